@@ -1,0 +1,74 @@
+#include "cli/CliContext.h"
+
+#include "device/TraceBackend.h"
+#include "platform/HidapiBackend.h"
+#include "sim/StateFile.h"
+#include "sim/VirtualBackend.h"
+#include "sim/VirtualMouse.h"
+
+namespace zul::cli {
+
+void PrintError(const std::string& message) {
+    std::fprintf(stderr, "zulctl: %s\n", message.c_str());
+}
+
+CliContext::~CliContext() {
+    connection_.reset();
+    SaveSimulation();
+}
+
+bool CliContext::Init() {
+    if (options_.simulate) {
+        sim::MouseState state = sim::MouseState::Defaults();
+        if (!options_.simulateFile.empty()) {
+            std::string error;
+            if (!sim::LoadStateFile(options_.simulateFile, state, error)) {
+                PrintError("cannot load the virtual mouse: " + error);
+                return false;
+            }
+        }
+        mouse_ = std::make_unique<sim::VirtualMouse>(state);
+        base_ = std::make_unique<sim::VirtualBackend>(*mouse_);
+    } else {
+        base_ = std::make_unique<platform::HidapiBackend>();
+    }
+    backend_ = base_.get();
+    if (options_.trace) {
+        trace_ = std::make_unique<TraceBackend>(*base_, stderr);
+        backend_ = trace_.get();
+    }
+    connection_ = std::make_unique<DeviceConnection>(*backend_, GetClock());
+    return true;
+}
+
+bool CliContext::Connect() {
+    if (connection_->ConnectAndLoad(false, true, 0)) {
+        return true;
+    }
+    if (connection_->LastOpenDeniedAccess()) {
+        PrintError(
+            "the mouse was found but may not be opened (permission denied). Install "
+            "packaging/70-quorvane-zul.rules into /etc/udev/rules.d/, run "
+            "'sudo udevadm control --reload' and plug the mouse in again.");
+    } else if (connection_->LastFoundInterface()) {
+        PrintError(
+            "the mouse did not answer the greeting. Unplug it, plug it in again and retry.");
+    } else {
+        std::fprintf(stderr, "No Quorvane Zul detected!\n");
+    }
+    return false;
+}
+
+bool CliContext::SaveSimulation() {
+    if (!mouse_ || options_.simulateFile.empty()) {
+        return true;
+    }
+    std::string error;
+    if (!sim::SaveStateFile(options_.simulateFile, mouse_->State(), error)) {
+        PrintError("cannot save the virtual mouse: " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zul::cli

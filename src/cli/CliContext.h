@@ -1,0 +1,65 @@
+// What every zulctl command shares: the options, the backend (the real mouse
+// or the virtual one), and the connection made as the program makes it.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "device/Clock.h"
+#include "device/Connection.h"
+#include "device/HidBackend.h"
+#include "sim/VirtualMouse.h"
+
+namespace zul::cli {
+
+// Exit codes.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+struct CliOptions {
+    bool simulate = false;
+    std::string simulateFile;  // empty: the virtual mouse starts from its defaults
+    bool trace = false;
+    bool json = false;
+};
+
+class CliContext {
+public:
+    CliContext() = default;
+    ~CliContext();
+    CliContext(const CliContext&) = delete;
+    CliContext& operator=(const CliContext&) = delete;
+
+    // The options as parsed; set before Init.
+    void Configure(CliOptions options) { options_ = std::move(options); }
+    const CliOptions& Options() const { return options_; }
+    // Sets up the backend; false (with a message on stderr) when the
+    // virtual mouse's state file cannot be read.
+    bool Init();
+    HidBackend& Backend() { return *backend_; }
+    sim::VirtualMouse* Mouse() { return mouse_.get(); }
+    Clock& GetClock() { return DefaultClock(); }
+
+    // Connects and greets the mouse as the program does. On failure prints
+    // what happened and what to do, and returns false.
+    bool Connect();
+    DeviceConnection& Connection() { return *connection_; }
+
+    // Writes the virtual mouse's state back to its file, if it has one.
+    bool SaveSimulation();
+
+private:
+    CliOptions options_;
+    std::unique_ptr<sim::VirtualMouse> mouse_;
+    std::unique_ptr<HidBackend> base_;
+    std::unique_ptr<HidBackend> trace_;
+    HidBackend* backend_ = nullptr;
+    std::unique_ptr<DeviceConnection> connection_;
+};
+
+// Prints an error line to stderr, prefixed with "zulctl: ".
+void PrintError(const std::string& message);
+
+}  // namespace zul::cli

@@ -1,0 +1,160 @@
+// zulctl list, info and name.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <optional>
+#include <nlohmann/json.hpp>
+
+#include "cli/CliCommands.h"
+#include "device/BuildConfig.h"
+#include "device/Commands.h"
+#include "device/Connection.h"
+#include "device/Cp1252.h"
+#include "device/HidInterface.h"
+
+namespace zul::cli {
+
+namespace {
+
+int RunList(CliContext& context) {
+    HidInterfaceList list;
+    EnumerateHidInterfaces(context.Backend(), config::kVendorId, config::kProductId, list);
+    nlohmann::json json = nlohmann::json::array();
+    std::string configuration;
+    if (!context.Options().json) {
+        std::printf("%-48s %-6s %-7s %s\n", "PATH", "VENDOR", "PRODUCT", "INTERFACE");
+    }
+    for (std::size_t i = 0; i < list.count; ++i) {
+        const HidInterfaceRecord& record = list.records[i];
+        if (!record.HasPath()) {
+            continue;
+        }
+        const std::string node = DeviceNodeFromPath(record.path);
+        const auto mi = record.path.find("mi_");
+        const std::string number = mi == std::string::npos ? "" : record.path.substr(mi + 3, 2);
+        const bool isConfig = PathMatchesHardwareId(record.path);
+        if (isConfig && configuration.empty()) {
+            configuration = record.path;
+        }
+        if (context.Options().json) {
+            json.push_back({{"path", record.path},
+                            {"vendor", record.attributes.vendorId},
+                            {"product", record.attributes.productId},
+                            {"interface", number},
+                            {"configuration", isConfig}});
+        } else {
+            std::printf("%-48s %04x   %04x    %s%s\n", record.path.c_str(),
+                        record.attributes.vendorId, record.attributes.productId, number.c_str(),
+                        isConfig ? "  (configuration interface)" : "");
+        }
+    }
+    const bool found = !configuration.empty();
+    FreeHidInterfaceList(context.Backend(), list);
+    if (context.Options().json) {
+        std::printf("%s\n", json.dump(2).c_str());
+    } else if (found) {
+        std::printf("Configuration interface: %s\n", configuration.c_str());
+    } else {
+        std::printf("No Quorvane Zul detected!\n");
+    }
+    return found ? kExitOk : kExitFailure;
+}
+
+int RunInfo(CliContext& context) {
+    if (!context.Connect()) {
+        return kExitFailure;
+    }
+    HidDeviceLink& link = context.Connection().Link();
+    FirmwareVersion version;
+    const int versionResult = ReadFirmwareVersion(link, version);
+    std::uint8_t active = 0;
+    const int activeResult = ReadActiveProfile(link, active);
+    char software[32];
+    std::snprintf(software, sizeof software, "%d.%d.%d", config::kSoftwareMajor,
+                  config::kSoftwareMinor, config::kSoftwarePatch);
+    char firmware[32] = "unknown";
+    if (versionResult == 0) {
+        std::snprintf(firmware, sizeof firmware, "%u.%u.%u", version.major, version.minor,
+                      version.patch);
+    }
+    const bool upgrade = versionResult == 0 && FirmwareUpgradeNeeded(version);
+    if (context.Options().json) {
+        nlohmann::json json = {{"software", software},
+                               {"firmware", versionResult == 0 ? firmware : nullptr},
+                               {"upgradeNeeded", upgrade},
+                               {"activeProfile", activeResult == 0 ? active + 1 : 0}};
+        std::printf("%s\n", json.dump(2).c_str());
+    } else {
+        std::printf("Software version: %s\n", software);
+        std::printf("Firmware version: %s\n", firmware);
+        std::printf("Upgrade needed:   %s\n", upgrade ? "yes (run 'zulctl firmware flash')" : "no");
+        if (activeResult == 0) {
+            std::printf("Active profile:   %u\n", active + 1u);
+        } else {
+            std::printf("Active profile:   unknown (the mouse did not answer)\n");
+        }
+    }
+    return versionResult == 0 && activeResult == 0 ? kExitOk : kExitFailure;
+}
+
+int RunName(CliContext& context, int profile, const std::optional<std::string>& newName) {
+    if (!context.Connect()) {
+        return kExitFailure;
+    }
+    HidDeviceLink& link = context.Connection().Link();
+    const auto index = static_cast<std::uint8_t>(profile - 1);
+    if (!newName) {
+        ProfileNameRead read;
+        if (const int result = ReadProfileName(link, index, read); result != 0) {
+            PrintError("reading the name of profile " + std::to_string(profile) +
+                       " failed (error " + std::to_string(result) + ")");
+            return kExitFailure;
+        }
+        std::printf("%s\n", Utf16ToUtf8(read.name).c_str());
+        return kExitOk;
+    }
+    const std::u16string name = Utf8ToUtf16(*newName);
+    if (name.size() > kMaxProfileNameLength) {
+        PrintError("a profile name holds at most " + std::to_string(kMaxProfileNameLength) +
+                   " characters");
+        return kExitUsage;
+    }
+    // The mouse takes settings inside a save bracket, and needs its pause
+    // after the save-begin command.
+    int result = SendSaveBegin(link);
+    context.GetClock().SleepMs(2000);
+    if (result == 0) {
+        result = WriteProfileName(link, index, name);
+    }
+    const int end = SendSaveEnd(link);
+    if (result != 0 || end != 0) {
+        PrintError("writing the name of profile " + std::to_string(profile) + " failed (error " +
+                   std::to_string(result != 0 ? result : end) + ")");
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+void AddDeviceCommands(CLI::App& app, CliContext& context, Action& action) {
+    app.add_subcommand("list", "List the mouse's HID interfaces")->callback([&] {
+        action = [&context] { return RunList(context); };
+    });
+    app.add_subcommand("info", "Connect and show the versions and the active profile")
+        ->callback([&] { action = [&context] { return RunInfo(context); }; });
+
+    auto* name = app.add_subcommand("name", "Read a profile's name, or write a new one");
+    auto profile = std::make_shared<int>(1);
+    auto newName = std::make_shared<std::string>();
+    name->add_option("PROFILE", *profile, "Profile 1 to 5")->required()->check(CLI::Range(1, 5));
+    auto* nameOption = name->add_option("NEW-NAME", *newName, "The new name (at most 54 characters)");
+    name->callback([&context, &action, profile, newName, nameOption] {
+        std::optional<std::string> value;
+        if (nameOption->count() > 0) {
+            value = *newName;
+        }
+        action = [&context, profile, value] { return RunName(context, *profile, value); };
+    });
+}
+
+}  // namespace zul::cli

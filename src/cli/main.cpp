@@ -1,0 +1,49 @@
+// zulctl: the command-line tool for the Quorvane Zul.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommands.h"
+#include "cli/CliContext.h"
+
+using namespace zul::cli;
+
+int main(int argc, char** argv) {
+    CLI::App app{"zulctl: configure the Quorvane Zul mouse from the command line", "zulctl"};
+    app.require_subcommand(1);
+
+    CliOptions options;
+    std::string simulateFile;
+    // --simulate alone starts the virtual mouse from its defaults;
+    // --simulate=FILE keeps its state in FILE between runs.
+    auto* simulate = app.add_option("--simulate", simulateFile,
+                                    "Use the built-in virtual mouse (state kept in FILE if given)")
+                         ->expected(0, 1)
+                         ->type_name("FILE");
+    app.add_flag("--trace", options.trace, "Write every feature report to standard error");
+    app.add_flag("--json", options.json, "Print data as JSON");
+
+    CliContext context;
+    Action action;
+    AddDeviceCommands(app, context, action);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kExitUsage;
+    }
+
+    options.simulate = simulate->count() > 0;
+    options.simulateFile = simulateFile;
+    context.Configure(options);
+    if (!context.Init()) {
+        return kExitFailure;
+    }
+    return action ? action() : kExitUsage;
+}

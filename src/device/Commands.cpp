@@ -1,0 +1,151 @@
+#include "device/Commands.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "device/BuildConfig.h"
+#include "device/Cp1252.h"
+#include "device/SendCommand.h"
+
+namespace zul {
+
+namespace {
+
+using Staging = std::array<std::uint8_t, kPayloadSize>;
+
+int SendZeroPayload(HidDeviceLink& link, std::uint8_t command) {
+    const Staging staging{};
+    return SendCommand(&link, command, staging.data(), staging.size());
+}
+
+int SendAccessCode(HidDeviceLink& link, std::uint8_t command) {
+    Staging staging{};
+    std::memcpy(staging.data(), config::kDeviceAccessCode.data(), config::kDeviceAccessCode.size());
+    // The code and its terminating 0 byte: 33 bytes.
+    return SendCommand(&link, command, staging.data(), config::kDeviceAccessCode.size() + 1);
+}
+
+constexpr std::size_t kNameReplyFirst = 7;
+constexpr std::size_t kNameReplyLast = 62;
+constexpr std::size_t kNameCollectLimit = 55;
+constexpr std::size_t kNameShownBytes = 11;
+
+}  // namespace
+
+int SendHandshake(HidDeviceLink& link) { return SendAccessCode(link, CMD_HANDSHAKE); }
+
+int SendUpgradeHandshake(HidDeviceLink& link) { return SendAccessCode(link, CMD_UPGRADE_HANDSHAKE); }
+
+int ReadFirmwareVersion(HidDeviceLink& link, FirmwareVersion& version) {
+    const int result = SendZeroPayload(link, CMD_GET_FIRMWARE_VERSION);
+    if (result == 0) {
+        version = {link.input[4], link.input[5], link.input[6]};
+    }
+    return result;
+}
+
+int ReadActiveProfile(HidDeviceLink& link, std::uint8_t& profileIndex) {
+    const int result = SendZeroPayload(link, CMD_GET_ACTIVE_PROFILE);
+    if (result == 0) {
+        profileIndex = link.input[4];
+    }
+    return result;
+}
+
+int WriteActiveProfile(HidDeviceLink& link, std::uint8_t profileIndex) {
+    Staging staging{};
+    staging[0] = profileIndex;
+    return SendCommand(&link, CMD_SET_ACTIVE_PROFILE, staging.data(), staging.size());
+}
+
+int SendSaveBegin(HidDeviceLink& link) { return SendZeroPayload(link, CMD_SAVE_BEGIN); }
+
+int SendSaveEnd(HidDeviceLink& link) { return SendZeroPayload(link, CMD_SAVE_END); }
+
+int WriteProfileBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profileIndex,
+                      const ProfileBlockBytes& bytes) {
+    Staging staging{};
+    staging[0] = block;
+    staging[1] = profileIndex;
+    std::copy(bytes.begin(), bytes.end(), staging.begin() + 2);
+    return SendCommand(&link, CMD_WRITE_PROFILE_BLOCK, staging.data(), staging.size());
+}
+
+int ReadProfileBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profileIndex,
+                     ProfileBlockBytes& bytes) {
+    Staging staging{};
+    staging[0] = block;
+    staging[1] = profileIndex;
+    const int result = SendCommand(&link, CMD_READ_PROFILE_BLOCK, staging.data(), staging.size());
+    if (result == 0) {
+        std::copy_n(link.input.begin() + 6, bytes.size(), bytes.begin());
+    }
+    return result;
+}
+
+int WriteProfileName(HidDeviceLink& link, std::uint8_t profileIndex, std::u16string_view name) {
+    // The whole name is converted (at most 54 bytes), and exactly the bytes
+    // converted are sent.
+    std::array<std::uint8_t, kMaxProfileNameLength> ansi{};
+    const std::size_t length =
+        Utf16ToCp1252(name.substr(0, std::min(name.size(), kMaxProfileNameLength)), ansi.data(),
+                      ansi.size());
+    if (length == 0) {
+        return 0;
+    }
+    int result = 0;
+    for (std::size_t offset = 0; offset < length; offset += kNamePieceBytes) {
+        const std::size_t piece = std::min(kNamePieceBytes, length - offset);
+        Staging staging{};
+        staging[1] = profileIndex;
+        staging[3] = static_cast<std::uint8_t>(offset & 0xFF);
+        staging[4] = static_cast<std::uint8_t>(offset >> 8);
+        staging[5] = static_cast<std::uint8_t>(piece & 0xFF);
+        staging[6] = static_cast<std::uint8_t>(piece >> 8);
+        std::copy_n(ansi.begin() + static_cast<std::ptrdiff_t>(offset), piece, staging.begin() + 7);
+        const int sent =
+            SendCommand(&link, CMD_WRITE_PROFILE_NAME, staging.data(), staging.size());
+        if (sent != 0 && result == 0) {
+            result = sent;
+        }
+    }
+    return result;
+}
+
+int ReadProfileName(HidDeviceLink& link, std::uint8_t profileIndex, ProfileNameRead& out) {
+    // Room for a full reply walk past the 55-byte limit and the terminator.
+    std::array<char, kNameCollectLimit + 3> collected{};
+    std::size_t count = 0;
+    int result = 0;
+    for (;;) {
+        Staging staging{};
+        staging[1] = profileIndex;
+        const std::size_t offset = 2 * count;
+        staging[3] = static_cast<std::uint8_t>(offset & 0xFF);
+        staging[4] = static_cast<std::uint8_t>(offset >> 8);
+        result = SendCommand(&link, CMD_READ_PROFILE_NAME, staging.data(), staging.size());
+        if (result != 0) {
+            break;
+        }
+        bool stopped = false;
+        for (std::size_t i = kNameReplyFirst; i + 1 <= kNameReplyLast; i += 2) {
+            const std::uint8_t a = link.input[i];
+            const std::uint8_t b = link.input[i + 1];
+            if ((a == 0 && b == 0) || (a == 0xFF && b == 0xFF) || count >= kNameCollectLimit) {
+                stopped = true;
+                break;
+            }
+            collected[count++] = static_cast<char>(a);
+            collected[count++] = static_cast<char>(b);
+        }
+        if (stopped) {
+            break;
+        }
+    }
+    out.hasName = count > 0;
+    const std::string_view bytes(collected.data(), std::min(count, kNameShownBytes));
+    out.name = Utf8ToUtf16(bytes.substr(0, std::min(bytes.size(), bytes.find('\0'))));
+    return result;
+}
+
+}  // namespace zul

@@ -1,0 +1,11 @@
+target_sources(zul_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/Clock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Commands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Connection.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Cp1252.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FrameCheck.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HidInterface.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProcessFlags.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SendCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TraceBackend.cpp
+)

@@ -1,0 +1,40 @@
+// What the virtual mouse keeps, as a real mouse keeps it in its flash.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "device/Commands.h"
+#include "device/FirmwareVersion.h"
+
+namespace zul::sim {
+
+inline constexpr int kProfileCount = 5;
+inline constexpr int kBlockCount = 3;
+// The name area of a profile; 0xFF bytes are erased flash.
+inline constexpr std::size_t kNameAreaSize = 64;
+
+struct MouseState {
+    FirmwareVersion firmware{1, 4, 2};
+    std::uint8_t activeProfile = 0;
+    // Frame bytes 6..62 of each block as last written, per profile.
+    std::array<std::array<ProfileBlockBytes, kBlockCount>, kProfileCount> blocks{};
+    std::array<std::array<std::uint8_t, kNameAreaSize>, kProfileCount> names{};
+    // Macro blocks by (profile, slot, block 1..4), as the host sent them.
+    std::map<std::tuple<int, int, int>, std::vector<std::uint8_t>> macroBlocks;
+
+    // A mouse fresh from the factory: five named profiles whose values all lie
+    // within the ranges the program offers.
+    static MouseState Defaults();
+};
+
+// The state as a JSON text and back. FromJson returns false (and leaves
+// `state` alone) when the text is not a state this program wrote.
+std::string ToJson(const MouseState& state);
+bool FromJson(const std::string& text, MouseState& state, std::string& error);
+
+}  // namespace zul::sim

@@ -1,0 +1,341 @@
+#include "sim/VirtualMouse.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "device/BuildConfig.h"
+#include "device/FrameCheck.h"
+#include "device/SendCommand.h"
+
+namespace zul::sim {
+
+namespace {
+
+constexpr std::uint8_t kAck = 0x14;
+constexpr std::uint8_t kData = 0x15;
+
+bool AccessCodeMatches(const std::uint8_t* payload) {
+    const auto code = config::kDeviceAccessCode;
+    return std::memcmp(payload, code.data(), code.size()) == 0 && payload[code.size()] == 0;
+}
+
+}  // namespace
+
+VirtualMouse::VirtualMouse() : VirtualMouse(MouseState::Defaults()) {}
+
+VirtualMouse::VirtualMouse(const MouseState& state) : state_(state) { log_.reserve(4096); }
+
+void VirtualMouse::Wait() const {
+    if (latency_.count() > 0) {
+        std::this_thread::sleep_for(latency_);
+    }
+}
+
+bool VirtualMouse::TakeFault(FaultKind kind, int command) {
+    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+        if (it->kind == kind && (it->command == kAnyCommand || it->command == command)) {
+            if (--it->remaining <= 0) {
+                faults_.erase(it);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void VirtualMouse::Record(bool fromHost, const std::uint8_t* report) {
+    if (!recording_) {
+        return;
+    }
+    ReportRecord record;
+    record.fromHost = fromHost;
+    std::memcpy(record.bytes.data(), report, kReportSize);
+    log_.push_back(record);
+}
+
+int VirtualMouse::SetFeature(int interfaceNumber, const std::uint8_t* report, std::size_t size) {
+    std::lock_guard lock(mutex_);
+    Wait();
+    ++hidCalls_;
+    if (!present_) {
+        return ENODEV;
+    }
+    if (interfaceNumber != kConfigInterface) {
+        return EPIPE;  // the other interfaces carry no feature reports
+    }
+    if (size != kReportSize) {
+        return EINVAL;
+    }
+    const std::uint8_t type = report[2];
+    if (type != kAck) {
+        if (unplugAfter_ >= 0 && commands_ >= unplugAfter_) {
+            present_ = false;
+            return ENODEV;
+        }
+    }
+    if (TakeFault(FaultKind::kFailWrite, type)) {
+        return EIO;
+    }
+    Record(true, report);
+    if (type == kAck) {
+        // The host's final acknowledge closes the exchange.
+        pendingCount_ = 0;
+        return 0;
+    }
+    ++commands_;
+    HandleCommand(report);
+    return 0;
+}
+
+int VirtualMouse::GetFeature(int interfaceNumber, std::uint8_t* report, std::size_t size) {
+    std::lock_guard lock(mutex_);
+    Wait();
+    ++hidCalls_;
+    if (!present_) {
+        return ENODEV;
+    }
+    if (interfaceNumber != kConfigInterface) {
+        return EPIPE;
+    }
+    if (size != kReportSize) {
+        return EINVAL;
+    }
+    if (TakeFault(FaultKind::kFailRead, currentCommand_)) {
+        return EIO;
+    }
+    // Faulty reads return a spoiled copy and leave the reply waiting.
+    std::array<std::uint8_t, kReportSize> reply = pendingCount_ > 0 ? pending_[0] : last_;
+    bool consume = pendingCount_ > 0;
+    if (TakeFault(FaultKind::kSilence, currentCommand_)) {
+        reply.fill(0);
+        consume = false;
+    } else if (TakeFault(FaultKind::kWrongType, currentCommand_)) {
+        reply[2] = reply[2] == kAck ? kData : kAck;
+        SealFrame(reply.data());
+        consume = false;
+    } else if (TakeFault(FaultKind::kWrongSequence, currentCommand_)) {
+        reply[3] = static_cast<std::uint8_t>(reply[3] + 7);
+        SealFrame(reply.data());
+        consume = false;
+    } else if (TakeFault(FaultKind::kWrongCheck, currentCommand_)) {
+        reply[63] ^= 0xFF;
+        consume = false;
+    }
+    if (consume) {
+        last_ = pending_[0];
+        pending_[0] = pending_[1];
+        --pendingCount_;
+    }
+    std::memcpy(report, reply.data(), kReportSize);
+    Record(false, report);
+    return 0;
+}
+
+void VirtualMouse::QueueReply(std::uint8_t type, std::uint8_t sequence, const std::uint8_t* data) {
+    auto& frame = pending_[pendingCount_++];
+    frame.fill(0);
+    std::memcpy(frame.data() + 4, data, kPayloadSize);
+    frame[2] = type;
+    frame[3] = sequence;
+    SealFrame(frame.data());
+}
+
+void VirtualMouse::HandleCommand(const std::uint8_t* frame) {
+    const std::uint8_t command = frame[2];
+    const std::uint8_t sequence = frame[3];
+    currentCommand_ = command;
+    pendingCount_ = 0;
+
+    std::array<std::uint8_t, kPayloadSize> reply{};
+    std::uint16_t status = kDeviceOk;
+    if (TakeFault(FaultKind::kDeviceStatus, command)) {
+        status = kDeviceBusy;
+    } else if (!greeted_ && command != CMD_HANDSHAKE && command != CMD_GET_FIRMWARE_VERSION) {
+        status = kDeviceNotGreeted;
+    } else {
+        status = Execute(command, frame + 4, reply.data());
+    }
+
+    std::array<std::uint8_t, kPayloadSize> ack{};
+    ack[0] = static_cast<std::uint8_t>(status & 0xFF);
+    ack[1] = static_cast<std::uint8_t>(status >> 8);
+    QueueReply(kAck, sequence, ack.data());
+    if (status == kDeviceOk && ClassifyCommand(command) == CommandKind::kRead) {
+        QueueReply(kData, static_cast<std::uint8_t>((sequence + 1) % 255), reply.data());
+    }
+}
+
+std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* payload,
+                                    std::uint8_t* reply) {
+    switch (command) {
+        case CMD_HANDSHAKE:
+        case CMD_UPGRADE_HANDSHAKE:
+            greeted_ = AccessCodeMatches(payload);
+            return greeted_ ? kDeviceOk : kDeviceBadAccessCode;
+        case CMD_GET_FIRMWARE_VERSION:
+            reply[0] = state_.firmware.major;
+            reply[1] = state_.firmware.minor;
+            reply[2] = state_.firmware.patch;
+            return kDeviceOk;
+        case CMD_GET_ACTIVE_PROFILE:
+            reply[0] = state_.activeProfile;
+            return kDeviceOk;
+        case CMD_SET_ACTIVE_PROFILE:
+            if (payload[0] >= kProfileCount) {
+                return kDeviceBadArgument;
+            }
+            state_.activeProfile = payload[0];
+            return kDeviceOk;
+        case CMD_SAVE_BEGIN:
+            inSave_ = true;
+            return kDeviceOk;
+        case CMD_SAVE_END:
+            inSave_ = false;
+            return kDeviceOk;
+        case CMD_WRITE_PROFILE_BLOCK:
+        case CMD_READ_PROFILE_BLOCK: {
+            const int block = payload[0];
+            const int profile = payload[1];
+            if (block < 1 || block > kBlockCount || profile >= kProfileCount) {
+                return kDeviceBadArgument;
+            }
+            auto& stored = state_.blocks[profile][block - 1];
+            if (command == CMD_WRITE_PROFILE_BLOCK) {
+                std::memcpy(stored.data(), payload + 2, stored.size());
+            } else {
+                reply[0] = static_cast<std::uint8_t>(block);
+                reply[1] = static_cast<std::uint8_t>(profile);
+                std::memcpy(reply + 2, stored.data(), stored.size());
+            }
+            return kDeviceOk;
+        }
+        case CMD_WRITE_PROFILE_NAME: {
+            const int profile = payload[1];
+            const std::size_t offset = payload[3] | (payload[4] << 8);
+            const std::size_t length = payload[5] | (payload[6] << 8);
+            if (profile >= kProfileCount || length > kNamePieceBytes ||
+                offset + length > kMaxProfileNameLength) {
+                return kDeviceBadArgument;
+            }
+            auto& name = state_.names[profile];
+            if (offset == 0) {
+                name.fill(0);
+            }
+            std::memcpy(name.data() + offset, payload + 7, length);
+            return kDeviceOk;
+        }
+        case CMD_READ_PROFILE_NAME: {
+            const int profile = payload[1];
+            if (profile >= kProfileCount) {
+                return kDeviceBadArgument;
+            }
+            // The host asks with twice the byte position it has reached.
+            const std::size_t from = static_cast<std::size_t>(payload[3] | (payload[4] << 8)) / 2;
+            reply[1] = static_cast<std::uint8_t>(profile);
+            const auto& name = state_.names[profile];
+            for (std::size_t i = 0; i < 56 && from + i < name.size(); ++i) {
+                reply[3 + i] = name[from + i];
+            }
+            return kDeviceOk;
+        }
+        default:
+            return ExecuteMacro(command, payload, reply);
+    }
+}
+
+void VirtualMouse::InjectFault(FaultKind kind, int count, int command) {
+    std::lock_guard lock(mutex_);
+    faults_.push_back({kind, count, command});
+}
+
+void VirtualMouse::ClearFaults() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+    unplugAfter_ = -1;
+}
+
+void VirtualMouse::UnplugAfterCommands(int k) {
+    std::lock_guard lock(mutex_);
+    unplugAfter_ = commands_ + k;
+}
+
+void VirtualMouse::Unplug() {
+    std::lock_guard lock(mutex_);
+    present_ = false;
+}
+
+void VirtualMouse::Plug() {
+    std::lock_guard lock(mutex_);
+    if (!present_) {
+        ++generation_;
+    }
+    present_ = true;
+    greeted_ = false;
+    inSave_ = false;
+    pendingCount_ = 0;
+    unplugAfter_ = -1;
+}
+
+bool VirtualMouse::Present() const {
+    std::lock_guard lock(mutex_);
+    return present_;
+}
+
+void VirtualMouse::SetLatency(std::chrono::microseconds latency) {
+    std::lock_guard lock(mutex_);
+    latency_ = latency;
+}
+
+void VirtualMouse::SetRecording(bool on) {
+    std::lock_guard lock(mutex_);
+    recording_ = on;
+}
+
+std::vector<ReportRecord> VirtualMouse::Log() const {
+    std::lock_guard lock(mutex_);
+    return log_;
+}
+
+void VirtualMouse::ClearLog() {
+    std::lock_guard lock(mutex_);
+    log_.clear();
+}
+
+int VirtualMouse::CommandsReceived() const {
+    std::lock_guard lock(mutex_);
+    return commands_;
+}
+
+long VirtualMouse::HidCalls() const {
+    std::lock_guard lock(mutex_);
+    return hidCalls_;
+}
+
+bool VirtualMouse::Greeted() const {
+    std::lock_guard lock(mutex_);
+    return greeted_;
+}
+
+int VirtualMouse::Generation() const {
+    std::lock_guard lock(mutex_);
+    return generation_;
+}
+
+MouseState VirtualMouse::State() const {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+void VirtualMouse::SetState(const MouseState& state) {
+    std::lock_guard lock(mutex_);
+    state_ = state;
+}
+
+void VirtualMouse::SetFirmware(FirmwareVersion version) {
+    std::lock_guard lock(mutex_);
+    state_.firmware = version;
+}
+
+}  // namespace zul::sim

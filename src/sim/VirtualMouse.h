@@ -1,0 +1,122 @@
+// The virtual mouse: the device side of the configuration protocol, with the
+// state a mouse keeps, faults that tests inject, and a record of every report.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "device/HidBackend.h"
+#include "sim/MouseState.h"
+
+namespace zul::sim {
+
+enum class FaultKind {
+    kFailRead,       // the read call fails
+    kSilence,        // the read returns an empty report (no reply yet)
+    kWrongType,      // the read returns a reply of the other type
+    kWrongSequence,  // the reply carries a wrong sequence number
+    kWrongCheck,     // the reply carries a wrong check value
+    kDeviceStatus,   // the acknowledge of a command carries a non-zero status
+    kFailWrite,      // the write call fails
+};
+
+inline constexpr int kAnyCommand = -1;
+
+// Device status words the mouse puts into an acknowledge.
+enum DeviceStatusWord : std::uint16_t {
+    kDeviceOk = 0x0000,
+    kDeviceBusy = 0x0001,
+    kDeviceNotGreeted = 0x0002,
+    kDeviceBadAccessCode = 0x0003,
+    kDeviceBadArgument = 0x0004,
+    kDeviceUnknownCommand = 0x0005,
+};
+
+struct ReportRecord {
+    bool fromHost = false;  // true: a set-feature call; false: what a get-feature call returned
+    std::array<std::uint8_t, kReportSize> bytes{};
+};
+
+class VirtualMouse {
+public:
+    // The interface that carries the configuration protocol.
+    static constexpr int kConfigInterface = 2;
+
+    VirtualMouse();
+    explicit VirtualMouse(const MouseState& state);
+
+    // Device side of the feature-report calls on one of the mouse's interfaces.
+    // Return 0 or an errno value.
+    int SetFeature(int interfaceNumber, const std::uint8_t* report, std::size_t size);
+    int GetFeature(int interfaceNumber, std::uint8_t* report, std::size_t size);
+
+    // Faults: the next `count` occurrences, for one command or any.
+    void InjectFault(FaultKind kind, int count = 1, int command = kAnyCommand);
+    void ClearFaults();
+    // The mouse goes away when the host sends a command after the first `k`.
+    void UnplugAfterCommands(int k);
+    void Unplug();
+    void Plug();
+    bool Present() const;
+    // Time each HID call takes, to model USB timing.
+    void SetLatency(std::chrono::microseconds latency);
+
+    // The record of reports; on by default.
+    void SetRecording(bool on);
+    std::vector<ReportRecord> Log() const;
+    void ClearLog();
+    // Command frames received (final acknowledges not counted) and HID calls made.
+    int CommandsReceived() const;
+    long HidCalls() const;
+
+    bool Greeted() const;
+    // Increases each time the mouse is plugged in again; handles opened
+    // before are dead.
+    int Generation() const;
+    MouseState State() const;
+    void SetState(const MouseState& state);
+    void SetFirmware(FirmwareVersion version);
+
+private:
+    struct Fault {
+        FaultKind kind;
+        int remaining;
+        int command;
+    };
+
+    bool TakeFault(FaultKind kind, int command);
+    void Record(bool fromHost, const std::uint8_t* report);
+    void HandleCommand(const std::uint8_t* frame);
+    void QueueReply(std::uint8_t type, std::uint8_t sequence, const std::uint8_t* data);
+    std::uint16_t Execute(std::uint8_t command, const std::uint8_t* payload, std::uint8_t* reply);
+    std::uint16_t ExecuteMacro(std::uint8_t command, const std::uint8_t* payload,
+                               std::uint8_t* reply);
+    void Wait() const;
+
+    mutable std::mutex mutex_;
+    MouseState state_;
+    bool present_ = true;
+    int generation_ = 0;
+    bool greeted_ = false;
+    bool inSave_ = false;
+    int unplugAfter_ = -1;
+    int commands_ = 0;
+    long hidCalls_ = 0;
+    std::uint8_t currentCommand_ = 0;
+    std::chrono::microseconds latency_{0};
+    std::vector<Fault> faults_;
+
+    // Replies waiting to be read, and the last one read (repeated when the host
+    // reads more than there is).
+    std::array<std::array<std::uint8_t, kReportSize>, 2> pending_{};
+    int pendingCount_ = 0;
+    std::array<std::uint8_t, kReportSize> last_{};
+
+    bool recording_ = true;
+    std::vector<ReportRecord> log_;
+};
+
+}  // namespace zul::sim
