@@ -15,5 +15,7 @@ namespace zul::cli {
 using Action = std::function<int()>;
 
 void AddDeviceCommands(CLI::App& app, CliContext& context, Action& action);
+void AddMacroCommands(CLI::App& app, CliContext& context, Action& action);
+void AddFirmwareCommands(CLI::App& app, CliContext& context, Action& action);
 
 }  // namespace zul::cli

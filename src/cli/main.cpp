@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     CliContext context;
     Action action;
     AddDeviceCommands(app, context, action);
+    AddMacroCommands(app, context, action);
+    AddFirmwareCommands(app, context, action);
 
     try {
         app.parse(argc, argv);

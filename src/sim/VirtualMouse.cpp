@@ -240,8 +240,16 @@ std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* pa
             }
             return kDeviceOk;
         }
-        default:
+        case CMD_WRITE_MACRO_HEADER:
+        case CMD_WRITE_MACRO_DATA:
+        case CMD_READ_MACRO_HEADER:
+        case CMD_READ_MACRO_DATA:
             return ExecuteMacro(command, payload, reply);
+        case CMD_FIRMWARE_START:
+        case CMD_FIRMWARE_DATA:
+            return ExecuteFirmware(command, payload);
+        default:
+            return kDeviceUnknownCommand;
     }
 }
 

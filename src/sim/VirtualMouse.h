@@ -92,8 +92,11 @@ private:
     void HandleCommand(const std::uint8_t* frame);
     void QueueReply(std::uint8_t type, std::uint8_t sequence, const std::uint8_t* data);
     std::uint16_t Execute(std::uint8_t command, const std::uint8_t* payload, std::uint8_t* reply);
+    // Macro commands (VirtualMouseMacros.cpp) and firmware commands
+    // (VirtualMouseFirmware.cpp).
     std::uint16_t ExecuteMacro(std::uint8_t command, const std::uint8_t* payload,
                                std::uint8_t* reply);
+    std::uint16_t ExecuteFirmware(std::uint8_t command, const std::uint8_t* payload);
     void Wait() const;
 
     mutable std::mutex mutex_;

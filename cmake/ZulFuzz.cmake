@@ -1,0 +1,20 @@
+# zul_add_fuzz(NAME SOURCES src... CORPUS dir LIBS lib...)
+# The target's source defines LLVMFuzzerTestOneInput. With clang and
+# ZUL_FUZZ=ON it links libFuzzer (a real fuzzer, run by hand); otherwise it
+# links a small driver that feeds every file of the corpus once, and CTest
+# replays the corpus on every `make test`.
+option(ZUL_FUZZ "Build fuzz targets with libFuzzer (needs clang)" OFF)
+
+function(zul_add_fuzz name)
+    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    if(ZUL_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    else()
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+    endif()
+    add_test(NAME ${name}_corpus COMMAND ${name} ${ARG_CORPUS})
+    set_tests_properties(${name}_corpus PROPERTIES LABELS "core;fuzz")
+endfunction()
