@@ -1,10 +1,326 @@
-// zulctl commands of this group register here.
+// zulctl firmware check, image and flash.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "cli/CliCommands.h"
+#include "cli/FirmwareGate.h"
+#include "device/Commands.h"
+#include "platform/DeviceWatcher.h"
+#include "upgrade/FirmwareResource.h"
+#include "upgrade/FirmwareTransfer.h"
+#include "upgrade/UpgradeFlow.h"
+#include "upgrade/VersionCheck.h"
 
 namespace zul::cli {
 
-void AddFirmwareCommands(CLI::App& /*app*/, CliContext& /*context*/, Action& /*action*/) {}
+namespace {
+
+// Dialog texts carry blank lines and CR LF for the window; the terminal shows them plainly.
+std::string Plain(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    const auto first = text.find_first_not_of('\n');
+    const auto last = text.find_last_not_of('\n');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+bool AskYesNo(const char* question) {
+    std::printf("%s [y/N] ", question);
+    std::fflush(stdout);
+    std::string answer;
+    if (!std::getline(std::cin, answer)) {
+        return false;
+    }
+    return answer == "y" || answer == "Y" || answer == "yes";
+}
+
+// The backup of the profile set before flashing. Profile commands are not
+// part of this build yet, so it only says so; it returns the backup's path
+// (empty: no backup made).
+std::string RunBackupBeforeFlash(CliContext& /*context*/) {
+    std::printf(
+        "Note: no backup of the profiles was made; backups come with the profile commands "
+        "('zulctl backup').\n");
+    return {};
+}
+
+// After a successful upgrade, offers to put the backup back on the mouse.
+void OfferBackupRestore(CliContext& /*context*/, const std::string& backupPath) {
+    if (!backupPath.empty()) {
+        std::printf("Your profiles were saved to %s before the upgrade.\n", backupPath.c_str());
+    }
+}
+
+int RunCheck(CliContext& context) {
+    if (!context.Connect()) {
+        return kExitFailure;
+    }
+    FirmwareVersion version;
+    if (const int result = ReadFirmwareVersion(context.Connection().Link(), version); result != 0) {
+        PrintError("the mouse did not report its firmware version (error " +
+                   std::to_string(result) + "). Unplug it, plug it in again and retry.");
+        return kExitFailure;
+    }
+    const VersionTexts texts = FormatVersionTexts(version);
+    const bool needed = FirmwareUpgradeNeeded(version);
+    if (context.Options().json) {
+        const nlohmann::json json = {{"status", texts.statusLine},
+                                     {"software", texts.software},
+                                     {"firmware", texts.firmware.substr(1)},
+                                     {"upgradeNeeded", needed}};
+        std::printf("%s\n", json.dump(2).c_str());
+    } else {
+        std::printf("%s\n", texts.statusLine.c_str());
+        std::printf("Software version: %s\n", texts.software.c_str());
+        std::printf("Firmware version:%s\n", texts.firmware.c_str());
+        std::printf("Upgrade needed:   %s\n", needed ? "yes (run 'zulctl firmware flash')" : "no");
+    }
+    return kExitOk;
+}
+
+int RunImage(CliContext& /*context*/, const std::string& hexPath, const std::string& outPath) {
+    std::string text;
+    std::string_view hex;
+    if (hexPath.empty()) {
+        const auto resource = FirmwareHexResource();
+        if (!resource) {
+            PrintError("this build carries no firmware resource; give one with --hex FILE");
+            return kExitFailure;
+        }
+        hex = *resource;
+    } else {
+        std::ifstream in(hexPath, std::ios::binary);
+        if (!in) {
+            PrintError("cannot read " + hexPath + "; check the path");
+            return kExitFailure;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        hex = text;
+    }
+    auto image = std::make_unique<FirmwareImage>();
+    if (!BuildFirmwareImage(hex, *image)) {
+        PrintError(std::string(hexPath.empty() ? "the firmware resource" : hexPath) + ", line " +
+                   std::to_string(image->parse.line) + ": " +
+                   DescribeHexParseError(image->parse.error) + "; nothing was written");
+        return kExitFailure;
+    }
+    const std::string temporary = outPath + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(image->Data()), kFirmwareImageSize);
+        if (!out.flush()) {
+            PrintError("cannot write " + outPath + "; check the folder and the free space");
+            std::remove(temporary.c_str());
+            return kExitFailure;
+        }
+    }
+    if (std::rename(temporary.c_str(), outPath.c_str()) != 0) {
+        PrintError("cannot write " + outPath + "; check the folder");
+        std::remove(temporary.c_str());
+        return kExitFailure;
+    }
+    std::printf("Image:           %s\n", outPath.c_str());
+    std::printf("Size:            %zu bytes\n", kFirmwareImageSize);
+    std::printf("Trailer CRC:     0x%04X over 0x%04X bytes\n", image->TrailerCrc(),
+                image->TrailerLength());
+    std::printf("Whole-image CRC: 0x%04X\n", image->imageCrc);
+    std::printf("Marker byte:     0x%02X\n", image->marker);
+    return kExitOk;
+}
+
+// Shows the upgrade dialog in the terminal and drives its flow in real time.
+class TerminalHost final : public VersionCheckHost {
+  public:
+    TerminalHost(CliContext& context, FirmwareVersionState& versions, bool yes)
+        : context_(context), versions_(versions), yes_(yes), transfer_(context.GetClock()) {}
+
+    void PublishVersionTexts(const VersionTexts& texts) override {
+        std::printf("%s\n", texts.statusLine.c_str());
+    }
+    void NavigateBrowsers(std::string_view, std::string_view) override {}
+    void RepaintTitle() override {}
+    void PostQuit() override {}
+
+    int RunUpgradeDialog(const UpgradePromptSetup& setup, HidDeviceLink&) override {
+        UpgradeFlow flow(context_.Connection(), transfer_, versions_, setup);
+        std::printf("\n%s\n%s\n\n", setup.caption.c_str(), setup.text.c_str());
+        if (!yes_ && !AskYesNo("Upgrade the firmware now?")) {
+            flow.Decline();
+            return flow.Result();
+        }
+        flow.Accept();
+        Drive(flow);
+        succeeded_ = flow.Succeeded();
+        if (flow.OkButtonVisible()) {
+            flow.PressOk();
+        }
+        return flow.Result();
+    }
+
+    bool Succeeded() const { return succeeded_; }
+
+  private:
+    void Drive(UpgradeFlow& flow) {
+        platform::DeviceWatcher watcher(context_.Backend(),
+                                        [&flow](const DeviceChange& c) { flow.Deliver(c); });
+        Clock& clock = context_.GetClock();
+        const std::uint64_t giveUpMs = clock.NowMs() + 10 * 60 * 1000;
+        std::uint64_t nextPoll = 0;
+        std::uint64_t unpluggedAt = 0;
+        int shownChanges = flow.ChangeCount();
+        std::printf("%s\n", Plain(flow.Text()).c_str());
+        int shownProgress = -1;
+        while (flow.State() != UpgradeState::kFinished && clock.NowMs() < giveUpMs) {
+            ShowChanges(flow, shownChanges, shownProgress);
+            if (flow.State() == UpgradeState::kDownloading && flow.Progress() != shownProgress) {
+                shownProgress = flow.Progress();
+                DrawProgress(shownProgress, flow.ProgressMax());
+            }
+            const std::uint64_t now = clock.NowMs();
+            if (now >= nextPoll) {
+                watcher.PollOnce();
+                nextPoll = now + kDeviceWatchIntervalMs;
+            }
+            flow.FireDueTimers();
+            ShowChanges(flow, shownChanges, shownProgress);
+            SimulateTheUser(flow, unpluggedAt);
+            clock.SleepMs(50);
+        }
+        if (flow.State() != UpgradeState::kFinished) {
+            PrintError(
+                "the upgrade did not finish within 10 minutes. Unplug the mouse, plug it "
+                "in again and run 'zulctl firmware flash' again.");
+            return;
+        }
+        ShowChanges(flow, shownChanges, shownProgress);
+    }
+
+    // Prints the dialog's text each time it changes, below the progress bar.
+    static void ShowChanges(const UpgradeFlow& flow, int& shownChanges, int& shownProgress) {
+        if (flow.ChangeCount() == shownChanges) {
+            return;
+        }
+        shownChanges = flow.ChangeCount();
+        if (shownProgress >= 0) {
+            std::printf("\n");
+            shownProgress = -1;
+        }
+        const bool alert = flow.Caption() != kUpgradeCaption;
+        std::printf("%s%s\n", alert ? "Alert: " : "", Plain(flow.Text()).c_str());
+    }
+
+    // With the virtual mouse, zulctl plays the owner who unplugs the mouse when asked.
+    void SimulateTheUser(UpgradeFlow& flow, std::uint64_t& unpluggedAt) {
+        sim::VirtualMouse* mouse = context_.Mouse();
+        if (mouse == nullptr) {
+            return;
+        }
+        const std::uint64_t now = context_.GetClock().NowMs();
+        if (flow.State() == UpgradeState::kUnplugRequested && unpluggedAt == 0) {
+            mouse->Unplug();
+            unpluggedAt = now;
+            std::printf("(virtual mouse unplugged)\n");
+        } else if (unpluggedAt != 0 && now >= unpluggedAt + 3000 && !mouse->Present() &&
+                   !mouse->Restarting()) {
+            mouse->Plug();
+            std::printf("(virtual mouse plugged in again)\n");
+        }
+    }
+
+    static void DrawProgress(int position, int maximum) {
+        constexpr int kWidth = 40;
+        const int filled = maximum > 0 ? position * kWidth / maximum : 0;
+        std::printf("\r[%s%s] %3d/%d", std::string(filled, '#').c_str(),
+                    std::string(kWidth - filled, '.').c_str(), position, maximum);
+        std::fflush(stdout);
+    }
+
+    CliContext& context_;
+    FirmwareVersionState& versions_;
+    bool yes_;
+    FirmwareTransfer transfer_;
+    bool succeeded_ = false;
+};
+
+int RunFlash(CliContext& context, bool yes) {
+    if (!context.Connect()) {
+        return kExitFailure;
+    }
+    const std::string backup = RunBackupBeforeFlash(context);
+    FirmwareVersionState versions;
+    TerminalHost host(context, versions, yes);
+    FirmwareVersion before;
+    if (ReadFirmwareVersion(context.Connection().Link(), before) != 0) {
+        PrintError(
+            "the mouse did not report its firmware version. Unplug it, plug it in again "
+            "and retry.");
+        return kExitFailure;
+    }
+    if (!FirmwareUpgradeNeeded(before)) {
+        std::printf("The firmware is up to date (%u.%u.%u); nothing to do.\n",
+                    unsigned{before.major}, unsigned{before.minor}, unsigned{before.patch});
+        return kExitOk;
+    }
+    if (!EvaluateFirmwareVersion(context.Connection().Link(), versions, host)) {
+        std::printf("The firmware was not upgraded.\n");
+        return kExitFailure;
+    }
+    if (!host.Succeeded()) {
+        return kExitFailure;
+    }
+    OfferBackupRestore(context, backup);
+    return kExitOk;
+}
+
+}  // namespace
+
+bool RefuseIfUpgradeNeeded(CliContext& context) {
+    FirmwareVersion version;
+    if (ReadFirmwareVersion(context.Connection().Link(), version) != 0) {
+        PrintError(
+            "the mouse did not report its firmware version. Unplug it, plug it in again "
+            "and retry.");
+        return true;
+    }
+    if (!FirmwareUpgradeNeeded(version)) {
+        return false;
+    }
+    std::fprintf(stderr, "%s\n", kUpgradePromptText);
+    PrintError("the mouse's firmware " + std::to_string(version.major) + "." +
+               std::to_string(version.minor) + "." + std::to_string(version.patch) +
+               " is older than this program needs; run 'zulctl firmware flash' first.");
+    return true;
+}
+
+void AddFirmwareCommands(CLI::App& app, CliContext& context, Action& action) {
+    auto* firmware = app.add_subcommand("firmware", "Check, build or flash the mouse's firmware");
+    firmware->require_subcommand(1);
+
+    firmware->add_subcommand("check", "Show the versions and whether an upgrade is needed")
+        ->callback([&] { action = [&context] { return RunCheck(context); }; });
+
+    auto* image = firmware->add_subcommand(
+        "image", "Build the firmware image exactly as it would be sent, and write it to a file");
+    auto hex = std::make_shared<std::string>();
+    auto out = std::make_shared<std::string>();
+    image->add_option("--hex", *hex, "Intel HEX file (default: the firmware this build carries)")
+        ->check(CLI::ExistingFile);
+    image->add_option("--out", *out, "Where to write the 32 KiB image")->required();
+    image->callback([&context, &action, hex, out] {
+        action = [&context, hex, out] { return RunImage(context, *hex, *out); };
+    });
+
+    auto* flash = firmware->add_subcommand("flash", "Upgrade the mouse's firmware");
+    auto yes = std::make_shared<bool>(false);
+    flash->add_flag("--yes,-y", *yes, "Do not ask before upgrading");
+    flash->callback(
+        [&context, &action, yes] { action = [&context, yes] { return RunFlash(context, *yes); }; });
+}
 
 }  // namespace zul::cli

@@ -1,10 +1,204 @@
-// zulctl commands of this group register here.
+// zulctl macro show, write and list.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "cli/CliCommands.h"
+#include "device/Cp1252.h"
+#include "macro/MacroLibrary.h"
+#include "macro/MacroList.h"
+#include "macro/RmaFile.h"
+#include "platform/Paths.h"
 
 namespace zul::cli {
 
-void AddMacroCommands(CLI::App& /*app*/, CliContext& /*context*/, Action& /*action*/) {}
+namespace {
+
+const char* TypeWord(ItemType type) {
+    switch (type) {
+        case ItemType::kKeyPress:
+            return "press";
+        case ItemType::kKeyRelease:
+            return "release";
+        case ItemType::kPause:
+            return "pause";
+        case ItemType::kMouseEvent:
+            return "mouse";
+    }
+    return "?";
+}
+
+std::string Hex4(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", value);
+    return text;
+}
+
+int RunShow(bool json, const std::string& file) {
+    MacroEntry entry;
+    entry.name = Utf8ToUtf16(std::filesystem::path(file).stem().string());
+    RmaParse parse = RmaParse::kIgnored;
+    if (!ReadMacroFile(file, entry, &parse)) {
+        PrintError("cannot open " + file + ". Check the path and that you may read the file.");
+        return kExitFailure;
+    }
+    if (parse != RmaParse::kRead) {
+        PrintError(file +
+                   " is not a macro file this program can read: its tag is foreign, its version "
+                   "is newer than 1001, or it is damaged.");
+        return kExitFailure;
+    }
+    const auto lines = MacroToList(entry.events, entry.offsets, entry.eventCount);
+    const std::string name = Utf16ToUtf8(entry.name);
+    if (json) {
+        nlohmann::json events = nlohmann::json::array();
+        for (std::size_t i = 0; i < entry.eventCount; ++i) {
+            events.push_back({{"code", Hex4(entry.events[i])}, {"offsetMs", entry.offsets[i]}});
+        }
+        nlohmann::json shown = nlohmann::json::array();
+        for (const EventListItem& line : lines) {
+            shown.push_back({{"type", TypeWord(line.type)}, {"text", Utf16ToUtf8(line.text)}});
+        }
+        const nlohmann::json out = {
+            {"name", name}, {"eventCount", entry.eventCount}, {"events", events}, {"lines", shown}};
+        std::printf("%s\n", out.dump(2).c_str());
+        return kExitOk;
+    }
+    std::printf("Name: %s\nEvents: %u\n", name.c_str(), entry.eventCount);
+    for (const EventListItem& line : lines) {
+        std::printf("  %-8s %s\n", TypeWord(line.type), Utf16ToUtf8(line.text).c_str());
+    }
+    return kExitOk;
+}
+
+// "0x001E@100": an event word in hex and its offset in milliseconds.
+bool ParseEvent(const std::string& text, MacroEvent& event, std::uint32_t& ms) {
+    const auto at = text.find('@');
+    if (at == std::string::npos) {
+        return false;
+    }
+    std::string word = text.substr(0, at);
+    if (word.starts_with("0x") || word.starts_with("0X")) {
+        word = word.substr(2);
+    }
+    const std::string time = text.substr(at + 1);
+    unsigned value = 0;
+    const auto [wordEnd, wordError] =
+        std::from_chars(word.data(), word.data() + word.size(), value, 16);
+    const auto [timeEnd, timeError] = std::from_chars(time.data(), time.data() + time.size(), ms);
+    if (word.empty() || time.empty() || wordError != std::errc() || timeError != std::errc() ||
+        wordEnd != word.data() + word.size() || timeEnd != time.data() + time.size() ||
+        value > 0xFFFF) {
+        return false;
+    }
+    event = static_cast<MacroEvent>(value);
+    return true;
+}
+
+int RunWrite(const std::string& file, const std::string& name,
+             const std::vector<std::string>& events) {
+    MacroEntry entry;
+    entry.name = Utf8ToUtf16(name);
+    if (!IsValidMacroName(entry.name)) {
+        PrintError(
+            "a macro name must be 1 to 259 characters without '/', '\\', or NUL, and not "
+            "'.' or '..'");
+        return kExitUsage;
+    }
+    if (events.size() > kMaxMacroEvents) {
+        PrintError("a macro holds at most 200 events");
+        return kExitUsage;
+    }
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        std::uint32_t ms = 0;
+        if (!ParseEvent(events[i], entry.events[i], ms)) {
+            PrintError("'" + events[i] +
+                       "' is no event: write a hex word and its time in "
+                       "milliseconds, for example 0x001E@0");
+            return kExitUsage;
+        }
+        if (ms > kMaxMacroDurationMs || (i > 0 && ms < entry.offsets[i - 1])) {
+            PrintError("'" + events[i] + "': times must not decrease and stay within 65535 ms");
+            return kExitUsage;
+        }
+        entry.offsets[i] = static_cast<TimeOffset>(ms);
+    }
+    entry.eventCount = static_cast<std::uint16_t>(events.size());
+    if (!WriteMacroFile(file, entry)) {
+        PrintError("cannot write " + file +
+                   ". Check that the folder exists and that you may write to it.");
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+int RunList(bool json) {
+    const std::filesystem::path data = platform::UserDataFolder();
+    if (data.empty()) {
+        PrintError("cannot find the user data folder: set HOME or XDG_DATA_HOME");
+        return kExitFailure;
+    }
+    MacroLibrary library(data / "MacroSet");
+    if (!library.EnsureFolder()) {
+        PrintError("cannot create the macro folder " + library.Folder().string() +
+                   ". Check its permissions.");
+        return kExitFailure;
+    }
+    nlohmann::json out = nlohmann::json::array();
+    const std::size_t count = library.EntryCount(0);
+    for (std::size_t i = 0; i < count; ++i) {
+        MacroEntry entry;
+        library.GetEntry(0, i, entry);
+        const std::string name = Utf16ToUtf8(entry.name);
+        if (json) {
+            out.push_back({{"name", name}, {"eventCount", entry.eventCount}});
+        } else {
+            std::printf("%3zu  %-40s %3u events\n", i + 1, name.c_str(), entry.eventCount);
+        }
+    }
+    if (json) {
+        std::printf("%s\n", out.dump(2).c_str());
+    } else if (count == 0) {
+        std::printf("No macros in %s\n", library.Folder().string().c_str());
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+void AddMacroCommands(CLI::App& app, CliContext& context, Action& action) {
+    auto* macro = app.add_subcommand("macro", "Show, write and list macro files");
+    macro->require_subcommand(1);
+    auto json = std::make_shared<bool>(false);
+
+    auto* show = macro->add_subcommand("show", "Show a macro file as the editor shows it");
+    auto file = std::make_shared<std::string>();
+    show->add_option("FILE", *file, "The .rma file")->required();
+    show->add_flag("--json", *json, "Print data as JSON");
+    show->callback([&context, &action, file, json] {
+        action = [&context, file, json] { return RunShow(*json || context.Options().json, *file); };
+    });
+
+    auto* write = macro->add_subcommand("write", "Write a macro file as the library does");
+    auto target = std::make_shared<std::string>();
+    auto name = std::make_shared<std::string>();
+    auto events = std::make_shared<std::vector<std::string>>();
+    write->add_option("FILE", *target, "The .rma file to write")->required();
+    write->add_option("NAME", *name, "The macro's name")->required();
+    write->add_option("EVENT@MS", *events, "Events as hex words with their time, e.g. 0x001E@0");
+    write->callback([&action, target, name, events] {
+        action = [target, name, events] { return RunWrite(*target, *name, *events); };
+    });
+
+    auto* list = macro->add_subcommand("list", "List the macro library with event counts");
+    list->add_flag("--json", *json, "Print data as JSON");
+    list->callback([&context, &action, json] {
+        action = [&context, json] { return RunList(*json || context.Options().json); };
+    });
+}
 
 }  // namespace zul::cli

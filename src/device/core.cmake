@@ -9,3 +9,4 @@ target_sources(zul_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/SendCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TraceBackend.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/macro.cmake)

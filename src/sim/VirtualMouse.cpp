@@ -25,17 +25,30 @@ bool AccessCodeMatches(const std::uint8_t* payload) {
 
 VirtualMouse::VirtualMouse() : VirtualMouse(MouseState::Defaults()) {}
 
-VirtualMouse::VirtualMouse(const MouseState& state) : state_(state) { log_.reserve(4096); }
-
-void VirtualMouse::Wait() const {
-    if (latency_.count() > 0) {
-        std::this_thread::sleep_for(latency_);
-    }
+VirtualMouse::VirtualMouse(const MouseState& state) : state_(state) {
+    log_.reserve(4096);
 }
 
-bool VirtualMouse::TakeFault(FaultKind kind, int command) {
+void VirtualMouse::Wait() {
+    if (latency_.count() <= 0) {
+        return;
+    }
+    // Calls follow each other on a grid of deadlines, as USB frames do, so
+    // that the system waking us late is made up by the next calls instead of
+    // adding up; after a real pause (20 calls' time) the grid starts afresh.
+    const auto now = std::chrono::steady_clock::now();
+    const auto next = due_ + latency_;
+    due_ = now - next < latency_ * 20 ? next : now + latency_;
+    std::this_thread::sleep_until(due_);
+}
+
+bool VirtualMouse::TakeFault(FaultKind kind, int command, std::uint8_t replyType) {
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        if (it->kind == kind && (it->command == kAnyCommand || it->command == command)) {
+        const bool replyMatches = it->reply == FaultReply::kAny ||
+                                  (it->reply == FaultReply::kAcknowledge && replyType == kAck) ||
+                                  (it->reply == FaultReply::kData && replyType == kData);
+        if (it->kind == kind && replyMatches &&
+            (it->command == kAnyCommand || it->command == command)) {
             if (--it->remaining <= 0) {
                 faults_.erase(it);
             }
@@ -102,31 +115,36 @@ int VirtualMouse::GetFeature(int interfaceNumber, std::uint8_t* report, std::siz
     if (size != kReportSize) {
         return EINVAL;
     }
-    if (TakeFault(FaultKind::kFailRead, currentCommand_)) {
-        return EIO;
-    }
     // Faulty reads return a spoiled copy and leave the reply waiting.
     std::array<std::uint8_t, kReportSize> reply = pendingCount_ > 0 ? pending_[0] : last_;
+    const std::uint8_t type = reply[2];
+    if (TakeFault(FaultKind::kFailRead, currentCommand_, type)) {
+        return EIO;
+    }
     bool consume = pendingCount_ > 0;
-    if (TakeFault(FaultKind::kSilence, currentCommand_)) {
+    if (TakeFault(FaultKind::kSilence, currentCommand_, type)) {
         reply.fill(0);
         consume = false;
-    } else if (TakeFault(FaultKind::kWrongType, currentCommand_)) {
+    } else if (TakeFault(FaultKind::kWrongType, currentCommand_, type)) {
         reply[2] = reply[2] == kAck ? kData : kAck;
         SealFrame(reply.data());
         consume = false;
-    } else if (TakeFault(FaultKind::kWrongSequence, currentCommand_)) {
+    } else if (TakeFault(FaultKind::kWrongSequence, currentCommand_, type)) {
         reply[3] = static_cast<std::uint8_t>(reply[3] + 7);
         SealFrame(reply.data());
         consume = false;
-    } else if (TakeFault(FaultKind::kWrongCheck, currentCommand_)) {
+    } else if (TakeFault(FaultKind::kWrongCheck, currentCommand_, type)) {
+        // The reply goes out with a bad check value; read again, it comes
+        // back intact.
         reply[63] ^= 0xFF;
-        consume = false;
     }
     if (consume) {
         last_ = pending_[0];
         pending_[0] = pending_[1];
         --pendingCount_;
+        if (pendingCount_ == 0 && restartPending_) {
+            BeginRestartLocked();  // the host has the last packet's acknowledge
+        }
     }
     std::memcpy(report, reply.data(), kReportSize);
     Record(false, report);
@@ -152,6 +170,8 @@ void VirtualMouse::HandleCommand(const std::uint8_t* frame) {
     std::uint16_t status = kDeviceOk;
     if (TakeFault(FaultKind::kDeviceStatus, command)) {
         status = kDeviceBusy;
+    } else if (awaitingReplug_) {
+        status = kDeviceBusy;  // the new image waits for the mouse to be plugged in again
     } else if (!greeted_ && command != CMD_HANDSHAKE && command != CMD_GET_FIRMWARE_VERSION) {
         status = kDeviceNotGreeted;
     } else {
@@ -253,9 +273,9 @@ std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* pa
     }
 }
 
-void VirtualMouse::InjectFault(FaultKind kind, int count, int command) {
+void VirtualMouse::InjectFault(FaultKind kind, int count, int command, FaultReply reply) {
     std::lock_guard lock(mutex_);
-    faults_.push_back({kind, count, command});
+    faults_.push_back({kind, count, command, reply});
 }
 
 void VirtualMouse::ClearFaults() {
@@ -278,6 +298,10 @@ void VirtualMouse::Plug() {
     std::lock_guard lock(mutex_);
     if (!present_) {
         ++generation_;
+        if (awaitingReplug_) {
+            state_.firmware = downloadedFirmware_;
+            awaitingReplug_ = false;
+        }
     }
     present_ = true;
     greeted_ = false;
@@ -288,7 +312,7 @@ void VirtualMouse::Plug() {
 
 bool VirtualMouse::Present() const {
     std::lock_guard lock(mutex_);
-    return present_;
+    return present_ && !RestartingLocked();
 }
 
 void VirtualMouse::SetLatency(std::chrono::microseconds latency) {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "device/Clock.h"
 #include "device/HidBackend.h"
 #include "sim/MouseState.h"
 
@@ -25,6 +26,9 @@ enum class FaultKind {
 
 inline constexpr int kAnyCommand = -1;
 
+// Which reply a read fault spoils: any, only an acknowledge, or only a data report.
+enum class FaultReply { kAny, kAcknowledge, kData };
+
 // Device status words the mouse puts into an acknowledge.
 enum DeviceStatusWord : std::uint16_t {
     kDeviceOk = 0x0000,
@@ -41,7 +45,7 @@ struct ReportRecord {
 };
 
 class VirtualMouse {
-public:
+  public:
     // The interface that carries the configuration protocol.
     static constexpr int kConfigInterface = 2;
 
@@ -53,8 +57,10 @@ public:
     int SetFeature(int interfaceNumber, const std::uint8_t* report, std::size_t size);
     int GetFeature(int interfaceNumber, std::uint8_t* report, std::size_t size);
 
-    // Faults: the next `count` occurrences, for one command or any.
-    void InjectFault(FaultKind kind, int count = 1, int command = kAnyCommand);
+    // Faults: the next `count` occurrences, for one command or any; read
+    // faults can be limited to one kind of reply.
+    void InjectFault(FaultKind kind, int count = 1, int command = kAnyCommand,
+                     FaultReply reply = FaultReply::kAny);
     void ClearFaults();
     // The mouse goes away when the host sends a command after the first `k`.
     void UnplugAfterCommands(int k);
@@ -80,14 +86,27 @@ public:
     void SetState(const MouseState& state);
     void SetFirmware(FirmwareVersion version);
 
-private:
+    // Firmware download. After a good image the mouse restarts: its interfaces
+    // vanish for the restart delay (3 s unless set) on `clock` (the system
+    // clock unless set) and come back with the image's version.
+    void SetClock(Clock& clock);
+    void SetRestartDelayMs(std::uint32_t ms);
+    bool Restarting() const;
+    // Ends a running restart at once.
+    void CompleteRestart();
+    // An old-firmware mouse (1.3.x or 1.4.x, patch 7 or more) keeps a good image
+    // until it is unplugged and plugged in again, and answers "busy" until then.
+    bool AwaitingReplug() const;
+
+  private:
     struct Fault {
         FaultKind kind;
         int remaining;
         int command;
+        FaultReply reply;
     };
 
-    bool TakeFault(FaultKind kind, int command);
+    bool TakeFault(FaultKind kind, int command, std::uint8_t replyType = 0);
     void Record(bool fromHost, const std::uint8_t* report);
     void HandleCommand(const std::uint8_t* frame);
     void QueueReply(std::uint8_t type, std::uint8_t sequence, const std::uint8_t* data);
@@ -97,7 +116,10 @@ private:
     std::uint16_t ExecuteMacro(std::uint8_t command, const std::uint8_t* payload,
                                std::uint8_t* reply);
     std::uint16_t ExecuteFirmware(std::uint8_t command, const std::uint8_t* payload);
-    void Wait() const;
+    std::uint16_t FinishFirmwareDownload();
+    bool RestartingLocked() const;
+    void BeginRestartLocked();
+    void Wait();
 
     mutable std::mutex mutex_;
     MouseState state_;
@@ -110,6 +132,9 @@ private:
     long hidCalls_ = 0;
     std::uint8_t currentCommand_ = 0;
     std::chrono::microseconds latency_{0};
+    // When the call in progress is due to finish; calls are timed against
+    // deadlines so that oversleeping does not add up over many calls.
+    std::chrono::steady_clock::time_point due_{};
     std::vector<Fault> faults_;
 
     // Replies waiting to be read, and the last one read (repeated when the host
@@ -120,6 +145,23 @@ private:
 
     bool recording_ = true;
     std::vector<ReportRecord> log_;
+
+    // Macro block being uploaded and macro block being read, as (profile, slot,
+    // block); block 0: none (VirtualMouseMacros.cpp).
+    std::tuple<int, int, int> macroWriteKey_{0, 0, 0};
+    std::tuple<int, int, int> macroReadKey_{0, 0, 0};
+
+    // Firmware download state (VirtualMouseFirmware.cpp).
+    std::vector<std::uint8_t> firmwareImage_;
+    std::uint16_t firmwareImageCrc_ = 0;
+    int nextFirmwarePacket_ = -1;  // -1: no download running
+    FirmwareVersion downloadedFirmware_;
+    bool restartPending_ = false;  // begins once the last acknowledge has been read
+    std::uint64_t restartUntilMs_ = 0;
+    bool restarting_ = false;
+    bool awaitingReplug_ = false;
+    std::uint32_t restartDelayMs_ = 3000;
+    Clock* clock_ = nullptr;
 };
 
 }  // namespace zul::sim

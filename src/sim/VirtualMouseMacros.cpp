@@ -1,10 +1,95 @@
+#include <algorithm>
+
+#include "device/Commands.h"
+#include "device/SendCommand.h"
 #include "sim/VirtualMouse.h"
 
 namespace zul::sim {
 
-std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t /*command*/, const std::uint8_t* /*payload*/,
-                                         std::uint8_t* /*reply*/) {
-    return kDeviceUnknownCommand;
+namespace {
+
+constexpr int kMacroSlots = 13;
+constexpr std::size_t kUploadPacket = 57;
+constexpr std::size_t kDownloadPacket = 59;
+
+bool KeyFromPayload(const std::uint8_t* payload, std::tuple<int, int, int>& key) {
+    const int block = payload[0];
+    const int profile = payload[5];
+    const int slot = payload[7];
+    if (block < 1 || block > 4 || profile >= kProfileCount || slot >= kMacroSlots) {
+        return false;
+    }
+    key = {profile, slot, block};
+    return true;
+}
+
+}  // namespace
+
+// The mouse keeps each of the four blocks of a slot as the host sent it and
+// gives it back on request.
+std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_t* payload,
+                                         std::uint8_t* reply) {
+    switch (command) {
+        case CMD_WRITE_MACRO_HEADER: {
+            std::tuple<int, int, int> key;
+            const std::size_t length = payload[1] | (payload[2] << 8);
+            const std::size_t packets = payload[3] | (payload[4] << 8);
+            if (!KeyFromPayload(payload, key) ||
+                packets != (length + kUploadPacket - 1) / kUploadPacket) {
+                return kDeviceBadArgument;
+            }
+            state_.macroBlocks[key].assign(length, 0);
+            macroWriteKey_ = key;
+            return kDeviceOk;
+        }
+        case CMD_WRITE_MACRO_DATA: {
+            const auto found = state_.macroBlocks.find(macroWriteKey_);
+            if (found == state_.macroBlocks.end()) {
+                return kDeviceBadArgument;
+            }
+            std::vector<std::uint8_t>& block = found->second;
+            const std::size_t offset = (payload[0] | (payload[1] << 8)) * kUploadPacket;
+            if (offset >= block.size()) {
+                return kDeviceBadArgument;
+            }
+            const std::size_t count = std::min(kUploadPacket, block.size() - offset);
+            std::copy_n(payload + 2, count, block.begin() + static_cast<std::ptrdiff_t>(offset));
+            return kDeviceOk;
+        }
+        case CMD_READ_MACRO_HEADER: {
+            std::tuple<int, int, int> key;
+            if (!KeyFromPayload(payload, key)) {
+                return kDeviceBadArgument;
+            }
+            const auto found = state_.macroBlocks.find(key);
+            const std::size_t length = found == state_.macroBlocks.end()
+                                           ? 0
+                                           : std::min<std::size_t>(found->second.size(), 0xFFFF);
+            reply[0] = payload[0];
+            reply[1] = static_cast<std::uint8_t>(length >> 8);
+            reply[2] = static_cast<std::uint8_t>(length & 0xFF);
+            macroReadKey_ = key;
+            return kDeviceOk;
+        }
+        case CMD_READ_MACRO_DATA: {
+            const std::size_t wanted = payload[2];
+            if (std::get<2>(macroReadKey_) == 0 || wanted > kDownloadPacket) {
+                return kDeviceBadArgument;
+            }
+            const auto found = state_.macroBlocks.find(macroReadKey_);
+            if (found == state_.macroBlocks.end()) {
+                return kDeviceOk;  // an empty block reads as zeros
+            }
+            const std::vector<std::uint8_t>& block = found->second;
+            const std::size_t offset = (payload[0] | (payload[1] << 8)) * kDownloadPacket;
+            for (std::size_t i = 0; i < wanted && offset + i < block.size(); ++i) {
+                reply[i] = block[offset + i];
+            }
+            return kDeviceOk;
+        }
+        default:
+            return kDeviceUnknownCommand;
+    }
 }
 
 }  // namespace zul::sim

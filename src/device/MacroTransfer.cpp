@@ -1,0 +1,322 @@
+#include "device/MacroTransfer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "device/Commands.h"
+#include "device/SendCommand.h"
+#include "macro/KeyTables.h"
+
+namespace zul {
+
+namespace {
+
+constexpr std::uint16_t kKeyPage = 0x0700;
+constexpr std::uint16_t kMouseWord = 0x0100;
+constexpr std::uint8_t kMarkedRelease = 0x97;
+constexpr std::uint8_t kKeyRelease = 0x87;
+
+// Field sizes of a slot in bytes: nothing downloaded may go past them.
+constexpr std::size_t kNameFieldBytes = 2 * kSlotNameUnits;
+constexpr std::size_t kSetNameFieldBytes = 2 * kSetNameUnits;
+constexpr std::size_t kEventFieldBytes = 2 * kMaxMacroEvents;
+
+using BlockBuffer = std::array<std::uint8_t, kEventFieldBytes>;
+using Payload = std::array<std::uint8_t, kPayloadSize>;
+
+std::uint16_t EncodeEvent(MacroEvent e) {
+    if (IsMouseEvent(e)) {
+        const int index = MouseButtonIndex(e);
+        std::uint16_t word = (e & 0x8100) | kMouseWord;
+        if (static_cast<std::size_t>(index) < kButtonMaskCount) {
+            word |= ButtonMask[index];
+        }
+        return word;
+    }
+    std::uint8_t usage = 0;
+    if ((e & 0x1FF) < kScanCodeCount) {
+        usage = ScanToUsage[e & 0xFF];
+    } else if ((e & kExtendedBit) != 0) {
+        usage = ExtendedScanToUsage(static_cast<std::uint8_t>(e & 0xFF));
+    }
+    return usage == 0 ? 0 : static_cast<std::uint16_t>((e & 0x8700) | usage | kKeyPage);
+}
+
+MacroEvent DecodeWord(std::uint16_t w) {
+    const std::uint8_t low = w & 0xFF;
+    if ((w & 0x7F00) == kMouseWord) {
+        for (std::size_t j = 1; j < kButtonMaskCount; ++j) {
+            if (ButtonMask[j] == low) {
+                return static_cast<MacroEvent>((j << 9) | (w & kReleaseBit));
+            }
+        }
+        return 0;
+    }
+    for (std::size_t c = 1; c < kScanCodeCount; ++c) {
+        if (ScanToUsage[c] != 0 && ScanToUsage[c] == low) {
+            return static_cast<MacroEvent>((w & kReleaseBit) | c);
+        }
+    }
+    for (const ExtendedKey& key : ExtendedKeyNames) {
+        if (key.usage == low) {
+            return static_cast<MacroEvent>((w & 0x8100) | key.scanCode | kExtendedBit);
+        }
+    }
+    return 0;
+}
+
+template <typename Unit>
+std::size_t PutUnits(BlockBuffer& buffer, const Unit* units, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        buffer[2 * i] = static_cast<std::uint8_t>(units[i] & 0xFF);
+        buffer[2 * i + 1] = static_cast<std::uint8_t>(units[i] >> 8);
+    }
+    return 2 * count;
+}
+
+template <typename Unit, std::size_t N>
+void TakeUnits(const BlockBuffer& buffer, std::array<Unit, N>& field) {
+    for (std::size_t i = 0; i < N && 2 * i + 1 < buffer.size(); ++i) {
+        field[i] = static_cast<Unit>(buffer[2 * i] | (buffer[2 * i + 1] << 8));
+    }
+}
+
+// Header, then the data in 57-byte packets; the first failed exchange ends the block.
+int SendMacroBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile, std::uint8_t slot,
+                   const std::uint8_t* data, std::size_t length) {
+    const std::size_t packets = (length + kMacroUploadPacketBytes - 1) / kMacroUploadPacketBytes;
+    Payload payload{};
+    payload[0] = block;
+    payload[1] = static_cast<std::uint8_t>(length & 0xFF);
+    payload[2] = static_cast<std::uint8_t>(length >> 8);
+    payload[3] = static_cast<std::uint8_t>(packets & 0xFF);
+    payload[4] = static_cast<std::uint8_t>(packets >> 8);
+    payload[5] = profile;
+    payload[7] = slot;
+    if (const int result =
+            SendCommand(&link, CMD_WRITE_MACRO_HEADER, payload.data(), payload.size());
+        result != 0) {
+        return result;
+    }
+    for (std::size_t k = 0; k < packets; ++k) {
+        const std::size_t offset = k * kMacroUploadPacketBytes;
+        const std::size_t count = std::min(kMacroUploadPacketBytes, length - offset);
+        payload.fill(0);
+        payload[0] = static_cast<std::uint8_t>(k & 0xFF);
+        payload[1] = static_cast<std::uint8_t>(k >> 8);
+        std::copy_n(data + offset, count, payload.begin() + 2);
+        if (const int result =
+                SendCommand(&link, CMD_WRITE_MACRO_DATA, payload.data(), payload.size());
+            result != 0) {
+            return result;
+        }
+    }
+    return 0;
+}
+
+// The block's byte length as the mouse announces it; 0 when the header failed.
+int ReadBlockLength(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile,
+                    std::uint8_t slot, std::uint16_t& length) {
+    Payload payload{};
+    payload[0] = block;
+    payload[5] = profile;
+    payload[7] = slot;
+    length = 0;
+    const int result = SendCommand(&link, CMD_READ_MACRO_HEADER, payload.data(), payload.size());
+    if (result == 0) {
+        length = static_cast<std::uint16_t>((link.input[5] << 8) | link.input[6]);
+    }
+    return result;
+}
+
+// Reads `length` bytes in 59-byte packets into the first `capacity` bytes of
+// `buffer`. The announced length is not trusted: packets that would only land
+// past the field are not asked for, and no copy goes past it. A failed packet
+// stays zero and the next one is read.
+int ReadBlockData(HidDeviceLink& link, std::uint16_t length, std::size_t capacity,
+                  BlockBuffer& buffer) {
+    int firstFailure = 0;
+    const std::size_t wanted = std::min<std::size_t>(length, capacity);
+    const std::size_t packets =
+        (wanted + kMacroDownloadPacketBytes - 1) / kMacroDownloadPacketBytes;
+    for (std::size_t k = 0; k < packets; ++k) {
+        const std::size_t offset = k * kMacroDownloadPacketBytes;
+        const std::size_t remainder = length - offset;
+        const std::size_t ask = std::min(remainder, kMacroDownloadPacketBytes);
+        Payload payload{};
+        payload[0] = static_cast<std::uint8_t>(k & 0xFF);
+        payload[1] = static_cast<std::uint8_t>(k >> 8);
+        payload[2] = static_cast<std::uint8_t>(ask);
+        const int result = SendCommand(&link, CMD_READ_MACRO_DATA, payload.data(), payload.size());
+        if (result != 0) {
+            firstFailure = firstFailure != 0 ? firstFailure : result;
+            continue;
+        }
+        const std::size_t copy = std::min(ask, capacity - offset);
+        std::copy_n(link.input.begin() + 4, copy, buffer.begin() + offset);
+    }
+    return firstFailure;
+}
+
+int ReadBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile, std::uint8_t slot,
+              std::size_t capacity, BlockBuffer& buffer) {
+    buffer.fill(0);
+    std::uint16_t length = 0;
+    if (const int result = ReadBlockLength(link, block, profile, slot, length); result != 0) {
+        return result;
+    }
+    return ReadBlockData(link, length, capacity, buffer);
+}
+
+void Remember(int& firstFailure, int result) {
+    if (firstFailure == 0) {
+        firstFailure = result;
+    }
+}
+
+// Reads one slot into `temp` and returns the event count the mouse announced.
+std::uint16_t ReadSlotMacro(HidDeviceLink& link, std::uint8_t profile, std::uint8_t slot,
+                            ButtonSlot& temp, const MessageCallback& message, int& firstFailure) {
+    BlockBuffer buffer{};
+    std::uint16_t length = 0;
+    Remember(firstFailure, ReadBlockLength(link, kEventsBlock, profile, slot, length));
+    const std::uint16_t count = length >> 1;
+    if (count == 0) {
+        return 0;
+    }
+    if (count > kMaxMacroEvents) {
+        if (message) {
+            char text[64];
+            std::snprintf(text, sizeof text, "MacroLen too long : 0x%04X", count);
+            message(text, "ERROR");
+        }
+        return count;
+    }
+    Remember(firstFailure, ReadBlockData(link, length, kEventFieldBytes, buffer));
+    TakeUnits(buffer, temp.events);
+    Remember(firstFailure,
+             ReadBlock(link, kMacroNameBlock, profile, slot, kNameFieldBytes, buffer));
+    TakeUnits(buffer, temp.macroName);
+    Remember(firstFailure,
+             ReadBlock(link, kSetNameBlock, profile, slot, kSetNameFieldBytes, buffer));
+    TakeUnits(buffer, temp.setName);
+    Remember(firstFailure, ReadBlock(link, kOffsetsBlock, profile, slot, kEventFieldBytes, buffer));
+    TakeUnits(buffer, temp.offsets);
+    // A name that fills its whole field still ends in a terminator.
+    temp.macroName.back() = 0;
+    temp.setName.back() = 0;
+    temp.eventCount = count;
+    return count;
+}
+
+}  // namespace
+
+ButtonSlot EncodeForDevice(const ButtonSlot& slot) {
+    ButtonSlot copy = slot;
+    const std::size_t count = std::min<std::size_t>(slot.eventCount, kMaxMacroEvents);
+    for (std::size_t i = 0; i < count; ++i) {
+        const MacroEvent e = slot.events[i];
+        std::uint16_t word = EncodeEvent(e);
+        // Only key releases carry the mark: a marked mouse release would come
+        // back as a key.
+        if (slot.releaseMarker != 0 && IsRelease(e) && (word >> 8) == kKeyRelease) {
+            word = static_cast<std::uint16_t>((word & 0xFF) | (kMarkedRelease << 8));
+        }
+        copy.events[i] = word;
+    }
+    return copy;
+}
+
+ButtonSlot DecodeFromDevice(const ButtonSlot& slot) {
+    ButtonSlot decoded = slot;
+    const std::size_t count = std::min<std::size_t>(slot.eventCount, kMaxMacroEvents);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint16_t w = slot.events[i];
+        if ((w >> 8) == kMarkedRelease) {
+            w = static_cast<std::uint16_t>((w & 0xFF) | (kKeyRelease << 8));
+            decoded.releaseMarker = 1;
+        }
+        decoded.events[i] = DecodeWord(w);
+    }
+    return decoded;
+}
+
+int UploadButtonMacros(HidDeviceLink& link, std::uint8_t profile, const ButtonSlots& slots) {
+    int firstFailure = 0;
+    BlockBuffer buffer{};
+    // Slots 0 and 8..12 are never sent.
+    for (std::uint8_t s = 1; s <= 7; ++s) {
+        if (slots[s].eventCount == 0) {
+            continue;
+        }
+        const ButtonSlot copy = EncodeForDevice(slots[s]);
+        if (copy.eventCount == 0 || copy.functionCode != 0) {
+            continue;
+        }
+        const std::size_t count = std::min<std::size_t>(copy.eventCount, kMaxMacroEvents);
+        const std::u16string_view name = FieldText(copy.macroName);
+        const std::u16string_view setName = FieldText(copy.setName);
+
+        std::size_t length = PutUnits(buffer, name.data(), name.size());
+        Remember(firstFailure,
+                 SendMacroBlock(link, kMacroNameBlock, profile, s, buffer.data(), length));
+        length = PutUnits(buffer, setName.data(), setName.size());
+        Remember(firstFailure,
+                 SendMacroBlock(link, kSetNameBlock, profile, s, buffer.data(), length));
+        length = PutUnits(buffer, copy.events.data(), count);
+        Remember(firstFailure,
+                 SendMacroBlock(link, kEventsBlock, profile, s, buffer.data(), length));
+        length = PutUnits(buffer, copy.offsets.data(), count);
+        Remember(firstFailure,
+                 SendMacroBlock(link, kOffsetsBlock, profile, s, buffer.data(), length));
+    }
+    return firstFailure;
+}
+
+int DownloadProfileMacros(HidDeviceLink& link, Clock& clock, std::uint8_t profile,
+                          ButtonSlots& slots, const ButtonCodeCopies& codeCopies,
+                          const MessageCallback& message) {
+    int firstFailure = 0;
+    for (std::uint8_t s = 1; s < kButtonSlotCount; ++s) {
+        // Only a button that plays a macro has one on the mouse.
+        if (codeCopies[s] != 0) {
+            continue;
+        }
+        bool read = false;
+        for (int attempt = 0; attempt <= kMacroRetries && !read; ++attempt) {
+            if (attempt > 0) {
+                clock.SleepMs(kMacroRetryPauseMs);
+            }
+            ButtonSlot temp{};
+            const std::uint16_t count =
+                ReadSlotMacro(link, profile, s, temp, message, firstFailure);
+            if (count >= 1 && count <= kMaxMacroEvents) {
+                ButtonSlot decoded = DecodeFromDevice(temp);
+                decoded.functionCode = slots[s].functionCode;
+                slots[s] = decoded;
+                read = true;
+            }
+        }
+        if (!read) {
+            clock.SleepMs(1);
+        }
+    }
+    return firstFailure;
+}
+
+int DownloadButtonMacros(HidDeviceLink& link, Clock& clock,
+                         const std::array<ProfileMacroSlots, kMacroProfileCount>& profiles,
+                         const MessageCallback& message) {
+    int firstFailure = 0;
+    for (std::size_t p = 0; p < profiles.size(); ++p) {
+        if (profiles[p].slots == nullptr || profiles[p].codeCopies == nullptr) {
+            continue;
+        }
+        Remember(firstFailure,
+                 DownloadProfileMacros(link, clock, static_cast<std::uint8_t>(p),
+                                       *profiles[p].slots, *profiles[p].codeCopies, message));
+    }
+    return firstFailure;
+}
+
+}  // namespace zul

@@ -1,0 +1,224 @@
+#include "macro/RmaFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace zul {
+
+namespace {
+
+// Real files are below 2 KB; nothing past this is ever needed.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
+// Reads little-endian values from a byte range; a read past the end fails
+// and leaves the reader failed for good.
+class ByteReader {
+  public:
+    ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    bool Failed() const { return failed_; }
+
+    std::uint32_t Read(std::size_t bytes) {
+        if (failed_ || size_ - pos_ < bytes) {
+            failed_ = true;
+            return 0;
+        }
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < bytes; ++i) {
+            value |= static_cast<std::uint32_t>(data_[pos_ + i]) << (8 * i);
+        }
+        pos_ += bytes;
+        return value;
+    }
+
+    // A string: FF, FE FF, then the length in one of three forms and the units.
+    bool ReadString(std::u16string& out) {
+        if (Read(1) != 0xFF || Read(2) != 0xFFFE) {
+            failed_ = true;
+            return false;
+        }
+        std::uint32_t length = Read(1);
+        if (length == 0xFF) {
+            length = Read(2);
+            if (length == 0xFFFF) {
+                length = Read(4);
+            }
+        }
+        if (failed_ || (size_ - pos_) / 2 < length) {
+            failed_ = true;
+            return false;
+        }
+        out.resize(length);
+        for (std::uint32_t i = 0; i < length; ++i) {
+            out[i] = static_cast<char16_t>(Read(2));
+        }
+        return true;
+    }
+
+  private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
+};
+
+void Put(std::vector<std::uint8_t>& out, std::uint32_t value, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+void PutString(std::vector<std::uint8_t>& out, std::u16string_view text) {
+    Put(out, 0xFF, 1);
+    Put(out, 0xFFFE, 2);
+    const std::size_t length = text.size();
+    if (length < 0xFF) {
+        Put(out, static_cast<std::uint32_t>(length), 1);
+    } else if (length < 0xFFFE) {
+        Put(out, 0xFF, 1);
+        Put(out, static_cast<std::uint32_t>(length), 2);
+    } else {
+        Put(out, 0xFF, 1);
+        Put(out, 0xFFFF, 2);
+        Put(out, static_cast<std::uint32_t>(length), 4);
+    }
+    for (const char16_t unit : text) {
+        Put(out, unit, 2);
+    }
+}
+
+// The version as a decimal integer from its leading digits; a text with no
+// digit is no version.
+bool VersionAccepted(std::u16string_view version) {
+    std::uint64_t value = 0;
+    std::size_t digits = 0;
+    while (digits < version.size() && version[digits] >= u'0' && version[digits] <= u'9') {
+        value = std::min<std::uint64_t>(value * 10 + (version[digits] - u'0'), 0xFFFFFFFFu);
+        ++digits;
+    }
+    return digits > 0 && value <= kRmaVersion;
+}
+
+std::filesystem::path TemporaryPathBeside(const std::filesystem::path& path) {
+    static std::mt19937 generator{std::random_device{}()};
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string name = ".macro-";
+    std::uint32_t bits = generator();
+    for (int i = 0; i < 8; ++i, bits >>= 4) {
+        name += kHex[bits & 0xF];
+    }
+    name += ".tmp";  // never ends in .rma, so a leftover is never listed
+    return path.parent_path() / name;
+}
+
+}  // namespace
+
+bool IsValidMacroName(std::u16string_view name) {
+    if (name.empty() || name.size() > kMaxEntryNameLength || name == u"." || name == u"..") {
+        return false;
+    }
+    return std::none_of(name.begin(), name.end(),
+                        [](char16_t c) { return c == u'/' || c == u'\\' || c == 0; });
+}
+
+RmaParse ParseMacroFile(const std::uint8_t* data, std::size_t size, MacroEntry& entry) {
+    ByteReader reader(data, size);
+    std::u16string tag;
+    std::u16string version;
+    if (!reader.ReadString(tag) || tag != kRmaTag || !reader.ReadString(version) ||
+        !VersionAccepted(version)) {
+        return RmaParse::kIgnored;
+    }
+    std::u16string name;
+    reader.ReadString(name);
+    const std::uint32_t count = reader.Read(2);
+    if (reader.Failed() || count > kMaxMacroEvents) {
+        return RmaParse::kIgnored;
+    }
+    MacroEvents events{};
+    TimeOffsets offsets{};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        events[i] = static_cast<MacroEvent>(reader.Read(2));
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        offsets[i] = static_cast<TimeOffset>(reader.Read(2));
+    }
+    if (reader.Failed()) {
+        return RmaParse::kIgnored;
+    }
+    // An inner name that could not be a file name keeps the file's own name.
+    if (IsValidMacroName(name)) {
+        entry.name = std::move(name);
+    }
+    entry.events = events;
+    entry.offsets = offsets;
+    entry.eventCount = static_cast<std::uint16_t>(count);
+    return RmaParse::kRead;
+}
+
+std::vector<std::uint8_t> SerializeMacroFile(const MacroEntry& entry) {
+    const std::size_t count = std::min<std::size_t>(entry.eventCount, kMaxMacroEvents);
+    std::vector<std::uint8_t> out;
+    out.reserve(64 + 2 * entry.name.size() + 4 * count);
+    PutString(out, kRmaTag);
+    PutString(out, u"1001");
+    PutString(out, entry.name);
+    Put(out, static_cast<std::uint32_t>(count), 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        Put(out, entry.events[i], 2);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Put(out, entry.offsets[i], 2);
+    }
+    return out;
+}
+
+bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaParse* parse) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::vector<std::uint8_t> bytes(kMaxFileBytes);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const auto size = static_cast<std::size_t>(in.gcount());
+    const RmaParse result = ParseMacroFile(bytes.data(), size, entry);
+    if (parse != nullptr) {
+        *parse = result;
+    }
+    return true;
+}
+
+bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
+                    const RmaCommitHook& beforeCommit) {
+    const std::vector<std::uint8_t> bytes = SerializeMacroFile(entry);
+    const std::filesystem::path temporary = TemporaryPathBeside(path);
+    std::error_code error;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            return false;
+        }
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        out.close();
+        if (out.fail()) {
+            std::filesystem::remove(temporary, error);
+            return false;
+        }
+    }
+    if (beforeCommit && !beforeCommit(temporary)) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zul

@@ -1,0 +1,46 @@
+// The .rma file of one macro: tag "PELLANDRIVER", version "1001", name, event
+// count, events and time offsets, strings in the FF FE FF length form.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "macro/MacroModel.h"
+
+namespace zul {
+
+inline constexpr std::u16string_view kRmaTag = u"PELLANDRIVER";
+inline constexpr std::uint32_t kRmaVersion = 1001;
+
+// A name becomes a file name: empty names, names with a path separator or a
+// NUL, "." and "..", and names longer than 259 units are refused.
+bool IsValidMacroName(std::u16string_view name);
+
+enum class RmaParse {
+    kRead,     // the entry now holds the file's macro
+    kIgnored,  // foreign tag, newer version, count above 200 or cut short: entry unchanged
+};
+
+// Reads a file's bytes into `entry`. Nothing is read past `size`. The inner
+// name replaces the entry's name only when it is a valid name.
+RmaParse ParseMacroFile(const std::uint8_t* data, std::size_t size, MacroEntry& entry);
+std::vector<std::uint8_t> SerializeMacroFile(const MacroEntry& entry);
+
+// False only when the file cannot be opened; an ignored file leaves the entry
+// unchanged and still counts as read. `parse` (optional) tells which.
+bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaParse* parse = nullptr);
+
+// Called after the temporary file has been written and before it replaces
+// the old one; returning false stands for a write that died there.
+using RmaCommitHook = std::function<bool(const std::filesystem::path& temporary)>;
+
+// Writes a temporary file beside `path` and renames it over the old file, so
+// a failed write leaves the old file as it was.
+bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
+                    const RmaCommitHook& beforeCommit = {});
+
+}  // namespace zul

@@ -1,0 +1,50 @@
+#include "upgrade/DeviceWatch.h"
+
+#include <algorithm>
+
+namespace zul {
+
+std::string LowerAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+DeviceWatch::DeviceWatch(HidBackend& backend) : backend_(backend) {
+    Snapshot(present_);
+}
+
+bool DeviceWatch::Snapshot(std::set<std::string>& paths) {
+    scratch_.clear();
+    if (backend_.Enumerate(scratch_) != 0) {
+        return false;
+    }
+    paths.clear();
+    for (const HidDeviceInfo& info : scratch_) {
+        paths.insert(LowerAscii(info.path));
+    }
+    return true;
+}
+
+void DeviceWatch::Poll(std::vector<DeviceChange>& changes) {
+    std::set<std::string> now;
+    if (!Snapshot(now)) {
+        return;
+    }
+    for (const std::string& path : present_) {
+        if (now.count(path) == 0) {
+            changes.push_back({false, path});
+        }
+    }
+    for (const std::string& path : now) {
+        if (present_.count(path) == 0) {
+            changes.push_back({true, path});
+        }
+    }
+    present_ = std::move(now);
+}
+
+}  // namespace zul

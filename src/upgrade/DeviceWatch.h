@@ -1,0 +1,41 @@
+// Notices HID interfaces that arrive and leave by comparing one enumeration
+// with the next. Paths are delivered lower-cased, as device-interface names
+// of the system's notifications are matched.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "device/HidBackend.h"
+
+namespace zul {
+
+// Longest time between two enumerations of a watcher.
+inline constexpr unsigned kDeviceWatchIntervalMs = 250;
+
+struct DeviceChange {
+    bool arrived = false;  // false: removed
+    std::string path;      // lower-cased
+};
+
+class DeviceWatch {
+  public:
+    // Takes the first enumeration as what is present; it reports nothing.
+    explicit DeviceWatch(HidBackend& backend);
+
+    // Enumerates once and appends what changed since the last poll: removals
+    // first, then arrivals. A failed enumeration changes nothing.
+    void Poll(std::vector<DeviceChange>& changes);
+
+  private:
+    bool Snapshot(std::set<std::string>& paths);
+
+    HidBackend& backend_;
+    std::set<std::string> present_;
+    std::vector<HidDeviceInfo> scratch_;
+};
+
+std::string LowerAscii(std::string text);
+
+}  // namespace zul

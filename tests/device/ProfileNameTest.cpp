@@ -1,0 +1,111 @@
+// Profile names on the wire: pieces of at most 52 bytes up, byte pairs down.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "device/Commands.h"
+#include "support/SimFixture.h"
+
+namespace zul::test {
+namespace {
+
+class ProfileNameTest : public SimFixture {
+  protected:
+    void SetNameArea(int profile, const std::vector<std::uint8_t>& bytes, std::uint8_t fill) {
+        auto state = mouse.State();
+        state.names[profile].fill(fill);
+        std::copy(bytes.begin(), bytes.end(), state.names[profile].begin());
+        mouse.SetState(state);
+    }
+};
+
+TEST_F(ProfileNameTest, TypedNameGoesOutInOnePiece) {
+    Connect();
+    ASSERT_EQ(WriteProfileName(Link(), 2, u"Sniper Mode"), 0);
+    const auto sent = HostFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    Frame expected = MakeFrame({0, 0, CMD_WRITE_PROFILE_NAME, sent[0][3], 0, 2, 0, 0, 0, 11, 0});
+    std::memcpy(expected.data() + 11, "Sniper Mode", 11);
+    expected[63] = sent[0][63];
+    expected[64] = sent[0][64];
+    EXPECT_EQ(sent[0], expected);
+}
+
+TEST_F(ProfileNameTest, LongNameGoesOutWholeInPiecesOf52) {
+    Connect();
+    const std::u16string name(54, u'x');
+    ASSERT_EQ(WriteProfileName(Link(), 0, name), 0);
+    const auto sent = HostFrames();
+    ASSERT_EQ(sent.size(), 2u);
+    // offset (k3-k4) and length (k5-k6) of each piece
+    EXPECT_EQ(sent[0][7] | sent[0][8] << 8, 0);
+    EXPECT_EQ(sent[0][9] | sent[0][10] << 8, 52);
+    EXPECT_EQ(sent[1][7] | sent[1][8] << 8, 52);
+    EXPECT_EQ(sent[1][9] | sent[1][10] << 8, 2);
+    EXPECT_EQ(sent[1][11], 'x');
+    EXPECT_EQ(sent[1][13], 0);
+    const auto stored = mouse.State().names[0];
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), 'x'), 54);
+}
+
+TEST_F(ProfileNameTest, EmptyNameSendsNothing) {
+    Connect();
+    EXPECT_EQ(WriteProfileName(Link(), 1, u""), 0);
+    EXPECT_TRUE(mouse.Log().empty());
+}
+
+TEST_F(ProfileNameTest, NameRoundTripsThroughTheMouse) {
+    Connect();
+    ASSERT_EQ(WriteProfileName(Link(), 4, u"Strafe"), 0);
+    ProfileNameRead read;
+    ASSERT_EQ(ReadProfileName(Link(), 4, read), 0);
+    EXPECT_EQ(read.name, u"Strafe");
+    EXPECT_TRUE(read.hasName);
+}
+
+TEST_F(ProfileNameTest, ReadStopsAtEmptyOrErasedArea) {
+    Connect();
+    for (const std::uint8_t fill : {0x00, 0xFF}) {
+        SCOPED_TRACE(static_cast<int>(fill));
+        SetNameArea(1, {}, fill);
+        ProfileNameRead read{u"old", true};
+        ASSERT_EQ(ReadProfileName(Link(), 1, read), 0);
+        EXPECT_EQ(read.name, u"");
+        EXPECT_FALSE(read.hasName);
+    }
+}
+
+TEST_F(ProfileNameTest, FullAreaAsksOnceMoreThenStopsAt55Bytes) {
+    Connect();
+    SetNameArea(3, std::vector<std::uint8_t>(64, 'A'), 'A');
+    ProfileNameRead read;
+    ASSERT_EQ(ReadProfileName(Link(), 3, read), 0);
+    EXPECT_TRUE(read.hasName);
+    EXPECT_EQ(read.name, std::u16string(11, u'A'));  // the first 11 bytes are shown
+    const auto sent = HostFrames();
+    // two requests, each followed by its final acknowledge; the second asks
+    // with twice the 56 bytes collected
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0][7] | sent[0][8] << 8, 0);
+    EXPECT_EQ(sent[2][7] | sent[2][8] << 8, 112);
+}
+
+TEST_F(ProfileNameTest, NonAsciiDoesNotSurviveTheRoundTrip) {
+    Connect();
+    ASSERT_EQ(WriteProfileName(Link(), 0, u"Caf\u00e9"), 0);
+    EXPECT_EQ(mouse.State().names[0][3], 0xE9);  // Windows-1252
+    ProfileNameRead read;
+    ASSERT_EQ(ReadProfileName(Link(), 0, read), 0);
+    EXPECT_EQ(read.name, u"Caf\uFFFD");  // read back as UTF-8
+}
+
+TEST_F(ProfileNameTest, FailedReadKeepsWhatWasCollected) {
+    Connect();
+    mouse.InjectFault(sim::FaultKind::kFailRead, 1'000'000, CMD_READ_PROFILE_NAME);
+    ProfileNameRead read;
+    EXPECT_NE(ReadProfileName(Link(), 0, read), 0);
+    EXPECT_FALSE(read.hasName);
+}
+
+}  // namespace
+}  // namespace zul::test

@@ -1,0 +1,88 @@
+// zulctl macro, end to end: the built tool run with its data folder in a
+// temporary folder.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "TempFolder.h"
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+CliRun Zulctl(const std::filesystem::path& dataHome, const std::string& arguments) {
+    const std::string command =
+        "XDG_DATA_HOME='" + dataHome.string() + "' '" ZULCTL_PATH "' " + arguments + " 2>&1";
+    CliRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        run.output += buffer;
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class MacroCli : public ::testing::Test {
+  protected:
+    std::string Quote(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+    zul::test::TempFolder folder;
+    std::filesystem::path macros = folder.Path() / "Quorvane Zul" / "MacroSet";
+};
+
+TEST_F(MacroCli, WriteShowAndListAgree) {
+    const auto fire = macros / "Fire.rma";
+    EXPECT_EQ(Zulctl(folder.Path(), "macro list").exitCode, 0);  // creates the folder
+    ASSERT_TRUE(std::filesystem::is_directory(macros));
+    const CliRun write =
+        Zulctl(folder.Path(),
+               "macro write " + Quote(fire) + " Fire 0x001E@0 0x0400@100 0x8400@1334 0x801E@1334");
+    ASSERT_EQ(write.exitCode, 0) << write.output;
+    EXPECT_EQ(zul::test::ReadBytes(fire).size(), 4u + 24 + 4 + 8 + 4 + 8 + 2 + 16);
+
+    const CliRun show = Zulctl(folder.Path(), "macro show " + Quote(fire));
+    ASSERT_EQ(show.exitCode, 0) << show.output;
+    EXPECT_EQ(show.output,
+              "Name: Fire\nEvents: 4\n"
+              "  press    A\n"
+              "  pause    0.100 sec delay\n"
+              "  mouse    Wheel Down\n"
+              "  pause    1.234 sec delay\n"
+              "  mouse    Wheel Up\n"
+              "  release  A\n");
+
+    ASSERT_EQ(Zulctl(folder.Path(), "macro write " + Quote(macros / "Jump.rma") + " Jump 0x39@0")
+                  .exitCode,
+              0);
+    const CliRun list = Zulctl(folder.Path(), "macro list --json");
+    ASSERT_EQ(list.exitCode, 0) << list.output;
+    EXPECT_NE(list.output.find("\"name\": \"Fire\""), std::string::npos);
+    EXPECT_NE(list.output.find("\"eventCount\": 4"), std::string::npos);
+    EXPECT_NE(list.output.find("\"name\": \"Jump\""), std::string::npos);
+}
+
+TEST_F(MacroCli, BadInputIsAUsageErrorAndForeignFilesAFailure) {
+    const auto file = folder.Path() / "x.rma";
+    EXPECT_EQ(Zulctl(folder.Path(), "macro write " + Quote(file) + " 'a/b' 0x1E@0").exitCode, 2);
+    EXPECT_EQ(Zulctl(folder.Path(), "macro write " + Quote(file) + " ok 0x1E").exitCode, 2);
+    EXPECT_EQ(Zulctl(folder.Path(), "macro write " + Quote(file) + " ok 0x1E@9 0x9E@3").exitCode,
+              2);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    zul::test::WriteBytes(file, {0xFF, 0xFE, 0xFF, 0x01, 'X', 0});
+    const CliRun show = Zulctl(folder.Path(), "macro show " + Quote(file));
+    EXPECT_EQ(show.exitCode, 1);
+    EXPECT_NE(show.output.find("not a macro file"), std::string::npos);
+    EXPECT_EQ(Zulctl(folder.Path(), "macro show " + Quote(folder.Path() / "none.rma")).exitCode, 1);
+}
+
+}  // namespace

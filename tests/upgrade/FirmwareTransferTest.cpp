@@ -1,0 +1,205 @@
+// Sending the image to the virtual mouse, and the mouse reprogramming itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "device/Commands.h"
+#include "device/FrameCheck.h"
+#include "device/SendCommand.h"
+#include "upgrade/FirmwareResource.h"
+#include "upgrade/FirmwareTransfer.h"
+#include "upgrade/UpgradeTestSupport.h"
+
+namespace zul::test {
+namespace {
+
+struct CountingProgress : FirmwareProgressSink {
+    void StepProgress() override { ++steps; }
+    void RepaintMainWindow() override { ++repaints; }
+    int steps = 0;
+    int repaints = 0;
+};
+
+class FirmwareTransferTest : public FirmwareFixture {
+  protected:
+    CountingProgress progress;
+};
+
+TEST_F(FirmwareTransferTest, SuccessfulTransferSends576CommandsAndRestartsTheMouse) {
+    Connect({1, 4, 1});
+    FirmwareTransfer transfer(clock);
+    EXPECT_EQ(transfer.SendFirmwareImage(&connection.Link(), &progress), 1);
+
+    const auto commands = HostCommands();
+    ASSERT_EQ(commands.size(), 576u);
+    const FirmwareImage& image = transfer.Image();
+    const auto& start = commands[0].bytes;
+    EXPECT_EQ(start[2], CMD_FIRMWARE_START);
+    const std::uint8_t startPayload[] = {1, 0x00, 0x80, 0x3F, 0x02, 0, 0, 1};
+    for (std::size_t i = 0; i < sizeof startPayload; ++i) {
+        EXPECT_EQ(start[4 + i], startPayload[i]) << "start payload byte " << i;
+    }
+    EXPECT_EQ(start[12] | start[13] << 8, image.imageCrc);
+    for (std::size_t index = 0; index < 575; ++index) {
+        const auto& frame = commands[1 + index].bytes;
+        ASSERT_EQ(frame[2], CMD_FIRMWARE_DATA);
+        ASSERT_EQ(frame[4] | frame[5] << 8, static_cast<int>(index));
+        const std::size_t count = index == 574 ? 50 : 57;
+        ASSERT_TRUE(
+            std::equal(frame.begin() + 6, frame.begin() + 6 + count, image.Data() + index * 57))
+            << "packet " << index;
+        if (index == 574) {
+            for (std::size_t i = 6 + 50; i < 63; ++i) {
+                EXPECT_EQ(frame[i], 0) << "payload byte beyond the image " << i - 4;
+            }
+        }
+    }
+    // The last packet carries the trailer: marker, length, CRC and version 1.4.2.
+    const auto& last = commands.back().bytes;
+    EXPECT_EQ(last[6 + 49], 2);
+    EXPECT_EQ(last[6 + 48], 4);
+    EXPECT_EQ(last[6 + 47], 1);
+
+    EXPECT_EQ(progress.steps, 575);
+    EXPECT_EQ(progress.repaints, 575);
+    EXPECT_EQ(clock.TotalSleptMs(), 1000u);
+    EXPECT_EQ(transfer.UpgradeTarget(), 0);
+    EXPECT_TRUE(transfer.MouseUpgradeAttempted());
+
+    // The mouse restarts: gone, commands fail, then back with the new version.
+    EXPECT_TRUE(mouse.Restarting());
+    EXPECT_FALSE(mouse.Present());
+    FirmwareVersion version;
+    EXPECT_NE(ReadFirmwareVersion(connection.Link(), version), 0);
+    EXPECT_FALSE(connection.ConnectAndLoad(false, true, 0));
+    clock.Advance(3000);
+    EXPECT_TRUE(mouse.Present());
+    ASSERT_TRUE(connection.ConnectAndLoad(false, false, 0));
+    ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), 0);
+    EXPECT_EQ(version, (FirmwareVersion{1, 4, 2}));
+}
+
+TEST_F(FirmwareTransferTest, BrokenHexSendsNothing) {
+    Connect({1, 4, 1});
+    std::string badDigit = HexData(0, Bytes(16, 0));
+    badDigit[badDigit.size() - 3] ^= 1;
+    const std::string noEnd = HexData(0, Bytes(16, 0));
+    for (const std::string& hex : {badDigit + HexEnd(), noEnd}) {
+        FirmwareTransfer transfer(clock, hex);
+        EXPECT_EQ(transfer.SendFirmwareImage(&connection.Link(), &progress), 0);
+        EXPECT_TRUE(mouse.Log().empty());
+        EXPECT_EQ(progress.steps, 0);
+        EXPECT_EQ(transfer.UpgradeTarget(), 2);
+        EXPECT_TRUE(transfer.MouseUpgradeAttempted());
+    }
+    EXPECT_EQ(clock.TotalSleptMs(), 0u);
+}
+
+TEST_F(FirmwareTransferTest, WithoutProgressSinkNothingIsSent) {
+    Connect({1, 4, 1});
+    FirmwareTransfer transfer(clock);
+    EXPECT_EQ(transfer.SendFirmwareImage(&connection.Link(), nullptr), 0);
+    EXPECT_TRUE(mouse.Log().empty());
+}
+
+TEST_F(FirmwareTransferTest, UnacknowledgedStartSendsNoPacket) {
+    Connect({1, 4, 1});
+    mouse.InjectFault(sim::FaultKind::kDeviceStatus, 100, CMD_FIRMWARE_START);
+    FirmwareTransfer transfer(clock);
+    EXPECT_EQ(transfer.SendFirmwareImage(&connection.Link(), &progress), 0);
+    for (const auto& command : HostCommands()) {
+        EXPECT_EQ(command.bytes[2], CMD_FIRMWARE_START);
+    }
+    EXPECT_EQ(clock.TotalSleptMs(), 0u);
+    EXPECT_EQ(progress.steps, 0);
+}
+
+TEST_F(FirmwareTransferTest, FailedPacketStopsTheTransferAtOnce) {
+    Connect({1, 4, 1});
+    // Packet 10 is refused on every attempt; nothing after it goes out.
+    FirmwareTransfer transfer(clock);
+    mouse.UnplugAfterCommands(1 + 10);
+    EXPECT_EQ(transfer.SendFirmwareImage(&connection.Link(), &progress), 0);
+    EXPECT_EQ(progress.steps, 10);
+    EXPECT_EQ(HostCommands().size(), 11u);
+    EXPECT_EQ(transfer.UpgradeTarget(), 2);
+}
+
+// Sends an image by hand, announcing `crc`; the result of the last packet.
+int SendImageByHand(HidDeviceLink& link, const std::uint8_t* image, std::uint16_t crc) {
+    std::array<std::uint8_t, 59> payload{};
+    payload[0] = 1;
+    payload[2] = 0x80;
+    payload[3] = 0x3F;
+    payload[4] = 0x02;
+    payload[7] = 1;
+    payload[8] = static_cast<std::uint8_t>(crc & 0xFF);
+    payload[9] = static_cast<std::uint8_t>(crc >> 8);
+    if (SendCommand(&link, CMD_FIRMWARE_START, payload.data(), 59) != 0) {
+        return -1;
+    }
+    int result = 0;
+    for (std::size_t index = 0; index < 575 && result == 0; ++index) {
+        payload.fill(0);
+        payload[0] = static_cast<std::uint8_t>(index & 0xFF);
+        payload[1] = static_cast<std::uint8_t>(index >> 8);
+        std::copy_n(image + index * 57, index == 574 ? 50 : 57, payload.begin() + 2);
+        result = SendCommand(&link, CMD_FIRMWARE_DATA, payload.data(), 59);
+        if (result != 0 && index != 574) {
+            return -2;  // only the last packet may be refused
+        }
+    }
+    return result;
+}
+
+TEST_F(FirmwareTransferTest, MouseRejectsBadImagesAndKeepsItsVersion) {
+    Connect({1, 4, 1});
+    auto image = std::make_unique<FirmwareImage>();
+    ASSERT_TRUE(BuildFirmwareImage(*FirmwareHexResource(), *image));
+
+    // A whole-image CRC that does not match.
+    EXPECT_GT(SendImageByHand(connection.Link(), image->Data(),
+                              static_cast<std::uint16_t>(image->imageCrc ^ 0x0101)),
+              0);
+    // A trailer CRC that does not match, with a whole-image CRC that does.
+    image->buffer[0x7FFB] ^= 0xFF;
+    EXPECT_GT(SendImageByHand(connection.Link(), image->Data(),
+                              FrameCheckValue(image->Data(), 0x8000, false)),
+              0);
+    // A wrong covered length.
+    image->buffer[0x7FFB] ^= 0xFF;
+    image->buffer[0x7FF9] = 0xC5;
+    EXPECT_GT(SendImageByHand(connection.Link(), image->Data(),
+                              FrameCheckValue(image->Data(), 0x8000, false)),
+              0);
+
+    EXPECT_FALSE(mouse.Restarting());
+    EXPECT_TRUE(mouse.Present());
+    FirmwareVersion version;
+    ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), 0);
+    EXPECT_EQ(version, (FirmwareVersion{1, 4, 1}));
+}
+
+TEST_F(FirmwareTransferTest, OldFirmwareReportsFailureAndReprogramsOnReplug) {
+    Connect({1, 3, 7});
+    FirmwareTransfer transfer(clock);
+    EXPECT_EQ(transfer.SendFirmwareImage(&connection.Link(), &progress), 0);
+    EXPECT_EQ(progress.steps, 574);
+    EXPECT_TRUE(mouse.AwaitingReplug());
+    EXPECT_TRUE(mouse.Present());
+    FirmwareVersion version;
+    EXPECT_NE(ReadFirmwareVersion(connection.Link(), version), 0);  // busy until replugged
+
+    mouse.Unplug();
+    mouse.Plug();
+    EXPECT_FALSE(mouse.AwaitingReplug());
+    ASSERT_TRUE(connection.ConnectAndLoad(false, false, 0));
+    ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), 0);
+    EXPECT_EQ(version, (FirmwareVersion{1, 4, 2}));
+}
+
+}  // namespace
+}  // namespace zul::test

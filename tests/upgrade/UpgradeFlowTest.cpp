@@ -1,0 +1,280 @@
+// The upgrade dialog's flow end to end against the virtual mouse, with time
+// moved on by a fake clock and device changes found by the device watch.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/BuildConfig.h"
+#include "device/Commands.h"
+#include "upgrade/DeviceWatch.h"
+#include "upgrade/UpgradeFlow.h"
+#include "upgrade/UpgradeTestSupport.h"
+
+namespace zul::test {
+namespace {
+
+class UpgradeFlowTest : public FirmwareFixture {
+  public:
+    // Connects as the program does and reads the version as the check does.
+    void Start(FirmwareVersion firmware) {
+        Connect(firmware);
+        FirmwareVersion version;
+        ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), 0);
+        versions.preUpgrade = version;
+        versions.preUpgradeCaptured = true;
+        watch = std::make_unique<DeviceWatch>(backend);
+        flow = std::make_unique<UpgradeFlow>(connection, transfer, versions, MakeUpgradePrompt());
+        mouse.ClearLog();
+    }
+
+    // One watcher interval: time moves on, changes are delivered, due timers run.
+    void Step() {
+        if (flow->DownloadRunning()) {
+            flow->WaitForDownload();
+        }
+        clock.Advance(kDeviceWatchIntervalMs);
+        std::vector<DeviceChange> changes;
+        watch->Poll(changes);
+        for (const DeviceChange& change : changes) {
+            flow->Deliver(change);
+            Note();
+        }
+        flow->FireDueTimers();
+        Note();
+    }
+
+    void Note() {
+        if (flow->ChangeCount() != seenChanges) {
+            seenChanges = flow->ChangeCount();
+            texts.push_back(flow->Text());
+            captions.push_back(flow->Caption());
+        }
+    }
+
+    // Steps until the flow has finished, or for at most `ms` of fake time.
+    void RunFor(std::uint64_t ms) {
+        const std::uint64_t end = clock.NowMs() + ms;
+        while (clock.NowMs() < end && flow->State() != UpgradeState::kFinished) {
+            Step();
+        }
+    }
+
+    int CountCommands(std::uint8_t command) const {
+        int count = 0;
+        for (const auto& record : HostCommands()) {
+            count += record.bytes[2] == command ? 1 : 0;
+        }
+        return count;
+    }
+
+    void ExpectFinished(bool success) {
+        ASSERT_EQ(flow->State(), UpgradeState::kFinished);
+        EXPECT_EQ(flow->Succeeded(), success);
+        EXPECT_EQ(flow->Text(), success ? kUpgradeSuccessText : kUpgradeFailureText);
+        EXPECT_EQ(flow->Caption(), "Upgrade Firmware");
+        EXPECT_FALSE(flow->ProgressVisible());
+        EXPECT_FALSE(flow->PromptButtonsVisible());
+        EXPECT_TRUE(flow->OkButtonVisible());
+        EXPECT_FALSE(flow->TimerRunning(kRestartPollTimer));
+        EXPECT_FALSE(flow->TimerRunning(kDownloadPollTimer));
+        EXPECT_EQ(Flags().unplugRequested, 0);
+        flow->PressOk();
+        EXPECT_TRUE(flow->Ended());
+        EXPECT_EQ(flow->Result(), kUpgradeDialogOk);
+    }
+
+    FirmwareTransfer transfer{clock};
+    FirmwareVersionState versions;
+    std::unique_ptr<DeviceWatch> watch;
+    std::unique_ptr<UpgradeFlow> flow;
+    std::vector<std::string> texts;
+    std::vector<std::string> captions;
+    int seenChanges = 0;
+};
+
+TEST_F(UpgradeFlowTest, UsualCourseCountsToFourAndSucceeds) {
+    Start({1, 4, 1});
+    EXPECT_EQ(flow->State(), UpgradeState::kPrompt);
+    EXPECT_TRUE(flow->PromptButtonsVisible());
+
+    flow->Accept();
+    EXPECT_EQ(flow->MouseCounter(), 1);
+    EXPECT_EQ(flow->State(), UpgradeState::kDownloading);
+    EXPECT_FALSE(flow->PromptButtonsVisible());
+    EXPECT_TRUE(flow->ProgressVisible());
+    EXPECT_EQ(flow->Text(), kUpgradeDownloadingText);
+    EXPECT_TRUE(flow->TimerRunning(kDownloadPollTimer));
+    EXPECT_TRUE(flow->WorkerStarted());
+
+    flow->WaitForDownload();
+    EXPECT_EQ(flow->Progress(), 575);
+    EXPECT_EQ(flow->DownloadResult(), 1);
+    EXPECT_EQ(CountCommands(CMD_FIRMWARE_DATA), 575);
+    seenChanges = flow->ChangeCount();
+
+    // The transfer waited 1 s, so the download poll is due at once.
+    flow->FireDueTimers();
+    Note();
+    EXPECT_FALSE(flow->TimerRunning(kDownloadPollTimer));
+    EXPECT_EQ(flow->State(), UpgradeState::kAwaitingRestart);
+    EXPECT_EQ(flow->Text(), kUpgradeReprogrammingText);
+    EXPECT_EQ(flow->MouseCounter(), 1);
+
+    Step();  // the watcher sees the mouse gone
+    EXPECT_EQ(flow->MouseCounter(), 2);
+    EXPECT_EQ(flow->State(), UpgradeState::kRestarting);
+    EXPECT_EQ(flow->Text(), kUpgradeRestartText);
+    EXPECT_EQ(flow->Caption(), "Alert");
+    EXPECT_FALSE(flow->Registered());
+    EXPECT_FALSE(connection.Link().open);
+    EXPECT_TRUE(flow->TimerRunning(kRestartPollTimer));
+
+    // The mouse is back after 3 s; the restart poll reads the new version,
+    // sends the access code, and reads again 2 s later.
+    RunFor(10000);
+    EXPECT_EQ(CountCommands(CMD_UPGRADE_HANDSHAKE), 1);
+    if (HasFailure()) {
+        return;
+    }
+    ExpectFinished(true);
+    EXPECT_EQ(flow->MouseCounter(), 4);
+
+    std::vector<sim::ReportRecord> handshakes;
+    for (const auto& record : HostCommands()) {
+        if (record.bytes[2] == CMD_UPGRADE_HANDSHAKE) {
+            handshakes.push_back(record);
+        }
+    }
+    ASSERT_EQ(handshakes.size(), 1u);
+    const std::string code(reinterpret_cast<const char*>(handshakes[0].bytes.data() + 4), 32);
+    EXPECT_EQ(code, config::kDeviceAccessCode);
+    EXPECT_EQ(handshakes[0].bytes[4 + 32], 0);
+    EXPECT_EQ(mouse.State().firmware, (FirmwareVersion{1, 4, 2}));
+    EXPECT_EQ(texts, (std::vector<std::string>{kUpgradeReprogrammingText, kUpgradeRestartText,
+                                               kUpgradeSuccessText}));
+}
+
+TEST_F(UpgradeFlowTest, RemovalSeenBeforeDownloadPollStillSucceeds) {
+    Start({1, 4, 1});
+    flow->Accept();
+    flow->WaitForDownload();
+    seenChanges = flow->ChangeCount();
+    Step();  // the removal is delivered before the overdue download poll runs
+    EXPECT_EQ(flow->State(), UpgradeState::kRestarting);
+    RunFor(10000);
+    ExpectFinished(true);
+    EXPECT_EQ(texts, (std::vector<std::string>{kUpgradeRestartText, kUpgradeSuccessText}));
+}
+
+TEST_F(UpgradeFlowTest, SameVersionAfterRestartFails) {
+    Start({1, 4, 1});
+    flow->Accept();
+    flow->WaitForDownload();
+    mouse.SetFirmware({1, 4, 1});  // the mouse did not take the image
+    RunFor(10000);
+    ExpectFinished(false);
+    EXPECT_EQ(CountCommands(CMD_UPGRADE_HANDSHAKE), 0);
+    EXPECT_EQ(flow->MouseCounter(), 2);
+}
+
+TEST_F(UpgradeFlowTest, DecliningStartsNoWorker) {
+    Start({1, 4, 1});
+    flow->Decline();
+    EXPECT_TRUE(flow->Ended());
+    EXPECT_EQ(flow->Result(), kUpgradeDeclineCode);
+    EXPECT_FALSE(flow->WorkerStarted());
+    EXPECT_EQ(flow->MouseCounter(), 0);
+    flow->Accept();  // the dialog is gone: nothing happens
+    EXPECT_FALSE(flow->WorkerStarted());
+    EXPECT_TRUE(HostCommands().empty());
+}
+
+TEST_F(UpgradeFlowTest, SecondDeviceArrivingDuringPromptFails) {
+    Start({1, 4, 1});
+    backend.AddForeignInterface(config::kVendorId, config::kProductId, 0);
+    Step();
+    ExpectFinished(false);
+    EXPECT_FALSE(flow->WorkerStarted());
+    EXPECT_EQ(CountCommands(CMD_GET_FIRMWARE_VERSION), 1);
+    EXPECT_EQ(CountCommands(CMD_FIRMWARE_START), 0);
+}
+
+TEST_F(UpgradeFlowTest, FailedDownloadOutsideOldFirmwareFails) {
+    Start({1, 4, 1});
+    mouse.InjectFault(sim::FaultKind::kDeviceStatus, 1000, CMD_FIRMWARE_START);
+    flow->Accept();
+    RunFor(1000);
+    ExpectFinished(false);
+    EXPECT_EQ(flow->DownloadResult(), 0);
+}
+
+TEST_F(UpgradeFlowTest, OldFirmwareAsksToUnplugAndReconnect) {
+    Start({1, 3, 7});
+    flow->Accept();
+    flow->WaitForDownload();
+    EXPECT_EQ(flow->DownloadResult(), 0);
+    EXPECT_EQ(flow->Progress(), 574);
+    RunFor(500);
+    EXPECT_EQ(flow->State(), UpgradeState::kUnplugRequested);
+    EXPECT_EQ(flow->Text(), kUpgradeUnplugText);
+    EXPECT_EQ(flow->Caption(), "Alert");
+    EXPECT_EQ(Flags().unplugRequested, 1);
+    EXPECT_TRUE(flow->TimerRunning(kRestartPollTimer));
+
+    mouse.Unplug();
+    RunFor(250);
+    EXPECT_EQ(flow->Text(), kUpgradeRestartText);
+    EXPECT_EQ(flow->MouseCounter(), 2);
+
+    // While the mouse is away every restart poll asks for it again.
+    const std::size_t before = texts.size();
+    RunFor(6000);
+    EXPECT_EQ(texts.size() - before, 3u);
+    for (std::size_t i = before; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i], kUpgradeConnectText);
+        EXPECT_EQ(captions[i], "Alert");
+    }
+    EXPECT_EQ(Flags().unplugRequested, 1);
+
+    mouse.Plug();
+    RunFor(6000);
+    ExpectFinished(true);
+    EXPECT_EQ(CountCommands(CMD_UPGRADE_HANDSHAKE), 1);
+    EXPECT_EQ(mouse.State().firmware, (FirmwareVersion{1, 4, 2}));
+}
+
+TEST_F(UpgradeFlowTest, WholeCheckRunsTheFlowAndRereads) {
+    Connect({1, 4, 1});
+    struct FlowHost : VersionCheckHost {
+        explicit FlowHost(UpgradeFlowTest& t) : test(t) {}
+        void PublishVersionTexts(const VersionTexts& texts) override { status = texts.statusLine; }
+        void NavigateBrowsers(std::string_view, std::string_view) override {}
+        void RepaintTitle() override {}
+        int RunUpgradeDialog(const UpgradePromptSetup& setup, HidDeviceLink&) override {
+            test.watch = std::make_unique<DeviceWatch>(test.backend);
+            test.flow =
+                std::make_unique<UpgradeFlow>(test.connection, test.transfer, test.versions, setup);
+            test.flow->Accept();
+            test.RunFor(20000);
+            test.flow->PressOk();
+            return test.flow->Result();
+        }
+        void PostQuit() override { quit = true; }
+        UpgradeFlowTest& test;
+        std::string status;
+        bool quit = false;
+    } host(*this);
+
+    EXPECT_TRUE(QueryFirmwareVersion(connection.Link(), versions, host));
+    EXPECT_TRUE(flow->Succeeded());
+    EXPECT_FALSE(host.quit);
+    EXPECT_EQ(host.status, "SW 1.4.2 | FW 1.4.2");
+    EXPECT_EQ(versions.preUpgrade, (FirmwareVersion{1, 4, 1}));
+    EXPECT_EQ(Flags().firmwareUpgraded, 1);
+    EXPECT_EQ(Flags().versionCheckBusy, 0);
+}
+
+}  // namespace
+}  // namespace zul::test
