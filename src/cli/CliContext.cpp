@@ -1,5 +1,7 @@
 #include "cli/CliContext.h"
 
+#include <cstdlib>
+
 #include "device/TraceBackend.h"
 #include "platform/HidapiBackend.h"
 #include "sim/StateFile.h"
@@ -28,6 +30,10 @@ bool CliContext::Init() {
             }
         }
         mouse_ = std::make_unique<sim::VirtualMouse>(state);
+        if (const char* noWait = std::getenv("ZUL_NO_DEVICE_WAIT");
+            noWait != nullptr && std::string(noWait) == "1") {
+            clock_ = &fakeClock_;
+        }
         base_ = std::make_unique<sim::VirtualBackend>(*mouse_);
     } else {
         base_ = std::make_unique<platform::HidapiBackend>();

@@ -40,7 +40,9 @@ public:
     bool Init();
     HidBackend& Backend() { return *backend_; }
     sim::VirtualMouse* Mouse() { return mouse_.get(); }
-    Clock& GetClock() { return DefaultClock(); }
+    // Real time; with the virtual mouse and ZUL_NO_DEVICE_WAIT=1 in the
+    // environment, time that passes without waiting (for scripted tests).
+    Clock& GetClock() { return *clock_; }
 
     // Connects and greets the mouse as the program does. On failure prints
     // what happened and what to do, and returns false.
@@ -57,6 +59,8 @@ private:
     std::unique_ptr<HidBackend> trace_;
     HidBackend* backend_ = nullptr;
     std::unique_ptr<DeviceConnection> connection_;
+    FakeClock fakeClock_;
+    Clock* clock_ = &DefaultClock();
 };
 
 // Prints an error line to stderr, prefixed with "zulctl: ".

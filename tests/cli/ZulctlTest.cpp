@@ -1,0 +1,139 @@
+// zulctl end to end: the built binary, run as an owner runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#ifndef ZULCTL_PATH
+#error "ZULCTL_PATH must name the zulctl binary"
+#endif
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class ZulctlTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("zulctl-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        state_ = (dir_ / "mouse.json").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    Outcome Zulctl(const std::string& args) {
+        const auto errFile = dir_ / "stderr.txt";
+        const std::string command = "ZUL_NO_DEVICE_WAIT=1 XDG_DATA_HOME='" + dir_.string() + "' " +
+                                    ZULCTL_PATH + " " + args + " 2>'" + errFile.string() + "'";
+        Outcome run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            ADD_FAILURE() << "cannot start zulctl";
+            return run;
+        }
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+            run.out += buffer.data();
+        }
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream err(errFile);
+        std::ostringstream text;
+        text << err.rdbuf();
+        run.err = text.str();
+        return run;
+    }
+
+    std::filesystem::path dir_;
+    std::string state_;
+};
+
+TEST_F(ZulctlTest, InfoShowsVersionsAndActiveProfile) {
+    const Outcome run = Zulctl("--simulate info");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Software version: 1.4.2\n"
+              "Firmware version: 1.4.2\n"
+              "Upgrade needed:   no\n"
+              "Active profile:   1\n");
+}
+
+TEST_F(ZulctlTest, InfoAsJson) {
+    const Outcome run = Zulctl("--simulate --json info");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json.at("firmware"), "1.4.2");
+    EXPECT_EQ(json.at("upgradeNeeded"), false);
+    EXPECT_EQ(json.at("activeProfile"), 1);
+}
+
+TEST_F(ZulctlTest, ListMarksTheConfigurationInterface) {
+    const Outcome run = Zulctl("--simulate list");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("hid#vid_1209&pid_3170&mi_00#"), std::string::npos);
+    EXPECT_NE(run.out.find("hid#vid_1209&pid_3170&mi_01#"), std::string::npos);
+    EXPECT_NE(run.out.find("Configuration interface: hid#vid_1209&pid_3170&mi_02#"),
+              std::string::npos);
+}
+
+TEST_F(ZulctlTest, NameWrittenInOneRunIsReadInTheNext) {
+    const Outcome write = Zulctl("--simulate=" + state_ + " name 3 'Night Ops'");
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    const Outcome read = Zulctl("--simulate=" + state_ + " name 3");
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(read.out, "Night Ops\n");
+    const Outcome other = Zulctl("--simulate=" + state_ + " name 1");
+    EXPECT_EQ(other.out, "Default\n");
+}
+
+TEST_F(ZulctlTest, TraceWritesEveryFeatureReport) {
+    const Outcome run = Zulctl("--simulate --trace info");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::regex line("(set|get) [0-9a-f]{130}");
+    std::istringstream lines(run.err);
+    std::string text;
+    int count = 0;
+    while (std::getline(lines, text)) {
+        EXPECT_TRUE(std::regex_match(text, line)) << text;
+        ++count;
+    }
+    // handshake, and three read exchanges (version at connection, version, active profile)
+    EXPECT_EQ(count, 2 + 3 * 4);
+}
+
+TEST_F(ZulctlTest, UsageErrorsExitWith2) {
+    for (const char* args :
+         {"", "bogus", "--simulate name 6", "--simulate name 0",
+          "--simulate name 1 0123456789012345678901234567890123456789012345678901234"}) {
+        SCOPED_TRACE(args);
+        const Outcome run = Zulctl(args);
+        EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
+        EXPECT_FALSE(run.err.empty());
+    }
+}
+
+TEST_F(ZulctlTest, DamagedStateFileIsReportedNotReplaced) {
+    std::ofstream(state_) << "{ not json";
+    const Outcome run = Zulctl("--simulate=" + state_ + " info");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot load the virtual mouse"), std::string::npos) << run.err;
+    std::ifstream in(state_);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "{ not json");
+}
+
+}  // namespace
