@@ -1,0 +1,44 @@
+// A child window that paints a background image behind a group of controls.
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QPointer>
+#include <vector>
+
+#include "skin/GdiPlusBitmap.h"
+#include "skin/SkinWindow.h"
+
+namespace zul::skin {
+
+class CBackgroundWndV2 : public SkinWnd<QWidget> {
+  public:
+    explicit CBackgroundWndV2(QWidget* parent = nullptr, int controlId = 0);
+
+    bool LoadImage(int id, const SkinModule* module = nullptr);
+    bool LoadCompressedImage(int id, const SkinModule* module = nullptr);
+    void SetStretch(bool on) {
+        stretch_ = on;
+        update();
+    }
+    // Controls repainted over the background after each paint.
+    void RegisterChild(QWidget* control) { children_.emplace_back(control); }
+    // Two text lines drawn on the background (bold "Arial" 14, white).
+    void SetTexts(const QString& first, const QRect& firstRect, const QString& second = {},
+                  const QRect& secondRect = {});
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPixmap image_;
+    CGdiPlusBitmapResource compressed_;
+    bool stretch_ = false;
+    QFont fonts_[2];
+    QColor colors_[2];
+    QString texts_[2];
+    QRect textRects_[2];
+    std::vector<QPointer<QWidget>> children_;
+};
+
+}  // namespace zul::skin

@@ -1,0 +1,273 @@
+#include "skin/BitmapMessageBox.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPainter>
+
+#include "macro/KeyTables.h"
+#include "platform/ScanCodes.h"
+#include "skin/BitmapEdit.h"
+#include "skin/HoverButton.h"
+#include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
+
+namespace zul::skin {
+namespace {
+
+using namespace res;
+
+// Close button, then image sets 1..8 by return code (set 5 unused).
+constexpr std::array<int, 27> kDefaultImages = {
+    kCloseNormal,
+    kClosePressed,
+    kCloseHover,  //
+    kButtonANormal,
+    kButtonAPressed,
+    kButtonAHover,  // 1
+    kButtonBNormal,
+    kButtonBPressed,
+    kButtonBHover,  // 2
+    kButtonANormal,
+    kButtonAPressed,
+    kButtonAHover,  // 3
+    kButtonBNormal,
+    kButtonBPressed,
+    kButtonBHover,  // 4
+    0,
+    0,
+    0,  // 5
+    kButtonBNormal,
+    kButtonBPressed,
+    kButtonBHover,  // 6
+    kButtonBNormal,
+    kButtonBPressed,
+    kButtonBHover,  // 7
+    kButtonBNormal,
+    kButtonBPressed,
+    kButtonBHover,  // 8
+};
+
+// The program's key names; keys the table does not know keep the desktop's name.
+CBitmapMessageBox::KeyNamer& Namer() {
+    static CBitmapMessageBox::KeyNamer namer = [](const CBitmapMessageBox::CapturedKey& key,
+                                                  int qtKey) {
+        const MacroEvent code =
+            static_cast<MacroEvent>(key.scanCode | (key.extended ? kExtendedBit : 0));
+        const KeyName name = KeyCodeToName(code);
+        if (name.found) {
+            return QString::fromStdU16String(std::u16string(name.text));
+        }
+        return QKeySequence(qtKey).toString(QKeySequence::NativeText);
+    };
+    return namer;
+}
+
+}  // namespace
+
+CBitmapMessageBox::CBitmapMessageBox(QWidget* owner)
+    : SkinWnd<QDialog>(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      images_(kDefaultImages),
+      textFormat_(Qt::AlignCenter | Qt::TextWordWrap),
+      captionFormat_(Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine),
+      textColor_(kTextColor),
+      captionColor_(kTextColor),
+      textFont_(MakeFont(kTextHeight, kWeightNormal)),
+      captionFont_(MakeFont(kCaptionHeight, kWeightBold)) {
+    resize(300, 120);
+}
+
+CBitmapMessageBox::~CBitmapMessageBox() = default;
+
+void CBitmapMessageBox::SetKeyNamer(KeyNamer namer) {
+    Namer() = std::move(namer);
+}
+
+void CBitmapMessageBox::SetBackground(int id, const SkinModule* module) {
+    backgroundId_ = id;
+    module_ = module;
+}
+
+void CBitmapMessageBox::SetImages(const std::array<int, 27>& ids) {
+    images_ = ids;
+}
+
+void CBitmapMessageBox::SetTextFont(const QString& face, int height, int weight) {
+    textFont_ = MakeFont(height, weight, face);
+}
+
+void CBitmapMessageBox::SetCaptionFont(const QString& face, int height, int weight) {
+    captionFont_ = MakeFont(height, weight, face);
+}
+
+void CBitmapMessageBox::SetColors(QColor text, QColor caption) {
+    textColor_ = text;
+    captionColor_ = caption;
+}
+
+bool CBitmapMessageBox::AddButton(const QString& caption, int x, int returnCode,
+                                  int distanceAboveBottom) {
+    if (defined_ >= kMaxButtons) {
+        return false;
+    }
+    Slot& slot = slots_[static_cast<std::size_t>(defined_++)];
+    slot.caption = caption;
+    slot.x = x;
+    slot.returnCode = returnCode;
+    slot.distance = distanceAboveBottom;
+    return true;
+}
+
+void CBitmapMessageBox::SetInputField(const QRect& rect, QColor frame, const QString& description) {
+    hasInput_ = true;
+    inputRect_ = rect;
+    inputFrame_ = frame;
+    inputDescription_ = description;
+}
+
+CHoverButtonV2* CBitmapMessageBox::Button(int slot) const {
+    return slot >= 0 && slot < kMaxButtons ? slots_[static_cast<std::size_t>(slot)].button
+                                           : nullptr;
+}
+
+void CBitmapMessageBox::InitDialog() {
+    if (initialised_) {
+        return;
+    }
+    initialised_ = true;
+    background_ = LoadBitmap(backgroundId_, module_);
+    if (!background_.isNull()) {
+        resize(background_.size());
+        ShapeWindowToImage(this, background_);
+    }
+    if (closeButton_) {
+        close_ = new CHoverButtonV2(this, kIdMessageBoxClose);
+        const bool loaded =
+            closeCompressed_
+                ? close_->LoadCompressedImages(images_[0], images_[2], images_[1], 0, module_)
+                : close_->LoadImages(images_[0], images_[1], images_[2], -1, -1, -1, -1, module_);
+        if (loaded) {
+            close_->move(width() - 28, 5);
+            close_->show();
+        } else {
+            delete close_;
+            close_ = nullptr;
+        }
+    }
+    const int count = toCreate_ < 0 ? defined_ : std::min(toCreate_, defined_);
+    for (int i = 0; i < count; ++i) {
+        Slot& slot = slots_[static_cast<std::size_t>(i)];
+        // Return codes outside 1..8 (and the unused set 5) take set 2's images.
+        int set = slot.returnCode >= 1 && slot.returnCode <= 8 && slot.returnCode != 5
+                      ? slot.returnCode
+                      : 2;
+        const std::size_t base = 3 * static_cast<std::size_t>(set);
+        slot.button = new CHoverButtonV2(this, kIdMessageBoxFirstButton + i);
+        slot.button->move(slot.x, height() - slot.distance);
+        slot.button->LoadImages(images_[base], images_[base + 1], images_[base + 2], -1, -1, -1, -1,
+                                module_);
+        slot.button->SetCaption(slot.caption);
+        slot.button->show();
+    }
+    if (hasInput_) {
+        input_ = new CBitmapEditCtrl(this);
+        input_->setGeometry(inputRect_);
+        input_->setFont(textFont_);
+        input_->setMaxLength(kInputLimit);
+        input_->SetDescription(inputDescription_);
+        input_->setReadOnly(keyCapture_);
+        input_->installEventFilter(this);
+        input_->show();
+        SetTimer(kTimerMessageBoxFocus, kMessageBoxFocusMs);
+    }
+}
+
+void CBitmapMessageBox::OnTimer(int id) {
+    if (id == kTimerMessageBoxFocus && input_) {
+        KillTimer(kTimerMessageBoxFocus);
+        input_->setFocus();
+    }
+}
+
+void CBitmapMessageBox::OnButton(int slot) {
+    if (slot == 0 && input_ && result_) {
+        *result_ = input_->text().left(kResultLimit);
+    }
+    done(slots_[static_cast<std::size_t>(slot)].returnCode);
+}
+
+void CBitmapMessageBox::OnMessage(const SkinMessage& message) {
+    if (message.message != kMsgCommand) {
+        return;
+    }
+    const int id = LowWord(message.first);
+    if (id == kIdMessageBoxClose) {
+        done(0);
+    } else if (id >= kIdMessageBoxFirstButton && id < kIdMessageBoxFirstButton + kMaxButtons) {
+        OnButton(id - kIdMessageBoxFirstButton);
+    }
+}
+
+void CBitmapMessageBox::showEvent(QShowEvent* event) {
+    InitDialog();
+    QDialog::showEvent(event);
+}
+
+void CBitmapMessageBox::Capture(const QKeyEvent* key) {
+    const auto code = platform::NativeToSet1(key->nativeScanCode());
+    captured_.valid = code.has_value();
+    captured_.scanCode = code ? code->code : 0;
+    captured_.extended = code && code->extended;
+    captured_.released = key->type() == QEvent::KeyRelease;
+    if (input_) {
+        input_->setText(captured_.valid ? Namer()(captured_, key->key()) : QString());
+        input_->setFocus();
+    }
+    update();
+}
+
+// In key-capture mode every key, Tab and system keys included, is captured
+// before focus handling or shortcuts can take it.
+bool CBitmapMessageBox::eventFilter(QObject* watched, QEvent* event) {
+    if (keyCapture_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        Capture(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    if (keyCapture_ && event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool CBitmapMessageBox::event(QEvent* event) {
+    if (keyCapture_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        Capture(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return SkinWnd<QDialog>::event(event);
+}
+
+void CBitmapMessageBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!background_.isNull()) {
+        painter.drawImage(0, 0, background_);
+    } else {
+        painter.fillRect(rect(), kPanelColor);
+    }
+    if (!caption_.isEmpty()) {
+        painter.setFont(captionFont_);
+        painter.setPen(captionColor_);
+        painter.drawText(rect().adjusted(20, 10, -20, -10), captionFormat_, caption_);
+    }
+    if (!text_.isEmpty()) {
+        painter.setFont(textFont_);
+        painter.setPen(textColor_);
+        painter.drawText(rect().adjusted(20, 60, -20, -60), textFormat_, text_);
+    }
+    if (input_) {
+        painter.setPen(inputFrame_);
+        painter.drawRect(input_->geometry().adjusted(-2, -2, 1, 1));
+    }
+}
+
+}  // namespace zul::skin

@@ -1,0 +1,107 @@
+#include "skin/BitmapSpin.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace zul::skin {
+
+CSpinButton::CSpinButton(QWidget* parent, int controlId, int direction)
+    : CHoverButtonV2(parent, controlId), direction_(direction) {}
+
+void CSpinButton::SetLimits(float minimum, float maximum, float step) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    step_ = step;
+}
+
+bool CSpinButton::Step() {
+    if (!field_) {
+        return false;
+    }
+    const float next =
+        std::clamp(field_->Value() + static_cast<float>(direction_) * step_, minimum_, maximum_);
+    field_->SetValue(next);
+    ++ticks_;
+    return direction_ > 0 ? next < maximum_ : next > minimum_;
+}
+
+void CSpinButton::OnTimer(int id) {
+    if (id == kTimerSpinRepeat) {
+        if (!Step()) {
+            KillTimer(kTimerSpinRepeat);
+        }
+        return;
+    }
+    CHoverButtonV2::OnTimer(id);
+}
+
+void CSpinButton::mousePressEvent(QMouseEvent* event) {
+    CHoverButtonV2::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        ticks_ = 0;
+        SetTimer(kTimerSpinRepeat, kSpinRepeatMs);
+    }
+}
+
+void CSpinButton::mouseReleaseEvent(QMouseEvent* event) {
+    CHoverButtonV2::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        KillTimer(kTimerSpinRepeat);
+        if (ticks_ == 0) {
+            Step();
+        }
+    }
+}
+
+CBitmapSpinCtrl::CBitmapSpinCtrl(QWidget* parent, int controlId)
+    : SkinWnd<QWidget>(parent),
+      field_(new CBitmapEditCtrl(this, kIdSpinEdit)),
+      up_(new CSpinButton(this, kIdSpinUp, +1)),
+      down_(new CSpinButton(this, kIdSpinDown, -1)) {
+    SetControlId(controlId);
+    field_->setGeometry(1, 1, 31, 16);
+    up_->setGeometry(33, 1, 11, 8);
+    down_->setGeometry(33, 10, 11, 8);
+    up_->SetField(field_);
+    down_->SetField(field_);
+    SetRange(1.0f, 10.0f, 0.25f);
+}
+
+bool CBitmapSpinCtrl::LoadImages(const SkinModule* module, int background, int upNormal,
+                                 int upPressed, int upHover, int downNormal, int downPressed,
+                                 int downHover) {
+    background_ = LoadKeyedPixmap(background, module);
+    if (!background_.isNull()) {
+        resize(background_.size());
+    }
+    const bool up = up_->LoadImages(upNormal, upPressed, upHover, -1, -1, -1, -1, module);
+    const bool down = down_->LoadImages(downNormal, downPressed, downHover, -1, -1, -1, -1, module);
+    up_->move(33, 1);
+    down_->move(33, 10);
+    return !background_.isNull() && up && down;
+}
+
+void CBitmapSpinCtrl::SetRange(float minimum, float maximum, float step) {
+    up_->SetLimits(minimum, maximum, step);
+    down_->SetLimits(minimum, maximum, step);
+}
+
+void CBitmapSpinCtrl::SetValue(float value) {
+    field_->SetValue(value);
+}
+
+void CBitmapSpinCtrl::OnMessage(const SkinMessage& message) {
+    if (message.message == kMsgCommand) {
+        Notify(message);
+    }
+}
+
+void CBitmapSpinCtrl::paintEvent(QPaintEvent*) {
+    if (!background_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, background_);
+    }
+}
+
+}  // namespace zul::skin

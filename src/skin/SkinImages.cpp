@@ -1,0 +1,99 @@
+#include "skin/SkinImages.h"
+
+#include <QFile>
+#include <QWidget>
+
+// The generated images live in the resource file "zul_skin"; a static library
+// must register it explicitly.
+static void InitSkinResources() {
+    Q_INIT_RESOURCE(zul_skin);
+}
+
+namespace zul::skin {
+namespace {
+
+class ResourceModule final : public SkinModule {
+  public:
+    ResourceModule() { InitSkinResources(); }
+    QImage Bitmap(int id) const override {
+        return QImage(QStringLiteral(":/skin/BITMAP/%1.bmp").arg(id));
+    }
+    QByteArray Resource(int id, const char* type) const override {
+        QFile file(QStringLiteral(":/skin/%1/%2").arg(QLatin1String(type)).arg(id));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return file.readAll();
+    }
+};
+
+}  // namespace
+
+const SkinModule& ProgramModule() {
+    static const ResourceModule module;
+    return module;
+}
+
+QImage LoadBitmap(int id, const SkinModule* module) {
+    if (id <= 0) {
+        return {};
+    }
+    return (module ? *module : ProgramModule()).Bitmap(id);
+}
+
+QPixmap KeyedPixmap(const QImage& image, QRgb key) {
+    if (image.isNull()) {
+        return {};
+    }
+    QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb match = key | 0xFF000000u;
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((line[x] | 0xFF000000u) == match) {
+                line[x] = 0;
+            }
+        }
+    }
+    return QPixmap::fromImage(keyed);
+}
+
+QPixmap LoadKeyedPixmap(int id, const SkinModule* module) {
+    return KeyedPixmap(LoadBitmap(id, module));
+}
+
+bool IsHitPixel(const QImage& mask, QPoint p) {
+    if (mask.isNull() || !mask.rect().contains(p)) {
+        return false;
+    }
+    return (mask.pixel(p) | 0xFF000000u) == kHitColor;
+}
+
+void ShapeWindowToImage(QWidget* window, const QImage& image) {
+    window->setWindowFlag(Qt::FramelessWindowHint, true);
+    if (image.isNull()) {
+        return;
+    }
+    // The shape is built once, from runs of non-magenta pixels on each row.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QRegion shape;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        int x = 0;
+        while (x < rgb.width()) {
+            while (x < rgb.width() && (line[x] | 0xFF000000u) == kTransparentColor) {
+                ++x;
+            }
+            const int start = x;
+            while (x < rgb.width() && (line[x] | 0xFF000000u) != kTransparentColor) {
+                ++x;
+            }
+            if (x > start) {
+                shape += QRect(start, y, x - start, 1);
+            }
+        }
+    }
+    window->setMask(shape);
+}
+
+}  // namespace zul::skin

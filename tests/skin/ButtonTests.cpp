@@ -1,0 +1,219 @@
+// Skinned buttons: looks, clicks, toggling with a mask, sizes, help notices.
+#include <QtTest>
+
+#include "SkinTestSupport.h"
+#include "skin/BitmapButton.h"
+#include "skin/HoverButton.h"
+#include "skin/SkinResourceIds.h"
+
+namespace zul::skin::test {
+namespace {
+
+constexpr int kNormal = 1, kPressed = 2, kHover = 3, kDisabled = 4, kMask = 5;
+
+// A 60 x 20 button; its mask is green on the left half only.
+ImageModule ButtonImages() {
+    ImageModule module;
+    module.AddSolid(kNormal, {60, 20}, Qt::gray);
+    module.AddSolid(kPressed, {60, 20}, Qt::red);
+    module.AddSolid(kHover, {60, 20}, Qt::blue);
+    module.AddSolid(kDisabled, {60, 20}, Qt::darkGray);
+    QImage mask(60, 20, QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            mask.setPixel(x, y, qRgb(0, 255, 0));
+        }
+    }
+    module.bitmaps[kMask] = mask;
+    return module;
+}
+
+class ButtonTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void buttonWithOnlyNormalImageIsInert_data() {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("hover");
+        QTest::addColumn<bool>("reacts");
+        QTest::newRow("only a normal image") << 0 << 0 << false;
+        QTest::newRow("all images") << kPressed << kHover << true;
+    }
+    void buttonWithOnlyNormalImageIsInert() {
+        QFETCH(int, pressed);
+        QFETCH(int, hover);
+        QFETCH(bool, reacts);
+        const ImageModule module = ButtonImages();
+        RecordingWindow owner;
+        auto* button = new CHoverButtonV2(&owner, 77);
+        button->LoadImages(kNormal, pressed, hover, -1, -1, -1, -1, &module);
+        button->SetToggle(true);
+
+        Enter(button);
+        QCOMPARE(button->CurrentLook() == CHoverButtonV2::Look::Hover, reacts);
+        Press(button, {5, 5});
+        Release(button, {5, 5});
+        QCOMPARE(button->IsChecked(), reacts);
+        QCOMPARE(button->CurrentLook() == CHoverButtonV2::Look::Normal, !reacts);
+        const auto clicks = owner.Of(kMsgCommand);
+        QCOMPARE(clicks.size(), reacts ? std::size_t{1} : std::size_t{0});
+        if (reacts) {
+            QCOMPARE(LowWord(clicks[0].first), 77);
+            QCOMPARE(clicks[0].window, button);
+        }
+    }
+
+    void pressedLookOnlyWhilePressed() {
+        const ImageModule module = ButtonImages();
+        RecordingWindow owner;
+        auto* button = new CHoverButtonV2(&owner, 5);
+        button->LoadImages(kNormal, kPressed, kHover, kDisabled, -1, -1, -1, &module);
+        Press(button, {5, 5});
+        QCOMPARE(button->CurrentLook(), CHoverButtonV2::Look::Pressed);
+        // Released outside: no click reaches the owner.
+        Release(button, {100, 5});
+        QCOMPARE(button->CurrentLook(), CHoverButtonV2::Look::Normal);
+        QVERIFY(owner.Of(kMsgCommand).empty());
+        button->setEnabled(false);
+        QCOMPARE(button->CurrentLook(), CHoverButtonV2::Look::Disabled);
+    }
+
+    void maskDecidesToggle_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("toggles");
+        QTest::newRow("green mask pixel") << QPoint(10, 10) << true;
+        QTest::newRow("black mask pixel") << QPoint(45, 10) << false;
+    }
+    void maskDecidesToggle() {
+        QFETCH(QPoint, point);
+        QFETCH(bool, toggles);
+        const ImageModule module = ButtonImages();
+        RecordingWindow owner;
+        RecordingWindow target;
+        auto* button = new CHoverButtonV2(&owner, 9);
+        button->LoadImages(kNormal, kPressed, kHover, -1, kMask, -1, -1, &module);
+        button->SetToggle(true);
+        button->SetCommandTarget(&target, 1234, -1);
+        Click(button, point);
+        QCOMPARE(button->IsChecked(), toggles);
+        // The owner hears of the (possibly unchanged) state either way.
+        const auto told = target.Of(kMsgCommand);
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(LowWord(told[0].first), 1234);
+        QCOMPARE(told[0].second, toggles ? 1 : 0);
+    }
+
+    void lockedToggleKeepsItsState() {
+        const ImageModule module = ButtonImages();
+        RecordingWindow owner;
+        auto* button = new CHoverButtonV2(&owner, 9);
+        button->LoadImages(kNormal, kPressed, kHover, -1, -1, -1, -1, &module);
+        button->SetToggle(true);
+        button->SetToggleLocked(true);
+        Click(button, {5, 5});
+        QVERIFY(!button->IsChecked());
+    }
+
+    void buttonTakesItsImageSize() {
+        RecordingWindow owner;
+        auto* button = new CHoverButtonV2(&owner, 1);
+        button->setGeometry(30, 40, 10, 10);
+        button->LoadImages(res::kButtonANormal, res::kButtonAPressed, res::kButtonAHover, -1);
+        QCOMPARE(button->geometry(), QRect(30, 40, 49, 24));
+        button->SetFixedButtonSize({70, 30});
+        QCOMPARE(button->geometry(), QRect(30, 40, 70, 30));
+    }
+
+    void programImagesHaveTheirSizes_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QSize>("size");
+        for (int id : {148, 149, 164}) {
+            QTest::addRow("close %d", id) << id << QSize(23, 16);
+        }
+        QTest::newRow("bar piece") << 646 << QSize(31, 19);
+        QTest::newRow("bar track") << 647 << QSize(291, 21);
+        QTest::newRow("message box") << 648 << QSize(358, 143);
+        for (int id = 658; id <= 663; ++id) {
+            QTest::addRow("button %d", id) << id << QSize(49, 24);
+        }
+    }
+    void programImagesHaveTheirSizes() {
+        QFETCH(int, id);
+        QFETCH(QSize, size);
+        QCOMPARE(LoadBitmap(id).size(), size);
+    }
+
+    void magentaIsTransparentAfterLoading() {
+        ImageModule module;
+        QImage image(4, 1, QImage::Format_RGB32);
+        image.fill(qRgb(255, 0, 255));
+        image.setPixel(0, 0, qRgb(10, 20, 30));
+        module.bitmaps[1] = image;
+        const QImage keyed = LoadKeyedPixmap(1, &module).toImage();
+        QCOMPARE(qAlpha(keyed.pixel(0, 0)), 255);
+        QCOMPARE(qAlpha(keyed.pixel(1, 0)), 0);
+    }
+
+    void helpNotificationOncePerEntry() {
+        const ImageModule module = ButtonImages();
+        RecordingWindow owner;
+        auto* button = new CHoverButtonV2(&owner, 3);
+        button->LoadImages(kNormal, kPressed, kHover, -1, -1, -1, -1, &module);
+        button->SetDescription(QStringLiteral("Switches the profile"));
+        Enter(button);
+        for (int x = 1; x < 20; x += 3) {
+            Move(button, {x, 5});
+        }
+        QCOMPARE(owner.Of(kMsgHoverHelp).size(), std::size_t{1});
+        Leave(button);
+        Leave(button);
+        Enter(button);
+        const auto help = owner.Of(kMsgHoverHelp);
+        QCOMPARE(help.size(), std::size_t{2});
+        QCOMPARE(help[1].text, QStringLiteral("Switches the profile"));
+        QCOMPARE(help[1].window, button);
+
+        button->SetDescription({});
+        Leave(button);
+        Enter(button);
+        QCOMPARE(owner.Of(kMsgHoverHelp).size(), std::size_t{2});
+    }
+
+    void compressedImagesNeedAllFour() {
+        ImageModule module;
+        module.AddPng(11, {30, 12}, Qt::green);
+        module.AddPng(12, {30, 12}, Qt::red);
+        CHoverButtonV2 button;
+        QVERIFY(!button.LoadCompressedImages(11, 12, 13, 0, &module));
+        QVERIFY(button.LoadCompressedImages(11, 12, 0, 0, &module));
+        QCOMPARE(button.size(), QSize(30, 12));
+        // The program's own resources carry no compressed images.
+        QVERIFY(!button.LoadCompressedImages(148, 164, 149, 0));
+    }
+
+    void bitmapButtonSwitchesImages() {
+        ImageModule module;
+        module.AddSolid(1, {24, 24}, Qt::gray);
+        module.AddSolid(2, {24, 24}, Qt::red);
+        RecordingWindow owner;
+        auto* button = new CBitmapButtonV2(&owner, 8);
+        QVERIFY(button->LoadImages(1, 2, &module));
+        QCOMPARE(button->size(), QSize(24, 24));
+        button->SelectImage(2);
+        QCOMPARE(button->SelectedImage(), 2);
+        button->SelectImage(7);
+        QCOMPARE(button->SelectedImage(), 1);
+    }
+};
+
+}  // namespace
+
+int RunButtonTests(int argc, char** argv) {
+    ButtonTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zul::skin::test
+
+#include "ButtonTests.moc"

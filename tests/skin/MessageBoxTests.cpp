@@ -1,0 +1,203 @@
+// The message box: layout of its buttons, the ninth button, return codes, key
+// capture with Set-1 scan codes.
+#include <QtTest>
+
+#include "SkinTestSupport.h"
+#include "platform/ScanCodes.h"
+#include "skin/BitmapEdit.h"
+#include "skin/BitmapMessageBox.h"
+#include "skin/HoverButton.h"
+#include "skin/PopupMenu.h"
+#include "skin/SkinResourceIds.h"
+
+namespace zul::skin::test {
+namespace {
+
+void UpgradeLayout(CBitmapMessageBox& box) {
+    box.SetBackground(res::kMessageBoxBackground);
+    box.AddButton({}, 120, 3, 30);
+    box.AddButton({}, 190, 4, 30);
+}
+
+class MessageBoxTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void twoButtonsSitSideBySide() {
+        CBitmapMessageBox box;
+        UpgradeLayout(box);
+        box.InitDialog();
+        QCOMPARE(box.size(), QSize(358, 143));
+        QCOMPARE(box.Button(0)->geometry(), QRect(120, 113, 49, 24));
+        QCOMPARE(box.Button(1)->geometry(), QRect(190, 113, 49, 24));
+        QCOMPARE(box.Button(0)->ControlId(), kIdMessageBoxFirstButton);
+        QCOMPARE(box.Button(1)->ControlId(), kIdMessageBoxFirstButton + 1);
+        QVERIFY(box.Button(2) == nullptr);
+        // Magenta corners of the background are cut out of the window.
+        QVERIFY(!box.mask().contains(QPoint(0, 0)));
+        QVERIFY(box.mask().contains(QPoint(179, 71)));
+    }
+
+    void ninthButtonIsIgnored() {
+        CBitmapMessageBox box;
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY(box.AddButton(QString::number(i), 10 + 40 * i, i + 1, 30));
+        }
+        QVERIFY(!box.AddButton(QStringLiteral("9"), 10, 9, 30));
+        QCOMPARE(box.ButtonsDefined(), 8);
+        box.InitDialog();
+        QVERIFY(box.Button(7) != nullptr);
+        QCOMPARE(box.Button(7)->Caption(), QStringLiteral("7"));
+        QVERIFY(box.Button(8) == nullptr);
+    }
+
+    void buttonsReturnTheirCodesAndCloseReturnsZero_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("result");
+        QTest::newRow("close button") << -1 << 0;
+        QTest::newRow("first button") << 0 << 3;
+        QTest::newRow("second button") << 1 << 4;
+    }
+    void buttonsReturnTheirCodesAndCloseReturnsZero() {
+        QFETCH(int, which);
+        QFETCH(int, result);
+        CBitmapMessageBox box;
+        UpgradeLayout(box);
+        box.SetCloseImagesCompressed(false);
+        box.setResult(99);
+        box.show();
+        CHoverButtonV2* close = box.CloseButtonWidget();
+        QVERIFY(close != nullptr);
+        QCOMPARE(close->geometry(), QRect(358 - 28, 5, 23, 16));
+        CHoverButtonV2* button = which < 0 ? close : box.Button(which);
+        Click(button, {5, 5});
+        QCOMPARE(box.result(), result);
+        QVERIFY(!box.isVisible());
+    }
+
+    void compressedCloseImagesAreAbsent() {
+        CBitmapMessageBox box;
+        UpgradeLayout(box);
+        box.InitDialog();
+        QVERIFY(box.CloseButtonWidget() == nullptr);
+    }
+
+    void firstButtonCopiesTheInput() {
+        CBitmapMessageBox box;
+        UpgradeLayout(box);
+        QString typed;
+        box.SetResultBuffer(&typed);
+        box.SetInputField(QRect(100, 80, 150, 18), Qt::gray);
+        box.InitDialog();
+        QCOMPARE(box.InputField()->maxLength(), 1024);
+        box.InputField()->setText(QString(300, QLatin1Char('x')));
+        Click(box.Button(0), {5, 5});
+        QCOMPARE(typed.size(), 260);
+    }
+
+    void keyCaptureStoresTheSet1Code_data() {
+        QTest::addColumn<int>("native");
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("extended");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("A") << 38 << int(Qt::Key_A) << 0x1E << false << "A";
+        QTest::newRow("Right Ctrl") << 105 << int(Qt::Key_Control) << 0x1D << true << "RCtrl";
+        QTest::newRow("number-pad Enter") << 104 << int(Qt::Key_Enter) << 0x1C << true << "Enter";
+        QTest::newRow("Tab") << 23 << int(Qt::Key_Tab) << 0x0F << false << "Tab";
+    }
+    void keyCaptureStoresTheSet1Code() {
+        QFETCH(int, native);
+        QFETCH(int, qtKey);
+        QFETCH(int, code);
+        QFETCH(bool, extended);
+        QFETCH(QString, name);
+        CBitmapMessageBox box;
+        UpgradeLayout(box);
+        box.SetInputField(QRect(100, 80, 150, 18), Qt::gray);
+        box.SetKeyCapture(true);
+        box.InitDialog();
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, static_cast<quint32>(native), 0,
+                        0);
+        QCoreApplication::sendEvent(box.InputField(), &press);
+        QVERIFY(box.Captured().valid);
+        QCOMPARE(int(box.Captured().scanCode), code);
+        QCOMPARE(box.Captured().extended, extended);
+        QVERIFY(!box.Captured().released);
+        QCOMPARE(box.InputField()->text(), name);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, static_cast<quint32>(native),
+                          0, 0);
+        QCoreApplication::sendEvent(&box, &release);
+        QVERIFY(box.Captured().released);
+        QCOMPARE(int(box.Captured().scanCode), code);
+    }
+
+    void nativeScanCodesMapToSet1_data() {
+        QTest::addColumn<int>("native");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("extended");
+        QTest::newRow("A") << 38 << 0x1E << false;
+        QTest::newRow("Return") << 36 << 0x1C << false;
+        QTest::newRow("Escape") << 9 << 0x01 << false;
+        QTest::newRow("F12") << 96 << 0x58 << false;
+        QTest::newRow("number-pad Delete") << 91 << 0x53 << false;
+        QTest::newRow("Right Ctrl") << 105 << 0x1D << true;
+        QTest::newRow("number-pad Enter") << 104 << 0x1C << true;
+        QTest::newRow("Delete") << 119 << 0x53 << true;
+        QTest::newRow("Print") << 107 << 0x37 << true;
+        QTest::newRow("Left Windows") << 133 << 0x5B << true;
+        QTest::newRow("Menu") << 135 << 0x5D << true;
+        QTest::newRow("Num Lock") << 77 << 0x45 << true;
+        QTest::newRow("Pause") << 127 << 0x45 << false;
+        QTest::newRow("Right Alt") << 108 << 0x38 << true;
+        QTest::newRow("Up") << 111 << 0x48 << true;
+    }
+    void nativeScanCodesMapToSet1() {
+        QFETCH(int, native);
+        QFETCH(int, code);
+        QFETCH(bool, extended);
+        const auto set1 = platform::NativeToSet1(static_cast<std::uint32_t>(native));
+        QVERIFY(set1.has_value());
+        QCOMPARE(int(set1->code), code);
+        QCOMPARE(set1->extended, extended);
+    }
+
+    void codesWithoutAKeyMapToNothing() {
+        for (std::uint32_t native : {0u, 8u, 92u, 250u, 100000u}) {
+            QVERIFY2(!platform::NativeToSet1(native).has_value(),
+                     qPrintable(QString::number(native)));
+        }
+    }
+
+    void popupMenuMeasuresAndReportsTheChoice() {
+        RecordingWindow owner;
+        SkinPopupMenu menu;
+        menu.AppendItem(11, QStringLiteral("First"));
+        menu.AppendSeparator();
+        menu.AppendItem(12, QStringLiteral("Second"));
+        const QSize size = menu.MenuSize();
+        QCOMPARE(size.height(), 3 + 17 + 5 + 17 + 3);
+        QCOMPARE(size.width(),
+                 QFontMetrics(menu.MenuFont()).horizontalAdvance(QStringLiteral("Second")) + 42);
+        menu.SetFixedMenuWidth(150);
+        QCOMPARE(menu.MenuSize().width(), 150);
+        menu.Popup(QPoint(10, 10), &owner);
+        Release(&menu, QPoint(10, 3 + 17 + 5 + 8));
+        QVERIFY(!menu.isVisible());
+        const auto commands = owner.Of(kMsgCommand);
+        QCOMPARE(commands.size(), std::size_t{1});
+        QCOMPARE(LowWord(commands[0].first), 12);
+        QCOMPARE(menu.ItemCount(), 3);
+    }
+};
+
+}  // namespace
+
+int RunMessageBoxTests(int argc, char** argv) {
+    MessageBoxTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zul::skin::test
+
+#include "MessageBoxTests.moc"

@@ -1,0 +1,274 @@
+// Value controls: slider range and walk, bars, numeric fields, spin buttons.
+#include <QtTest>
+
+#include "SkinTestSupport.h"
+#include "skin/BitmapBars.h"
+#include "skin/BitmapEdit.h"
+#include "skin/BitmapSlider.h"
+#include "skin/BitmapSpin.h"
+#include "skin/SkinResourceIds.h"
+
+namespace zul::skin::test {
+namespace {
+
+constexpr int kTrack = 1, kThumb = 2;
+
+ImageModule SliderImages(bool withMask) {
+    ImageModule module;
+    module.AddSolid(kTrack, {110, 20}, Qt::darkGray);
+    module.AddSolid(kThumb, {10, 20}, Qt::red);
+    if (withMask) {
+        module.AddSolid(CBitmapSliderCtrl::kThumbMask, {10, 20}, QColor(0, 255, 0));
+    }
+    return module;
+}
+
+struct DragLog : CSliderCtrlParent {
+    void SliderDragStarted(CBitmapSliderCtrl*, float v) override { calls.push_back({0, v}); }
+    void SliderValueChanged(CBitmapSliderCtrl*, float v) override { calls.push_back({1, v}); }
+    void SliderDragEnded(CBitmapSliderCtrl*, float v) override { calls.push_back({2, v}); }
+    std::vector<std::pair<int, float>> calls;
+};
+
+class ValueTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void sliderIgnoresValuesOutOfRange_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("above the maximum") << 10.5f << false;
+        QTest::newRow("below the minimum") << 0.5f << false;
+        QTest::newRow("the maximum itself") << 10.0f << true;
+    }
+    void sliderIgnoresValuesOutOfRange() {
+        QFETCH(float, value);
+        QFETCH(bool, accepted);
+        const ImageModule module = SliderImages(false);
+        RecordingWindow owner;
+        auto* slider = new CBitmapSliderCtrl(&owner, 40);
+        slider->LoadImages(&module, kTrack, -1, kThumb, -1);
+        const int centreBefore = slider->ThumbCentre();
+        slider->SetValue(value);
+        QCOMPARE(slider->GetValue(), accepted ? value : 5.0f);
+        QCOMPARE(slider->ThumbCentre() != centreBefore, accepted);
+        QCOMPARE(owner.Of(kMsgCommand).size(), accepted ? std::size_t{1} : std::size_t{0});
+    }
+
+    void thumbCentreFollowsTheValue_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<int>("centre");
+        QTest::newRow("5.5 in 1..10") << 5.5f << 50;
+        QTest::newRow("minimum") << 1.0f << 0;
+        QTest::newRow("maximum") << 10.0f << 100;
+        QTest::newRow("truncated") << 2.0f << 11;
+    }
+    void thumbCentreFollowsTheValue() {
+        QFETCH(float, value);
+        QFETCH(int, centre);
+        CBitmapSliderCtrl slider;
+        slider.SetRange(1.0f, 10.0f);
+        slider.SetPixelRange(0, 100);
+        slider.SetValue(value);
+        QCOMPARE(slider.ThumbCentre(), centre);
+    }
+
+    void emptyRangeDoesNotDivideByZero() {
+        CBitmapSliderCtrl slider;
+        slider.SetPixelRange(10, 90);
+        slider.SetRange(3.0f, 3.0f);
+        slider.SetValue(3.0f);
+        QCOMPARE(slider.ThumbCentre(), 10);
+    }
+
+    void pressWithoutMaskWalksTowardsThePoint() {
+        const ImageModule module = SliderImages(false);
+        RecordingWindow owner;
+        DragLog log;
+        auto* slider = new CBitmapSliderCtrl(&owner, 41);
+        slider->LoadImages(&module, kTrack, -1, kThumb, -1);
+        slider->SetSliderParent(&log);
+        slider->SetValue(1.0f);
+        owner.messages.clear();
+
+        // A press on the thumb itself starts no drag without a mask.
+        Press(slider, {slider->ThumbCentre(), 10});
+        QVERIFY(!slider->IsDragging());
+        Release(slider, {slider->ThumbCentre(), 10});
+
+        Press(slider, {70, 10});
+        QVERIFY(slider->HasTimer(kTimerSliderWalk));
+        std::vector<int> centres;
+        while (slider->HasTimer(kTimerSliderWalk) && centres.size() < 10) {
+            slider->OnTimer(kTimerSliderWalk);
+            centres.push_back(slider->ThumbCentre());
+        }
+        QCOMPARE(centres, (std::vector<int>{20, 40, 60, 70}));
+        Release(slider, {70, 10});
+        QCOMPARE(slider->ThumbCentre(), 70);
+        QCOMPARE(slider->GetValue(), 1.0f + 70 * 9.0f / 100);
+        QVERIFY(log.calls.empty());
+        QCOMPARE(owner.Of(kMsgCommand).size(), std::size_t{2});
+    }
+
+    void quickClickMovesOneStepAndStaysInRange() {
+        CBitmapSliderCtrl slider;
+        slider.SetValue(5.5f);  // centre 50
+        Press(&slider, {200, 5});
+        Release(&slider, {200, 5});
+        QCOMPARE(slider.ThumbCentre(), 70);
+        QVERIFY(!slider.HasTimer(kTimerSliderWalk));
+        for (int i = 0; i < 5; ++i) {
+            Click(&slider, {200, 5});
+        }
+        QCOMPARE(slider.ThumbCentre(), 100);
+        QCOMPARE(slider.GetValue(), 10.0f);
+    }
+
+    void greenMaskPixelStartsADrag() {
+        const ImageModule module = SliderImages(true);
+        RecordingWindow owner;
+        DragLog log;
+        auto* slider = new CBitmapSliderCtrl(&owner, 42);
+        slider->LoadImages(&module, kTrack, -1, kThumb, -1);
+        slider->SetSliderParent(&log);
+        slider->SetValue(5.5f);
+        Press(slider, {50, 10});
+        QVERIFY(slider->IsDragging());
+        QVERIFY(!slider->HasTimer(kTimerSliderWalk));
+        Drag(slider, {150, 10});
+        QCOMPARE(slider->ThumbCentre(), 100);
+        Release(slider, {150, 10});
+        QCOMPARE(log.calls.size(), std::size_t{3});
+        QCOMPARE(log.calls[0], std::make_pair(0, 5.5f));
+        QCOMPARE(log.calls[1], std::make_pair(1, 10.0f));
+        QCOMPARE(log.calls[2], std::make_pair(2, 10.0f));
+    }
+
+    void determinateBarFillsAndStaysFull() {
+        CBitmapProgressBarCtrl bar;
+        QVERIFY(bar.LoadImages(res::kBarTrack, res::kBarPiece));
+        bar.SetRange(0, 575);
+        for (int i = 0; i < 575; ++i) {
+            bar.StepIt(1);
+        }
+        QCOMPARE(bar.Pos(), 575);
+        QCOMPARE(bar.FilledWidth(), bar.width() - 2);
+        bar.StepIt(1);
+        QCOMPARE(bar.Pos(), 575);
+        QCOMPARE(bar.FilledWidth(), bar.width() - 2);
+        bar.SetPos(-3);
+        QCOMPARE(bar.Pos(), 575);
+    }
+
+    void barStepsFromAWorkerReachTheBar() {
+        CBitmapProgressBarCtrl bar;
+        QVERIFY(bar.LoadImages(res::kBarTrack, res::kBarPiece));
+        bar.SetRange(0, 575);
+        std::unique_ptr<QThread> worker(QThread::create([&bar] {
+            for (int i = 0; i < 10; ++i) {
+                bar.StepIt(1);
+            }
+        }));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar.Pos(), 10);
+    }
+
+    void slidingBarWrapsAtTheEndMargin() {
+        CBitmapDelayBarCtrl bar;
+        QVERIFY(bar.LoadImages(res::kBarTrack, res::kBarPiece));
+        QCOMPARE(bar.width(), 291);
+        bar.SetPieceOrigin({0, 1});
+        bar.StepIt(285);
+        QCOMPARE(bar.PieceX(), 285);
+        bar.StepIt(1);
+        QCOMPARE(bar.PieceX(), -31);
+        bar.StepIt(31);
+        QCOMPARE(bar.PieceX(), 0);
+        // Sliding bars have no position to set.
+        bar.SetPos(10);
+        QCOMPARE(bar.Pos(), 0);
+    }
+
+    void parseWidthLimitsTheNumber_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("parsed");
+        QTest::addColumn<float>("value");
+        QTest::newRow("width 2 reads 12.5 as 12") << 2 << "12.5" << true << 12.0f;
+        QTest::newRow("width 4 reads 12.5") << 4 << "12.5" << true << 12.5f;
+        QTest::newRow("width 1") << 1 << "12.5" << true << 1.0f;
+        QTest::newRow("width 3 stops at the point") << 3 << "1.25" << true << 1.2f;
+        QTest::newRow("other widths read four") << 11 << "123456" << true << 1234.0f;
+        QTest::newRow("no number") << 4 << "abc" << false << 0.0f;
+    }
+    void parseWidthLimitsTheNumber() {
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        QFETCH(bool, parsed);
+        QFETCH(float, value);
+        float read = 0.0f;
+        QCOMPARE(CBitmapEditCtrl::ParseValue(text, width, read), parsed);
+        QCOMPARE(read, value);
+    }
+
+    void editFieldPassesItsValueOn() {
+        RecordingWindow owner;
+        auto* slider = new CBitmapSliderCtrl(&owner, 50);
+        auto* edit = new CBitmapEditCtrl(&owner, 51);
+        edit->SetLinkedControl(slider);
+        edit->SetParseWidth(2);
+        edit->SetTextAndParse(QStringLiteral("7.9"));
+        QCOMPARE(slider->GetValue(), 7.0f);
+        edit->SetValue(2.5f);
+        QCOMPARE(edit->text(), QStringLiteral("2.50"));
+        QCOMPARE(slider->GetValue(), 2.5f);
+        edit->SetInteger(true);
+        edit->SetValue(800.7f);
+        QCOMPARE(edit->text(), QStringLiteral("800"));
+        // A text without a number keeps the value.
+        edit->SetTextAndParse(QStringLiteral("x"));
+        QCOMPARE(edit->Value(), 800.7f);
+        int fromEdit = 0;
+        for (const SkinMessage& m : owner.Of(kMsgCommand)) {
+            fromEdit += LowWord(m.first) == 51 ? 1 : 0;
+        }
+        QCOMPARE(fromEdit, 4);
+    }
+
+    void spinButtonStepsAndStopsAtItsLimit() {
+        RecordingWindow owner;
+        auto* spin = new CBitmapSpinCtrl(&owner, 60);
+        spin->SetValue(9.5f);
+        owner.messages.clear();
+        // A click without a tick makes one step.
+        Click(spin->UpButton(), {2, 2});
+        QCOMPARE(spin->Value(), 9.75f);
+        Press(spin->UpButton(), {2, 2});
+        QVERIFY(spin->UpButton()->HasTimer(kTimerSpinRepeat));
+        spin->UpButton()->OnTimer(kTimerSpinRepeat);
+        QCOMPARE(spin->Value(), 10.0f);
+        QVERIFY(!spin->UpButton()->HasTimer(kTimerSpinRepeat));
+        Release(spin->UpButton(), {2, 2});
+        QCOMPARE(spin->Value(), 10.0f);
+        QCOMPARE(spin->Field()->text(), QStringLiteral("10.00"));
+        bool forwarded = false;
+        for (const SkinMessage& m : owner.Of(kMsgCommand)) {
+            forwarded = forwarded || LowWord(m.first) == kIdSpinEdit;
+        }
+        QVERIFY(forwarded);
+    }
+};
+
+}  // namespace
+
+int RunValueTests(int argc, char** argv) {
+    ValueTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zul::skin::test
+
+#include "ValueTests.moc"

@@ -1,0 +1,292 @@
+#include "Painters.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "skin/SkinResourceIds.h"
+
+namespace skingen {
+namespace {
+
+namespace res = zul::skin::res;
+
+const QColor kMagenta(255, 0, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kPanel(32, 32, 32);
+const QColor kPanelLight(45, 45, 45);
+const QColor kField(11, 11, 11);
+const QColor kAccent(236, 115, 35);
+const QColor kAccentLight(250, 150, 80);
+const QColor kAccentDark(180, 80, 20);
+const QColor kGrey(150, 150, 150);
+const QColor kEdge(70, 70, 70);
+
+enum class State { Normal, Pressed, Hover, Disabled };
+
+QImage Blank(int w, int h, QColor fill = kMagenta) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+// A one-pixel bevel: light above and left, dark below and right (sunken swaps them).
+void Bevel(QPainter& p, QRect r, QColor light, QColor dark) {
+    p.setPen(light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+void Triangle(QPainter& p, QRectF box, bool up, QColor color) {
+    QPainterPath path;
+    const qreal cx = box.center().x();
+    if (up) {
+        path.moveTo(box.left(), box.bottom());
+        path.lineTo(box.right(), box.bottom());
+        path.lineTo(cx, box.top());
+    } else {
+        path.moveTo(box.left(), box.top());
+        path.lineTo(box.right(), box.top());
+        path.lineTo(cx, box.bottom());
+    }
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.fillPath(path, color);
+}
+
+QImage CloseButton(State s) {
+    QImage image = Blank(23, 16);
+    QPainter p(&image);
+    const QRect r(0, 0, 23, 16);
+    p.fillRect(r, s == State::Hover ? kAccent : s == State::Pressed ? kAccentDark : kPanelLight);
+    if (s == State::Pressed) {
+        Bevel(p, r.adjusted(0, 0, -1, -1), kPanel, kGrey);
+    } else {
+        Bevel(p, r.adjusted(0, 0, -1, -1), kGrey, kPanel);
+    }
+    p.setPen(QPen(kWhite, 2));
+    const int o = s == State::Pressed ? 1 : 0;
+    p.drawLine(8 + o, 4 + o, 14 + o, 10 + o);
+    p.drawLine(14 + o, 4 + o, 8 + o, 10 + o);
+    return image;
+}
+
+QImage BarPiece() {
+    QImage image = Blank(31, 19);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 0, 19);
+    g.setColorAt(0, kAccentLight);
+    g.setColorAt(0.5, kAccent);
+    g.setColorAt(1, kAccentDark);
+    p.fillRect(image.rect(), g);
+    return image;
+}
+
+QImage BarTrack() {
+    QImage image = Blank(291, 21, kField);
+    QPainter p(&image);
+    Bevel(p, image.rect().adjusted(0, 0, -1, -1), kPanel, kEdge);
+    return image;
+}
+
+QImage MessageBoxBackground() {
+    QImage image(358, 143, QImage::Format_ARGB32);
+    image.fill(kMagenta);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(0, 0, 358, 143), 6, 6);
+    p.fillPath(body, kPanel);
+    p.fillRect(QRect(3, 3, 352, 26), kPanelLight);
+    p.fillRect(QRect(3, 29, 352, 2), kAccent);
+    p.setPen(kEdge);
+    p.drawRoundedRect(QRectF(0, 0, 357, 142), 6, 6);
+    p.fillRect(QRect(12, 100, 334, 1), kEdge);
+    return image;
+}
+
+// Set A is the accent button, set B the quiet one.
+QImage MessageButton(bool accent, State s) {
+    QImage image = Blank(49, 24);
+    QPainter p(&image);
+    const QRect r(0, 0, 49, 24);
+    QColor fill = accent ? kAccent : kPanelLight;
+    if (s == State::Hover) {
+        fill = accent ? kAccentLight : QColor(70, 70, 70);
+    } else if (s == State::Pressed) {
+        fill = accent ? kAccentDark : kPanel;
+    }
+    p.fillRect(r.adjusted(1, 1, -1, -1), fill);
+    p.setPen(s == State::Hover && !accent ? kAccent : kGrey);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (s == State::Pressed) {
+        Bevel(p, r.adjusted(1, 1, -2, -2), kPanel, fill);
+    } else {
+        Bevel(p, r.adjusted(1, 1, -2, -2), fill.lighter(130), fill.darker(130));
+    }
+    // Magenta corners keep the corners see-through.
+    for (QPoint c : {QPoint(0, 0), QPoint(48, 0), QPoint(0, 23), QPoint(48, 23)}) {
+        image.setPixelColor(c, kMagenta);
+    }
+    return image;
+}
+
+QImage SliderTrack(bool enabled) {
+    QImage image = Blank(120, 20);
+    QPainter p(&image);
+    const QRect groove(2, 8, 116, 4);
+    p.fillRect(groove, kField);
+    Bevel(p, groove.adjusted(-1, -1, 0, 0), kPanel, enabled ? kGrey : kEdge);
+    return image;
+}
+
+QImage SliderThumb(bool enabled) {
+    QImage image = Blank(11, 18);
+    QPainter p(&image);
+    const QRect r(0, 0, 11, 18);
+    p.fillRect(r.adjusted(1, 0, -1, 0), enabled ? kAccent : kGrey);
+    Bevel(p, r.adjusted(1, 0, -2, -1), enabled ? kAccentLight : kWhite,
+          enabled ? kAccentDark : kEdge);
+    return image;
+}
+
+QImage SpinBackground() {
+    QImage image = Blank(45, 19, kPanelLight);
+    QPainter p(&image);
+    p.fillRect(QRect(1, 1, 31, 16), kField);
+    p.setPen(kEdge);
+    p.drawRect(QRect(0, 0, 44, 18));
+    return image;
+}
+
+QImage Arrow(int w, int h, bool up, State s) {
+    QImage image = Blank(w, h, s == State::Pressed ? kPanel : kPanelLight);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    Bevel(p, image.rect().adjusted(0, 0, -1, -1), s == State::Pressed ? kPanel : kEdge, kPanel);
+    const QColor arrow = s == State::Normal ? kWhite : kAccent;
+    Triangle(p, QRectF(w * 0.25, h * 0.3, w * 0.5, h * 0.4), up, arrow);
+    return image;
+}
+
+QImage ScrollThumb(State s) {
+    QImage image = Blank(12, 20);
+    QPainter p(&image);
+    const QColor fill = s == State::Normal ? kGrey : s == State::Hover ? kAccentLight : kAccent;
+    p.fillRect(QRect(1, 0, 10, 20), fill);
+    Bevel(p, QRect(1, 0, 9, 19), fill.lighter(120), fill.darker(140));
+    return image;
+}
+
+// A switch: a pill with a knob, left when off and right when on.
+QImage Toggle(bool checked, State s, bool mask = false) {
+    QImage image = Blank(60, 24, mask ? QColor(0, 0, 0) : kMagenta);
+    QPainter p(&image);
+    QPainterPath pill;
+    pill.addRoundedRect(QRectF(1, 2, 58, 20), 10, 10);
+    if (mask) {
+        p.fillPath(pill, kGreen);
+        return image;
+    }
+    const bool disabled = s == State::Disabled;
+    QColor fill = checked ? kAccent : kPanelLight;
+    if (disabled) {
+        fill = checked ? kAccentDark.darker(150) : kPanel;
+    }
+    p.fillPath(pill, fill);
+    p.setPen(s == State::Hover ? kAccentLight : disabled ? kEdge : kGrey);
+    p.drawPath(pill);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF knob = checked ? QRectF(39, 5, 14, 14) : QRectF(7, 5, 14, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(disabled ? kGrey : kWhite);
+    p.drawEllipse(knob);
+    return image;
+}
+
+QImage Combo(State s) {
+    QImage image = Blank(140, 22, kPanel);
+    QPainter p(&image);
+    const QRect arrowBox(118, 1, 21, 20);
+    p.fillRect(arrowBox, s == State::Pressed ? kAccent : kPanelLight);
+    p.setPen(s == State::Hover || s == State::Pressed ? kAccent
+             : s == State::Disabled                   ? kEdge
+                                                      : kGrey);
+    p.drawRect(QRect(0, 0, 139, 21));
+    p.setRenderHint(QPainter::Antialiasing);
+    Triangle(p, QRectF(123, 8, 11, 6), false, s == State::Disabled ? kGrey : kWhite);
+    return image;
+}
+
+QImage PanelBackground() {
+    QImage image = Blank(200, 120, kPanelLight);
+    QPainter p(&image);
+    p.fillRect(QRect(0, 0, 200, 20), kPanel);
+    p.fillRect(QRect(0, 20, 200, 1), kAccent);
+    Bevel(p, image.rect().adjusted(0, 0, -1, -1), kEdge, kPanel);
+    return image;
+}
+
+QImage IconButton(bool second) {
+    QImage image = Blank(24, 24);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(second ? kAccent : kPanelLight);
+    p.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
+    p.setBrush(kWhite);
+    p.drawEllipse(QRectF(8, 8, 8, 8));
+    return image;
+}
+
+}  // namespace
+
+std::map<int, QImage> DrawAllImages() {
+    std::map<int, QImage> images;
+    images[res::kCloseNormal] = CloseButton(State::Normal);
+    images[res::kClosePressed] = CloseButton(State::Pressed);
+    images[res::kCloseHover] = CloseButton(State::Hover);
+    images[res::kBarPiece] = BarPiece();
+    images[res::kBarTrack] = BarTrack();
+    images[res::kMessageBoxBackground] = MessageBoxBackground();
+    images[res::kButtonBPressed] = MessageButton(false, State::Pressed);
+    images[res::kButtonBNormal] = MessageButton(false, State::Normal);
+    images[res::kButtonBHover] = MessageButton(false, State::Hover);
+    images[res::kButtonAPressed] = MessageButton(true, State::Pressed);
+    images[res::kButtonANormal] = MessageButton(true, State::Normal);
+    images[res::kButtonAHover] = MessageButton(true, State::Hover);
+    images[res::kSliderTrack] = SliderTrack(true);
+    images[res::kSliderTrackDisabled] = SliderTrack(false);
+    images[res::kSliderThumb] = SliderThumb(true);
+    images[res::kSliderThumbDisabled] = SliderThumb(false);
+    images[res::kSpinBackground] = SpinBackground();
+    const State states[3] = {State::Normal, State::Pressed, State::Hover};
+    for (int i = 0; i < 3; ++i) {
+        images[res::kSpinUp + i] = Arrow(11, 8, true, states[i]);
+        images[res::kSpinDown + i] = Arrow(11, 8, false, states[i]);
+        images[res::kArrowUp + i] = Arrow(12, 12, true, states[i]);
+        images[res::kArrowDown + i] = Arrow(12, 12, false, states[i]);
+        images[res::kScrollThumb + i] = ScrollThumb(states[i]);
+    }
+    images[res::kScrollTrack] = Blank(12, 100, kField);
+    images[res::kToggle + 0] = Toggle(false, State::Normal);
+    images[res::kToggle + 1] = Toggle(true, State::Normal);
+    images[res::kToggle + 2] = Toggle(false, State::Hover);
+    images[res::kToggle + 3] = Toggle(false, State::Disabled);
+    images[res::kToggle + 4] = Toggle(false, State::Normal, true);
+    images[res::kToggle + 5] = Toggle(true, State::Disabled);
+    images[res::kToggle + 6] = Toggle(true, State::Hover);
+    images[res::kCombo + 0] = Combo(State::Normal);
+    images[res::kCombo + 1] = Combo(State::Hover);
+    images[res::kCombo + 2] = Combo(State::Pressed);
+    images[res::kCombo + 3] = Combo(State::Disabled);
+    images[res::kPanelBackground] = PanelBackground();
+    images[res::kBitmapButton] = IconButton(false);
+    images[res::kBitmapButton + 1] = IconButton(true);
+    return images;
+}
+
+}  // namespace skingen
