@@ -109,6 +109,10 @@ class UmockdevTest : public ::testing::Test {
     void SetUp() override {
         const char* preload = std::getenv("LD_PRELOAD");
         if (preload == nullptr || std::strstr(preload, "libumockdev-preload") == nullptr) {
+            // In CI the hidapi path must really be exercised, never skipped.
+            if (std::getenv("CI") != nullptr) {
+                FAIL() << "CI runs this test under umockdev-wrapper; it was started without it";
+            }
             GTEST_SKIP() << "not running under umockdev-wrapper; run this binary as "
                             "'umockdev-wrapper <binary>' (ctest does)";
         }
