@@ -17,5 +17,6 @@ using Action = std::function<int()>;
 void AddDeviceCommands(CLI::App& app, CliContext& context, Action& action);
 void AddMacroCommands(CLI::App& app, CliContext& context, Action& action);
 void AddFirmwareCommands(CLI::App& app, CliContext& context, Action& action);
+void AddProfileCommands(CLI::App& app, CliContext& context, Action& action);
 
 }  // namespace zul::cli

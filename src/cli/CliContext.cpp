@@ -33,6 +33,7 @@ bool CliContext::Init() {
         if (const char* noWait = std::getenv("ZUL_NO_DEVICE_WAIT");
             noWait != nullptr && std::string(noWait) == "1") {
             clock_ = &fakeClock_;
+            mouse_->SetClock(fakeClock_);  // its restart takes no real time either
         }
         base_ = std::make_unique<sim::VirtualBackend>(*mouse_);
     } else {
@@ -57,8 +58,7 @@ bool CliContext::Connect() {
             "packaging/70-quorvane-zul.rules into /etc/udev/rules.d/, run "
             "'sudo udevadm control --reload' and plug the mouse in again.");
     } else if (connection_->LastFoundInterface()) {
-        PrintError(
-            "the mouse did not answer the greeting. Unplug it, plug it in again and retry.");
+        PrintError("the mouse did not answer the greeting. Unplug it, plug it in again and retry.");
     } else {
         std::fprintf(stderr, "No Quorvane Zul detected!\n");
     }

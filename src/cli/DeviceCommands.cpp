@@ -1,8 +1,8 @@
 // zulctl list, info and name.
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "cli/CliCommands.h"
 #include "device/BuildConfig.h"
@@ -147,7 +147,8 @@ void AddDeviceCommands(CLI::App& app, CliContext& context, Action& action) {
     auto profile = std::make_shared<int>(1);
     auto newName = std::make_shared<std::string>();
     name->add_option("PROFILE", *profile, "Profile 1 to 5")->required()->check(CLI::Range(1, 5));
-    auto* nameOption = name->add_option("NEW-NAME", *newName, "The new name (at most 54 characters)");
+    auto* nameOption =
+        name->add_option("NEW-NAME", *newName, "The new name (at most 54 characters)");
     name->callback([&context, &action, profile, newName, nameOption] {
         std::optional<std::string> value;
         if (nameOption->count() > 0) {

@@ -2,6 +2,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -11,8 +13,10 @@
 
 #include "cli/CliCommands.h"
 #include "cli/FirmwareGate.h"
+#include "cli/ProfileSession.h"
 #include "device/Commands.h"
 #include "platform/DeviceWatcher.h"
+#include "platform/Paths.h"
 #include "upgrade/FirmwareResource.h"
 #include "upgrade/FirmwareTransfer.h"
 #include "upgrade/UpgradeFlow.h"
@@ -40,20 +44,44 @@ bool AskYesNo(const char* question) {
     return answer == "y" || answer == "Y" || answer == "yes";
 }
 
-// The backup of the profile set before flashing. Profile commands are not
-// part of this build yet, so it only says so; it returns the backup's path
-// (empty: no backup made).
-std::string RunBackupBeforeFlash(CliContext& /*context*/) {
-    std::printf(
-        "Note: no backup of the profiles was made; backups come with the profile commands "
-        "('zulctl backup').\n");
-    return {};
+// The backup of the profile set before flashing, as 'zulctl backup' writes it,
+// into the user data folder; returns its path (empty: no backup made).
+std::string RunBackupBeforeFlash(CliContext& context) {
+    const std::filesystem::path folder = platform::UserDataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (folder.empty() || error) {
+        std::printf("Note: no backup of the profiles was made: there is no user data folder.\n");
+        return {};
+    }
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string path =
+        (folder / ("profiles-before-upgrade-" + std::string(stamp) + ".json")).string();
+    // An old firmware may not answer the profile commands; then there is no backup.
+    if (!WriteBackup(context, path, false)) {
+        std::printf("Note: the mouse did not give its profiles; no backup was made.\n");
+        return {};
+    }
+    std::printf("The profiles were saved to %s.\n", path.c_str());
+    return path;
 }
 
 // After a successful upgrade, offers to put the backup back on the mouse.
-void OfferBackupRestore(CliContext& /*context*/, const std::string& backupPath) {
-    if (!backupPath.empty()) {
-        std::printf("Your profiles were saved to %s before the upgrade.\n", backupPath.c_str());
+void OfferBackupRestore(CliContext& context, const std::string& backupPath) {
+    if (backupPath.empty()) {
+        return;
+    }
+    std::printf("Your profiles were saved to %s before the upgrade.\n", backupPath.c_str());
+    if (!AskYesNo("Put them back on the mouse now?")) {
+        std::printf("Run 'zulctl restore %s' to put them back later.\n", backupPath.c_str());
+        return;
+    }
+    if (RestoreBackup(context, backupPath) == kExitOk) {
+        std::printf("The profiles are back on the mouse.\n");
     }
 }
 
@@ -154,8 +182,12 @@ class TerminalHost final : public VersionCheckHost {
             flow.Decline();
             return flow.Result();
         }
+        // Device changes are watched from before the download starts: a
+        // mouse that restarts quickly must not slip past the watcher.
+        platform::DeviceWatcher watcher(context_.Backend(),
+                                        [&flow](const DeviceChange& c) { flow.Deliver(c); });
         flow.Accept();
-        Drive(flow);
+        Drive(flow, watcher);
         succeeded_ = flow.Succeeded();
         if (flow.OkButtonVisible()) {
             flow.PressOk();
@@ -166,9 +198,7 @@ class TerminalHost final : public VersionCheckHost {
     bool Succeeded() const { return succeeded_; }
 
   private:
-    void Drive(UpgradeFlow& flow) {
-        platform::DeviceWatcher watcher(context_.Backend(),
-                                        [&flow](const DeviceChange& c) { flow.Deliver(c); });
+    void Drive(UpgradeFlow& flow, platform::DeviceWatcher& watcher) {
         Clock& clock = context_.GetClock();
         const std::uint64_t giveUpMs = clock.NowMs() + 10 * 60 * 1000;
         std::uint64_t nextPoll = 0;
@@ -190,7 +220,13 @@ class TerminalHost final : public VersionCheckHost {
             flow.FireDueTimers();
             ShowChanges(flow, shownChanges, shownProgress);
             SimulateTheUser(flow, unpluggedAt);
-            clock.SleepMs(50);
+            // The download's worker runs in real time; the flow's own timers
+            // run on the context's clock.
+            if (flow.DownloadRunning()) {
+                DefaultClock().SleepMs(20);
+            } else {
+                clock.SleepMs(50);
+            }
         }
         if (flow.State() != UpgradeState::kFinished) {
             PrintError(
@@ -208,6 +244,10 @@ class TerminalHost final : public VersionCheckHost {
         }
         shownChanges = flow.ChangeCount();
         if (shownProgress >= 0) {
+            // The bar ends where the download ended, however quickly it went.
+            if (flow.Progress() != shownProgress) {
+                DrawProgress(flow.Progress(), flow.ProgressMax());
+            }
             std::printf("\n");
             shownProgress = -1;
         }

@@ -12,6 +12,8 @@ using namespace zul::cli;
 int main(int argc, char** argv) {
     CLI::App app{"zulctl: configure the Quorvane Zul mouse from the command line", "zulctl"};
     app.require_subcommand(1);
+    // Global options are also taken after the command: `zulctl info --json`.
+    app.fallthrough();
 
     CliOptions options;
     std::string simulateFile;
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
     AddDeviceCommands(app, context, action);
     AddMacroCommands(app, context, action);
     AddFirmwareCommands(app, context, action);
+    AddProfileCommands(app, context, action);
 
     try {
         app.parse(argc, argv);

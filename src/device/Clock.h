@@ -3,12 +3,13 @@
 // waiting for it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace zul {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual void SleepMs(std::uint32_t ms) = 0;
     // Milliseconds since an arbitrary start.
@@ -17,14 +18,15 @@ public:
 
 // Real time.
 class SystemClock final : public Clock {
-public:
+  public:
     void SleepMs(std::uint32_t ms) override;
     std::uint64_t NowMs() override;
 };
 
 // Time that moves only when slept through or advanced; remembers every sleep.
+// Safe to share between a worker that sleeps and a thread that reads the time.
 class FakeClock final : public Clock {
-public:
+  public:
     void SleepMs(std::uint32_t ms) override {
         now_ += ms;
         slept_ += ms;
@@ -35,10 +37,10 @@ public:
     std::uint64_t TotalSleptMs() const { return slept_; }
     int SleepCount() const { return sleeps_; }
 
-private:
-    std::uint64_t now_ = 0;
-    std::uint64_t slept_ = 0;
-    int sleeps_ = 0;
+  private:
+    std::atomic<std::uint64_t> now_{0};
+    std::atomic<std::uint64_t> slept_{0};
+    std::atomic<int> sleeps_{0};
 };
 
 SystemClock& DefaultClock();

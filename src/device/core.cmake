@@ -10,3 +10,4 @@ target_sources(zul_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TraceBackend.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/macro.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/profile.cmake)

@@ -125,16 +125,19 @@ void UpgradeFlow::Accept() {
     Show(kUpgradeDownloadingText, nullptr);
     state_ = UpgradeState::kDownloading;
     downloadRunning_ = 1;
+    // The poll timer starts before the worker, so that its period counts from
+    // the accept and not from whenever the worker has begun.
+    StartTimer(downloadPoll_, kDownloadPollMs);
     try {
         worker_ = std::thread([this] { RunWorker(); });
     } catch (const std::system_error&) {
         // Without a worker nothing would ever end the dialog: report the failure.
+        downloadPoll_.running = false;
         downloadRunning_ = 0;
         Finish(false);
         return;
     }
     workerStarted_ = true;
-    StartTimer(downloadPoll_, kDownloadPollMs);
 }
 
 void UpgradeFlow::RunWorker() {

@@ -35,10 +35,12 @@ class ZulctlTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    Outcome Zulctl(const std::string& args) {
+    Outcome Zulctl(const std::string& args, const std::string& input = "") {
         const auto errFile = dir_ / "stderr.txt";
-        const std::string command = "ZUL_NO_DEVICE_WAIT=1 XDG_DATA_HOME='" + dir_.string() + "' " +
-                                    ZULCTL_PATH + " " + args + " 2>'" + errFile.string() + "'";
+        const std::string command = "printf '" + input +
+                                    "' | ZUL_NO_DEVICE_WAIT=1 XDG_CONFIG_HOME='" + dir_.string() +
+                                    "' XDG_DATA_HOME='" + dir_.string() + "' " + ZULCTL_PATH + " " +
+                                    args + " 2>'" + errFile.string() + "'";
         Outcome run;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -134,6 +136,32 @@ TEST_F(ZulctlTest, DamagedStateFileIsReportedNotReplaced) {
     std::ifstream in(state_);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "{ not json");
+}
+
+// Puts the virtual mouse's firmware at `version` in the state file.
+void SetStateFirmware(const std::string& path, int major, int minor, int patch) {
+    std::ifstream in(path);
+    auto json = nlohmann::json::parse(in);
+    json["firmware"] = {major, minor, patch};
+    std::ofstream(path) << json.dump(2);
+}
+
+TEST_F(ZulctlTest, FlashUpgradesOldFirmwareAfterABackup) {
+    ASSERT_EQ(Zulctl("--simulate=" + state_ + " info").exitCode, 0);
+    SetStateFirmware(state_, 1, 4, 1);
+    EXPECT_NE(Zulctl("--simulate=" + state_ + " info").out.find("Upgrade needed:   yes"),
+              std::string::npos);
+
+    const Outcome declined = Zulctl("--simulate=" + state_ + " firmware flash", "n\\n");
+    EXPECT_EQ(declined.exitCode, 1) << declined.out << declined.err;
+
+    const Outcome flash = Zulctl("--simulate=" + state_ + " firmware flash --yes", "n\\n");
+    EXPECT_EQ(flash.exitCode, 0) << flash.out << flash.err;
+    EXPECT_NE(flash.out.find("575/575"), std::string::npos) << flash.out;
+    EXPECT_NE(flash.out.find("Firmware upgrade was successful!"), std::string::npos) << flash.out;
+    EXPECT_NE(flash.out.find("profiles-before-upgrade-"), std::string::npos) << flash.out;
+    EXPECT_NE(Zulctl("--simulate=" + state_ + " info").out.find("Firmware version: 1.4.2"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,239 @@
+#include "cli/BackupDocument.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "device/Commands.h"
+#include "device/Cp1252.h"
+
+namespace zul::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr char kFormat[] = "zul-profile-backup";
+constexpr int kVersion = 1;
+// Names as the window lets them be typed, so that they come back unchanged.
+constexpr std::size_t kBackupNameLength = 11;
+
+std::string EventText(MacroEvent event, TimeOffset offset) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%04X@%u", unsigned{event}, unsigned{offset});
+    return text;
+}
+
+bool ParseEvent(const std::string& text, MacroEvent& event, TimeOffset& offset) {
+    const auto at = text.find('@');
+    if (at == std::string::npos || !text.starts_with("0x")) {
+        return false;
+    }
+    unsigned word = 0;
+    unsigned ms = 0;
+    const char* wordEnd = text.data() + at;
+    const auto [p1, e1] = std::from_chars(text.data() + 2, wordEnd, word, 16);
+    const auto [p2, e2] = std::from_chars(wordEnd + 1, text.data() + text.size(), ms);
+    if (e1 != std::errc() || p1 != wordEnd || e2 != std::errc() ||
+        p2 != text.data() + text.size() || word > 0xFFFF || ms > 0xFFFF) {
+        return false;
+    }
+    event = static_cast<MacroEvent>(word);
+    offset = static_cast<TimeOffset>(ms);
+    return true;
+}
+
+Json SlotToJson(std::size_t index, const ButtonSlot& slot) {
+    Json out;
+    out["slot"] = index;
+    out["code"] = slot.functionCode;
+    if (slot.functionCode == 0) {
+        Json macro;
+        macro["name"] = Utf16ToUtf8(FieldText(slot.macroName));
+        macro["set"] = Utf16ToUtf8(FieldText(slot.setName));
+        macro["releaseMarker"] = slot.releaseMarker;
+        Json events = Json::array();
+        for (std::size_t i = 0; i < slot.eventCount && i < kMaxMacroEvents; ++i) {
+            events.push_back(EventText(slot.events[i], slot.offsets[i]));
+        }
+        macro["events"] = events;
+        out["macro"] = macro;
+    }
+    return out;
+}
+
+Json ProfileToJson(std::size_t index, const ProfileRecord& record) {
+    const SettingsBlock& s = record.settings;
+    const ButtonBlock& b = record.buttons;
+    Json out;
+    out["profile"] = index + 1;
+    out["named"] = record.hasName != 0;
+    out["name"] = Utf16ToUtf8(FieldText(record.name));
+    out["enhancePointerPrecision"] = s.enhancePointerPrecision;
+    out["fixedA"] = s.fixedA;
+    out["fixedB"] = s.fixedB;
+    out["reportRateHz"] = s.reportRate;
+    out["accelerationEnabled"] = s.accelerationEnabled;
+    out["accelerationPercent"] = s.accelerationPercent;
+    out["pointerNotch"] = s.pointerNotch;
+    out["glidelineByte"] = s.angleSnapping;
+    out["steadixByte"] = s.jitterCorrection;
+    out["lcdBrightness"] = s.lcdBrightness;
+    out["lcdContrast"] = s.lcdContrast;
+    out["leftHanded"] = b.leftHanded;
+    out["fixedD"] = b.fixedD;
+    out["fixedE"] = b.fixedE;
+    out["cpiLevelCount"] = b.cpiLevelCount;
+    out["cpiLevels"] = b.cpiLevels;
+    out["wheelLines"] = b.wheelLines;
+    out["doubleClickLevel"] = b.doubleClickLevel;
+    Json slots = Json::array();
+    for (std::size_t i = 0; i < kButtonSlotCount; ++i) {
+        slots.push_back(SlotToJson(i, b.slots[i]));
+    }
+    out["buttons"] = slots;
+    return out;
+}
+
+// Reads an unsigned value of at most `maximum`; throws with the key's name.
+template <typename T>
+T Number(const Json& object, const char* key, unsigned maximum) {
+    const Json& value = object.at(key);
+    if (!value.is_number_unsigned() || value.get<unsigned long long>() > maximum) {
+        throw std::runtime_error(std::string("\"") + key + "\" must be a whole number from 0 to " +
+                                 std::to_string(maximum));
+    }
+    return static_cast<T>(value.get<unsigned long long>());
+}
+
+void SlotFromJson(const Json& in, ButtonSlot& slot) {
+    slot.functionCode = Number<std::uint16_t>(in, "code", 0xFFFF);
+    if (slot.functionCode != 0 || !in.contains("macro")) {
+        return;
+    }
+    const Json& macro = in.at("macro");
+    const std::u16string name = Utf8ToUtf16(macro.at("name").get<std::string>());
+    const std::u16string set = Utf8ToUtf16(macro.at("set").get<std::string>());
+    if (name.size() >= kSlotNameUnits || set.size() >= kSetNameUnits) {
+        throw std::runtime_error("a macro name holds at most 99 characters, a set name 159");
+    }
+    SetFieldText(slot.macroName, name);
+    SetFieldText(slot.setName, set);
+    slot.releaseMarker = Number<std::uint8_t>(macro, "releaseMarker", 1);
+    const Json& events = macro.at("events");
+    if (!events.is_array() || events.size() > kMaxMacroEvents) {
+        throw std::runtime_error("a macro holds at most 200 events");
+    }
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (!ParseEvent(events[i].get<std::string>(), slot.events[i], slot.offsets[i])) {
+            throw std::runtime_error("an event must read like 0x001E@100");
+        }
+    }
+    slot.eventCount = static_cast<std::uint16_t>(events.size());
+}
+
+void ProfileFromJson(const Json& in, ProfileRecord& record) {
+    const std::u16string name = Utf8ToUtf16(in.at("name").get<std::string>());
+    if (name.size() > kBackupNameLength) {
+        throw std::runtime_error("a profile name holds at most 11 characters");
+    }
+    SetFieldText(record.name, name);
+    record.hasName = in.at("named").get<bool>() ? 1 : 0;
+    SettingsBlock& s = record.settings;
+    ButtonBlock& b = record.buttons;
+    s.enhancePointerPrecision = Number<std::uint8_t>(in, "enhancePointerPrecision", 255);
+    s.fixedA = Number<std::uint8_t>(in, "fixedA", 255);
+    s.fixedB = Number<std::uint8_t>(in, "fixedB", 255);
+    s.reportRate = Number<std::uint16_t>(in, "reportRateHz", 0xFFFF);
+    s.accelerationEnabled = Number<std::uint8_t>(in, "accelerationEnabled", 255);
+    s.accelerationPercent = Number<std::uint8_t>(in, "accelerationPercent", 255);
+    s.pointerNotch = Number<std::uint8_t>(in, "pointerNotch", 255);
+    s.angleSnapping = Number<std::uint8_t>(in, "glidelineByte", 255);
+    s.jitterCorrection = Number<std::uint8_t>(in, "steadixByte", 255);
+    s.lcdBrightness = Number<std::uint8_t>(in, "lcdBrightness", 255);
+    s.lcdContrast = Number<std::uint8_t>(in, "lcdContrast", 255);
+    b.leftHanded = Number<std::uint8_t>(in, "leftHanded", 1);
+    b.fixedD = Number<std::uint8_t>(in, "fixedD", 255);
+    b.fixedE = Number<std::uint16_t>(in, "fixedE", 0xFFFF);
+    b.cpiLevelCount = Number<std::uint8_t>(in, "cpiLevelCount", kCpiLevelCount);
+    const Json& levels = in.at("cpiLevels");
+    if (!levels.is_array() || levels.size() != kCpiLevelCount) {
+        throw std::runtime_error("\"cpiLevels\" must hold 7 numbers");
+    }
+    for (std::size_t i = 0; i < kCpiLevelCount; ++i) {
+        if (!levels[i].is_number_unsigned() || levels[i].get<unsigned long long>() > 0xFFFF) {
+            throw std::runtime_error("a CPI level must be a whole number from 0 to 65535");
+        }
+        b.cpiLevels[i] = levels[i].get<std::uint16_t>();
+    }
+    b.wheelLines = Number<std::uint8_t>(in, "wheelLines", 255);
+    b.doubleClickLevel = Number<std::uint8_t>(in, "doubleClickLevel", 255);
+    const Json& slots = in.at("buttons");
+    if (!slots.is_array() || slots.size() != kButtonSlotCount) {
+        throw std::runtime_error("\"buttons\" must hold the 13 button slots");
+    }
+    for (std::size_t i = 0; i < kButtonSlotCount; ++i) {
+        SlotFromJson(slots[i], b.slots[i]);
+        if (b.slots[i].functionCode != 0) {
+            record.codeCopies[i] = b.slots[i].functionCode;
+        }
+    }
+}
+
+}  // namespace
+
+std::string BackupToJson(const DeviceProfileSet& set) {
+    Json root;
+    root["format"] = kFormat;
+    root["version"] = kVersion;
+    root["activeProfile"] = set.activeProfile + 1;
+    Json profiles = Json::array();
+    for (std::size_t p = 0; p < kProfileCount; ++p) {
+        profiles.push_back(ProfileToJson(p, set.profiles[p]));
+    }
+    root["profiles"] = profiles;
+    return root.dump(2) + "\n";
+}
+
+bool BackupFromJson(const std::string& text, DeviceProfileSet& set, std::string& error) {
+    try {
+        const Json root = Json::parse(text);
+        if (!root.is_object() || root.value("format", "") != kFormat) {
+            error = "it does not say \"format\": \"zul-profile-backup\"";
+            return false;
+        }
+        if (root.at("version").get<int>() != kVersion) {
+            error = "it was written by a newer program (version " +
+                    std::to_string(root.at("version").get<int>()) + ")";
+            return false;
+        }
+        auto read = std::make_unique<DeviceProfileSet>();
+        const int active = root.at("activeProfile").get<int>();
+        if (active < 1 || active > static_cast<int>(kProfileCount)) {
+            error = "\"activeProfile\" must be 1 to 5";
+            return false;
+        }
+        read->activeProfile = active - 1;
+        const Json& profiles = root.at("profiles");
+        if (!profiles.is_array() || profiles.size() != kProfileCount) {
+            error = "\"profiles\" must hold five profiles";
+            return false;
+        }
+        for (std::size_t p = 0; p < kProfileCount; ++p) {
+            try {
+                ProfileFromJson(profiles[p], read->profiles[p]);
+            } catch (const std::exception& e) {
+                error = "profile " + std::to_string(p + 1) + ": " + e.what();
+                return false;
+            }
+        }
+        set = *read;
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+}  // namespace zul::cli

@@ -1,0 +1,126 @@
+#include "cli/ProfileSession.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "cli/BackupDocument.h"
+#include "cli/FirmwareGate.h"
+#include "device/ProcessFlags.h"
+#include "device/ProfileSequences.h"
+#include "platform/Paths.h"
+#include "platform/PointerSettingsGio.h"
+
+namespace zul::cli {
+
+namespace {
+
+void ShowMacroMessage(const std::string& text, const std::string& caption) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+}  // namespace
+
+std::unique_ptr<PointerSettings> CliPointerSettings(const CliContext& context) {
+    if (context.Options().simulate) {
+        return std::make_unique<platform::FilePointerSettings>(
+            platform::DefaultPointerSettingsFile());
+    }
+    return platform::CreateDesktopPointerSettings();
+}
+
+ProfileSession::ProfileSession(CliContext& context) : context_(context) {
+    pointer_ = CliPointerSettings(context);
+    const std::filesystem::path data = platform::UserDataFolder();
+    if (!data.empty()) {
+        library_ = std::make_unique<MacroLibrary>(data / "MacroSet");
+    }
+    editor_ = std::make_unique<ProfileEditor>(*pointer_, library_.get());
+}
+
+bool ProfileSession::Load(bool requireCurrentFirmware) {
+    if (context_.Connection().Link().open == 0 && !context_.Connect()) {
+        return false;
+    }
+    if (requireCurrentFirmware && RefuseIfUpgradeNeeded(context_)) {
+        return false;
+    }
+    const int result = LoadAllProfiles(context_.Connection().Link(), context_.GetClock(),
+                                       kStateLoadingProfiles, editor_->Set(), ShowMacroMessage);
+    if (result != 0) {
+        PrintError("the profiles could not be read from the mouse (error " +
+                   std::to_string(result) + "). Unplug it, plug it in again and retry.");
+        return false;
+    }
+    mouseActive_ = editor_->Set().activeProfile;
+    editor_->StartUpVisit();
+    return true;
+}
+
+bool ProfileSession::Save() {
+    return SaveSet(editor_->Set());
+}
+
+bool ProfileSession::SaveSet(const DeviceProfileSet& set) {
+    bool pointerOk = true;
+    const int result =
+        SaveAllProfiles(context_.Connection().Link(), context_.GetClock(), set,
+                        [this, &pointerOk](const DeviceProfileSet& saved, int index) {
+                            pointerOk = editor_->ApplyWindowsPointerSettings(saved, index);
+                        });
+    if (result != 0) {
+        PrintError("the profiles were not all written to the mouse (error " +
+                   std::to_string(result) +
+                   "); it may hold some of the new values. Unplug it, plug it in again and run "
+                   "the command again.");
+        return false;
+    }
+    if (!pointerOk) {
+        PrintError("the desktop refused some of the pointer settings; they stay as they were.");
+    }
+    return true;
+}
+
+bool WriteBackup(CliContext& context, const std::string& path, bool requireCurrentFirmware) {
+    ProfileSession session(context);
+    if (!session.Load(requireCurrentFirmware)) {
+        return false;
+    }
+    DeviceProfileSet set = session.Editor().Set();
+    set.activeProfile = session.MouseActiveProfile();
+    std::ofstream out(path, std::ios::trunc);
+    out << BackupToJson(set);
+    out.close();
+    if (!out) {
+        PrintError("cannot write " + path + ". Check the folder and that you may write to it.");
+        return false;
+    }
+    return true;
+}
+
+int RestoreBackup(CliContext& context, const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        PrintError("cannot open " + path + ". Check the path and that you may read the file.");
+        return kExitFailure;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto backup = std::make_unique<DeviceProfileSet>();
+    std::string error;
+    if (!BackupFromJson(text.str(), *backup, error)) {
+        PrintError(path + " is not a profile backup: " + error + ". Nothing was written.");
+        return kExitFailure;
+    }
+    ProfileSession session(context);
+    if (!session.Load()) {
+        return kExitFailure;
+    }
+    // The model shows the restored set, so that the pointer settings applied
+    // after the save are those of its active profile.
+    session.Editor().Set() = *backup;
+    session.Editor().StartUpVisit();
+    return session.SaveSet(*backup) ? kExitOk : kExitFailure;
+}
+
+}  // namespace zul::cli

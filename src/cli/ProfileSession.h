@@ -1,0 +1,50 @@
+// What the profile commands share: the mouse loaded as the program loads it,
+// the window's model over it, and the save as APPLY runs it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/CliContext.h"
+#include "config/PointerSettings.h"
+#include "config/ProfileEditor.h"
+#include "macro/MacroLibrary.h"
+
+namespace zul::cli {
+
+class ProfileSession {
+  public:
+    explicit ProfileSession(CliContext& context);
+
+    // Connects (unless connected), refuses a mouse that needs a firmware
+    // upgrade (unless told not to), loads the five profiles and shows them in
+    // the model as the window does at start-up. Prints what went wrong and
+    // returns false on failure.
+    bool Load(bool requireCurrentFirmware = true);
+    ProfileEditor& Editor() { return *editor_; }
+    int MouseActiveProfile() const { return mouseActive_; }
+    // Writes the model's profile set with the save sequence, then applies the
+    // active profile's pointer settings. Prints failures; false on failure.
+    bool Save();
+    // Saves `set` as it is (restore).
+    bool SaveSet(const DeviceProfileSet& set);
+
+  private:
+    CliContext& context_;
+    std::unique_ptr<PointerSettings> pointer_;
+    std::unique_ptr<MacroLibrary> library_;
+    std::unique_ptr<ProfileEditor> editor_;
+    int mouseActive_ = 0;
+};
+
+// Pointer settings for zulctl: with the virtual mouse always our settings
+// file, so that simulations never change the desktop.
+std::unique_ptr<PointerSettings> CliPointerSettings(const CliContext& context);
+
+// The backup of the mouse's profile set as JSON into `path`; prints failures.
+// The backup before a firmware upgrade does not require current firmware.
+bool WriteBackup(CliContext& context, const std::string& path, bool requireCurrentFirmware = true);
+// Writes the backup's profile set to the mouse (connecting first).
+int RestoreBackup(CliContext& context, const std::string& path);
+
+}  // namespace zul::cli

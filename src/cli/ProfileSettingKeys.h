@@ -1,0 +1,25 @@
+// The KEY=VALUE settings of 'zulctl set': parsed and range-checked first,
+// then applied to the window's model in an order that respects its rules.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/ProfileEditor.h"
+
+namespace zul::cli {
+
+struct SettingChange {
+    std::string key;
+    std::string value;
+};
+
+// Checks the key and, where no mouse state is needed, the value's range.
+bool ParseSettingChange(const std::string& text, SettingChange& change, std::string& error);
+// Applies every change to the model of the profile being edited; `active`
+// (0..4) is changed by "active". False, with the reason, on the first refusal.
+bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>& changes,
+                         int& active, std::string& error);
+const char* SettingKeysHelp();
+
+}  // namespace zul::cli

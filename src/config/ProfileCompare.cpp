@@ -1,0 +1,106 @@
+#include "config/ProfileCompare.h"
+
+#include <cstdio>
+
+#include "config/SettingsConversions.h"
+#include "device/Cp1252.h"
+
+namespace zul {
+
+namespace {
+
+struct Collector {
+    std::vector<std::string>& lines;
+    std::string prefix;
+
+    template <typename T>
+    void Compare(const char* what, T a, T b) {
+        if (a != b) {
+            lines.push_back(prefix + what + ": " + std::to_string(a) + " -> " + std::to_string(b));
+        }
+    }
+    void CompareText(const std::string& what, std::u16string_view a, std::u16string_view b) {
+        if (a != b) {
+            lines.push_back(prefix + what + ": \"" + Utf16ToUtf8(a) + "\" -> \"" + Utf16ToUtf8(b) +
+                            "\"");
+        }
+    }
+};
+
+void CompareMacros(Collector& out, std::size_t slot, const ButtonSlot& a, const ButtonSlot& b) {
+    const std::string what = "slot " + std::to_string(slot) + " macro";
+    out.CompareText(what + " name", FieldText(a.macroName), FieldText(b.macroName));
+    out.CompareText(what + " set", FieldText(a.setName), FieldText(b.setName));
+    if (a.eventCount != b.eventCount) {
+        out.Compare((what + " events").c_str(), int{a.eventCount}, int{b.eventCount});
+        return;
+    }
+    for (std::size_t i = 0; i < a.eventCount && i < kMaxMacroEvents; ++i) {
+        if (a.events[i] != b.events[i] || a.offsets[i] != b.offsets[i]) {
+            out.lines.push_back(out.prefix + what + ": event " + std::to_string(i + 1) +
+                                " differs");
+            return;
+        }
+    }
+}
+
+void CompareProfiles(Collector& out, const ProfileRecord& a, const ProfileRecord& b) {
+    out.Compare("named", a.hasName, b.hasName);
+    out.CompareText("name", FieldText(a.name), FieldText(b.name));
+    const SettingsBlock& s = a.settings;
+    const SettingsBlock& t = b.settings;
+    out.Compare("CPI 1", int{a.buttons.cpiLevels[0]}, int{b.buttons.cpiLevels[0]});
+    out.Compare("CPI 2", int{a.buttons.cpiLevels[1]}, int{b.buttons.cpiLevels[1]});
+    for (std::size_t i = 2; i < kCpiLevelCount; ++i) {
+        out.Compare(("CPI level " + std::to_string(i + 1)).c_str(), int{a.buttons.cpiLevels[i]},
+                    int{b.buttons.cpiLevels[i]});
+    }
+    out.Compare("CPI level count", int{a.buttons.cpiLevelCount}, int{b.buttons.cpiLevelCount});
+    out.Compare("report rate (Hz)", int{s.reportRate}, int{t.reportRate});
+    out.Compare("LCD brightness", int{s.lcdBrightness}, int{t.lcdBrightness});
+    out.Compare("LCD contrast", int{s.lcdContrast}, int{t.lcdContrast});
+    out.Compare("hardware acceleration (%)", int{s.accelerationPercent},
+                int{t.accelerationPercent});
+    out.Compare("hardware acceleration enabled", int{s.accelerationEnabled},
+                int{t.accelerationEnabled});
+    out.Compare("Glideline byte", int{s.angleSnapping}, int{t.angleSnapping});
+    out.Compare("Steadix byte", int{s.jitterCorrection}, int{t.jitterCorrection});
+    out.Compare("left-handed", int{a.buttons.leftHanded}, int{b.buttons.leftHanded});
+    out.Compare("wheel lines (255 = one page)", int{a.buttons.wheelLines},
+                int{b.buttons.wheelLines});
+    out.Compare("double-click level", int{a.buttons.doubleClickLevel},
+                int{b.buttons.doubleClickLevel});
+    out.Compare("pointer notch", int{s.pointerNotch}, int{t.pointerNotch});
+    out.Compare("enhance pointer precision", int{s.enhancePointerPrecision},
+                int{t.enhancePointerPrecision});
+    out.Compare("fixed value A", int{s.fixedA}, int{t.fixedA});
+    out.Compare("fixed value B", int{s.fixedB}, int{t.fixedB});
+    out.Compare("fixed value D", int{a.buttons.fixedD}, int{b.buttons.fixedD});
+    out.Compare("fixed word E", int{a.buttons.fixedE}, int{b.buttons.fixedE});
+    for (std::size_t slot = 0; slot < kButtonSlotCount; ++slot) {
+        const ButtonSlot& x = a.buttons.slots[slot];
+        const ButtonSlot& y = b.buttons.slots[slot];
+        out.Compare(("slot " + std::to_string(slot) + " function code").c_str(),
+                    int{x.functionCode}, int{y.functionCode});
+        // Only a button that plays a macro has one on the mouse.
+        if (slot > 0 && x.functionCode == 0 && y.functionCode == 0) {
+            CompareMacros(out, slot, x, y);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ProfileSetDifferences(const DeviceProfileSet& first,
+                                               const DeviceProfileSet& second) {
+    std::vector<std::string> lines;
+    Collector all{lines, ""};
+    all.Compare("active profile", first.activeProfile + 1, second.activeProfile + 1);
+    for (std::size_t p = 0; p < kProfileCount; ++p) {
+        Collector profile{lines, "Profile " + std::to_string(p + 1) + ": "};
+        CompareProfiles(profile, first.profiles[p], second.profiles[p]);
+    }
+    return lines;
+}
+
+}  // namespace zul

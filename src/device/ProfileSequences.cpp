@@ -1,0 +1,100 @@
+#include "device/ProfileSequences.h"
+
+#include "device/Commands.h"
+#include "device/ProfileBlocks.h"
+
+namespace zul {
+
+namespace {
+
+void Remember(int& firstFailure, int result) {
+    if (result != 0 && firstFailure == 0) {
+        firstFailure = result;
+    }
+}
+
+using Encoder = void (*)(const ProfileRecord&, ProfileBlockBytes&);
+using Decoder = void (*)(const ProfileBlockBytes&, ProfileRecord&);
+
+constexpr Encoder kEncoders[] = {EncodeSettingsBlock, EncodeCpiBlock, EncodeButtonsBlock};
+constexpr Decoder kDecoders[] = {DecodeSettingsBlock, DecodeCpiBlock, DecodeButtonsBlock};
+
+}  // namespace
+
+int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
+                    DeviceProfileSet& set, const MessageCallback& message) {
+    if (link.open == 0 || stateByte != kStateLoadingProfiles) {
+        return 1;
+    }
+    int firstFailure = 0;
+    std::uint8_t active = 0;
+    const int activeResult = ReadActiveProfile(link, active);
+    Remember(firstFailure, activeResult);
+    if (activeResult == 0) {
+        set.activeProfile = active;
+    }
+
+    ProfileBlockBytes bytes{};
+    for (std::size_t p = 0; p < kProfileCount; ++p) {
+        for (std::uint8_t block = 1; block <= 3; ++block) {
+            const int result = ReadProfileBlock(link, block, static_cast<std::uint8_t>(p), bytes);
+            Remember(firstFailure, result);
+            if (result == 0) {
+                kDecoders[block - 1](bytes, set.profiles[p]);
+            }
+        }
+    }
+
+    for (std::size_t p = 0; p < kProfileCount; ++p) {
+        ProfileNameRead name;
+        const int result = ReadProfileName(link, static_cast<std::uint8_t>(p), name);
+        Remember(firstFailure, result);
+        if (result == 0) {
+            SetFieldText(set.profiles[p].name, name.name);
+            set.profiles[p].hasName = name.hasName ? 1 : 0;
+        }
+    }
+
+    std::array<ProfileMacroSlots, kMacroProfileCount> macroSlots{};
+    for (std::size_t p = 0; p < kProfileCount; ++p) {
+        macroSlots[p] = {&set.profiles[p].buttons.slots, &set.profiles[p].codeCopies};
+    }
+    Remember(firstFailure, DownloadButtonMacros(link, clock, macroSlots, message));
+    return firstFailure;
+}
+
+int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
+                    const ApplyPointerCallback& applyPointer) {
+    if (link.open == 0) {
+        return 1;
+    }
+    int firstFailure = 0;
+    Remember(firstFailure, SendSaveBegin(link));
+    // The mouse needs this long to prepare its flash for the profiles.
+    clock.SleepMs(kSaveBeginPauseMs);
+
+    ProfileBlockBytes bytes{};
+    for (std::size_t p = 0; p < kProfileCount; ++p) {
+        const ProfileRecord& record = set.profiles[p];
+        const auto index = static_cast<std::uint8_t>(p);
+        // WriteProfileName sends nothing for an empty name.
+        Remember(firstFailure, WriteProfileName(link, index, FieldText(record.name)));
+        for (std::uint8_t block = 1; block <= 3; ++block) {
+            kEncoders[block - 1](record, bytes);
+            Remember(firstFailure, WriteProfileBlock(link, block, index, bytes));
+        }
+        Remember(firstFailure, UploadButtonMacros(link, index, record.buttons.slots));
+    }
+
+    const int active = set.activeProfile >= 0 && set.activeProfile < static_cast<int>(kProfileCount)
+                           ? set.activeProfile
+                           : 0;
+    Remember(firstFailure, WriteActiveProfile(link, static_cast<std::uint8_t>(active)));
+    if (link.open != 0 && applyPointer) {
+        applyPointer(set, active);
+    }
+    Remember(firstFailure, SendSaveEnd(link));
+    return firstFailure;
+}
+
+}  // namespace zul

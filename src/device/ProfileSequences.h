@@ -1,0 +1,37 @@
+// The whole-profile sequences: the load that reads all five profiles and their
+// macros, and the save that writes them back as APPLY does.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "device/Clock.h"
+#include "device/HidDeviceLink.h"
+#include "device/MacroTransfer.h"
+#include "device/ProfileSet.h"
+
+namespace zul {
+
+// The main window's state byte while the first load runs.
+inline constexpr std::uint8_t kStateLoadingProfiles = 2;
+inline constexpr std::uint32_t kSaveBeginPauseMs = 2000;
+
+// Reads the active profile, the three blocks of each profile, the names and
+// then the button macros. Runs only with the link open and `stateByte` at 2;
+// a failed read leaves its fields as they were and the sequence goes on.
+// Returns 0, or the result of the first failed command (1 when not run).
+int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
+                    DeviceProfileSet& set, const MessageCallback& message);
+
+// Applies the pointer settings of a profile to the desktop.
+using ApplyPointerCallback = std::function<void(const DeviceProfileSet& set, int profileIndex)>;
+
+// Save-begin and a 2 s pause; per profile the name (only when not empty),
+// the three blocks and the button macros; the active profile, the pointer
+// settings of that profile while the link is open, and save-end. No failure
+// stops the sequence. Returns 0, or the result of the first failed command
+// (1 when the link is not open and nothing was sent).
+int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
+                    const ApplyPointerCallback& applyPointer);
+
+}  // namespace zul

@@ -1,0 +1,45 @@
+// Pointer settings kept in a file of our own ("pointer.conf" in the per-user
+// config folder), for desktops without settings of their own and for the
+// wheel lines, which GNOME does not have.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "config/PointerSettings.h"
+
+namespace zul::platform {
+
+class FilePointerSettings final : public PointerSettings {
+  public:
+    explicit FilePointerSettings(std::filesystem::path path);
+
+    int MouseSpeed() override { return Load().speed; }
+    int WheelScrollLines() override { return Load().wheelLines; }
+    int DoubleClickTimeMs() override { return Load().doubleClickMs; }
+    MouseParameters GetMouseParameters() override { return Load().parameters; }
+    bool SetMouseSpeed(int speed) override;
+    bool SetWheelScrollLines(int lines) override;
+    bool SetDoubleClickTimeMs(int ms) override;
+    bool SetMouseParameters(const MouseParameters& parameters) override;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    struct Values {
+        int speed = 10;
+        int wheelLines = 3;
+        int doubleClickMs = 500;
+        MouseParameters parameters = kEnhancedPrecision;
+    };
+    // A missing or unreadable file gives the defaults; unknown lines are skipped.
+    Values Load() const;
+    bool Store(const Values& values) const;
+
+    std::filesystem::path path_;
+};
+
+// The file in the per-user config folder; empty path when there is no such folder.
+std::filesystem::path DefaultPointerSettingsFile();
+
+}  // namespace zul::platform

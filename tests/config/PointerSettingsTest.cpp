@@ -1,0 +1,62 @@
+// The desktop backends of the pointer settings: our settings file, and
+// GNOME's settings (run against GSettings' memory backend, never the desktop's).
+#include <gtest/gtest.h>
+
+#include "macro/TempFolder.h"
+#include "platform/PointerSettingsFile.h"
+#include "platform/PointerSettingsGio.h"
+
+namespace zul::platform {
+namespace {
+
+TEST(FilePointerSettings, KeepsEveryValueAndStartsFromDefaults) {
+    test::TempFolder folder;
+    const auto path = folder.Path() / "config" / "pointer.conf";
+    FilePointerSettings settings(path);
+    EXPECT_EQ(settings.MouseSpeed(), 10);
+    EXPECT_EQ(settings.WheelScrollLines(), 3);
+    EXPECT_TRUE(settings.SetMouseSpeed(20));
+    EXPECT_TRUE(settings.SetWheelScrollLines(kWheelPageWise));
+    EXPECT_TRUE(settings.SetDoubleClickTimeMs(200));
+    EXPECT_TRUE(settings.SetMouseParameters(kNoPrecision));
+    EXPECT_FALSE(settings.SetMouseSpeed(21));
+
+    FilePointerSettings again(path);
+    EXPECT_EQ(again.MouseSpeed(), 20);
+    EXPECT_EQ(again.WheelScrollLines(), -1);
+    EXPECT_EQ(again.DoubleClickTimeMs(), 200);
+    EXPECT_EQ(again.GetMouseParameters(), kNoPrecision);
+}
+
+TEST(GioPointerSettings, SpeedScaleMeetsGnomesAtBothEndsAndTheDefault) {
+    const std::pair<int, double> cases[] = {{1, -1.0}, {10, 0.0}, {15, 0.5}, {20, 1.0}};
+    for (const auto& [speed, gnome] : cases) {
+        EXPECT_DOUBLE_EQ(GnomeSpeedFromMouseSpeed(speed), gnome) << speed;
+        EXPECT_EQ(MouseSpeedFromGnomeSpeed(gnome), speed) << speed;
+    }
+    for (int speed = 1; speed <= 20; ++speed) {
+        EXPECT_EQ(MouseSpeedFromGnomeSpeed(GnomeSpeedFromMouseSpeed(speed)), speed);
+    }
+    EXPECT_EQ(MouseSpeedFromGnomeSpeed(5.0), 20);
+}
+
+TEST(GioPointerSettings, WritesGnomesKeysAndTheWheelToTheFile) {
+    test::TempFolder folder;
+    auto settings = GioPointerSettings::Create(FilePointerSettings(folder.Path() / "pointer.conf"));
+    if (!settings) {
+        GTEST_SKIP() << "GNOME's mouse settings schema is not installed";
+    }
+    EXPECT_TRUE(settings->SetMouseSpeed(6));
+    EXPECT_EQ(settings->MouseSpeed(), 6);
+    EXPECT_TRUE(settings->SetDoubleClickTimeMs(340));
+    EXPECT_EQ(settings->DoubleClickTimeMs(), 340);
+    EXPECT_TRUE(settings->SetMouseParameters(kNoPrecision));
+    EXPECT_EQ(settings->GetMouseParameters(), kNoPrecision);
+    EXPECT_TRUE(settings->SetMouseParameters(kEnhancedPrecision));
+    EXPECT_EQ(settings->GetMouseParameters(), kEnhancedPrecision);
+    EXPECT_TRUE(settings->SetWheelScrollLines(9));
+    EXPECT_EQ(FilePointerSettings(folder.Path() / "pointer.conf").WheelScrollLines(), 9);
+}
+
+}  // namespace
+}  // namespace zul::platform

@@ -1,0 +1,172 @@
+// Profile files: the archive layout, the window's SAVE and LOAD, and files
+// that are damaged or cut short, which change nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "config/Archive.h"
+#include "config/ProFile.h"
+#include "config/ProfileEditor.h"
+#include "macro/TempFolder.h"
+
+namespace zul {
+namespace {
+
+ProFileContents Sample() {
+    ProFileContents pro;
+    pro.name = u"Sniper";
+    CurrentSettings& s = pro.settings;
+    s.leftHanded = 1;
+    s.wheelLines = 9;
+    s.doubleClickLevel = 7;
+    s.pointerNotch = 4;
+    s.enhancePointerPrecision = 1;
+    s.cpi1 = 450;
+    s.cpi2 = 3200;
+    s.reportRate = 500;
+    s.lcdBrightness = 3;
+    s.lcdContrast = 31;
+    s.acceleration = 25;
+    s.angleSnappingLevel = 4;
+    s.jitterCorrectionLevel = 6;
+    s.accelerationEnabled = 1;
+    s.jitterCorrectionDisabled = 0;
+    s.wheelOnePage = 1;
+    const char16_t* texts[] = {u"Left Click", u"Middle Click",   u"Right Click",
+                               u"Disable",    u"IE Backward",    u"Tilt Left",
+                               u"Tilt Right", u"Mouse Wheel Up", u"Mouse Wheel Down"};
+    for (std::size_t b = 0; b < kScreenButtonCount; ++b) {
+        s.buttonTexts[b] = texts[b];
+        pro.buttons[b].item = static_cast<std::int32_t>(b);
+    }
+    pro.buttons[3] = {u"Fire", 9};
+    return pro;
+}
+
+TEST(ProFileFormat, ElementsFollowTheArchiveLayout) {
+    const auto bytes = SerializeProFile(Sample());
+    // Name: FF FE FF, length 6, "Sniper" in UTF-16LE.
+    ASSERT_GE(bytes.size(), 4u + 12 + 16 * 4);
+    EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 6)),
+              (std::vector<std::uint8_t>{0xFF, 0xFE, 0xFF, 6, 'S', 0}));
+    // Element 2 (left-handed) and element 17 (one page) as int32 little-endian.
+    EXPECT_EQ(bytes[16], 1);
+    EXPECT_EQ(bytes[17] | bytes[18] | bytes[19], 0);
+    EXPECT_EQ(bytes[16 + 4 * 5], 450 & 0xFF);
+    EXPECT_EQ(bytes[16 + 4 * 5 + 1], 450 >> 8);
+    EXPECT_EQ(bytes[16 + 4 * 15], 1);
+
+    ProFileContents read;
+    ASSERT_TRUE(ParseProFile(bytes.data(), bytes.size(), read).ok);
+    EXPECT_EQ(read, Sample());
+}
+
+TEST(ProFileFormat, TextsInEveryLengthFormAndTheSingleByteForm) {
+    for (const std::size_t length : {0u, 254u, 255u, 0xFFFDu, 0xFFFEu, 70000u}) {
+        SCOPED_TRACE(length);
+        ArchiveWriter writer;
+        writer.PutText(std::u16string(length, u'x'));
+        ArchiveReader reader(writer.Bytes().data(), writer.Bytes().size());
+        std::u16string text;
+        ASSERT_TRUE(reader.GetText(text));
+        EXPECT_EQ(text.size(), length);
+        EXPECT_EQ(reader.Position(), writer.Bytes().size());
+    }
+    // Length 3 then Windows-1252 bytes: "é" is 0xE9, "€" is 0x80.
+    const std::uint8_t narrow[] = {3, 'a', 0xE9, 0x80};
+    ArchiveReader reader(narrow, sizeof narrow);
+    std::u16string text;
+    ASSERT_TRUE(reader.GetText(text));
+    EXPECT_EQ(text, u"a\u00E9\u20AC");
+    // A length far beyond the file is damage, not an allocation.
+    const std::uint8_t huge[] = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF,
+                                 0xFF, 0xFF, 0xFF, 0x7F, 'a',  0};
+    ArchiveReader damaged(huge, sizeof huge);
+    EXPECT_FALSE(damaged.GetText(text));
+    EXPECT_NE(damaged.Error().find("longer than the rest"), std::string::npos);
+}
+
+class ProFileEditor : public ::testing::Test {
+  protected:
+    MemoryPointerSettings pointer;
+    std::unique_ptr<ProfileEditor> editor = std::make_unique<ProfileEditor>(pointer, nullptr);
+    test::TempFolder folder;
+};
+
+TEST_F(ProFileEditor, SavingTwiceWithoutChangesGivesTheSameFile) {
+    editor->SetSlider(Slider::kCpi1, 1234.7);
+    editor->ChooseFunction(2, 4);
+    const auto first = folder.Path() / "a.pro";
+    const auto second = folder.Path() / "b.pro";
+    ASSERT_TRUE(WriteProFile(first, editor->SaveToProFile()).ok);
+    ASSERT_TRUE(WriteProFile(second, editor->SaveToProFile()).ok);
+    EXPECT_EQ(test::ReadBytes(first), test::ReadBytes(second));
+    ProFileContents read;
+    ASSERT_TRUE(ReadProFile(first, read).ok);
+    EXPECT_EQ(read.name, u"Profile Name 1");
+    EXPECT_EQ(read.settings.cpi1, 1234);
+    EXPECT_EQ(read.buttons[2].item, 4);
+}
+
+TEST_F(ProFileEditor, LoadingPushesEverySettingIntoTheControls) {
+    editor->LoadFromProFile(Sample());
+    EXPECT_TRUE(editor->LeftHanded());
+    EXPECT_TRUE(editor->OnePage());  // restored from element 17
+    EXPECT_EQ(editor->SliderValue(Slider::kWheelLines), 9);
+    EXPECT_EQ(editor->SliderValue(Slider::kCpi1), 450);
+    EXPECT_EQ(editor->SliderValue(Slider::kAcceleration), 25);
+    EXPECT_TRUE(editor->SliderEnabled(Slider::kAcceleration));
+    EXPECT_EQ(editor->Button(2).text, u"Right Click");
+    // "Disable" comes back although the button once had a macro.
+    EXPECT_EQ(editor->Button(3).text, u"Disable");
+    EXPECT_EQ(editor->Button(3).macroName, u"Fire");
+    EXPECT_EQ(editor->Caption(1), u"Sniper");
+    EXPECT_EQ(std::u16string(FieldText(editor->Set().profiles[0].name)), u"Sniper");
+
+    // Acceleration off in the file: its slider is zeroed and locked.
+    ProFileContents off = Sample();
+    off.settings.accelerationEnabled = 0;
+    off.settings.jitterCorrectionDisabled = 1;
+    off.name = u"Profiles";  // keeps the current name
+    editor->LoadFromProFile(off);
+    EXPECT_EQ(editor->SliderValue(Slider::kAcceleration), 0);
+    EXPECT_FALSE(editor->SliderEnabled(Slider::kAcceleration));
+    EXPECT_EQ(editor->SliderValue(Slider::kJitterCorrection), 0);
+    EXPECT_EQ(editor->Caption(1), u"Sniper");
+
+    ProFileContents longName = Sample();
+    longName.name = std::u16string(60, u'n');
+    editor->LoadFromProFile(longName);
+    EXPECT_EQ(FieldText(editor->Set().profiles[0].name).size(), 54u);
+}
+
+TEST_F(ProFileEditor, AFileCutAnywhereIsRefusedWholeAndChangesNothing) {
+    const auto bytes = SerializeProFile(Sample());
+    editor->SetSlider(Slider::kCpi1, 2222);
+    const ProFileContents before = editor->SaveToProFile();
+    const auto path = folder.Path() / "cut.pro";
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        SCOPED_TRACE(size);
+        ProFileContents read = Sample();
+        read.name = u"untouched";
+        const ProFileResult result = ParseProFile(bytes.data(), size, read);
+        ASSERT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_EQ(read.name, u"untouched");
+    }
+    // The same through the file, cut in the name and in the last element.
+    for (const std::size_t size : {std::size_t{5}, bytes.size() - 1}) {
+        test::WriteBytes(path, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + size));
+        ProFileContents read;
+        const ProFileResult result = ReadProFile(path, read);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(read, ProFileContents{});
+    }
+    EXPECT_EQ(editor->SaveToProFile(), before);
+    test::WriteBytes(path, bytes);
+    ProFileContents read;
+    EXPECT_TRUE(ReadProFile(path, read).ok);
+}
+
+}  // namespace
+}  // namespace zul

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ProfileTestSupport.h"
+#include "config/ProfileCompare.h"
+#include "device/ProfileBlocks.h"
+#include "device/ProfileSequences.h"
+
+namespace zul {
+namespace {
+
+using test::CommandBytes;
+using test::CommandFrames;
+using test::Frame;
+
+void NoMessage(const std::string&, const std::string&) {}
+
+class ProfileSequences : public test::SimFixture {
+  protected:
+    int Load(DeviceProfileSet& target) {
+        return LoadAllProfiles(Link(), clock, kStateLoadingProfiles, target, NoMessage);
+    }
+    std::unique_ptr<DeviceProfileSet> set = std::make_unique<DeviceProfileSet>();
+};
+
+TEST_F(ProfileSequences, SaveSendsEveryCommandInOrderAndPausesTwoSeconds) {
+    Connect();
+    test::FillDistinctSet(*set);
+    std::vector<int> applied;
+    ASSERT_EQ(
+        SaveAllProfiles(Link(), clock, *set,
+                        [&](const DeviceProfileSet&, int index) { applied.push_back(index); }),
+        0);
+
+    // Profile 5 has no name. The macro of profile 2 takes a header and a
+    // packet per block, but its set name is empty: a header alone.
+    std::vector<std::uint8_t> expected{CMD_SAVE_BEGIN};
+    for (int p = 0; p < 5; ++p) {
+        if (p != 4) {
+            expected.push_back(CMD_WRITE_PROFILE_NAME);
+        }
+        expected.insert(expected.end(), 3, CMD_WRITE_PROFILE_BLOCK);
+        if (p == 1) {
+            for (int block = 1; block <= 4; ++block) {
+                expected.push_back(CMD_WRITE_MACRO_HEADER);
+                if (block != 2) {
+                    expected.push_back(CMD_WRITE_MACRO_DATA);
+                }
+            }
+        }
+    }
+    expected.push_back(CMD_SET_ACTIVE_PROFILE);
+    expected.push_back(CMD_SAVE_END);
+    EXPECT_EQ(CommandBytes(mouse), expected);
+    EXPECT_EQ(expected.size(), 1u + 5 * 3 + 2 + 4 + 7);
+
+    const auto frames = CommandFrames(mouse);
+    // Blocks carry block number and profile index in frame bytes 4 and 5.
+    EXPECT_EQ(frames[2][4], 1);
+    EXPECT_EQ(frames[2][5], 0);
+    EXPECT_EQ(frames[4][4], 3);
+    EXPECT_EQ(frames[4][23], 13);  // right-handed
+    EXPECT_EQ(frames[19][4], 3);
+    EXPECT_EQ(frames[19][5], 2);
+    EXPECT_EQ(frames[19][23], 127);              // profile 3 is left-handed
+    EXPECT_EQ(frames[frames.size() - 2][4], 3);  // the active profile, profile 4
+    EXPECT_EQ(clock.TotalSleptMs(), kSaveBeginPauseMs);
+    EXPECT_EQ(applied, std::vector<int>{3});
+}
+
+TEST_F(ProfileSequences, LoadReadsActiveBlocksNamesThenMacros) {
+    Connect();
+    ASSERT_EQ(Load(*set), 0);
+    std::vector<std::uint8_t> expected{CMD_GET_ACTIVE_PROFILE};
+    expected.insert(expected.end(), 15, CMD_READ_PROFILE_BLOCK);
+    expected.insert(expected.end(), 5, CMD_READ_PROFILE_NAME);
+    // The defaults have no macro buttons: nothing more is read.
+    EXPECT_EQ(CommandBytes(mouse), expected);
+    const auto frames = CommandFrames(mouse);
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(frames[1 + i][4], i % 3 + 1);
+        EXPECT_EQ(frames[1 + i][5], i / 3);
+    }
+    EXPECT_EQ(set->profiles[2].buttons.cpiLevels[0], 1600);
+    EXPECT_EQ(std::u16string(FieldText(set->profiles[1].name)), u"Precision");
+    EXPECT_EQ(set->profiles[4].hasName, 0);
+}
+
+TEST_F(ProfileSequences, SaveThenLoadInANewConnectionGivesTheSameSet) {
+    Connect();
+    test::FillDistinctSet(*set);
+    ASSERT_EQ(SaveAllProfiles(Link(), clock, *set, {}), 0);
+    connection.Disconnect();
+
+    sim::VirtualBackend otherBackend(mouse);
+    DeviceConnection other(otherBackend, clock);
+    ASSERT_TRUE(other.ConnectAndLoad(false, true, 0));
+    mouse.ClearLog();
+    auto loaded = std::make_unique<DeviceProfileSet>();
+    ASSERT_EQ(LoadAllProfiles(other.Link(), clock, kStateLoadingProfiles, *loaded, NoMessage), 0);
+    EXPECT_EQ(ProfileSetDifferences(*set, *loaded), std::vector<std::string>{});
+    // The macro of profile 2 came back: four block headers and their data.
+    const auto commands = CommandBytes(mouse);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), CMD_READ_MACRO_HEADER), 4);
+    EXPECT_EQ(commands.size(), 1u + 15 + 5 + 7);
+}
+
+TEST_F(ProfileSequences, ConditionsAndFailuresNeverStopTheSequence) {
+    // Not open: nothing is sent.
+    EXPECT_NE(SaveAllProfiles(Link(), clock, *set, {}), 0);
+    EXPECT_NE(Load(*set), 0);
+    Connect();
+    // Wrong state byte: the load does nothing.
+    EXPECT_NE(LoadAllProfiles(Link(), clock, 1, *set, NoMessage), 0);
+    EXPECT_TRUE(CommandBytes(mouse).empty());
+
+    // A failing block read leaves its fields and the rest goes on.
+    set->profiles[0].buttons.cpiLevels[0] = 4321;
+    mouse.InjectFault(sim::FaultKind::kFailWrite, 1000, CMD_READ_PROFILE_BLOCK);
+    EXPECT_NE(Load(*set), 0);
+    EXPECT_EQ(set->profiles[0].buttons.cpiLevels[0], 4321);
+    EXPECT_EQ(std::u16string(FieldText(set->profiles[0].name)), u"Default");
+    mouse.ClearFaults();
+
+    // A failing save-begin still writes every profile and ends the save.
+    mouse.ClearLog();
+    mouse.InjectFault(sim::FaultKind::kFailWrite, 1000, CMD_SAVE_BEGIN);
+    EXPECT_NE(SaveAllProfiles(Link(), clock, *set, {}), 0);
+    const auto commands = CommandBytes(mouse);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), CMD_WRITE_PROFILE_BLOCK), 15);
+    EXPECT_EQ(commands.back(), CMD_SAVE_END);
+}
+
+ProfileBlockBytes BlockAt(std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
+    ProfileBlockBytes block{};
+    for (const auto& [frameByte, value] : bytes) {
+        block[static_cast<std::size_t>(frameByte - 6)] = value;
+    }
+    return block;
+}
+
+TEST(ProfileBlocks, HandednessTravelsInByte23) {
+    auto record = std::make_unique<ProfileRecord>();
+    record->buttons.slots[8].functionCode = 0x0213;
+    ProfileBlockBytes bytes{};
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left);
+        record->buttons.leftHanded = left ? 1 : 0;
+        EncodeButtonsBlock(*record, bytes);
+        EXPECT_EQ(bytes[23 - 6], left ? 127 : 13);
+        EXPECT_EQ(bytes[24 - 6], 0x02);
+        EXPECT_EQ(bytes[6 - 6], 13);
+        auto read = std::make_unique<ProfileRecord>();
+        DecodeButtonsBlock(bytes, *read);
+        EXPECT_EQ(read->buttons.leftHanded, left ? 1 : 0);
+        EXPECT_EQ(read->buttons.slots[8].functionCode, 0x020D);
+    }
+    // Any other byte 23 stays slot 8's low byte and means right-handed.
+    auto read = std::make_unique<ProfileRecord>();
+    read->buttons.leftHanded = 1;
+    DecodeButtonsBlock(BlockAt({{23, 0x42}}), *read);
+    EXPECT_EQ(read->buttons.leftHanded, 0);
+    EXPECT_EQ(read->buttons.slots[8].functionCode, 0x42);
+}
+
+TEST(ProfileBlocks, ZeroCodesKeepTheirCopies) {
+    auto record = std::make_unique<ProfileRecord>();
+    record->codeCopies[4] = 5;
+    DecodeButtonsBlock(BlockAt({{7 + 2 * 3, 4}}), *record);
+    EXPECT_EQ(record->buttons.slots[4].functionCode, 0);
+    EXPECT_EQ(record->codeCopies[4], 5);
+    EXPECT_EQ(record->codeCopies[3], 4);
+}
+
+TEST(ProfileBlocks, CpiCountTakesAtMostSevenWords) {
+    struct Case {
+        std::uint8_t count;
+        std::uint16_t cpi1, cpi2, cpi7;
+    };
+    for (const Case c : {Case{1, 800, 1234, 1234}, Case{2, 800, 1600, 1234},
+                         Case{7, 800, 1600, 0x0B0B}, Case{255, 800, 1600, 0x0B0B}}) {
+        SCOPED_TRACE(int{c.count});
+        auto record = std::make_unique<ProfileRecord>();
+        record->buttons.cpiLevels.fill(1234);
+        // Words 1, 2 and then 0x0B0B everywhere up to the end of the block.
+        ProfileBlockBytes bytes{};
+        bytes.fill(0x0B);
+        bytes[0] = c.count;
+        bytes[1] = 0x20;
+        bytes[2] = 0x03;
+        bytes[3] = 0x40;
+        bytes[4] = 0x06;
+        DecodeCpiBlock(bytes, *record);
+        EXPECT_EQ(record->buttons.cpiLevels[0], c.cpi1);
+        EXPECT_EQ(record->buttons.cpiLevels[1], c.cpi2);
+        EXPECT_EQ(record->buttons.cpiLevels[6], c.cpi7);
+        EXPECT_LE(record->buttons.cpiLevelCount, kCpiLevelCount);
+    }
+}
+
+TEST(ProfileBlocks, SettingsBlockFieldsSitAtTheirFrameBytes) {
+    auto record = std::make_unique<ProfileRecord>();
+    record->settings = {1, 100, 100, 77, 960, 1, 40, 6, 135, 110, 7, 33};
+    record->buttons.fixedD = 100;
+    record->buttons.fixedE = 0x1234;
+    record->buttons.wheelLines = 255;
+    record->buttons.doubleClickLevel = 9;
+    ProfileBlockBytes bytes{};
+    EncodeSettingsBlock(*record, bytes);
+    const ProfileBlockBytes expected = BlockAt({{6, 1},
+                                                {7, 100},
+                                                {8, 100},
+                                                {9, 100},
+                                                {10, 0xC0},
+                                                {11, 0x03},
+                                                {12, 0x34},
+                                                {13, 0x12},
+                                                {14, 255},
+                                                {15, 9},
+                                                {16, 1},
+                                                {17, 40},
+                                                {18, 6},
+                                                {19, 135},
+                                                {20, 110},
+                                                {21, 7},
+                                                {22, 33}});
+    EXPECT_EQ(bytes, expected);  // fixed value C is never sent
+    auto read = std::make_unique<ProfileRecord>();
+    DecodeSettingsBlock(bytes, *read);
+    record->settings.fixedC = 0;
+    EXPECT_EQ(read->settings, record->settings);
+    EXPECT_EQ(read->buttons.wheelLines, 255);
+}
+
+}  // namespace
+}  // namespace zul
