@@ -161,17 +161,8 @@ int RunRestore(CliContext& context, const std::string& file) {
 }
 
 int RunDiff(CliContext& context, const std::string& file) {
-    std::ifstream in(file);
-    if (!in) {
-        PrintError("cannot open " + file + ". Check the path and that you may read the file.");
-        return kExitFailure;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     auto backup = std::make_unique<DeviceProfileSet>();
-    std::string error;
-    if (!BackupFromJson(text.str(), *backup, error)) {
-        PrintError(file + " is not a profile backup: " + error);
+    if (!ReadBackupFile(file, *backup)) {
         return kExitFailure;
     }
     ProfileSession session(context);

@@ -98,18 +98,26 @@ bool WriteBackup(CliContext& context, const std::string& path, bool requireCurre
     return true;
 }
 
-int RestoreBackup(CliContext& context, const std::string& path) {
+bool ReadBackupFile(const std::string& path, DeviceProfileSet& set,
+                    const std::string& failureNote) {
     std::ifstream in(path);
     if (!in) {
         PrintError("cannot open " + path + ". Check the path and that you may read the file.");
-        return kExitFailure;
+        return false;
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto backup = std::make_unique<DeviceProfileSet>();
     std::string error;
-    if (!BackupFromJson(text.str(), *backup, error)) {
-        PrintError(path + " is not a profile backup: " + error + ". Nothing was written.");
+    if (!BackupFromJson(text.str(), set, error)) {
+        PrintError(path + " is not a profile backup: " + error + failureNote);
+        return false;
+    }
+    return true;
+}
+
+int RestoreBackup(CliContext& context, const std::string& path) {
+    auto backup = std::make_unique<DeviceProfileSet>();
+    if (!ReadBackupFile(path, *backup, ". Nothing was written.")) {
         return kExitFailure;
     }
     ProfileSession session(context);

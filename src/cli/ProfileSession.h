@@ -47,4 +47,9 @@ bool WriteBackup(CliContext& context, const std::string& path, bool requireCurre
 // Writes the backup's profile set to the mouse (connecting first).
 int RestoreBackup(CliContext& context, const std::string& path);
 
+// Reads a backup file into `set`; on failure prints what is wrong with it
+// (ending with `failureNote`, if any) and returns false.
+bool ReadBackupFile(const std::string& path, DeviceProfileSet& set,
+                    const std::string& failureNote = "");
+
 }  // namespace zul::cli

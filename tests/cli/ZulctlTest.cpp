@@ -1,9 +1,7 @@
 // zulctl end to end: the built binary, run as an owner runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,11 +10,16 @@
 #include <sstream>
 #include <string>
 
+#include "support/RunCommand.h"
+
 #ifndef ZULCTL_PATH
 #error "ZULCTL_PATH must name the zulctl binary"
 #endif
 
 namespace {
+
+using zul::test::CliRun;
+using zul::test::RunCommand;
 
 struct Outcome {
     int exitCode = -1;
@@ -41,18 +44,10 @@ class ZulctlTest : public ::testing::Test {
                                     "' | ZUL_NO_DEVICE_WAIT=1 XDG_CONFIG_HOME='" + dir_.string() +
                                     "' XDG_DATA_HOME='" + dir_.string() + "' " + ZULCTL_PATH + " " +
                                     args + " 2>'" + errFile.string() + "'";
+        const CliRun result = RunCommand(command);
         Outcome run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            ADD_FAILURE() << "cannot start zulctl";
-            return run;
-        }
-        std::array<char, 512> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-            run.out += buffer.data();
-        }
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.exitCode = result.exitCode;
+        run.out = result.output;
         std::ifstream err(errFile);
         std::ostringstream text;
         text << err.rdbuf();

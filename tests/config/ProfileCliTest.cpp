@@ -2,18 +2,15 @@
 // state file between runs, with the user folders in a temporary folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <cstdio>
 #include <string>
 
 #include "macro/TempFolder.h"
+#include "support/RunCommand.h"
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::string output;
-};
+using zul::test::CliRun;
 
 class ProfileCli : public ::testing::Test {
   protected:
@@ -22,18 +19,7 @@ class ProfileCli : public ::testing::Test {
         const std::string command = "XDG_DATA_HOME='" + home + "/data' XDG_CONFIG_HOME='" + home +
                                     "/config' ZUL_NO_DEVICE_WAIT=1 '" ZULCTL_PATH "' --simulate='" +
                                     state.string() + "' " + arguments + " 2>&1";
-        CliRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return run;
-        }
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            run.output += buffer;
-        }
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return zul::test::RunCommand(command);
     }
     std::string Quote(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 

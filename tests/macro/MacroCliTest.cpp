@@ -2,35 +2,21 @@
 // temporary folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "TempFolder.h"
+#include "support/RunCommand.h"
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::string output;
-};
+using zul::test::CliRun;
 
 CliRun Zulctl(const std::filesystem::path& dataHome, const std::string& arguments) {
     const std::string command =
         "XDG_DATA_HOME='" + dataHome.string() + "' '" ZULCTL_PATH "' " + arguments + " 2>&1";
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        run.output += buffer;
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return zul::test::RunCommand(command);
 }
 
 class MacroCli : public ::testing::Test {
