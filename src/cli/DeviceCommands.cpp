@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/CliCommands.h"
+#include "cli/FirmwareGate.h"
 #include "device/BuildConfig.h"
 #include "device/Commands.h"
 #include "device/Connection.h"
@@ -97,7 +98,7 @@ int RunInfo(CliContext& context) {
 }
 
 int RunName(CliContext& context, int profile, const std::optional<std::string>& newName) {
-    if (!context.Connect()) {
+    if (!context.Connect() || RefuseIfUpgradeNeeded(context)) {
         return kExitFailure;
     }
     HidDeviceLink& link = context.Connection().Link();

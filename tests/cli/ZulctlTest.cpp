@@ -147,6 +147,10 @@ TEST_F(ZulctlTest, FlashUpgradesOldFirmwareAfterABackup) {
     EXPECT_NE(Zulctl("--simulate=" + state_ + " info").out.find("Upgrade needed:   yes"),
               std::string::npos);
 
+    const Outcome refused = Zulctl("--simulate=" + state_ + " name 1 Renamed");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("zulctl firmware flash"), std::string::npos) << refused.err;
+
     const Outcome declined = Zulctl("--simulate=" + state_ + " firmware flash", "n\\n");
     EXPECT_EQ(declined.exitCode, 1) << declined.out << declined.err;
 
@@ -157,6 +161,8 @@ TEST_F(ZulctlTest, FlashUpgradesOldFirmwareAfterABackup) {
     EXPECT_NE(flash.out.find("profiles-before-upgrade-"), std::string::npos) << flash.out;
     EXPECT_NE(Zulctl("--simulate=" + state_ + " info").out.find("Firmware version: 1.4.2"),
               std::string::npos);
+    EXPECT_EQ(Zulctl("--simulate=" + state_ + " name 1").out, "Default\n")
+        << "the refused rename wrote nothing";
 }
 
 }  // namespace
