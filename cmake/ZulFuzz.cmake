@@ -5,6 +5,13 @@
 # replays the corpus on every `make test`.
 option(ZUL_FUZZ "Build fuzz targets with libFuzzer (needs clang)" OFF)
 
+if(ZUL_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # The code under test needs the coverage instrumentation too, or the
+    # fuzzer sees only its own entry point.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(zul_add_fuzz name)
     cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
