@@ -13,7 +13,9 @@ namespace zul {
 
 namespace {
 
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char FoldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Firmware 1.3.7 and newer, each part compared by itself, checks reply values.
 bool EnablesReplyCheck(const FirmwareVersion& v) {
@@ -34,7 +36,9 @@ DeviceConnection::DeviceConnection(HidBackend& backend, Clock& clock)
     link_.backend = &backend_;
 }
 
-DeviceConnection::~DeviceConnection() { Disconnect(); }
+DeviceConnection::~DeviceConnection() {
+    Disconnect();
+}
 
 void DeviceConnection::Disconnect() {
     CloseHidInterface(backend_, link_);
@@ -72,8 +76,9 @@ bool DeviceConnection::ConnectAndLoad(bool showWait, bool readVersion, std::uint
         }
         foundInterface_ = true;
         const std::string path = entry.path;
-        if (!OpenHidInterface(backend_, link_, path, true, true, true, false)) {
-            openDenied_ = openDenied_ || backend_.LastError().find("ermission") != std::string::npos;
+        int openError = 0;
+        if (!OpenHidInterface(backend_, link_, path, true, true, true, false, &openError)) {
+            openDenied_ = openDenied_ || openError == EACCES || openError == EPERM;
             continue;
         }
         link_.open = 1;

@@ -65,7 +65,8 @@ bool EnumerateHidInterfaces(HidBackend& backend, std::uint16_t vendorId, std::ui
             return anyOpened;
         }
         const std::string& path = present[index].path;
-        if (matchIds && (path.find(vid) == std::string::npos || path.find(pid) == std::string::npos)) {
+        if (matchIds &&
+            (path.find(vid) == std::string::npos || path.find(pid) == std::string::npos)) {
             continue;
         }
         if (OpenHidInterface(backend, list.records[index], path, false, false, false, false)) {
@@ -75,10 +76,14 @@ bool EnumerateHidInterfaces(HidBackend& backend, std::uint16_t vendorId, std::ui
 }
 
 bool OpenHidInterface(HidBackend& backend, HidInterfaceRecord& record, const std::string& path,
-                      bool forRead, bool forWrite, bool overlapped, bool exclusive) {
+                      bool forRead, bool forWrite, bool overlapped, bool exclusive,
+                      int* openError) {
     record.path = path;
     const HidOpenFlags flags{forRead, forWrite, false, exclusive};
-    if (backend.Open(path, flags, record.handle) != 0) {
+    if (const int error = backend.Open(path, flags, record.handle); error != 0) {
+        if (openError != nullptr) {
+            *openError = error;
+        }
         record.path.clear();
         record.handle = kInvalidHidHandle;
         return false;

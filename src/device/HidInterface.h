@@ -47,8 +47,10 @@ struct HidInterfaceList {
 bool EnumerateHidInterfaces(HidBackend& backend, std::uint16_t vendorId, std::uint16_t productId,
                             HidInterfaceList& list);
 
+// `openError`, when given, receives the system error code of a failed open.
 bool OpenHidInterface(HidBackend& backend, HidInterfaceRecord& record, const std::string& path,
-                      bool forRead, bool forWrite, bool overlapped, bool exclusive);
+                      bool forRead, bool forWrite, bool overlapped, bool exclusive,
+                      int* openError = nullptr);
 
 bool ReadHidCapabilities(HidInterfaceRecord& record);
 
