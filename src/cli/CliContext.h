@@ -26,7 +26,7 @@ struct CliOptions {
 };
 
 class CliContext {
-public:
+  public:
     CliContext() = default;
     ~CliContext();
     CliContext(const CliContext&) = delete;
@@ -52,7 +52,7 @@ public:
     // Writes the virtual mouse's state back to its file, if it has one.
     bool SaveSimulation();
 
-private:
+  private:
     CliOptions options_;
     std::unique_ptr<sim::VirtualMouse> mouse_;
     std::unique_ptr<HidBackend> base_;

@@ -32,9 +32,13 @@ constexpr std::size_t kNameShownBytes = 11;
 
 }  // namespace
 
-int SendHandshake(HidDeviceLink& link) { return SendAccessCode(link, CMD_HANDSHAKE); }
+int SendHandshake(HidDeviceLink& link) {
+    return SendAccessCode(link, CMD_HANDSHAKE);
+}
 
-int SendUpgradeHandshake(HidDeviceLink& link) { return SendAccessCode(link, CMD_UPGRADE_HANDSHAKE); }
+int SendUpgradeHandshake(HidDeviceLink& link) {
+    return SendAccessCode(link, CMD_UPGRADE_HANDSHAKE);
+}
 
 int ReadFirmwareVersion(HidDeviceLink& link, FirmwareVersion& version) {
     const int result = SendZeroPayload(link, CMD_GET_FIRMWARE_VERSION);
@@ -58,9 +62,13 @@ int WriteActiveProfile(HidDeviceLink& link, std::uint8_t profileIndex) {
     return SendCommand(&link, CMD_SET_ACTIVE_PROFILE, staging.data(), staging.size());
 }
 
-int SendSaveBegin(HidDeviceLink& link) { return SendZeroPayload(link, CMD_SAVE_BEGIN); }
+int SendSaveBegin(HidDeviceLink& link) {
+    return SendZeroPayload(link, CMD_SAVE_BEGIN);
+}
 
-int SendSaveEnd(HidDeviceLink& link) { return SendZeroPayload(link, CMD_SAVE_END); }
+int SendSaveEnd(HidDeviceLink& link) {
+    return SendZeroPayload(link, CMD_SAVE_END);
+}
 
 int WriteProfileBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profileIndex,
                       const ProfileBlockBytes& bytes) {
@@ -87,9 +95,8 @@ int WriteProfileName(HidDeviceLink& link, std::uint8_t profileIndex, std::u16str
     // The whole name is converted (at most 54 bytes), and exactly the bytes
     // converted are sent.
     std::array<std::uint8_t, kMaxProfileNameLength> ansi{};
-    const std::size_t length =
-        Utf16ToCp1252(name.substr(0, std::min(name.size(), kMaxProfileNameLength)), ansi.data(),
-                      ansi.size());
+    const std::size_t length = Utf16ToCp1252(
+        name.substr(0, std::min(name.size(), kMaxProfileNameLength)), ansi.data(), ansi.size());
     if (length == 0) {
         return 0;
     }
@@ -103,8 +110,7 @@ int WriteProfileName(HidDeviceLink& link, std::uint8_t profileIndex, std::u16str
         staging[5] = static_cast<std::uint8_t>(piece & 0xFF);
         staging[6] = static_cast<std::uint8_t>(piece >> 8);
         std::copy_n(ansi.begin() + static_cast<std::ptrdiff_t>(offset), piece, staging.begin() + 7);
-        const int sent =
-            SendCommand(&link, CMD_WRITE_PROFILE_NAME, staging.data(), staging.size());
+        const int sent = SendCommand(&link, CMD_WRITE_PROFILE_NAME, staging.data(), staging.size());
         if (sent != 0 && result == 0) {
             result = sent;
         }

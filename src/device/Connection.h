@@ -12,7 +12,7 @@
 namespace zul {
 
 class DeviceConnection {
-public:
+  public:
     DeviceConnection(HidBackend& backend, Clock& clock);
     ~DeviceConnection();
     DeviceConnection(const DeviceConnection&) = delete;
@@ -42,7 +42,7 @@ public:
     // Whether the last attempt found an interface with the configured hardware id.
     bool LastFoundInterface() const { return foundInterface_; }
 
-private:
+  private:
     HidBackend& backend_;
     Clock& clock_;
     HidDeviceLink link_;

@@ -47,8 +47,8 @@ std::uint16_t FrameCheckValue(const std::uint8_t* data, std::size_t length, bool
             value = data[i];
         } else {
             const std::uint8_t reversed = Reverse8(data[i]);
-            value = static_cast<std::uint16_t>(kTable[((value >> 8) ^ reversed) & 0xFF] ^
-                                               (value << 8));
+            value =
+                static_cast<std::uint16_t>(kTable[((value >> 8) ^ reversed) & 0xFF] ^ (value << 8));
         }
     }
     return Reverse16(value);

@@ -48,7 +48,7 @@ struct HidOpenFlags {
 };
 
 class HidBackend {
-public:
+  public:
     virtual ~HidBackend() = default;
 
     // Every present HID interface, of any device. Returns 0 or a system error code.

@@ -4,8 +4,7 @@
 
 namespace zul {
 
-void TraceBackend::Line(const char* verb, int error, const std::uint8_t* report,
-                        std::size_t size) {
+void TraceBackend::Line(const char* verb, int error, const std::uint8_t* report, std::size_t size) {
     if (error != 0) {
         std::fprintf(out_, "%s! %d\n", verb, error);
         return;

@@ -11,7 +11,7 @@
 namespace zul {
 
 class TraceBackend final : public HidBackend {
-public:
+  public:
     TraceBackend(HidBackend& inner, std::FILE* out) : inner_(inner), out_(out) {}
 
     int Enumerate(std::vector<HidDeviceInfo>& out) override { return inner_.Enumerate(out); }
@@ -26,7 +26,7 @@ public:
     void Close(HidHandle handle) override { inner_.Close(handle); }
     std::string LastError() const override { return inner_.LastError(); }
 
-private:
+  private:
     void Line(const char* verb, int error, const std::uint8_t* report, std::size_t size);
 
     HidBackend& inner_;

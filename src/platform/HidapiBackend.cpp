@@ -12,7 +12,9 @@ namespace zul::platform {
 
 namespace {
 
-int ErrnoOr(int fallback) { return errno != 0 ? errno : fallback; }
+int ErrnoOr(int fallback) {
+    return errno != 0 ? errno : fallback;
+}
 
 std::string Narrow(const wchar_t* text) {
     if (text == nullptr) {
@@ -27,7 +29,9 @@ std::string Narrow(const wchar_t* text) {
 
 }  // namespace
 
-HidapiBackend::HidapiBackend() { hid_init(); }
+HidapiBackend::HidapiBackend() {
+    hid_init();
+}
 
 HidapiBackend::~HidapiBackend() {
     for (auto& slot : slots_) {
@@ -62,7 +66,8 @@ int HidapiBackend::Enumerate(std::vector<HidDeviceInfo>& out) {
         HidDeviceInfo entry;
         entry.attributes = {info->vendor_id, info->product_id, info->release_number};
         entry.interfaceNumber = info->interface_number;
-        entry.path = MakeDevicePath(info->vendor_id, info->product_id, info->interface_number, node);
+        entry.path =
+            MakeDevicePath(info->vendor_id, info->product_id, info->interface_number, node);
         out.push_back(std::move(entry));
     }
     hid_free_enumeration(list);

@@ -13,7 +13,7 @@ struct hid_device_;
 namespace zul::platform {
 
 class HidapiBackend final : public HidBackend {
-public:
+  public:
     HidapiBackend();
     ~HidapiBackend() override;
     HidapiBackend(const HidapiBackend&) = delete;
@@ -27,7 +27,7 @@ public:
     void Close(HidHandle handle) override;
     std::string LastError() const override;
 
-private:
+  private:
     struct Slot {
         bool used = false;
         hid_device_* device = nullptr;  // none for a handle opened only for querying

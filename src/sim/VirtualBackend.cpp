@@ -46,10 +46,10 @@ int VirtualBackend::Enumerate(std::vector<HidDeviceInfo>& out) {
     out.clear();
     if (mouse_.Present()) {
         for (const int number : mouseInterfaces_) {
-            out.push_back({MakeDevicePath(config::kVendorId, config::kProductId, number,
-                                          MouseNode(number)),
-                           {config::kVendorId, config::kProductId, 0x0142},
-                           number});
+            out.push_back(
+                {MakeDevicePath(config::kVendorId, config::kProductId, number, MouseNode(number)),
+                 {config::kVendorId, config::kProductId, 0x0142},
+                 number});
         }
     }
     for (std::size_t i = 0; i < foreign_.size(); ++i) {

@@ -14,7 +14,7 @@
 namespace zul::sim {
 
 class VirtualBackend final : public HidBackend {
-public:
+  public:
     explicit VirtualBackend(VirtualMouse& mouse);
 
     // An interface of another device, listed after the mouse's own.
@@ -34,7 +34,7 @@ public:
 
     static std::string MouseNode(int interfaceNumber);
 
-private:
+  private:
     struct Slot {
         bool used = false;
         bool mouse = false;
