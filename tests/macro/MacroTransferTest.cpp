@@ -7,6 +7,7 @@
 #include "device/ProcessFlags.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
+#include "support/SimFixture.h"
 
 namespace zul {
 namespace {
@@ -57,29 +58,13 @@ TEST(MacroEncoding, EventsTravelAsTheMouseWords) {
     }
 }
 
-class MacroTransferTest : public ::testing::Test {
+class MacroTransferTest : public test::SimFixture {
   protected:
     void SetUp() override {
-        Flags().Reset();
-        ASSERT_TRUE(connection.ConnectAndLoad(false, true, 0));
-        mouse.ClearLog();
+        SimFixture::SetUp();
+        Connect();
     }
 
-    // The host's command frames (final acknowledges left out).
-    std::vector<std::array<std::uint8_t, kReportSize>> Sent(std::uint8_t command) const {
-        std::vector<std::array<std::uint8_t, kReportSize>> frames;
-        for (const auto& record : mouse.Log()) {
-            if (record.fromHost && record.bytes[2] == command) {
-                frames.push_back(record.bytes);
-            }
-        }
-        return frames;
-    }
-
-    sim::VirtualMouse mouse;
-    sim::VirtualBackend backend{mouse};
-    FakeClock clock;
-    DeviceConnection connection{backend, clock};
     HidDeviceLink& link = connection.Link();
     std::vector<std::string> messages;
     MessageCallback message = [this](const std::string& text, const std::string& caption) {
@@ -105,7 +90,7 @@ TEST_F(MacroTransferTest, UploadSplitsBlocksIntoPacketsOf57) {
     slots[3] = MakeSlot(u"TenLetters", 120, 0);
     ASSERT_EQ(UploadButtonMacros(link, 2, slots), 0);
 
-    const auto headers = Sent(CMD_WRITE_MACRO_HEADER);
+    const auto headers = HostCommands(CMD_WRITE_MACRO_HEADER);
     ASSERT_EQ(headers.size(), 4u);
     // block, length low/high, packets low/high, profile, 0, slot
     const std::uint8_t expected[4][8] = {{1, 20, 0, 1, 0, 2, 0, 3},
@@ -117,7 +102,7 @@ TEST_F(MacroTransferTest, UploadSplitsBlocksIntoPacketsOf57) {
             EXPECT_EQ(headers[h][4 + k], expected[h][k]) << "header " << h << " byte " << k;
         }
     }
-    const auto data = Sent(CMD_WRITE_MACRO_DATA);
+    const auto data = HostCommands(CMD_WRITE_MACRO_DATA);
     ASSERT_EQ(data.size(), 1u + 5u + 5u);
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(data[1 + k][4], k);
@@ -151,7 +136,7 @@ TEST_F(MacroTransferTest, DownloadReadsPacketsOf59) {
     codes[1] = 0;  // only slot 1 plays a macro
     ASSERT_EQ(DownloadProfileMacros(link, clock, 0, read, codes, message), 0);
 
-    const auto headers = Sent(CMD_READ_MACRO_HEADER);
+    const auto headers = HostCommands(CMD_READ_MACRO_HEADER);
     ASSERT_EQ(headers.size(), 4u);
     const std::uint8_t order[] = {3, 1, 2, 4};
     for (int h = 0; h < 4; ++h) {
@@ -159,7 +144,7 @@ TEST_F(MacroTransferTest, DownloadReadsPacketsOf59) {
         EXPECT_EQ(headers[h][9], 0);
         EXPECT_EQ(headers[h][11], 1);
     }
-    const auto packets = Sent(CMD_READ_MACRO_DATA);
+    const auto packets = HostCommands(CMD_READ_MACRO_DATA);
     // Events: 59 x 4 + 4; name: 10 bytes; no set name; offsets: 59 x 4 + 4.
     const std::vector<int> wanted = {59, 59, 59, 59, 4, 10, 59, 59, 59, 59, 4};
     ASSERT_EQ(packets.size(), wanted.size());
@@ -214,13 +199,13 @@ TEST_F(MacroTransferTest, SlotsThatPlayNoMacroAreNeitherSentNorRead) {
     slots[1] = MakeSlot(u"Assigned elsewhere", 4, 0);
     slots[1].functionCode = 0x0102;
     ASSERT_EQ(UploadButtonMacros(link, 0, slots), 0);
-    EXPECT_TRUE(Sent(CMD_WRITE_MACRO_HEADER).empty());
+    EXPECT_TRUE(HostCommands(CMD_WRITE_MACRO_HEADER).empty());
 
     ButtonCodeCopies codes{};
     codes.fill(0x0102);
     ButtonSlots read{};
     ASSERT_EQ(DownloadProfileMacros(link, clock, 0, read, codes, message), 0);
-    EXPECT_TRUE(Sent(CMD_READ_MACRO_HEADER).empty());
+    EXPECT_TRUE(HostCommands(CMD_READ_MACRO_HEADER).empty());
     EXPECT_EQ(clock.TotalSleptMs(), 0u);
 }
 
@@ -230,7 +215,7 @@ TEST_F(MacroTransferTest, AFailedPacketEndsOnlyItsBlock) {
     mouse.InjectFault(sim::FaultKind::kFailWrite, 100, CMD_WRITE_MACRO_DATA);
     EXPECT_NE(UploadButtonMacros(link, 0, slots), 0);
     // All four headers still went out; the name block's packet failed.
-    EXPECT_EQ(Sent(CMD_WRITE_MACRO_HEADER).size(), 4u);
+    EXPECT_EQ(HostCommands(CMD_WRITE_MACRO_HEADER).size(), 4u);
     EXPECT_EQ(mouse.State().macroBlocks.at({0, 1, 3}).size(), 240u);
 }
 
@@ -268,7 +253,7 @@ TEST_F(MacroTransferTest, AHostileLengthCorruptsNothing) {
     EXPECT_EQ(slots[2].eventCount, keep.eventCount);
     EXPECT_EQ(slots[3].events, neighbour.events);
     // Packets that would land past a field are not asked for.
-    EXPECT_LE(Sent(CMD_READ_MACRO_DATA).size(), 1u + 4u + 6u + 7u);
+    EXPECT_LE(HostCommands(CMD_READ_MACRO_DATA).size(), 1u + 4u + 6u + 7u);
 }
 
 }  // namespace

@@ -34,6 +34,20 @@ class SimFixture : public ::testing::Test {
     std::vector<Frame> HostFrames() const { return Frames(true); }
     std::vector<Frame> MouseFrames() const { return Frames(false); }
 
+    // The host's command frames, final acknowledges left out; with a command
+    // byte, only that command's frames.
+    std::vector<Frame> HostCommands(int command = sim::kAnyCommand) const {
+        std::vector<Frame> frames;
+        for (const auto& record : mouse.Log()) {
+            const std::uint8_t type = record.bytes[2];
+            if (record.fromHost && type != 0x14 &&
+                (command == sim::kAnyCommand || type == command)) {
+                frames.push_back(record.bytes);
+            }
+        }
+        return frames;
+    }
+
     std::vector<Frame> Frames(bool fromHost) const {
         std::vector<Frame> frames;
         for (const auto& record : mouse.Log()) {
@@ -44,6 +58,8 @@ class SimFixture : public ::testing::Test {
         return frames;
     }
 
+  public:
+    // Public, so that hosts and helpers a test defines can reach the mouse too.
     sim::VirtualMouse mouse;
     sim::VirtualBackend backend{mouse};
     FakeClock clock;

@@ -36,7 +36,7 @@ TEST_F(FirmwareTransferTest, SuccessfulTransferSends576CommandsAndRestartsTheMou
     const auto commands = HostCommands();
     ASSERT_EQ(commands.size(), 576u);
     const FirmwareImage& image = transfer.Image();
-    const auto& start = commands[0].bytes;
+    const auto& start = commands[0];
     EXPECT_EQ(start[2], CMD_FIRMWARE_START);
     const std::uint8_t startPayload[] = {1, 0x00, 0x80, 0x3F, 0x02, 0, 0, 1};
     for (std::size_t i = 0; i < sizeof startPayload; ++i) {
@@ -44,7 +44,7 @@ TEST_F(FirmwareTransferTest, SuccessfulTransferSends576CommandsAndRestartsTheMou
     }
     EXPECT_EQ(start[12] | start[13] << 8, image.imageCrc);
     for (std::size_t index = 0; index < 575; ++index) {
-        const auto& frame = commands[1 + index].bytes;
+        const auto& frame = commands[1 + index];
         ASSERT_EQ(frame[2], CMD_FIRMWARE_DATA);
         ASSERT_EQ(frame[4] | frame[5] << 8, static_cast<int>(index));
         const std::size_t count = index == 574 ? 50 : 57;
@@ -58,7 +58,7 @@ TEST_F(FirmwareTransferTest, SuccessfulTransferSends576CommandsAndRestartsTheMou
         }
     }
     // The last packet carries the trailer: marker, length, CRC and version 1.4.2.
-    const auto& last = commands.back().bytes;
+    const auto& last = commands.back();
     EXPECT_EQ(last[6 + 49], 2);
     EXPECT_EQ(last[6 + 48], 4);
     EXPECT_EQ(last[6 + 47], 1);
@@ -111,7 +111,7 @@ TEST_F(FirmwareTransferTest, UnacknowledgedStartSendsNoPacket) {
     FirmwareTransfer transfer(clock);
     EXPECT_EQ(transfer.SendFirmwareImage(&connection.Link(), &progress), 0);
     for (const auto& command : HostCommands()) {
-        EXPECT_EQ(command.bytes[2], CMD_FIRMWARE_START);
+        EXPECT_EQ(command[2], CMD_FIRMWARE_START);
     }
     EXPECT_EQ(clock.TotalSleptMs(), 0u);
     EXPECT_EQ(progress.steps, 0);

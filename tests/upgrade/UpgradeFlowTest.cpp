@@ -62,11 +62,7 @@ class UpgradeFlowTest : public FirmwareFixture {
     }
 
     int CountCommands(std::uint8_t command) const {
-        int count = 0;
-        for (const auto& record : HostCommands()) {
-            count += record.bytes[2] == command ? 1 : 0;
-        }
-        return count;
+        return static_cast<int>(HostCommands(command).size());
     }
 
     void ExpectFinished(bool success) {
@@ -141,16 +137,11 @@ TEST_F(UpgradeFlowTest, UsualCourseCountsToFourAndSucceeds) {
     ExpectFinished(true);
     EXPECT_EQ(flow->MouseCounter(), 4);
 
-    std::vector<sim::ReportRecord> handshakes;
-    for (const auto& record : HostCommands()) {
-        if (record.bytes[2] == CMD_UPGRADE_HANDSHAKE) {
-            handshakes.push_back(record);
-        }
-    }
+    const auto handshakes = HostCommands(CMD_UPGRADE_HANDSHAKE);
     ASSERT_EQ(handshakes.size(), 1u);
-    const std::string code(reinterpret_cast<const char*>(handshakes[0].bytes.data() + 4), 32);
+    const std::string code(reinterpret_cast<const char*>(handshakes[0].data() + 4), 32);
     EXPECT_EQ(code, config::kDeviceAccessCode);
-    EXPECT_EQ(handshakes[0].bytes[4 + 32], 0);
+    EXPECT_EQ(handshakes[0][4 + 32], 0);
     EXPECT_EQ(mouse.State().firmware, (FirmwareVersion{1, 4, 2}));
     EXPECT_EQ(texts, (std::vector<std::string>{kUpgradeReprogrammingText, kUpgradeRestartText,
                                                kUpgradeSuccessText}));

@@ -13,6 +13,7 @@
 #include "device/ProcessFlags.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
+#include "support/SimFixture.h"
 #include "upgrade/FirmwareImage.h"
 
 namespace zul::test {
@@ -50,38 +51,20 @@ inline std::vector<std::uint8_t> Bytes(std::size_t count, std::uint8_t first) {
     return bytes;
 }
 
-class FirmwareFixture : public ::testing::Test {
+class FirmwareFixture : public SimFixture {
   protected:
     void SetUp() override {
-        Flags().Reset();
+        SimFixture::SetUp();
         ResetImageMarker();
         mouse.SetClock(clock);
         mouse.SetRestartDelayMs(3000);
     }
-    void TearDown() override { Flags().Reset(); }
 
   public:
     void Connect(FirmwareVersion firmware) {
         mouse.SetFirmware(firmware);
-        ASSERT_TRUE(connection.ConnectAndLoad(false, true, 0));
-        mouse.ClearLog();
+        SimFixture::Connect();
     }
-
-    // Command frames the host wrote (final acknowledges left out).
-    std::vector<sim::ReportRecord> HostCommands() const {
-        std::vector<sim::ReportRecord> commands;
-        for (const auto& record : mouse.Log()) {
-            if (record.fromHost && record.bytes[2] != 0x14) {
-                commands.push_back(record);
-            }
-        }
-        return commands;
-    }
-
-    sim::VirtualMouse mouse;
-    sim::VirtualBackend backend{mouse};
-    FakeClock clock;
-    DeviceConnection connection{backend, clock};
 };
 
 }  // namespace zul::test

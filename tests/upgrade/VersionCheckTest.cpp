@@ -106,8 +106,8 @@ TEST_F(VersionCheckTest, CurrentFirmwarePublishesTextsWithoutPrompt) {
     // One version command with an all-zero payload.
     const auto commands = HostCommands();
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].bytes[2], CMD_GET_FIRMWARE_VERSION);
-    EXPECT_TRUE(std::all_of(commands[0].bytes.begin() + 4, commands[0].bytes.begin() + 63,
+    EXPECT_EQ(commands[0][2], CMD_GET_FIRMWARE_VERSION);
+    EXPECT_TRUE(std::all_of(commands[0].begin() + 4, commands[0].begin() + 63,
                             [](std::uint8_t b) { return b == 0; }));
 }
 
