@@ -121,50 +121,44 @@ int VirtualBackend::GetInfo(HidHandle handle, HidAttributes& attributes, HidCapa
     return 0;
 }
 
-int VirtualBackend::WriteFeature(HidHandle handle, const std::uint8_t* report, std::size_t size) {
-    int interfaceNumber = -1;
-    {
-        std::lock_guard lock(mutex_);
-        const Slot* slot = Find(handle);
-        if (slot == nullptr) {
-            return Fail(EBADF, "ioctl (SFEATURE)");
-        }
-        if (!slot->mouse) {
-            return Fail(EPIPE, "ioctl (SFEATURE)");
-        }
-        if (slot->generation != mouse_.Generation()) {
-            return Fail(ENODEV, "ioctl (SFEATURE)");
-        }
-        interfaceNumber = slot->interfaceNumber;
+int VirtualBackend::MouseInterfaceOf(HidHandle handle, const char* call, int& interfaceNumber) {
+    std::lock_guard lock(mutex_);
+    const Slot* slot = Find(handle);
+    if (slot == nullptr) {
+        return Fail(EBADF, call);
     }
-    const int error = mouse_.SetFeature(interfaceNumber, report, size);
-    if (error != 0) {
+    if (!slot->mouse) {
+        return Fail(EPIPE, call);  // other devices carry no feature reports here
+    }
+    if (slot->generation != mouse_.Generation()) {
+        return Fail(ENODEV, call);  // opened before the mouse went away
+    }
+    interfaceNumber = slot->interfaceNumber;
+    return 0;
+}
+
+int VirtualBackend::WriteFeature(HidHandle handle, const std::uint8_t* report, std::size_t size) {
+    constexpr const char* kCall = "ioctl (SFEATURE)";
+    int interfaceNumber = -1;
+    if (const int error = MouseInterfaceOf(handle, kCall, interfaceNumber); error != 0) {
+        return error;
+    }
+    if (const int error = mouse_.SetFeature(interfaceNumber, report, size); error != 0) {
         std::lock_guard lock(mutex_);
-        return Fail(error, "ioctl (SFEATURE)");
+        return Fail(error, kCall);
     }
     return 0;
 }
 
 int VirtualBackend::ReadFeature(HidHandle handle, std::uint8_t* report, std::size_t size) {
+    constexpr const char* kCall = "ioctl (GFEATURE)";
     int interfaceNumber = -1;
-    {
-        std::lock_guard lock(mutex_);
-        const Slot* slot = Find(handle);
-        if (slot == nullptr) {
-            return Fail(EBADF, "ioctl (GFEATURE)");
-        }
-        if (!slot->mouse) {
-            return Fail(EPIPE, "ioctl (GFEATURE)");
-        }
-        if (slot->generation != mouse_.Generation()) {
-            return Fail(ENODEV, "ioctl (GFEATURE)");
-        }
-        interfaceNumber = slot->interfaceNumber;
+    if (const int error = MouseInterfaceOf(handle, kCall, interfaceNumber); error != 0) {
+        return error;
     }
-    const int error = mouse_.GetFeature(interfaceNumber, report, size);
-    if (error != 0) {
+    if (const int error = mouse_.GetFeature(interfaceNumber, report, size); error != 0) {
         std::lock_guard lock(mutex_);
-        return Fail(error, "ioctl (GFEATURE)");
+        return Fail(error, kCall);
     }
     return 0;
 }

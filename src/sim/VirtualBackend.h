@@ -48,6 +48,8 @@ class VirtualBackend final : public HidBackend {
     };
 
     int Fail(int error, const char* what);
+    // The mouse interface behind a handle, or the error a feature call gets.
+    int MouseInterfaceOf(HidHandle handle, const char* call, int& interfaceNumber);
     Slot* Find(HidHandle handle);
 
     VirtualMouse& mouse_;
