@@ -11,6 +11,7 @@
 #include "device/Connection.h"
 #include "device/Cp1252.h"
 #include "device/HidInterface.h"
+#include "upgrade/VersionCheck.h"
 
 namespace zul::cli {
 
@@ -69,24 +70,20 @@ int RunInfo(CliContext& context) {
     const int versionResult = ReadFirmwareVersion(link, version);
     std::uint8_t active = 0;
     const int activeResult = ReadActiveProfile(link, active);
-    char software[32];
-    std::snprintf(software, sizeof software, "%d.%d.%d", config::kSoftwareMajor,
-                  config::kSoftwareMinor, config::kSoftwarePatch);
-    char firmware[32] = "unknown";
-    if (versionResult == 0) {
-        std::snprintf(firmware, sizeof firmware, "%u.%u.%u", version.major, version.minor,
-                      version.patch);
-    }
+    const VersionTexts texts = FormatVersionTexts(version);
+    const std::string software = texts.software;
+    const std::string firmware = versionResult == 0 ? texts.firmware.substr(1) : "unknown";
     const bool upgrade = versionResult == 0 && FirmwareUpgradeNeeded(version);
     if (context.Options().json) {
-        nlohmann::json json = {{"software", software},
-                               {"firmware", versionResult == 0 ? firmware : nullptr},
-                               {"upgradeNeeded", upgrade},
-                               {"activeProfile", activeResult == 0 ? active + 1 : 0}};
+        nlohmann::json json = {
+            {"software", software},
+            {"firmware", versionResult == 0 ? nlohmann::json(firmware) : nlohmann::json()},
+            {"upgradeNeeded", upgrade},
+            {"activeProfile", activeResult == 0 ? active + 1 : 0}};
         std::printf("%s\n", json.dump(2).c_str());
     } else {
-        std::printf("Software version: %s\n", software);
-        std::printf("Firmware version: %s\n", firmware);
+        std::printf("Software version: %s\n", software.c_str());
+        std::printf("Firmware version: %s\n", firmware.c_str());
         std::printf("Upgrade needed:   %s\n", upgrade ? "yes (run 'zulctl firmware flash')" : "no");
         if (activeResult == 0) {
             std::printf("Active profile:   %u\n", active + 1u);

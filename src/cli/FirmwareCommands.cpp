@@ -46,6 +46,21 @@ bool AskYesNo(const char* question) {
 
 // The backup of the profile set before flashing, as 'zulctl backup' writes it,
 // into the user data folder; returns its path (empty: no backup made).
+// Reads the connected mouse's firmware version; says what to do when it cannot.
+bool ReadVersionOrSay(CliContext& context, FirmwareVersion& version) {
+    if (const int result = ReadFirmwareVersion(context.Connection().Link(), version); result != 0) {
+        PrintError("the mouse did not report its firmware version (error " +
+                   std::to_string(result) + "). Unplug it, plug it in again and retry.");
+        return false;
+    }
+    return true;
+}
+
+// "1.4.2": the version as the version texts show it, without their leading blank.
+std::string VersionText(const FirmwareVersion& version) {
+    return FormatVersionTexts(version).firmware.substr(1);
+}
+
 std::string RunBackupBeforeFlash(CliContext& context) {
     const std::filesystem::path folder = platform::UserDataFolder();
     std::error_code error;
@@ -90,9 +105,7 @@ int RunCheck(CliContext& context) {
         return kExitFailure;
     }
     FirmwareVersion version;
-    if (const int result = ReadFirmwareVersion(context.Connection().Link(), version); result != 0) {
-        PrintError("the mouse did not report its firmware version (error " +
-                   std::to_string(result) + "). Unplug it, plug it in again and retry.");
+    if (!ReadVersionOrSay(context, version)) {
         return kExitFailure;
     }
     const VersionTexts texts = FormatVersionTexts(version);
@@ -100,7 +113,7 @@ int RunCheck(CliContext& context) {
     if (context.Options().json) {
         const nlohmann::json json = {{"status", texts.statusLine},
                                      {"software", texts.software},
-                                     {"firmware", texts.firmware.substr(1)},
+                                     {"firmware", VersionText(version)},
                                      {"upgradeNeeded", needed}};
         std::printf("%s\n", json.dump(2).c_str());
     } else {
@@ -292,21 +305,19 @@ int RunFlash(CliContext& context, bool yes) {
     if (!context.Connect()) {
         return kExitFailure;
     }
-    const std::string backup = RunBackupBeforeFlash(context);
-    FirmwareVersionState versions;
-    TerminalHost host(context, versions, yes);
     FirmwareVersion before;
-    if (ReadFirmwareVersion(context.Connection().Link(), before) != 0) {
-        PrintError(
-            "the mouse did not report its firmware version. Unplug it, plug it in again "
-            "and retry.");
+    if (!ReadVersionOrSay(context, before)) {
         return kExitFailure;
     }
     if (!FirmwareUpgradeNeeded(before)) {
-        std::printf("The firmware is up to date (%u.%u.%u); nothing to do.\n",
-                    unsigned{before.major}, unsigned{before.minor}, unsigned{before.patch});
+        std::printf("The firmware is up to date (%s); nothing to do.\n",
+                    VersionText(before).c_str());
         return kExitOk;
     }
+    // The backup is made only when the firmware will really be replaced.
+    const std::string backup = RunBackupBeforeFlash(context);
+    FirmwareVersionState versions;
+    TerminalHost host(context, versions, yes);
     if (!EvaluateFirmwareVersion(context.Connection().Link(), versions, host)) {
         std::printf("The firmware was not upgraded.\n");
         return kExitFailure;
@@ -322,18 +333,14 @@ int RunFlash(CliContext& context, bool yes) {
 
 bool RefuseIfUpgradeNeeded(CliContext& context) {
     FirmwareVersion version;
-    if (ReadFirmwareVersion(context.Connection().Link(), version) != 0) {
-        PrintError(
-            "the mouse did not report its firmware version. Unplug it, plug it in again "
-            "and retry.");
+    if (!ReadVersionOrSay(context, version)) {
         return true;
     }
     if (!FirmwareUpgradeNeeded(version)) {
         return false;
     }
     std::fprintf(stderr, "%s\n", kUpgradePromptText);
-    PrintError("the mouse's firmware " + std::to_string(version.major) + "." +
-               std::to_string(version.minor) + "." + std::to_string(version.patch) +
+    PrintError("the mouse's firmware " + VersionText(version) +
                " is older than this program needs; run 'zulctl firmware flash' first.");
     return true;
 }

@@ -141,6 +141,13 @@ void SetStateFirmware(const std::string& path, int major, int minor, int patch) 
     std::ofstream(path) << json.dump(2);
 }
 
+TEST_F(ZulctlTest, FlashOnCurrentFirmwareDoesNothing) {
+    const Outcome run = Zulctl("--simulate=" + state_ + " firmware flash --yes");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("nothing to do"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "Quorvane Zul")) << "no backup for nothing";
+}
+
 TEST_F(ZulctlTest, FlashUpgradesOldFirmwareAfterABackup) {
     ASSERT_EQ(Zulctl("--simulate=" + state_ + " info").exitCode, 0);
     SetStateFirmware(state_, 1, 4, 1);
