@@ -6,6 +6,7 @@
 #include "device/BuildConfig.h"
 #include "device/Cp1252.h"
 #include "device/SendCommand.h"
+#include "device/WireBytes.h"
 
 namespace zul {
 
@@ -105,15 +106,11 @@ int WriteProfileName(HidDeviceLink& link, std::uint8_t profileIndex, std::u16str
         const std::size_t piece = std::min(kNamePieceBytes, length - offset);
         Staging staging{};
         staging[1] = profileIndex;
-        staging[3] = static_cast<std::uint8_t>(offset & 0xFF);
-        staging[4] = static_cast<std::uint8_t>(offset >> 8);
-        staging[5] = static_cast<std::uint8_t>(piece & 0xFF);
-        staging[6] = static_cast<std::uint8_t>(piece >> 8);
+        PutLe16(&staging[3], static_cast<unsigned>(offset));
+        PutLe16(&staging[5], static_cast<unsigned>(piece));
         std::copy_n(ansi.begin() + static_cast<std::ptrdiff_t>(offset), piece, staging.begin() + 7);
-        const int sent = SendCommand(&link, CMD_WRITE_PROFILE_NAME, staging.data(), staging.size());
-        if (sent != 0 && result == 0) {
-            result = sent;
-        }
+        KeepFirstFailure(
+            result, SendCommand(&link, CMD_WRITE_PROFILE_NAME, staging.data(), staging.size()));
     }
     return result;
 }
@@ -127,8 +124,7 @@ int ReadProfileName(HidDeviceLink& link, std::uint8_t profileIndex, ProfileNameR
         Staging staging{};
         staging[1] = profileIndex;
         const std::size_t offset = 2 * count;
-        staging[3] = static_cast<std::uint8_t>(offset & 0xFF);
-        staging[4] = static_cast<std::uint8_t>(offset >> 8);
+        PutLe16(&staging[3], static_cast<unsigned>(offset));
         result = SendCommand(&link, CMD_READ_PROFILE_NAME, staging.data(), staging.size());
         if (result != 0) {
             break;

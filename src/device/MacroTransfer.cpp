@@ -5,6 +5,7 @@
 
 #include "device/Commands.h"
 #include "device/SendCommand.h"
+#include "device/WireBytes.h"
 #include "macro/KeyTables.h"
 
 namespace zul {
@@ -87,10 +88,8 @@ int SendMacroBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile
     const std::size_t packets = (length + kMacroUploadPacketBytes - 1) / kMacroUploadPacketBytes;
     Payload payload{};
     payload[0] = block;
-    payload[1] = static_cast<std::uint8_t>(length & 0xFF);
-    payload[2] = static_cast<std::uint8_t>(length >> 8);
-    payload[3] = static_cast<std::uint8_t>(packets & 0xFF);
-    payload[4] = static_cast<std::uint8_t>(packets >> 8);
+    PutLe16(&payload[1], static_cast<unsigned>(length));
+    PutLe16(&payload[3], static_cast<unsigned>(packets));
     payload[5] = profile;
     payload[7] = slot;
     if (const int result =
@@ -102,8 +101,7 @@ int SendMacroBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile
         const std::size_t offset = k * kMacroUploadPacketBytes;
         const std::size_t count = std::min(kMacroUploadPacketBytes, length - offset);
         payload.fill(0);
-        payload[0] = static_cast<std::uint8_t>(k & 0xFF);
-        payload[1] = static_cast<std::uint8_t>(k >> 8);
+        PutLe16(&payload[0], static_cast<unsigned>(k));
         std::copy_n(data + offset, count, payload.begin() + 2);
         if (const int result =
                 SendCommand(&link, CMD_WRITE_MACRO_DATA, payload.data(), payload.size());
@@ -144,12 +142,11 @@ int ReadBlockData(HidDeviceLink& link, std::uint16_t length, std::size_t capacit
         const std::size_t remainder = length - offset;
         const std::size_t ask = std::min(remainder, kMacroDownloadPacketBytes);
         Payload payload{};
-        payload[0] = static_cast<std::uint8_t>(k & 0xFF);
-        payload[1] = static_cast<std::uint8_t>(k >> 8);
+        PutLe16(&payload[0], static_cast<unsigned>(k));
         payload[2] = static_cast<std::uint8_t>(ask);
         const int result = SendCommand(&link, CMD_READ_MACRO_DATA, payload.data(), payload.size());
         if (result != 0) {
-            firstFailure = firstFailure != 0 ? firstFailure : result;
+            KeepFirstFailure(firstFailure, result);
             continue;
         }
         const std::size_t copy = std::min(ask, capacity - offset);
@@ -168,18 +165,12 @@ int ReadBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile, std
     return ReadBlockData(link, length, capacity, buffer);
 }
 
-void Remember(int& firstFailure, int result) {
-    if (firstFailure == 0) {
-        firstFailure = result;
-    }
-}
-
 // Reads one slot into `temp` and returns the event count the mouse announced.
 std::uint16_t ReadSlotMacro(HidDeviceLink& link, std::uint8_t profile, std::uint8_t slot,
                             ButtonSlot& temp, const MessageCallback& message, int& firstFailure) {
     BlockBuffer buffer{};
     std::uint16_t length = 0;
-    Remember(firstFailure, ReadBlockLength(link, kEventsBlock, profile, slot, length));
+    KeepFirstFailure(firstFailure, ReadBlockLength(link, kEventsBlock, profile, slot, length));
     const std::uint16_t count = length >> 1;
     if (count == 0) {
         return 0;
@@ -192,15 +183,16 @@ std::uint16_t ReadSlotMacro(HidDeviceLink& link, std::uint8_t profile, std::uint
         }
         return count;
     }
-    Remember(firstFailure, ReadBlockData(link, length, kEventFieldBytes, buffer));
+    KeepFirstFailure(firstFailure, ReadBlockData(link, length, kEventFieldBytes, buffer));
     TakeUnits(buffer, temp.events);
-    Remember(firstFailure,
-             ReadBlock(link, kMacroNameBlock, profile, slot, kNameFieldBytes, buffer));
+    KeepFirstFailure(firstFailure,
+                     ReadBlock(link, kMacroNameBlock, profile, slot, kNameFieldBytes, buffer));
     TakeUnits(buffer, temp.macroName);
-    Remember(firstFailure,
-             ReadBlock(link, kSetNameBlock, profile, slot, kSetNameFieldBytes, buffer));
+    KeepFirstFailure(firstFailure,
+                     ReadBlock(link, kSetNameBlock, profile, slot, kSetNameFieldBytes, buffer));
     TakeUnits(buffer, temp.setName);
-    Remember(firstFailure, ReadBlock(link, kOffsetsBlock, profile, slot, kEventFieldBytes, buffer));
+    KeepFirstFailure(firstFailure,
+                     ReadBlock(link, kOffsetsBlock, profile, slot, kEventFieldBytes, buffer));
     TakeUnits(buffer, temp.offsets);
     // A name that fills its whole field still ends in a terminator.
     temp.macroName.back() = 0;
@@ -258,17 +250,17 @@ int UploadButtonMacros(HidDeviceLink& link, std::uint8_t profile, const ButtonSl
         const std::u16string_view setName = FieldText(copy.setName);
 
         std::size_t length = PutUnits(buffer, name.data(), name.size());
-        Remember(firstFailure,
-                 SendMacroBlock(link, kMacroNameBlock, profile, s, buffer.data(), length));
+        KeepFirstFailure(firstFailure,
+                         SendMacroBlock(link, kMacroNameBlock, profile, s, buffer.data(), length));
         length = PutUnits(buffer, setName.data(), setName.size());
-        Remember(firstFailure,
-                 SendMacroBlock(link, kSetNameBlock, profile, s, buffer.data(), length));
+        KeepFirstFailure(firstFailure,
+                         SendMacroBlock(link, kSetNameBlock, profile, s, buffer.data(), length));
         length = PutUnits(buffer, copy.events.data(), count);
-        Remember(firstFailure,
-                 SendMacroBlock(link, kEventsBlock, profile, s, buffer.data(), length));
+        KeepFirstFailure(firstFailure,
+                         SendMacroBlock(link, kEventsBlock, profile, s, buffer.data(), length));
         length = PutUnits(buffer, copy.offsets.data(), count);
-        Remember(firstFailure,
-                 SendMacroBlock(link, kOffsetsBlock, profile, s, buffer.data(), length));
+        KeepFirstFailure(firstFailure,
+                         SendMacroBlock(link, kOffsetsBlock, profile, s, buffer.data(), length));
     }
     return firstFailure;
 }
@@ -312,9 +304,9 @@ int DownloadButtonMacros(HidDeviceLink& link, Clock& clock,
         if (profiles[p].slots == nullptr || profiles[p].codeCopies == nullptr) {
             continue;
         }
-        Remember(firstFailure,
-                 DownloadProfileMacros(link, clock, static_cast<std::uint8_t>(p),
-                                       *profiles[p].slots, *profiles[p].codeCopies, message));
+        KeepFirstFailure(firstFailure, DownloadProfileMacros(
+                                           link, clock, static_cast<std::uint8_t>(p),
+                                           *profiles[p].slots, *profiles[p].codeCopies, message));
     }
     return firstFailure;
 }

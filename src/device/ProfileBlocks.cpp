@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "device/WireBytes.h"
+
 namespace zul {
 
 namespace {
@@ -14,8 +16,7 @@ void PutByte(ProfileBlockBytes& bytes, std::size_t frameByte, std::uint8_t value
 }
 
 void PutWord(ProfileBlockBytes& bytes, std::size_t frameByte, std::uint16_t value) {
-    bytes[frameByte - kFirstFrameByte] = static_cast<std::uint8_t>(value & 0xFF);
-    bytes[frameByte - kFirstFrameByte + 1] = static_cast<std::uint8_t>(value >> 8);
+    PutLe16(&bytes[frameByte - kFirstFrameByte], value);
 }
 
 std::uint8_t GetByte(const ProfileBlockBytes& bytes, std::size_t frameByte) {
@@ -23,8 +24,7 @@ std::uint8_t GetByte(const ProfileBlockBytes& bytes, std::size_t frameByte) {
 }
 
 std::uint16_t GetWord(const ProfileBlockBytes& bytes, std::size_t frameByte) {
-    return static_cast<std::uint16_t>(bytes[frameByte - kFirstFrameByte] |
-                                      (bytes[frameByte - kFirstFrameByte + 1] << 8));
+    return GetLe16(&bytes[frameByte - kFirstFrameByte]);
 }
 
 constexpr std::size_t kCpiWordsByte = 7;

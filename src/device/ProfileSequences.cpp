@@ -2,16 +2,11 @@
 
 #include "device/Commands.h"
 #include "device/ProfileBlocks.h"
+#include "device/WireBytes.h"
 
 namespace zul {
 
 namespace {
-
-void Remember(int& firstFailure, int result) {
-    if (result != 0 && firstFailure == 0) {
-        firstFailure = result;
-    }
-}
 
 using Encoder = void (*)(const ProfileRecord&, ProfileBlockBytes&);
 using Decoder = void (*)(const ProfileBlockBytes&, ProfileRecord&);
@@ -29,7 +24,7 @@ int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
     int firstFailure = 0;
     std::uint8_t active = 0;
     const int activeResult = ReadActiveProfile(link, active);
-    Remember(firstFailure, activeResult);
+    KeepFirstFailure(firstFailure, activeResult);
     if (activeResult == 0) {
         set.activeProfile = active;
     }
@@ -38,7 +33,7 @@ int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
     for (std::size_t p = 0; p < kProfileCount; ++p) {
         for (std::uint8_t block = 1; block <= 3; ++block) {
             const int result = ReadProfileBlock(link, block, static_cast<std::uint8_t>(p), bytes);
-            Remember(firstFailure, result);
+            KeepFirstFailure(firstFailure, result);
             if (result == 0) {
                 kDecoders[block - 1](bytes, set.profiles[p]);
             }
@@ -48,7 +43,7 @@ int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
     for (std::size_t p = 0; p < kProfileCount; ++p) {
         ProfileNameRead name;
         const int result = ReadProfileName(link, static_cast<std::uint8_t>(p), name);
-        Remember(firstFailure, result);
+        KeepFirstFailure(firstFailure, result);
         if (result == 0) {
             SetFieldText(set.profiles[p].name, name.name);
             set.profiles[p].hasName = name.hasName ? 1 : 0;
@@ -59,7 +54,7 @@ int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
     for (std::size_t p = 0; p < kProfileCount; ++p) {
         macroSlots[p] = {&set.profiles[p].buttons.slots, &set.profiles[p].codeCopies};
     }
-    Remember(firstFailure, DownloadButtonMacros(link, clock, macroSlots, message));
+    KeepFirstFailure(firstFailure, DownloadButtonMacros(link, clock, macroSlots, message));
     return firstFailure;
 }
 
@@ -69,7 +64,7 @@ int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& s
         return 1;
     }
     int firstFailure = 0;
-    Remember(firstFailure, SendSaveBegin(link));
+    KeepFirstFailure(firstFailure, SendSaveBegin(link));
     // The mouse needs this long to prepare its flash for the profiles.
     clock.SleepMs(kSaveBeginPauseMs);
 
@@ -78,22 +73,22 @@ int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& s
         const ProfileRecord& record = set.profiles[p];
         const auto index = static_cast<std::uint8_t>(p);
         // WriteProfileName sends nothing for an empty name.
-        Remember(firstFailure, WriteProfileName(link, index, FieldText(record.name)));
+        KeepFirstFailure(firstFailure, WriteProfileName(link, index, FieldText(record.name)));
         for (std::uint8_t block = 1; block <= 3; ++block) {
             kEncoders[block - 1](record, bytes);
-            Remember(firstFailure, WriteProfileBlock(link, block, index, bytes));
+            KeepFirstFailure(firstFailure, WriteProfileBlock(link, block, index, bytes));
         }
-        Remember(firstFailure, UploadButtonMacros(link, index, record.buttons.slots));
+        KeepFirstFailure(firstFailure, UploadButtonMacros(link, index, record.buttons.slots));
     }
 
     const int active = set.activeProfile >= 0 && set.activeProfile < static_cast<int>(kProfileCount)
                            ? set.activeProfile
                            : 0;
-    Remember(firstFailure, WriteActiveProfile(link, static_cast<std::uint8_t>(active)));
+    KeepFirstFailure(firstFailure, WriteActiveProfile(link, static_cast<std::uint8_t>(active)));
     if (link.open != 0 && applyPointer) {
         applyPointer(set, active);
     }
-    Remember(firstFailure, SendSaveEnd(link));
+    KeepFirstFailure(firstFailure, SendSaveEnd(link));
     return firstFailure;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "device/WireBytes.h"
+
 namespace zul::sim {
 
 namespace {
@@ -10,8 +12,7 @@ namespace {
 using nlohmann::json;
 
 void PutWord(ProfileBlockBytes& block, int frameByte, std::uint16_t value) {
-    block[frameByte - 6] = static_cast<std::uint8_t>(value & 0xFF);
-    block[frameByte - 6 + 1] = static_cast<std::uint8_t>(value >> 8);
+    PutLe16(&block[frameByte - 6], value);
 }
 
 void PutByte(ProfileBlockBytes& block, int frameByte, std::uint8_t value) {

@@ -8,6 +8,7 @@
 #include "device/BuildConfig.h"
 #include "device/FrameCheck.h"
 #include "device/SendCommand.h"
+#include "device/WireBytes.h"
 
 namespace zul::sim {
 
@@ -179,8 +180,7 @@ void VirtualMouse::HandleCommand(const std::uint8_t* frame) {
     }
 
     std::array<std::uint8_t, kPayloadSize> ack{};
-    ack[0] = static_cast<std::uint8_t>(status & 0xFF);
-    ack[1] = static_cast<std::uint8_t>(status >> 8);
+    PutLe16(&ack[0], status);
     QueueReply(kAck, sequence, ack.data());
     if (status == kDeviceOk && ClassifyCommand(command) == CommandKind::kRead) {
         QueueReply(kData, static_cast<std::uint8_t>((sequence + 1) % 255), reply.data());
@@ -233,8 +233,8 @@ std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* pa
         }
         case CMD_WRITE_PROFILE_NAME: {
             const int profile = payload[1];
-            const std::size_t offset = payload[3] | (payload[4] << 8);
-            const std::size_t length = payload[5] | (payload[6] << 8);
+            const std::size_t offset = GetLe16(payload + 3);
+            const std::size_t length = GetLe16(payload + 5);
             if (profile >= kProfileCount || length > kNamePieceBytes ||
                 offset + length > kMaxProfileNameLength) {
                 return kDeviceBadArgument;
@@ -252,7 +252,7 @@ std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* pa
                 return kDeviceBadArgument;
             }
             // The host asks with twice the byte position it has reached.
-            const std::size_t from = static_cast<std::size_t>(payload[3] | (payload[4] << 8)) / 2;
+            const std::size_t from = static_cast<std::size_t>(GetLe16(payload + 3)) / 2;
             reply[1] = static_cast<std::uint8_t>(profile);
             const auto& name = state_.names[profile];
             for (std::size_t i = 0; i < 56 && from + i < name.size(); ++i) {

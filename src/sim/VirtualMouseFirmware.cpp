@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "device/FrameCheck.h"
+#include "device/WireBytes.h"
 #include "sim/VirtualMouse.h"
 
 namespace zul::sim {
@@ -19,10 +20,6 @@ constexpr std::size_t kTrailerCrc = 0x7FFB;
 constexpr std::size_t kTrailerVersion = 0x7FFD;
 constexpr std::uint16_t kCoveredLength = 0x7FC4;
 
-std::uint16_t Le16(const std::uint8_t* at) {
-    return static_cast<std::uint16_t>(at[0] | at[1] << 8);
-}
-
 // Firmware in this window cannot restart by itself after a download.
 bool NeedsReplug(const FirmwareVersion& v) {
     return v.major == 1 && (v.minor == 3 || v.minor == 4) && v.patch >= 7;
@@ -32,14 +29,14 @@ bool NeedsReplug(const FirmwareVersion& v) {
 
 std::uint16_t VirtualMouse::ExecuteFirmware(std::uint8_t command, const std::uint8_t* payload) {
     if (command == CMD_FIRMWARE_START) {
-        const bool valid = payload[0] == 1 && Le16(payload + 1) == kImageSize &&
-                           Le16(payload + 3) == kPacketCount && payload[7] == 1;
+        const bool valid = payload[0] == 1 && GetLe16(payload + 1) == kImageSize &&
+                           GetLe16(payload + 3) == kPacketCount && payload[7] == 1;
         if (!valid) {
             nextFirmwarePacket_ = -1;
             return kDeviceBadArgument;
         }
         firmwareImage_.assign(kImageSize, 0xFF);
-        firmwareImageCrc_ = Le16(payload + 8);
+        firmwareImageCrc_ = GetLe16(payload + 8);
         nextFirmwarePacket_ = 0;
         restartPending_ = false;
         return kDeviceOk;
@@ -48,7 +45,7 @@ std::uint16_t VirtualMouse::ExecuteFirmware(std::uint8_t command, const std::uin
     if (nextFirmwarePacket_ < 0) {
         return kDeviceBadArgument;
     }
-    const int index = Le16(payload);
+    const int index = GetLe16(payload);
     // A packet sent again because its acknowledge was lost is taken again.
     const bool repeat = index + 1 == nextFirmwarePacket_;
     if (index != nextFirmwarePacket_ && !repeat) {
@@ -70,8 +67,8 @@ std::uint16_t VirtualMouse::ExecuteFirmware(std::uint8_t command, const std::uin
 std::uint16_t VirtualMouse::FinishFirmwareDownload() {
     const std::uint8_t* image = firmwareImage_.data();
     const bool good = FrameCheckValue(image, kImageSize, false) == firmwareImageCrc_ &&
-                      Le16(image + kTrailerLength) == kCoveredLength &&
-                      Le16(image + kTrailerCrc) == FrameCheckValue(image, kCoveredLength, false);
+                      GetLe16(image + kTrailerLength) == kCoveredLength &&
+                      GetLe16(image + kTrailerCrc) == FrameCheckValue(image, kCoveredLength, false);
     if (!good) {
         nextFirmwarePacket_ = -1;  // a bad image leaves the old firmware in place
         return kDeviceBadArgument;

@@ -2,6 +2,7 @@
 
 #include "device/Commands.h"
 #include "device/SendCommand.h"
+#include "device/WireBytes.h"
 #include "sim/VirtualMouse.h"
 
 namespace zul::sim {
@@ -32,8 +33,8 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
     switch (command) {
         case CMD_WRITE_MACRO_HEADER: {
             std::tuple<int, int, int> key;
-            const std::size_t length = payload[1] | (payload[2] << 8);
-            const std::size_t packets = payload[3] | (payload[4] << 8);
+            const std::size_t length = GetLe16(payload + 1);
+            const std::size_t packets = GetLe16(payload + 3);
             if (!KeyFromPayload(payload, key) ||
                 packets != (length + kUploadPacket - 1) / kUploadPacket) {
                 return kDeviceBadArgument;
@@ -48,7 +49,7 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
                 return kDeviceBadArgument;
             }
             std::vector<std::uint8_t>& block = found->second;
-            const std::size_t offset = (payload[0] | (payload[1] << 8)) * kUploadPacket;
+            const std::size_t offset = GetLe16(payload) * kUploadPacket;
             if (offset >= block.size()) {
                 return kDeviceBadArgument;
             }
@@ -81,7 +82,7 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
                 return kDeviceOk;  // an empty block reads as zeros
             }
             const std::vector<std::uint8_t>& block = found->second;
-            const std::size_t offset = (payload[0] | (payload[1] << 8)) * kDownloadPacket;
+            const std::size_t offset = GetLe16(payload) * kDownloadPacket;
             for (std::size_t i = 0; i < wanted && offset + i < block.size(); ++i) {
                 reply[i] = block[offset + i];
             }

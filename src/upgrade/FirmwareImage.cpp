@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "device/FrameCheck.h"
+#include "device/WireBytes.h"
 
 namespace zul {
 
@@ -21,23 +22,14 @@ std::uint8_t TakeImageMarker() {
     return current;
 }
 
-void PutLittleEndian16(std::uint8_t* at, std::uint16_t value) {
-    at[0] = static_cast<std::uint8_t>(value & 0xFF);
-    at[1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-std::uint16_t GetLittleEndian16(const std::uint8_t* at) {
-    return static_cast<std::uint16_t>(at[0] | at[1] << 8);
-}
-
 }  // namespace
 
 std::uint16_t FirmwareImage::TrailerLength() const {
-    return GetLittleEndian16(buffer.data() + kTrailerLengthOffset);
+    return GetLe16(buffer.data() + kTrailerLengthOffset);
 }
 
 std::uint16_t FirmwareImage::TrailerCrc() const {
-    return GetLittleEndian16(buffer.data() + kTrailerCrcOffset);
+    return GetLe16(buffer.data() + kTrailerCrcOffset);
 }
 
 std::uint8_t PeekImageMarker() {
@@ -61,9 +53,8 @@ bool BuildFirmwareImage(std::string_view hex, FirmwareImage& image, const Firmwa
     if (!image.parse.Ok()) {
         return false;
     }
-    PutLittleEndian16(data + kTrailerLengthOffset, kTrailerCoveredLength);
-    PutLittleEndian16(data + kTrailerCrcOffset,
-                      FrameCheckValue(data, kTrailerCoveredLength, false));
+    PutLe16(data + kTrailerLengthOffset, kTrailerCoveredLength);
+    PutLe16(data + kTrailerCrcOffset, FrameCheckValue(data, kTrailerCoveredLength, false));
     data[kTrailerVersionOffset] = version.major;
     data[kTrailerVersionOffset + 1] = version.minor;
     data[kTrailerVersionOffset + 2] = version.patch;

@@ -5,6 +5,7 @@
 
 #include "device/Commands.h"
 #include "device/SendCommand.h"
+#include "device/WireBytes.h"
 #include "upgrade/FirmwareResource.h"
 
 namespace zul {
@@ -13,13 +14,10 @@ namespace {
 
 void BuildStartPayload(const FirmwareImage& image, std::uint8_t* payload) {
     payload[0] = 1;
-    payload[1] = static_cast<std::uint8_t>(kFirmwareImageSize & 0xFF);
-    payload[2] = static_cast<std::uint8_t>(kFirmwareImageSize >> 8);
-    payload[3] = static_cast<std::uint8_t>(kFirmwarePacketCount & 0xFF);
-    payload[4] = static_cast<std::uint8_t>(kFirmwarePacketCount >> 8);
+    PutLe16(&payload[1], kFirmwareImageSize);
+    PutLe16(&payload[3], kFirmwarePacketCount);
     payload[7] = 1;
-    payload[8] = static_cast<std::uint8_t>(image.imageCrc & 0xFF);
-    payload[9] = static_cast<std::uint8_t>(image.imageCrc >> 8);
+    PutLe16(&payload[8], image.imageCrc);
 }
 
 }  // namespace
@@ -53,8 +51,7 @@ int FirmwareTransfer::SendFirmwareImage(HidDeviceLink* link, FirmwareProgressSin
 
     for (std::size_t index = 0; index < kFirmwarePacketCount; ++index) {
         payload.fill(0);
-        payload[0] = static_cast<std::uint8_t>(index & 0xFF);
-        payload[1] = static_cast<std::uint8_t>(index >> 8);
+        PutLe16(&payload[0], static_cast<unsigned>(index));
         const std::size_t count =
             index + 1 < kFirmwarePacketCount ? kFirmwarePacketSize : kFirmwareLastPacketSize;
         std::copy_n(image.Data() + index * kFirmwarePacketSize, count, payload.begin() + 2);
