@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/RunCommand.h"
 
@@ -95,6 +96,41 @@ TEST_F(ZulctlTest, NameWrittenInOneRunIsReadInTheNext) {
     EXPECT_EQ(read.out, "Night Ops\n");
     const Outcome other = Zulctl("--simulate=" + state_ + " name 1");
     EXPECT_EQ(other.out, "Default\n");
+}
+
+TEST_F(ZulctlTest, NameIsWrittenInsideASaveBracket) {
+    const Outcome run = Zulctl("--simulate --trace name 2 Sniper");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The command byte of every frame the host wrote, final acknowledges left out.
+    std::vector<std::string> commands;
+    std::istringstream lines(run.err);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("set ", 0) == 0 && line.substr(8, 2) != "14") {
+            commands.push_back(line.substr(8, 2));
+        }
+    }
+    // handshake, version at connection, the firmware check, save-begin, the name, save-end
+    EXPECT_EQ(commands, (std::vector<std::string>{"13", "11", "11", "23", "17", "24"}));
+}
+
+TEST_F(ZulctlTest, FirmwareImageIsBuiltFromThisBuildsHex) {
+    const auto out = dir_ / "fw.bin";
+    const Outcome run = Zulctl("firmware image --out '" + out.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Size:            32768 bytes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Trailer CRC:     0x0E54 over 0x7FC4 bytes"), std::string::npos);
+    EXPECT_NE(run.out.find("Whole-image CRC: 0x31D9"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(out), 32768u);
+
+    const auto bad = dir_ / "bad.hex";
+    std::ofstream(bad) << ":0400000001020304F0\r\n:00000001FF\r\n";  // wrong checksum
+    const auto badOut = dir_ / "bad.bin";
+    const Outcome refused =
+        Zulctl("firmware image --hex '" + bad.string() + "' --out '" + badOut.string() + "'");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("checksum"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(badOut));
 }
 
 TEST_F(ZulctlTest, TraceWritesEveryFeatureReport) {
