@@ -38,6 +38,7 @@ CUpgradeDlg::CUpgradeDlg(QWidget* owner, const UpgradePromptSetup& setup,
     }
     SetImages(images);
     SetTextFont(QString::fromStdString(setup.fontName), setup.fontHeight, setup.fontWeight);
+    SetTextMargins(20, 30, 20, 35);
     Sync();
 }
 
@@ -108,7 +109,7 @@ void CUpgradeDlg::OnButton(int slot) {
 }
 
 void CUpgradeDlg::reject() {
-    if (Busy()) {
+    if (IsBusy()) {
         return;
     }
     if (flow_.State() == UpgradeState::kPrompt) {
@@ -128,6 +129,10 @@ void CUpgradeDlg::EndWhenFlowEnded() {
 }
 
 void CUpgradeDlg::Sync() {
+    // While the transfer or the restart runs, nothing ends the window, and
+    // Enter presses nothing; once finished, Enter is the OK.
+    SetBusy(Busy());
+    SetDefaultButton(Busy() ? -1 : flow_.State() == UpgradeState::kFinished ? 2 : 0);
     if (flow_.ChangeCount() != shownChanges_) {
         shownChanges_ = flow_.ChangeCount();
         shownText_ = DisplayText(flow_.Text());
@@ -167,16 +172,10 @@ void CUpgradeDlg::CreateProgressBar() {
 }
 
 void CUpgradeDlg::CreateOkButton() {
-    if (ButtonsDefined() >= kMaxButtons) {
-        return;
+    if (AddButton({}, 160, kUpgradeDialogOk, 40)) {
+        ok_ = Button(ButtonsDefined() - 1);
+        ok_->setFocus(Qt::OtherFocusReason);
     }
-    AddButton({}, 160, kUpgradeDialogOk, 40);
-    ok_ = new skin::CHoverButtonV2(this, kIdUpgradeOk);
-    ok_->move(160, height() - 40);
-    ok_->LoadImages(skin::res::kButtonANormal, skin::res::kButtonAPressed, skin::res::kButtonAHover,
-                    -1, -1, -1, -1);
-    ok_->show();
-    ok_->update();
 }
 
 }  // namespace zul::app

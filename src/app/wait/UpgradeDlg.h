@@ -27,7 +27,6 @@ class CHoverButtonV2;
 namespace zul::app {
 
 inline constexpr int kIdUpgradeProgress = 1173;
-inline constexpr int kIdUpgradeOk = 2183;
 // How often the window follows the flow: its timers, the progress, the
 // device watcher (which polls at its own interval on the connection's clock).
 inline constexpr int kUpgradeDriveTimer = 1;

@@ -90,6 +90,9 @@ CWaitingDlg::CWaitingDlg(QWidget* owner, const QString& title, const QString& te
     // This window's close images are bitmaps.
     SetCloseImagesCompressed(false);
     SetButtonsToCreate(0);
+    SetTextMargins(20, 60, 20, 50);
+    // A save cannot be interrupted from its window.
+    SetBusy(mode == WaitMode::kSave);
     SetCaption(title);
     SetText(text);
 }
@@ -251,7 +254,6 @@ void CWaitingDlg::showEvent(QShowEvent* event) {
     skin::CBitmapMessageBox::showEvent(event);
     CreateDelayBar();
     if (mode_ == WaitMode::kSave) {
-        // A save cannot be interrupted from its window.
         if (skin::CHoverButtonV2* close = CloseButtonWidget()) {
             close->hide();
             close->setEnabled(false);
@@ -262,13 +264,6 @@ void CWaitingDlg::showEvent(QShowEvent* event) {
 void CWaitingDlg::paintEvent(QPaintEvent* event) {
     skin::CBitmapMessageBox::paintEvent(event);
     painted_ = 1;
-}
-
-void CWaitingDlg::reject() {
-    if (mode_ == WaitMode::kSave) {
-        return;
-    }
-    skin::CBitmapMessageBox::reject();
 }
 
 }  // namespace zul::app

@@ -90,6 +90,9 @@ class CWaitingDlg final : public skin::CBitmapMessageBox {
                 WaitingHost& host);
     // Stops and joins every worker that still runs.
     ~CWaitingDlg() override;
+    // Escape, the close button and the window's close end a load's window
+    // (not its work); a save's window shows no close button and cannot be
+    // closed: only EndDialog ends it.
 
     // Save mode: the profiles to write. Load mode: the values that stay where a
     // read fails (zero unless set). Copied; set before the workers start.
@@ -132,9 +135,6 @@ class CWaitingDlg final : public skin::CBitmapMessageBox {
 
     // Any timer of the window moves the bar on by 2.
     void OnTimer(int id) override;
-    // Escape and the window's close end a load's window (not its work); a
-    // save's window cannot be closed.
-    void reject() override;
 
   protected:
     void showEvent(QShowEvent* event) override;

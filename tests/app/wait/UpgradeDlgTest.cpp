@@ -33,11 +33,14 @@ TEST_F(UpgradeWindowTest, PromptHasTwoButtonsAndNoCloseButton) {
     EXPECT_EQ(upgrade.OkButton(), nullptr);
     EXPECT_EQ(upgrade.ShownCaption(), "Upgrade Firmware");
     EXPECT_EQ(upgrade.ShownText(), QString::fromUtf8(kUpgradePromptText));
+    EXPECT_EQ(upgrade.TextRect(), QRect(20, 30, 358 - 40, 143 - 65));
+    EXPECT_GT(upgrade.TextLines().size(), 1) << "the prompt wraps";
 }
 
-TEST_F(UpgradeWindowTest, TransferRefusesEscapeAndEndsWithOneOk) {
+TEST_F(UpgradeWindowTest, TransferRefusesEscapeAndEnterAndEndsWithOneOk) {
     CUpgradeDlg upgrade(&owner, MakeUpgradePrompt(), connection, transfer, versions);
     UpgradeUser user(clock, UpgradeAnswer::kAccept);
+    user.finishWithEnter = true;  // Enter is the OK once finished
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { user.Act(upgrade); });
     timer.start(5);

@@ -90,7 +90,7 @@ class RecordingHost final : public WaitingHost {
 enum class UpgradeAnswer { kAccept, kDecline, kEscape };
 
 // Answers the upgrade window from a timer that runs inside its modal loop;
-// while the transfer or the restart runs it tries Escape and close, and it
+// while the transfer or the restart runs it tries Escape, Enter and close, and it
 // moves the fake clock on so that the window's timers and the mouse's restart
 // come round.
 class UpgradeUser {
@@ -119,12 +119,17 @@ class UpgradeUser {
                 dialog.OkButton() != nullptr && dialog.OkButton()->isVisible() &&
                 !dialog.Button(0)->isVisible() && !dialog.Button(1)->isVisible() &&
                 !dialog.ProgressBar()->isVisible();
-            Click(dialog.OkButton());
+            if (finishWithEnter) {
+                QTest::keyClick(&dialog, Qt::Key_Return);
+            } else {
+                Click(dialog.OkButton());
+            }
             return;
         }
         // The transfer or the restart runs: the window must stay.
         const UpgradeState state = flow.State();
         QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Return);
         dialog.close();
         if (dialog.isVisible() && !flow.Ended()) {
             ++refusals;
@@ -151,6 +156,7 @@ class UpgradeUser {
     int prompts = 0;
     int refusals = 0;
     bool finishedWithOneButton = false;
+    bool finishWithEnter = false;
 
   private:
     FakeClock& clock_;

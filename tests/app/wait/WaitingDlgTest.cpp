@@ -41,6 +41,8 @@ TEST_F(WaitWindowTest, LoadShowsTheWindowAndHandsOverTheProfiles) {
     EXPECT_TRUE(closeVisible) << "a load's window offers its close button";
     EXPECT_EQ(dialog->Title(), "Loading Profiles");
     EXPECT_EQ(dialog->Text(), "Please wait while Profiles are being loaded from your Zul Mouse");
+    EXPECT_EQ(dialog->TextRect(), QRect(20, 60, 358 - 40, 143 - 110));
+    EXPECT_EQ(dialog->TextLines().join(' '), dialog->Text()) << "the text fits, wrapped";
     ASSERT_NE(dialog->DelayBar(), nullptr);
     EXPECT_EQ(dialog->DelayBar()->ControlId(), 1173);
     EXPECT_EQ(dialog->DelayBar()->pos(), QPoint(35, dialog->height() - 67));
