@@ -22,6 +22,7 @@ namespace {
 constexpr int kVersionPollMs = 100;
 constexpr int kReadyPollMs = 10;
 constexpr int kBarStepMs = 100;
+constexpr int kBarGap = 4;
 }  // namespace
 
 // The version check as the version worker runs it: what it shows goes to the
@@ -238,7 +239,10 @@ void CWaitingDlg::CreateDelayBar() {
     bar_->SetRange(static_cast<std::int16_t>(progressMin_),
                    static_cast<std::int16_t>(progressMax_));
     bar_->SetMode(skin::CBitmapBarBase::kSliding);
-    bar_->move(35, height() - 67);
+    // The bar's place is 35 from the left, under the text: the text wraps to
+    // two lines, and our bar is 21 pixels high where the window was drawn
+    // for a 4-pixel one, so at 67 above the bottom it would hide the second.
+    bar_->move(35, TextRect().bottom() + 1 + kBarGap);
     bar_->show();
 }
 

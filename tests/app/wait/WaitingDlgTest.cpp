@@ -45,7 +45,9 @@ TEST_F(WaitWindowTest, LoadShowsTheWindowAndHandsOverTheProfiles) {
     EXPECT_EQ(dialog->TextLines().join(' '), dialog->Text()) << "the text fits, wrapped";
     ASSERT_NE(dialog->DelayBar(), nullptr);
     EXPECT_EQ(dialog->DelayBar()->ControlId(), 1173);
-    EXPECT_EQ(dialog->DelayBar()->pos(), QPoint(35, dialog->height() - 67));
+    EXPECT_EQ(dialog->DelayBar()->x(), 35);
+    EXPECT_GT(dialog->DelayBar()->y(), dialog->TextRect().bottom()) << "the bar hides no text";
+    EXPECT_LE(dialog->DelayBar()->geometry().bottom(), dialog->height() - 20);
     EXPECT_GT(std::set<int>(barPositions.begin(), barPositions.end()).size(), 2u)
         << "the bar slides while the profiles load";
 
