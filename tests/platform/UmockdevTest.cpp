@@ -20,6 +20,8 @@
 #include "platform/HidapiBackend.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
+#include "support/FileHolder.h"
+#include "support/RunCommand.h"
 
 #ifndef ZULCTL_PATH
 #error "ZULCTL_PATH must name the zulctl binary"
@@ -246,6 +248,21 @@ TEST_F(UmockdevTest, ZulctlInfoTalksToTheMouse) {
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Firmware version: 1.4.2"), std::string::npos) << output;
     EXPECT_NE(output.find("Active profile:   1"), std::string::npos) << output;
+}
+
+TEST_F(UmockdevTest, ZulctlNamesAnotherProgramHoldingTheMouse) {
+    FileHolder holder("/dev/hidraw0");
+    ASSERT_TRUE(holder.Opened());
+    const CliRun run = RunCommand(std::string(ZULCTL_PATH) + " info 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("/dev/hidraw0 is held open by zul-holder (pid " +
+                              std::to_string(holder.Pid()) + ")"),
+              std::string::npos)
+        << run.output;
+    holder.Release();
+
+    const CliRun alone = RunCommand(std::string(ZULCTL_PATH) + " info 2>&1");
+    EXPECT_EQ(alone.output.find("held open"), std::string::npos) << alone.output;
 }
 
 }  // namespace
