@@ -1,0 +1,86 @@
+# cmake --install into a scratch prefix: every file a desktop user expects is
+# in place, and the desktop entry, the metadata, the manual pages and the
+# completions pass their checkers.
+# -DBUILD_DIR -DPREFIX -DAPP_ID -DWITH_PROGRAM -DSOURCE_DIR -DDESKTOP_FILE_VALIDATE -DAPPSTREAMCLI
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${ARGN} failed (${rc}):\n${out}${err}")
+    endif()
+    set(run_output "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${PREFIX})
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+
+set(expected
+    bin/zulctl
+    share/man/man1/zulctl.1
+    share/bash-completion/completions/zulctl
+    share/zsh/vendor-completions/_zulctl
+    lib/udev/rules.d/70-quorvane-zul.rules)
+if(WITH_PROGRAM)
+    list(APPEND expected
+         bin/zul-config
+         share/man/man1/zul-config.1
+         share/applications/${APP_ID}.desktop
+         share/metainfo/${APP_ID}.metainfo.xml
+         "lib/quorvane-zul/VID_1209&PID_3170&MI_02.dll")
+    foreach(size 16 22 24 32 48 64 128 256)
+        list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+    endforeach()
+endif()
+foreach(file IN LISTS expected)
+    if(NOT EXISTS "${PREFIX}/${file}")
+        message(FATAL_ERROR "cmake --install did not put ${file} in place")
+    endif()
+endforeach()
+run(test -x ${PREFIX}/bin/zulctl)
+
+# Without the program, its desktop files are checked as they would be installed.
+if(WITH_PROGRAM)
+    set(desktop ${PREFIX}/share/applications/${APP_ID}.desktop)
+    set(metainfo ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
+else()
+    set(desktop ${SOURCE_DIR}/packaging/${APP_ID}.desktop)
+    set(metainfo ${BUILD_DIR}/packaging/${APP_ID}.metainfo.xml)
+endif()
+run(${DESKTOP_FILE_VALIDATE} ${desktop})
+if(NOT run_output STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate ${desktop}:\n${run_output}")
+endif()
+run(${APPSTREAMCLI} validate --no-net --no-color ${metainfo})
+
+# Each icon is as large as its folder says (the theme and the software
+# centres reject others): the PNG header's width and height.
+if(WITH_PROGRAM)
+    set(icons ${PREFIX}/share/icons)
+else()
+    set(icons ${BUILD_DIR}/icons)
+endif()
+foreach(size 16 22 24 32 48 64 128 256)
+    set(icon ${icons}/hicolor/${size}x${size}/apps/${APP_ID}.png)
+    if(NOT EXISTS ${icon})
+        message(FATAL_ERROR "no icon ${icon}")
+    endif()
+    file(READ ${icon} header OFFSET 16 LIMIT 8 HEX)
+    math(EXPR width "0x${header}" OUTPUT_FORMAT DECIMAL)  # both, as one number
+    math(EXPR expected "(${size} << 32) | ${size}")
+    if(NOT width EQUAL expected)
+        message(FATAL_ERROR "${icon} is not ${size}x${size} (header ${header})")
+    endif()
+endforeach()
+
+# The manual pages format without a warning.
+foreach(page zulctl.1 zul-config.1)
+    set(file ${PREFIX}/share/man/man1/${page})
+    if(NOT EXISTS ${file})
+        set(file ${SOURCE_DIR}/packaging/man/${page})
+    endif()
+    run(groff -man -ww -z ${file})
+    if(NOT run_output STREQUAL "")
+        message(FATAL_ERROR "groff warns about ${page}:\n${run_output}")
+    endif()
+endforeach()
+run(bash -n ${PREFIX}/share/bash-completion/completions/zulctl)
+message(STATUS "installed and checked: ${expected}")
