@@ -30,11 +30,25 @@ void DeviceWatcher::PollOnce() {
     }
 }
 
+void DeviceWatcher::HandleMonitorEvents() {
+    removedNodes_.clear();
+    if (!monitor_->Drain(removedNodes_)) {
+        return;
+    }
+    std::lock_guard lock(pollMutex_);
+    changes_.clear();
+    for (const std::string& node : removedNodes_) {
+        watch_.Forget(node, changes_);
+    }
+    watch_.Poll(changes_);
+    for (const DeviceChange& change : changes_) {
+        callback_(change);
+    }
+}
+
 void DeviceWatcher::Check(std::uint64_t nowMs) {
     if (monitor_) {
-        if (monitor_->Drain()) {
-            PollOnce();
-        }
+        HandleMonitorEvents();
         return;
     }
     if (nowMs >= nextPollMs_) {
@@ -99,8 +113,8 @@ void DeviceWatcher::RunMonitor() {
                 return;
             }
         }
-        if (readable && monitor_->Drain()) {
-            PollOnce();
+        if (readable) {
+            HandleMonitorEvents();
         }
     }
 }

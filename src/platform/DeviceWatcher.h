@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -57,12 +58,16 @@ class DeviceWatcher {
   private:
     void RunPolling(unsigned intervalMs);
     void RunMonitor();
+    // Reads the monitor's waiting events; on any, reports the nodes removed
+    // and enumerates once.
+    void HandleMonitorEvents();
 
     std::mutex pollMutex_;  // one poll at a time
     DeviceWatch watch_;
     Callback callback_;
     std::vector<DeviceChange> changes_;
     std::unique_ptr<UdevMonitor> monitor_;
+    std::vector<std::string> removedNodes_;
     std::uint64_t nextPollMs_ = 0;
 
     std::mutex stopMutex_;

@@ -33,12 +33,19 @@ UdevMonitor::~UdevMonitor() {
     udev_unref(context_);
 }
 
-bool UdevMonitor::Drain() {
+bool UdevMonitor::Drain(std::vector<std::string>& removedNodes) {
     bool hidraw = false;
     // The monitor's socket does not block: no device means nothing waits.
     while (udev_device* device = udev_monitor_receive_device(monitor_)) {
         const char* subsystem = udev_device_get_subsystem(device);
-        hidraw = hidraw || (subsystem != nullptr && std::string_view(subsystem) == "hidraw");
+        if (subsystem != nullptr && std::string_view(subsystem) == "hidraw") {
+            hidraw = true;
+            const char* action = udev_device_get_action(device);
+            const char* node = udev_device_get_devnode(device);
+            if (action != nullptr && node != nullptr && std::string_view(action) == "remove") {
+                removedNodes.emplace_back(node);
+            }
+        }
         udev_device_unref(device);
     }
     return hidraw;

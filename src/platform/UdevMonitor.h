@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 struct udev;
 struct udev_monitor;
@@ -19,8 +21,9 @@ class UdevMonitor {
     UdevMonitor& operator=(const UdevMonitor&) = delete;
 
     // Reads every event that is waiting, without waiting; true when one of
-    // them was a hidraw node's.
-    bool Drain();
+    // them was a hidraw node's. The device nodes of the nodes removed are
+    // appended to removedNodes.
+    bool Drain(std::vector<std::string>& removedNodes);
     // Waits until an event arrives or wakeFd becomes readable; true when the
     // monitor has something to read.
     bool Wait(int wakeFd);

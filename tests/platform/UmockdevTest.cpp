@@ -307,6 +307,30 @@ TEST_F(UmockdevTest, WatcherHearsRemovalAndArrivalFromUdev) {
     EXPECT_EQ(seen[1].path, "hid#vid_1209&pid_3170&mi_02#/dev/hidraw0");
 }
 
+TEST_F(UmockdevTest, WatcherSeesAQuickRestartOnTheSameNode) {
+    // The mouse leaves and is back on the same node before the watcher
+    // looks: udev's remove event still reports it gone, then back.
+    platform::HidapiBackend backend;
+    std::vector<DeviceChange> seen;
+    platform::DeviceWatcher watcher(
+        backend, [&](const DeviceChange& c) { seen.push_back(c); }, platform::WatchSource::kUdev);
+    ASSERT_TRUE(watcher.UsesUdev());
+    umockdev_testbed_uevent(bed_.testbed, bed_.rawSyspath.c_str(), "remove");
+    umockdev_testbed_remove_device(bed_.testbed, bed_.rawSyspath.c_str());
+    g_free(umockdev_testbed_add_device(bed_.testbed, "hidraw", "hidraw0", bed_.hidSyspath.c_str(),
+                                       nullptr, "DEVNAME", "/dev/hidraw0", nullptr));
+    for (int i = 0; i < 200 && seen.size() < 2; ++i) {
+        watcher.Check(0);
+        if (seen.size() < 2) {
+            usleep(5000);
+        }
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[0].arrived);
+    EXPECT_TRUE(seen[1].arrived);
+    EXPECT_EQ(seen[1].path, seen[0].path);
+}
+
 TEST_F(UmockdevTest, WatcherThreadWaitsOnUdevAndStops) {
     // The mouse is away when the watcher starts, and arrives while its
     // thread waits on the monitor.
