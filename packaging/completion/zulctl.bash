@@ -59,7 +59,11 @@ _zulctl() {
                 [[ $sub == flash ]] && options+=" --yes" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
-        [[ ${COMPREPLY-} == --simulate ]] && compopt -o nospace && COMPREPLY=(--simulate=)
+        # The state file is joined to --simulate with "=".
+        if [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == --simulate ]]; then
+            compopt -o nospace
+            COMPREPLY=(--simulate=)
+        fi
         return
     fi
 
