@@ -19,9 +19,24 @@ set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 configure_file(${packaging}/${ZUL_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${ZUL_APP_ID}.metainfo.xml @ONLY)
 
+# Manual pages go out compressed, as Debian's policy asks (gzip -9n: no name
+# or time stamp, so that builds are reproducible).
+set(man_dir ${CMAKE_BINARY_DIR}/man)
+set(man_pages)
+foreach(page zulctl.1 zul-config.1)
+    add_custom_command(
+        OUTPUT ${man_dir}/${page}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
+        COMMAND sh -c "gzip -9n -c '${packaging}/man/${page}' > '${man_dir}/${page}.gz'"
+        DEPENDS ${packaging}/man/${page}
+        VERBATIM)
+    list(APPEND man_pages ${man_dir}/${page}.gz)
+endforeach()
+add_custom_target(zul-man-pages ALL DEPENDS ${man_pages})
+
 if(TARGET zulctl)
     install(TARGETS zulctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES ${packaging}/man/zulctl.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${man_dir}/zulctl.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${packaging}/completion/zulctl.bash DESTINATION ${ZUL_BASH_COMPLETION_DIR}
             RENAME zulctl)
     install(FILES ${packaging}/completion/_zulctl DESTINATION ${ZUL_ZSH_COMPLETION_DIR})
@@ -32,7 +47,7 @@ endif()
 # show it: the launcher entry, the icons, the software-centre metadata.
 if(TARGET zul-config)
     install(TARGETS zul-config RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES ${packaging}/man/zul-config.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${man_dir}/zul-config.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${packaging}/${ZUL_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${CMAKE_BINARY_DIR}/packaging/${ZUL_APP_ID}.metainfo.xml

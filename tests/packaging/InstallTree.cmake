@@ -15,14 +15,14 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
 
 set(expected
     bin/zulctl
-    share/man/man1/zulctl.1
+    share/man/man1/zulctl.1.gz
     share/bash-completion/completions/zulctl
     share/zsh/vendor-completions/_zulctl
     lib/udev/rules.d/70-quorvane-zul.rules)
 if(WITH_PROGRAM)
     list(APPEND expected
          bin/zul-config
-         share/man/man1/zul-config.1
+         share/man/man1/zul-config.1.gz
          share/applications/${APP_ID}.desktop
          share/metainfo/${APP_ID}.metainfo.xml
          "lib/quorvane-zul/VID_1209&PID_3170&MI_02.dll")
@@ -71,13 +71,13 @@ foreach(size 16 22 24 32 48 64 128 256)
     endif()
 endforeach()
 
-# The manual pages format without a warning.
+# The manual pages (compressed, as installed) format without a warning.
 foreach(page zulctl.1 zul-config.1)
-    set(file ${PREFIX}/share/man/man1/${page})
+    set(file ${PREFIX}/share/man/man1/${page}.gz)
     if(NOT EXISTS ${file})
-        set(file ${SOURCE_DIR}/packaging/man/${page})
+        set(file ${BUILD_DIR}/man/${page}.gz)
     endif()
-    run(groff -man -ww -z ${file})
+    run(sh -c "gzip -dc '${file}' | groff -man -ww -z")
     if(NOT run_output STREQUAL "")
         message(FATAL_ERROR "groff warns about ${page}:\n${run_output}")
     endif()
