@@ -18,10 +18,10 @@ if(NOT count EQUAL 1)
     message(FATAL_ERROR "cpack made ${count} packages: ${debs}\n${run_output}")
 endif()
 
-# Dependencies come from dpkg-shlibdeps: the C library and hidapi at least.
+# Dependencies come from dpkg-shlibdeps: the libraries zulctl links.
 run(${DPKG_DEB} --field ${debs} Depends)
 set(depends "${run_output}")
-foreach(library libc6 libhidapi-hidraw0 libglib2.0-0)
+foreach(library libc6 libhidapi-hidraw0 libglib2.0-0 libudev1)
     if(NOT depends MATCHES "${library} \\(>= ")
         message(FATAL_ERROR "the package does not depend on ${library}: ${depends}")
     endif()
@@ -36,6 +36,12 @@ foreach(file ./usr/bin/zulctl ./usr/lib/udev/rules.d/70-quorvane-zul.rules
         message(FATAL_ERROR "the package lacks ${file}:\n${contents}")
     endif()
 endforeach()
+
+# The maintainer script that applies the udev rule to a mouse already plugged in.
+run(${DPKG_DEB} --info ${debs} postinst)
+if(NOT run_output MATCHES "udevadm trigger --subsystem-match=hidraw")
+    message(FATAL_ERROR "the package's postinst does not apply the udev rule:\n${run_output}")
+endif()
 
 set(root ${WORK}/root)
 run(${DPKG_DEB} -x ${debs} ${root})
