@@ -82,5 +82,11 @@ foreach(page zulctl.1 zul-config.1)
         message(FATAL_ERROR "groff warns about ${page}:\n${run_output}")
     endif()
 endforeach()
-run(bash -n ${PREFIX}/share/bash-completion/completions/zulctl)
+# bash-completion finds the completion where it was installed, by the command's name
+# (lines, not semicolons: a semicolon would split the argument into a list).
+run(env XDG_DATA_DIRS=${PREFIX}/share bash -c
+    "source /usr/share/bash-completion/bash_completion\n_completion_loader zulctl\ncomplete -p zulctl")
+if(NOT run_output MATCHES "-F _zulctl zulctl")
+    message(FATAL_ERROR "bash-completion does not load the installed completion:\n${run_output}")
+endif()
 message(STATUS "installed and checked: ${expected}")
