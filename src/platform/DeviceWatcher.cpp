@@ -106,14 +106,19 @@ void DeviceWatcher::RunPolling(unsigned intervalMs) {
 
 void DeviceWatcher::RunMonitor() {
     for (;;) {
-        const bool readable = monitor_->Wait(wakeFd_);
+        const int waited = monitor_->Wait(wakeFd_);
         {
             std::lock_guard lock(stopMutex_);
             if (stopping_) {
                 return;
             }
         }
-        if (readable) {
+        if (waited < 0) {
+            // The monitor cannot be waited on: poll for the rest of the run.
+            RunPolling(kDeviceWatchIntervalMs);
+            return;
+        }
+        if (waited > 0) {
             HandleMonitorEvents();
         }
     }

@@ -51,14 +51,14 @@ bool UdevMonitor::Drain(std::vector<std::string>& removedNodes) {
     return hidraw;
 }
 
-bool UdevMonitor::Wait(int wakeFd) {
+int UdevMonitor::Wait(int wakeFd) {
     pollfd fds[2] = {{udev_monitor_get_fd(monitor_), POLLIN, 0}, {wakeFd, POLLIN, 0}};
     while (poll(fds, 2, -1) < 0) {
         if (errno != EINTR) {
-            return false;
+            return -1;
         }
     }
-    return (fds[0].revents & POLLIN) != 0;
+    return (fds[0].revents & POLLIN) != 0 ? 1 : 0;
 }
 
 }  // namespace zul::platform

@@ -24,9 +24,10 @@ class UdevMonitor {
     // them was a hidraw node's. The device nodes of the nodes removed are
     // appended to removedNodes.
     bool Drain(std::vector<std::string>& removedNodes);
-    // Waits until an event arrives or wakeFd becomes readable; true when the
-    // monitor has something to read.
-    bool Wait(int wakeFd);
+    // Waits until an event arrives or wakeFd becomes readable: 1 when the
+    // monitor has something to read, 0 when only wakeFd has, -1 when the
+    // wait itself failed.
+    int Wait(int wakeFd);
 
   private:
     UdevMonitor(udev* context, udev_monitor* monitor) : context_(context), monitor_(monitor) {}
