@@ -53,6 +53,10 @@ class CliContext {
     bool SaveSimulation();
 
   private:
+    // Names on stderr every other process that holds the mouse's
+    // configuration interface open.
+    void WarnAboutOtherHolders();
+
     CliOptions options_;
     std::unique_ptr<sim::VirtualMouse> mouse_;
     std::unique_ptr<HidBackend> base_;

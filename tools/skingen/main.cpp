@@ -1,13 +1,22 @@
 // Draws the program's skin images into a folder as bitmaps and writes the
 // resource list that packs them: zul-skingen <output folder>.
+// zul-skingen --icons <folder> <name> draws the desktop icons instead.
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
 
+#include "IconPainter.h"
 #include "Painters.h"
 
 int main(int argc, char** argv) {
+    if (argc == 4 && QByteArray(argv[1]) == "--icons") {
+        return skingen::WriteAppIcons(QString::fromLocal8Bit(argv[2]),
+                                      QString::fromLocal8Bit(argv[3]))
+                   ? 0
+                   : 1;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: zul-skingen <output folder>\n");
         return 2;
