@@ -1,0 +1,51 @@
+// Small pieces the settings sections build their controls from: rectangles
+// in the window's client pixels, captions, check boxes and pictures.
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "skin/HoverButton.h"
+
+namespace zul::skin {
+class SkinModule;
+}
+
+namespace zul::app {
+
+// A rectangle given by its left, top, right and bottom edges, the right and
+// bottom edges outside it.
+constexpr QRect EdgeRect(int left, int top, int right, int bottom) {
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// A caption on the window's background; it takes no clicks.
+QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect,
+                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false,
+                     int height = 13);
+
+// A check box: the toolkit's toggle image with the caption beside it. A click
+// anywhere on it toggles it and sends the command `id` to the window.
+skin::CHoverButtonV2* MakeCheckBox(QWidget* window, int id, const QString& caption,
+                                   const QRect& rect);
+
+// One image of the resource library at a fixed place.
+class SkinPicture : public QWidget {
+  public:
+    SkinPicture(QWidget* window, int controlId, int imageId, const skin::SkinModule& module,
+                QPoint topLeft);
+    int ControlId() const { return controlId_; }
+    int ImageId() const { return imageId_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int controlId_;
+    int imageId_;
+    QPixmap pixmap_;
+};
+
+}  // namespace zul::app
