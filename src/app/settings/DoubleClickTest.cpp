@@ -1,36 +1,22 @@
 #include "app/settings/DoubleClickTest.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
-#include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::app {
 
-DoubleClickTest::DoubleClickTest(QWidget* window, const QRect& area, const QRect& buttonRect)
-    : SkinWnd<QWidget>(window) {
-    button_ = new skin::CHoverButtonV2(window, kButtonId);
-    button_->LoadImages(skin::res::kButtonANormal, skin::res::kButtonAPressed,
-                        skin::res::kButtonAHover, -1);
-    button_->SetFixedButtonSize(buttonRect.size());
-    button_->move(buttonRect.topLeft());
-    button_->SetCaptionFont(13, skin::DefaultFace(), skin::kTextColor, skin::kTextColor,
-                            skin::kTextColor, skin::kGreyColor, true);
-    button_->SetCaption(QStringLiteral("Test"));
-    button_->setEnabled(false);
-    button_->hide();
-    // The area lies over the disabled button and takes the clicks for it.
-    setGeometry(area);
-    setAttribute(Qt::WA_NoSystemBackground);
+DoubleClickTest::DoubleClickTest(QWidget* window, const QRect& rect) : SkinWnd<QWidget>(window) {
+    SetControlId(kButtonId);
+    setGeometry(rect);
+    setFont(skin::MakeFont(14, skin::kWeightBold));
     hide();
 }
 
 void DoubleClickTest::SetShown(bool shown) {
-    button_->setVisible(shown);
     setVisible(shown);
-    if (shown) {
-        raise();
-    } else {
+    if (!shown) {
         Stop();
     }
 }
@@ -41,10 +27,14 @@ void DoubleClickTest::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
+void DoubleClickTest::SetStage(Stage stage) {
+    stage_ = stage;
+    update();
+}
+
 void DoubleClickTest::Start() {
     Stop();
-    button_->setEnabled(true);
-    stage_ = Stage::kEnabled;
+    SetStage(Stage::kEnabled);
     SetTimer(kTimerLight, kEnabledMs);
 }
 
@@ -52,21 +42,18 @@ void DoubleClickTest::Stop() {
     KillTimer(kTimerLight);
     KillTimer(kTimerLit);
     KillTimer(kTimerOff);
-    button_->SetPressed(false);
-    button_->setEnabled(false);
-    stage_ = Stage::kIdle;
+    SetStage(Stage::kIdle);
 }
 
 void DoubleClickTest::OnTimer(int id) {
     KillTimer(id);
     switch (id) {
         case kTimerLight:
-            stage_ = Stage::kWaiting;
+            SetStage(Stage::kWaiting);
             SetTimer(kTimerLit, kBeforeLitMs);
             break;
         case kTimerLit:
-            stage_ = Stage::kLit;
-            button_->SetPressed(true);
+            SetStage(Stage::kLit);
             SetTimer(kTimerOff, kLitMs);
             break;
         case kTimerOff:
@@ -75,6 +62,18 @@ void DoubleClickTest::OnTimer(int id) {
         default:
             break;
     }
+}
+
+void DoubleClickTest::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF button = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const bool lit = ButtonLit();
+    painter.setPen(QPen(ButtonEnabled() ? skin::kAccentColor : skin::kGreyColor, 1.5));
+    painter.setBrush(lit ? skin::kAccentColor : skin::kPanelLightColor);
+    painter.drawRoundedRect(button, 5, 5);
+    painter.setPen(lit ? skin::kTextColor : ButtonEnabled() ? skin::kTextColor : skin::kGreyColor);
+    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Test"));
 }
 
 }  // namespace zul::app

@@ -1,9 +1,9 @@
 // The "Test" area of the Windows settings section: a double-click inside it,
 // recognised with the desktop's own double-click time, lights the "Test"
 // button for a moment, so that the user can try the speed the desktop uses.
+// The area is the button too: it is drawn disabled until a double-click.
 #pragma once
 
-#include "skin/HoverButton.h"
 #include "skin/SkinWindow.h"
 
 namespace zul::app {
@@ -21,12 +21,13 @@ class DoubleClickTest : public skin::SkinWnd<QWidget> {
 
     enum class Stage { kIdle, kEnabled, kWaiting, kLit };
 
-    // The area covers `area`, the button `buttonRect`, both in the window's pixels.
-    DoubleClickTest(QWidget* window, const QRect& area, const QRect& buttonRect);
+    DoubleClickTest(QWidget* window, const QRect& rect);
 
     void SetShown(bool shown);
     Stage CurrentStage() const { return stage_; }
-    skin::CHoverButtonV2* Button() const { return button_; }
+    // The button's look: enabled from the double-click until the end, lit in the last stage.
+    bool ButtonEnabled() const { return stage_ != Stage::kIdle; }
+    bool ButtonLit() const { return stage_ == Stage::kLit; }
 
     // The sequence: enabled, 500 ms, 150 ms more, lit, 500 ms, disabled.
     void Start();
@@ -34,11 +35,12 @@ class DoubleClickTest : public skin::SkinWnd<QWidget> {
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void Stop();
+    void SetStage(Stage stage);
 
-    skin::CHoverButtonV2* button_ = nullptr;
     Stage stage_ = Stage::kIdle;
 };
 

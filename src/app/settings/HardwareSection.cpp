@@ -99,12 +99,12 @@ void HardwareSection::Create(SectionHost& host) {
     for (const SliderSpec& spec : kSpecs) {
         sliders_.push_back(std::make_unique<BoundSlider>(host, spec));
     }
-    accelerationSwitch_ = MakeCheckBox(window, kAccelerationSwitch,
-                                       QStringLiteral("Enable hardware cursor acceleration"),
-                                       EdgeRect(310, 243, 520, 266));
+    accelerationSwitch_ = new SkinCheckBox(window, kAccelerationSwitch,
+                                           QStringLiteral("Enable hardware cursor acceleration"),
+                                           EdgeRect(310, 243, 520, 266));
     steadixSwitch_ =
-        MakeCheckBox(window, kSteadixSwitch, QStringLiteral("disable Quorvane Steadix"),
-                     EdgeRect(27, 375, 200, 395));
+        new SkinCheckBox(window, kSteadixSwitch, QStringLiteral("disable Quorvane Steadix"),
+                         EdgeRect(27, 375, 200, 395));
     ShowSwitches();
 }
 

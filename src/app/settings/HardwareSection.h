@@ -35,8 +35,8 @@ class HardwareSection final : public Section {
 
     // For the window's tests and screenshots.
     BoundSlider& Bound(Slider slider);
-    skin::CHoverButtonV2* AccelerationSwitch() const { return accelerationSwitch_; }
-    skin::CHoverButtonV2* SteadixSwitch() const { return steadixSwitch_; }
+    SkinCheckBox* AccelerationSwitch() const { return accelerationSwitch_; }
+    SkinCheckBox* SteadixSwitch() const { return steadixSwitch_; }
     // The image number of the visible preview picture, 0 when none is visible.
     int VisibleGlidelineImage() const;
     int VisibleSteadixImage() const;
@@ -49,8 +49,8 @@ class HardwareSection final : public Section {
     bool shown_ = false;
     std::vector<std::unique_ptr<BoundSlider>> sliders_;
     std::vector<QWidget*> captions_;
-    skin::CHoverButtonV2* accelerationSwitch_ = nullptr;
-    skin::CHoverButtonV2* steadixSwitch_ = nullptr;
+    SkinCheckBox* accelerationSwitch_ = nullptr;
+    SkinCheckBox* steadixSwitch_ = nullptr;
     std::vector<SkinPicture*> glidelinePictures_;
     std::vector<SkinPicture*> steadixPictures_;
 };

@@ -1,10 +1,10 @@
 #include "app/settings/SectionWidgets.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "skin/SkinImages.h"
-#include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::app {
@@ -23,23 +23,60 @@ QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, Qt
     return label;
 }
 
-skin::CHoverButtonV2* MakeCheckBox(QWidget* window, int id, const QString& caption,
-                                   const QRect& rect) {
-    auto* box = new skin::CHoverButtonV2(window, id);
-    box->LoadImages(skin::res::kToggle, skin::res::kToggle + 1, skin::res::kToggle + 2,
-                    skin::res::kToggle + 3, -1, skin::res::kToggle + 5, skin::res::kToggle + 6);
-    box->SetToggle(true);
-    box->SetFixedButtonSize(rect.size());
-    box->move(rect.topLeft());
-    constexpr int kToggleWidth = 60;
-    box->SetCaptionRect(QRect(kToggleWidth + 6, 0, rect.width() - kToggleWidth - 6, rect.height()));
-    box->SetCaptionFormat(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
-    box->SetCaptionFont(13, skin::DefaultFace(), skin::kTextColor, skin::kTextColor,
-                        skin::kTextColor, skin::kGreyColor, false);
-    box->SetCaption(caption);
-    box->SetDescription(caption);
-    box->hide();
-    return box;
+SkinCheckBox::SkinCheckBox(QWidget* window, int id, const QString& caption, const QRect& rect)
+    : SkinWnd<QWidget>(window), caption_(caption) {
+    SetControlId(id);
+    SetDescription(caption);
+    setGeometry(rect);
+    setFont(skin::MakeFont(13));
+    hide();
+}
+
+void SkinCheckBox::SetChecked(bool on) {
+    checked_ = on;
+    update();
+}
+
+void SkinCheckBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool enabled = isEnabled();
+    constexpr int kBox = 13;
+    const QRectF box(1.5, (height() - kBox) / 2 + 0.5, kBox, kBox);
+    const QColor edge = !enabled                   ? skin::kGreyColor
+                        : IsHovering() || pressed_ ? skin::kAccentColor
+                                                   : skin::kTextColor;
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(skin::kEditBackColor);
+    painter.drawRect(box);
+    if (checked_) {
+        painter.setPen(QPen(enabled ? skin::kAccentColor : skin::kGreyColor, 2));
+        const QPointF tick[3] = {box.topLeft() + QPointF(3, 6.5), box.topLeft() + QPointF(5.5, 9.5),
+                                 box.topLeft() + QPointF(10, 3.5)};
+        painter.drawPolyline(tick, 3);
+    }
+    painter.setPen(enabled ? skin::kTextColor : skin::kGreyColor);
+    painter.drawText(rect().adjusted(kBox + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     caption_);
+}
+
+void SkinCheckBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        update();
+    }
+}
+
+void SkinCheckBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        return;
+    }
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint())) {
+        SetChecked(!checked_);
+        SendCommand();
+    }
+    update();
 }
 
 SkinPicture::SkinPicture(QWidget* window, int controlId, int imageId,

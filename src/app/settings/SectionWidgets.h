@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "skin/HoverButton.h"
+#include "skin/SkinWindow.h"
 
 namespace zul::skin {
 class SkinModule;
@@ -26,10 +26,26 @@ QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect,
                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false,
                      int height = 13);
 
-// A check box: the toolkit's toggle image with the caption beside it. A click
-// anywhere on it toggles it and sends the command `id` to the window.
-skin::CHoverButtonV2* MakeCheckBox(QWidget* window, int id, const QString& caption,
-                                   const QRect& rect);
+// A check box drawn in the skin's colours: a small box with the caption
+// beside it. A click anywhere on it toggles it and sends the command of its
+// id to the window.
+class SkinCheckBox : public skin::SkinWnd<QWidget> {
+  public:
+    SkinCheckBox(QWidget* window, int id, const QString& caption, const QRect& rect);
+    bool IsChecked() const { return checked_; }
+    void SetChecked(bool on);
+    const QString& Caption() const { return caption_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QString caption_;
+    bool checked_ = false;
+    bool pressed_ = false;
+};
 
 // One image of the resource library at a fixed place.
 class SkinPicture : public QWidget {

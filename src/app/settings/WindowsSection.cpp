@@ -67,11 +67,12 @@ void WindowsSection::Create(SectionHost& host) {
         sliders_.push_back(std::make_unique<BoundSlider>(host, spec));
     }
     onePage_ =
-        MakeCheckBox(window, kOnePage, QStringLiteral("One Page"), EdgeRect(27, 186, 200, 209));
+        new SkinCheckBox(window, kOnePage, QStringLiteral("One Page"), EdgeRect(27, 186, 200, 209));
     precision_ =
-        MakeCheckBox(window, kEnhancePrecision, QStringLiteral("Enhance pointer precision"),
-                     EdgeRect(310, 374, 540, 397));
-    test_ = new DoubleClickTest(window, EdgeRect(390, 248, 482, 283), EdgeRect(390, 248, 482, 284));
+        new SkinCheckBox(window, kEnhancePrecision, QStringLiteral("Enhance pointer precision"),
+                         EdgeRect(310, 374, 540, 397));
+    // The double-clicks count inside (390, 248)-(482, 283); the button is one row taller.
+    test_ = new DoubleClickTest(window, EdgeRect(390, 248, 482, 283));
     ShowSwitches();
 }
 
@@ -132,8 +133,6 @@ bool WindowsSection::OnMessage(const skin::SkinMessage& message) {
             return true;
         case kEnhancePrecision:
             editor.SetEnhancePrecision(precision_->IsChecked());
-            return true;
-        case DoubleClickTest::kButtonId:
             return true;
         default:
             return false;

@@ -10,6 +10,7 @@
 #include "app/main/Section.h"
 #include "app/settings/BoundSlider.h"
 #include "app/settings/DoubleClickTest.h"
+#include "app/settings/SectionWidgets.h"
 #include "app/settings/WindowPointerSettings.h"
 
 namespace zul::app {
@@ -32,8 +33,8 @@ class WindowsSection final : public Section {
     bool PerformFollowUp(int pendingAction, int roundedValue) override;
 
     BoundSlider& Bound(Slider slider);
-    skin::CHoverButtonV2* OnePageBox() const { return onePage_; }
-    skin::CHoverButtonV2* PrecisionBox() const { return precision_; }
+    SkinCheckBox* OnePageBox() const { return onePage_; }
+    SkinCheckBox* PrecisionBox() const { return precision_; }
     DoubleClickTest* TestArea() const { return test_; }
     QString PlaceLine() const;
 
@@ -44,8 +45,8 @@ class WindowsSection final : public Section {
     SectionHost* host_ = nullptr;
     std::vector<std::unique_ptr<BoundSlider>> sliders_;
     std::vector<QWidget*> captions_;
-    skin::CHoverButtonV2* onePage_ = nullptr;
-    skin::CHoverButtonV2* precision_ = nullptr;
+    SkinCheckBox* onePage_ = nullptr;
+    SkinCheckBox* precision_ = nullptr;
     DoubleClickTest* test_ = nullptr;
 };
 

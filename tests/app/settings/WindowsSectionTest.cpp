@@ -210,22 +210,24 @@ class WindowsSectionTest : public QObject {
         Fixture fx;
         DoubleClickTest* area = fx.section.TestArea();
         QCOMPARE(area->geometry(), QRect(390, 248, 92, 35));
-        QVERIFY(!area->Button()->isEnabled());
+        QVERIFY(!area->ButtonEnabled());
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kIdle);
         QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kEnabled);
-        QVERIFY(area->Button()->isEnabled());
+        QVERIFY(area->ButtonEnabled());
+        QVERIFY(!area->ButtonLit());
         QVERIFY(area->HasTimer(DoubleClickTest::kTimerLight));
         area->OnTimer(DoubleClickTest::kTimerLight);
         QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kWaiting);
         QVERIFY(area->HasTimer(DoubleClickTest::kTimerLit));
         area->OnTimer(DoubleClickTest::kTimerLit);
         QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kLit);
-        QCOMPARE(area->Button()->CurrentLook(), skin::CHoverButtonV2::Look::Pressed);
+        QVERIFY(area->ButtonLit());
         area->OnTimer(DoubleClickTest::kTimerOff);
         QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kIdle);
-        QVERIFY(!area->Button()->isEnabled());
+        QVERIFY(!area->ButtonEnabled());
+        QVERIFY(!area->ButtonLit());
         QVERIFY(!area->HasTimer(DoubleClickTest::kTimerLight));
     }
 
