@@ -37,7 +37,11 @@ class FakeWindow : public QWidget, public skin::MessageTarget {
 
 class FakeHost : public SectionHost {
   public:
-    FakeHost() : library_(QDir(folder_.path()).filePath("MacroSet").toStdString()) {
+    // `desktop`: the pointer settings the editor reads and writes; the ones
+    // held in `pointer` when null.
+    explicit FakeHost(PointerSettings* desktop = nullptr)
+        : editor(desktop != nullptr ? *desktop : pointer, nullptr),
+          library_(QDir(folder_.path()).filePath("MacroSet").toStdString()) {
         window_.resize(841, 512);
         QPalette p = window_.palette();
         p.setColor(QPalette::Window, QColor(24, 24, 24));
@@ -83,7 +87,7 @@ class FakeHost : public SectionHost {
     }
 
     MemoryPointerSettings pointer;
-    ProfileEditor editor{pointer, nullptr};
+    ProfileEditor editor;
     int armedAction = 0;
     int armedValue = 0;
 
