@@ -1,22 +1,35 @@
 #include "app/settings/WindowPointerSettings.h"
 
+#include <atomic>
+
 #include "config/ProfileEditor.h"
 #include "platform/PointerSettingsGio.h"
 
 namespace zul::app {
+
+namespace {
+
+std::atomic<PointerPlace> chosenPlace{PointerPlace::kProgramFile};
+
+}  // namespace
 
 WindowPointerSettings ChooseWindowPointerSettings(bool simulate) {
     WindowPointerSettings chosen;
     if (simulate) {
         chosen.settings =
             std::make_unique<platform::FilePointerSettings>(platform::DefaultPointerSettingsFile());
-        return chosen;
+    } else {
+        chosen.settings = platform::CreateDesktopPointerSettings();
+        if (dynamic_cast<platform::GioPointerSettings*>(chosen.settings.get()) != nullptr) {
+            chosen.place = PointerPlace::kGnome;
+        }
     }
-    chosen.settings = platform::CreateDesktopPointerSettings();
-    if (dynamic_cast<platform::GioPointerSettings*>(chosen.settings.get()) != nullptr) {
-        chosen.place = PointerPlace::kGnome;
-    }
+    chosenPlace = chosen.place;
     return chosen;
+}
+
+PointerPlace ChosenPointerPlace() {
+    return chosenPlace;
 }
 
 QString PointerPlaceLine(PointerPlace place) {

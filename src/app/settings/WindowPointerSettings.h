@@ -22,8 +22,11 @@ struct WindowPointerSettings {
     PointerPlace place = PointerPlace::kProgramFile;
 };
 
-// `simulate`: the window talks to the virtual mouse (--simulate).
+// `simulate`: the window talks to the virtual mouse (--simulate). The place
+// chosen last is remembered for the Windows settings section.
 WindowPointerSettings ChooseWindowPointerSettings(bool simulate);
+// The place of the last choice; the program's file before any.
+PointerPlace ChosenPointerPlace();
 
 // The line under the Windows settings title that says where the values go.
 QString PointerPlaceLine(PointerPlace place);

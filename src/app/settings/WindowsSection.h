@@ -21,7 +21,8 @@ class WindowsSection final : public Section {
     static constexpr int kEnhancePrecision = 1045;
 
     // `place`: where the window's pointer settings are written, for the line
-    // under the title.
+    // under the title; by default the place ChooseWindowPointerSettings chose.
+    WindowsSection() : place_(ChosenPointerPlace()) {}
     explicit WindowsSection(PointerPlace place) : place_(place) {}
 
     int Id() const override { return kSectionWindows; }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/main/Section.h"
-#include "app/settings/AdvicePanel.h"
+#include "app/settings/AdviceContents.h"
 #include "config/PointerSettings.h"
 #include "config/ProfileEditor.h"
 #include "macro/MacroLibrary.h"
@@ -32,7 +32,7 @@ class FakeWindow : public QWidget, public skin::MessageTarget {
         }
     }
     std::vector<Section*> sections;
-    AdvicePanel* panel = nullptr;
+    AdviceContents* panel = nullptr;
 };
 
 class FakeHost : public SectionHost {
@@ -69,7 +69,7 @@ class FakeHost : public SectionHost {
         window_.sections.push_back(&section);
         section.SetShown(true);
     }
-    void AddPanel(AdvicePanel& panel) {
+    void AddPanel(AdviceContents& panel) {
         panel.Create(*this);
         window_.panel = &panel;
     }

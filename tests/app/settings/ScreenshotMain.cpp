@@ -10,7 +10,7 @@
 #include <set>
 
 #include "TestSupport.h"
-#include "app/settings/AdvicePanel.h"
+#include "app/settings/AdviceContents.h"
 #include "app/settings/HardwareSection.h"
 #include "app/settings/WindowsSection.h"
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     });
     HardwareSection hardware;
     WindowsSection windows(PointerPlace::kGnome);
-    AdvicePanel panel;
+    AdviceContents panel;
     host.Add(hardware);
     host.Add(windows);
     host.AddPanel(panel);

@@ -5,14 +5,14 @@
 namespace zul::app::test {
 int RunHardwareSectionTests(int argc, char** argv);
 int RunWindowsSectionTests(int argc, char** argv);
-int RunAdvicePanelTests(int argc, char** argv);
+int RunAdviceContentsTests(int argc, char** argv);
 }  // namespace zul::app::test
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     using namespace zul::app::test;
     int failures = 0;
-    for (auto* run : {RunHardwareSectionTests, RunWindowsSectionTests, RunAdvicePanelTests}) {
+    for (auto* run : {RunHardwareSectionTests, RunWindowsSectionTests, RunAdviceContentsTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

@@ -4,18 +4,18 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "app/settings/AdvicePanel.h"
+#include "app/settings/AdviceContents.h"
 #include "app/settings/AdviceTexts.h"
 
 namespace zul::app::test {
 
-class AdvicePanelTest : public QObject {
+class AdviceContentsTest : public QObject {
     Q_OBJECT
 
   private:
     struct Fixture {
         FakeHost host;
-        AdvicePanel panel;
+        AdviceContents panel;
         Fixture() {
             host.AddPanel(panel);
             host.Window()->show();
@@ -146,11 +146,11 @@ class AdvicePanelTest : public QObject {
     }
 };
 
-int RunAdvicePanelTests(int argc, char** argv) {
-    AdvicePanelTest test;
+int RunAdviceContentsTests(int argc, char** argv) {
+    AdviceContentsTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
 }  // namespace zul::app::test
 
-#include "AdvicePanelTest.moc"
+#include "AdviceContentsTest.moc"

@@ -1,4 +1,4 @@
-#include "app/settings/AdvicePanel.h"
+#include "app/settings/AdviceContents.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -80,7 +80,7 @@ void AdviceTextBox::resizeEvent(QResizeEvent* event) {
     FollowScrolling();
 }
 
-void AdvicePanel::Create(SectionHost& host) {
+void AdviceContents::Create(SectionHost& host) {
     QWidget* window = host.Window();
     heading_ = MakeCaption(window, QString(), kHeadingRect, Qt::AlignCenter, true, 16);
     for (const AdviceTopic& topic : AdviceTopics()) {
@@ -114,11 +114,11 @@ void AdvicePanel::Create(SectionHost& host) {
     textBox_ = new AdviceTextBox(window, kTextBoxId, kTextRect, bar);
 }
 
-QString AdvicePanel::Heading() const {
+QString AdviceContents::Heading() const {
     return static_cast<QLabel*>(heading_)->text();
 }
 
-skin::CHoverButtonV2* AdvicePanel::TopicButton(int id) const {
+skin::CHoverButtonV2* AdviceContents::TopicButton(int id) const {
     for (skin::CHoverButtonV2* button : topics_) {
         if (button->ControlId() == id) {
             return button;
@@ -127,13 +127,13 @@ skin::CHoverButtonV2* AdvicePanel::TopicButton(int id) const {
     return nullptr;
 }
 
-void AdvicePanel::SetListShown(bool shown) {
+void AdviceContents::SetListShown(bool shown) {
     for (skin::CHoverButtonV2* button : topics_) {
         button->setVisible(shown);
     }
 }
 
-void AdvicePanel::HideText() {
+void AdviceContents::HideText() {
     textBox_->hide();
     textBox_->Bar()->hide();
     title_->hide();
@@ -141,7 +141,7 @@ void AdvicePanel::HideText() {
     textShown_ = false;
 }
 
-void AdvicePanel::SetOpen(bool open) {
+void AdviceContents::SetOpen(bool open) {
     open_ = open;
     auto* heading = static_cast<QLabel*>(heading_);
     heading->setText(open ? kHeading : QString());
@@ -151,7 +151,7 @@ void AdvicePanel::SetOpen(bool open) {
     SetListShown(open);
 }
 
-void AdvicePanel::ShowTopic(int id) {
+void AdviceContents::ShowTopic(int id) {
     const AdviceTopic* topic = FindAdviceTopic(id);
     title_->setEnabled(true);
     title_->SetCaption(QString::fromLatin1(topic->title));
@@ -165,12 +165,12 @@ void AdvicePanel::ShowTopic(int id) {
     textShown_ = true;
 }
 
-void AdvicePanel::ShowList() {
+void AdviceContents::ShowList() {
     HideText();
     SetListShown(true);
 }
 
-bool AdvicePanel::OnMessage(const skin::SkinMessage& message) {
+bool AdviceContents::OnMessage(const skin::SkinMessage& message) {
     if (message.message != skin::kMsgCommand) {
         return false;
     }

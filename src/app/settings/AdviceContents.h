@@ -33,7 +33,7 @@ class AdviceTextBox : public QPlainTextEdit, public skin::MessageTarget {
     skin::CBitmapScrollbar* bar_;
 };
 
-class AdvicePanel {
+class AdviceContents {
   public:
     static constexpr int kTitleId = 1161;
     static constexpr int kTextBoxId = 1020;
