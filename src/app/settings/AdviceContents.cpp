@@ -14,6 +14,9 @@ namespace zul::app {
 namespace {
 
 constexpr int kTopicImage = 296;
+constexpr int kTopicPressed = 292;
+constexpr int kTopicHover = 291;
+constexpr int kScrollTrack = 295;
 constexpr int kTitleNormal = 297;
 constexpr int kTitlePressed = 298;
 constexpr int kTitleDisabled = 299;
@@ -22,7 +25,8 @@ constexpr int kTopicRight = 770;
 const QRect kTitleRect = EdgeRect(640, 79, 816, 100);
 const QRect kTextRect(643, 102, 173, 293);
 const QRect kBarRect(799, 102, 17, 293);
-const QRect kHeadingRect = EdgeRect(648, 30, 832, 52);
+// The heading's plate in the wide background, rows 57..77.
+const QRect kHeadingRect = EdgeRect(650, 57, 815, 77);
 const QString kHeading = QStringLiteral("Quorvane Advice");
 
 void SetFontAndColours(skin::CHoverButtonV2* button, int height, bool bold) {
@@ -43,10 +47,14 @@ AdviceTextBox::AdviceTextBox(QWidget* window, int id, const QRect& rect,
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFont(skin::MakeFont(13));
+    // The text lies on the well the wide background draws for it.
     QPalette p = palette();
     p.setColor(QPalette::Text, skin::kEditTextColor);
-    p.setColor(QPalette::Base, skin::kEditBackColor);
+    p.setColor(QPalette::Base, Qt::transparent);
     setPalette(p);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    document()->setDocumentMargin(6);
     // The skinned bar lies over the box's right edge; the text keeps clear of it.
     setGeometry(rect);
     setViewportMargins(0, 0, bar->width(), 0);
@@ -82,10 +90,11 @@ void AdviceTextBox::resizeEvent(QResizeEvent* event) {
 
 void AdviceContents::Create(SectionHost& host) {
     QWidget* window = host.Window();
-    heading_ = MakeCaption(window, QString(), kHeadingRect, Qt::AlignCenter, true, 16);
+    heading_ = MakeCaption(window, QString(), kHeadingRect, CaptionColour(host),
+                           Qt::AlignLeft | Qt::AlignVCenter, true, 15);
     for (const AdviceTopic& topic : AdviceTopics()) {
         auto* button = new skin::CHoverButtonV2(window, topic.id);
-        button->LoadImages(kTopicImage, kTopicImage, kTopicImage, -1, -1, -1, -1, &host.Skin());
+        button->LoadImages(kTopicImage, kTopicPressed, kTopicHover, -1, -1, -1, -1, &host.Skin());
         button->SetFixedButtonSize(QSize(kTopicRight - kTopicLeft, topic.bottom - topic.top + 1));
         button->move(kTopicLeft, topic.top);
         button->SetCaptionFormat(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
@@ -107,7 +116,7 @@ void AdviceContents::Create(SectionHost& host) {
     title_->setEnabled(false);
 
     auto* bar = new skin::CBitmapScrollbar(window, kScrollBarId, Qt::Vertical);
-    bar->LoadImages(nullptr, skin::res::kArrowUp, skin::res::kArrowDown, skin::res::kScrollTrack,
+    bar->LoadImages(&host.Skin(), skin::res::kArrowUp, skin::res::kArrowDown, kScrollTrack,
                     skin::res::kScrollThumb);
     bar->setGeometry(kBarRect);
     bar->hide();

@@ -30,10 +30,13 @@ const SliderSpec kSpecs[] = {
      kRightColumnImages},
 };
 
+// A caption: bold ones head a group; units and end marks are drawn in the
+// library's help colour.
 struct CaptionSpec {
     const char* text;
     QRect rect;
     bool bold;
+    bool unit;
     Qt::Alignment align;
 };
 
@@ -42,30 +45,30 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
 const CaptionSpec kCaptions[] = {
-    {"Quorvane Sensora", EdgeRect(17, 68, 200, 87), true, kLeft},
-    {"unit", EdgeRect(204, 82, 256, 97), false, kCentre},
-    {"CPI 1 (LED OFF)", EdgeRect(19, 89, 116, 102), false, kLeft},
-    {"CPI", EdgeRect(260, 99, 296, 125), false, kLeft},
-    {"CPI 2 (LED ON)", EdgeRect(19, 133, 111, 147), false, kLeft},
-    {"CPI", EdgeRect(260, 145, 296, 174), false, kLeft},
-    {"Quorvane Pulsen", EdgeRect(17, 194, 200, 217), true, kLeft},
-    {" Hz", EdgeRect(258, 224, 296, 250), false, kLeft},
-    {"Quorvane Steadix", EdgeRect(17, 277, 162, 294), true, kLeft},
-    {"preview", EdgeRect(17, 330, 70, 346), false, kLeft},
-    {"Quorvane Glideline", EdgeRect(302, 68, 500, 87), true, kLeft},
-    {"unit", EdgeRect(570, 74, 621, 90), false, kCentre},
-    {"preview", EdgeRect(302, 141, 352, 164), false, kLeft},
-    {"Quorvane Velomax", EdgeRect(302, 168, 500, 185), true, kLeft},
-    {"0", EdgeRect(302, 186, 330, 200), false, kLeft},
-    {"100", EdgeRect(530, 186, 568, 200), false, kRight},
-    {"%", EdgeRect(623, 200, 640, 226), false, kLeft},
-    {"LCD setup", EdgeRect(302, 278, 500, 296), true, kLeft},
-    {"Brightness", EdgeRect(302, 297, 420, 312), false, kLeft},
-    {"Contrast", EdgeRect(302, 388, 420, 403), false, kLeft},
+    {"Quorvane Sensora", EdgeRect(17, 68, 200, 86), true, false, kLeft},
+    {"unit", EdgeRect(204, 86, 256, 99), false, true, kCentre},
+    {"CPI 1 (LED OFF)", EdgeRect(19, 89, 116, 102), false, false, kLeft},
+    {"CPI", EdgeRect(260, 99, 292, 125), false, true, kLeft},
+    {"CPI 2 (LED ON)", EdgeRect(19, 133, 111, 147), false, false, kLeft},
+    {"CPI", EdgeRect(260, 145, 292, 174), false, true, kLeft},
+    {"Quorvane Pulsen", EdgeRect(17, 194, 200, 217), true, false, kLeft},
+    {" Hz", EdgeRect(258, 224, 292, 250), false, true, kLeft},
+    {"Quorvane Steadix", EdgeRect(17, 277, 162, 294), true, false, kLeft},
+    {"preview", EdgeRect(208, 330, 292, 346), false, true, kLeft},
+    {"Quorvane Glideline", EdgeRect(302, 68, 500, 90), true, false, kLeft},
+    {"unit", EdgeRect(570, 72, 621, 88), false, true, kCentre},
+    {"preview", EdgeRect(302, 141, 352, 164), false, true, kLeft},
+    {"Quorvane Velomax", EdgeRect(302, 176, 500, 198), true, false, kLeft},
+    {"0", EdgeRect(300, 239, 309, 251), false, true, kLeft},
+    {"100", EdgeRect(526, 239, 568, 251), false, true, kRight},
+    {"%", EdgeRect(623, 200, 632, 226), false, true, kLeft},
+    {"LCD setup", EdgeRect(302, 276, 500, 298), true, false, kLeft},
+    {"Brightness", EdgeRect(302, 299, 420, 313), false, false, kLeft},
+    {"Contrast", EdgeRect(302, 388, 420, 402), false, false, kLeft},
 };
 
 const QPoint kGlidelinePreviewAt(354, 141);
-const QPoint kSteadixPreviewAt(74, 328);
+const QPoint kSteadixPreviewAt(14, 328);
 
 }  // namespace
 
@@ -84,8 +87,9 @@ void HardwareSection::Create(SectionHost& host) {
     host_ = &host;
     QWidget* window = host.Window();
     for (const CaptionSpec& c : kCaptions) {
-        captions_.push_back(
-            MakeCaption(window, QString::fromLatin1(c.text), c.rect, c.align, c.bold));
+        captions_.push_back(MakeCaption(window, QString::fromLatin1(c.text), c.rect,
+                                        c.unit ? UnitColour(host) : CaptionColour(host), c.align,
+                                        c.bold));
     }
     for (int level = kLevelRange.minimum; level <= kLevelRange.maximum; ++level) {
         glidelinePictures_.push_back(new SkinPicture(window, kGlidelinePreview,
@@ -99,11 +103,11 @@ void HardwareSection::Create(SectionHost& host) {
     for (const SliderSpec& spec : kSpecs) {
         sliders_.push_back(std::make_unique<BoundSlider>(host, spec));
     }
-    accelerationSwitch_ = new SkinCheckBox(window, kAccelerationSwitch,
+    accelerationSwitch_ = new SkinCheckBox(host, kAccelerationSwitch,
                                            QStringLiteral("Enable hardware cursor acceleration"),
                                            EdgeRect(310, 243, 520, 266));
     steadixSwitch_ =
-        new SkinCheckBox(window, kSteadixSwitch, QStringLiteral("disable Quorvane Steadix"),
+        new SkinCheckBox(host, kSteadixSwitch, QStringLiteral("disable Quorvane Steadix"),
                          EdgeRect(27, 375, 200, 395));
     ShowSwitches();
 }

@@ -4,27 +4,42 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/main/Section.h"
 #include "skin/SkinImages.h"
+#include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::app {
 
-QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, Qt::Alignment align,
-                     bool bold, int height) {
+QColor CaptionColour(const SectionHost& host) {
+    return host.SkinColour(skin::res::kColorCaption, skin::kTextColor);
+}
+
+QColor UnitColour(const SectionHost& host) {
+    return host.SkinColour(skin::res::kColorHelpText, skin::kGreyColor);
+}
+
+QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QColor colour,
+                     Qt::Alignment align, bool bold, int height) {
     auto* label = new QLabel(text, window);
     label->setGeometry(rect);
     label->setAlignment(align);
     label->setFont(skin::MakeFont(height, bold ? skin::kWeightBold : skin::kWeightNormal));
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, skin::kTextColor);
+    p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
     return label;
 }
 
-SkinCheckBox::SkinCheckBox(QWidget* window, int id, const QString& caption, const QRect& rect)
-    : SkinWnd<QWidget>(window), caption_(caption) {
+SkinCheckBox::SkinCheckBox(SectionHost& host, int id, const QString& caption, const QRect& rect)
+    : SkinWnd<QWidget>(host.Window()),
+      caption_(caption),
+      colour_(CaptionColour(host)),
+      unchecked_(skin::LoadKeyedPixmap(kUncheckedImage, &host.Skin())),
+      checked_image_(skin::LoadKeyedPixmap(kCheckedImage, &host.Skin())),
+      hover_(skin::LoadKeyedPixmap(kHoverImage, &host.Skin())) {
     SetControlId(id);
     SetDescription(caption);
     setGeometry(rect);
@@ -39,24 +54,19 @@ void SkinCheckBox::SetChecked(bool on) {
 
 void SkinCheckBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const bool enabled = isEnabled();
-    constexpr int kBox = 13;
-    const QRectF box(1.5, (height() - kBox) / 2 + 0.5, kBox, kBox);
-    const QColor edge = !enabled                   ? skin::kGreyColor
-                        : IsHovering() || pressed_ ? skin::kAccentColor
-                                                   : skin::kTextColor;
-    painter.setPen(QPen(edge, 1));
-    painter.setBrush(skin::kEditBackColor);
-    painter.drawRect(box);
-    if (checked_) {
-        painter.setPen(QPen(enabled ? skin::kAccentColor : skin::kGreyColor, 2));
-        const QPointF tick[3] = {box.topLeft() + QPointF(3, 6.5), box.topLeft() + QPointF(5.5, 9.5),
-                                 box.topLeft() + QPointF(10, 3.5)};
-        painter.drawPolyline(tick, 3);
+    if (!enabled) {
+        painter.setOpacity(0.5);
     }
-    painter.setPen(enabled ? skin::kTextColor : skin::kGreyColor);
-    painter.drawText(rect().adjusted(kBox + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    const QPixmap& box = checked_ ? checked_image_
+                         : enabled && (IsHovering() || pressed_) && !hover_.isNull() ? hover_
+                                                                                     : unchecked_;
+    const int boxWidth = box.isNull() ? 0 : box.width();
+    if (!box.isNull()) {
+        painter.drawPixmap(0, (height() - box.height()) / 2, box);
+    }
+    painter.setPen(colour_);
+    painter.drawText(rect().adjusted(boxWidth + 7, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      caption_);
 }
 

@@ -2,6 +2,7 @@
 // in the window's client pixels, captions, check boxes and pictures.
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -15,23 +16,33 @@ class SkinModule;
 
 namespace zul::app {
 
+class SectionHost;
+
 // A rectangle given by its left, top, right and bottom edges, the right and
 // bottom edges outside it.
 constexpr QRect EdgeRect(int left, int top, int right, int bottom) {
     return QRect(left, top, right - left, bottom - top);
 }
 
-// A caption on the window's background; it takes no clicks.
-QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect,
+// A caption on the window's background in `colour`; it takes no clicks.
+QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QColor colour,
                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false,
                      int height = 13);
 
-// A check box drawn in the skin's colours: a small box with the caption
-// beside it. A click anywhere on it toggles it and sends the command of its
-// id to the window.
+// The colours of the resource library: captions, and unit and help texts.
+QColor CaptionColour(const SectionHost& host);
+QColor UnitColour(const SectionHost& host);
+
+// A check box: the resource library's box image (unchecked 160, checked 161,
+// unchecked hover 162) with the caption beside it. A click anywhere on it
+// toggles it and sends the command of its id to the window.
 class SkinCheckBox : public skin::SkinWnd<QWidget> {
   public:
-    SkinCheckBox(QWidget* window, int id, const QString& caption, const QRect& rect);
+    static constexpr int kUncheckedImage = 160;
+    static constexpr int kCheckedImage = 161;
+    static constexpr int kHoverImage = 162;
+
+    SkinCheckBox(SectionHost& host, int id, const QString& caption, const QRect& rect);
     bool IsChecked() const { return checked_; }
     void SetChecked(bool on);
     const QString& Caption() const { return caption_; }
@@ -43,6 +54,8 @@ class SkinCheckBox : public skin::SkinWnd<QWidget> {
 
   private:
     QString caption_;
+    QColor colour_;
+    QPixmap unchecked_, checked_image_, hover_;
     bool checked_ = false;
     bool pressed_ = false;
 };

@@ -12,18 +12,21 @@ namespace {
 constexpr int kWheelBox = 1090;
 
 const SliderSpec kSpecs[] = {
-    {Slider::kWheelLines, 1040, kWheelBox, 49, EdgeRect(14, 132, 203, 166),
-     EdgeRect(204, 134, 256, 160), kLeftColumnImages},
+    {Slider::kWheelLines, 1040, kWheelBox, 49, EdgeRect(299, 112, 570, 146),
+     EdgeRect(576, 117, 627, 143), kRightColumnImages},
     {Slider::kDoubleClick, 1013, 1088, 50, EdgeRect(299, 208, 570, 242),
      EdgeRect(576, 213, 627, 239), kRightColumnImages},
     {Slider::kPointer, 1041, 1089, 51, EdgeRect(299, 322, 570, 356), EdgeRect(576, 331, 613, 349),
      kRightColumnImages},
 };
 
+// A caption: bold ones head a group; units and end marks are drawn in the
+// library's help colour.
 struct CaptionSpec {
     const char* text;
     QRect rect;
     bool bold;
+    bool unit;
     Qt::Alignment align;
 };
 
@@ -32,19 +35,19 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
 const CaptionSpec kCaptions[] = {
-    {"Scroll wheel speed", EdgeRect(17, 112, 200, 130), true, kLeft},
-    {"unit", EdgeRect(204, 116, 256, 132), false, kCentre},
-    {"lines", EdgeRect(260, 134, 296, 160), false, kLeft},
-    {"1", EdgeRect(17, 166, 40, 180), false, kLeft},
-    {"20", EdgeRect(170, 166, 200, 180), false, kRight},
-    {"Double click speed", EdgeRect(302, 186, 500, 205), true, kLeft},
-    {"unit", EdgeRect(576, 192, 627, 208), false, kCentre},
-    {"slow", EdgeRect(302, 244, 360, 258), false, kLeft},
-    {"fast", EdgeRect(510, 244, 568, 258), false, kRight},
-    {"Pointer speed", EdgeRect(302, 300, 500, 319), true, kLeft},
-    {"1", EdgeRect(302, 356, 330, 370), false, kLeft},
-    {"11", EdgeRect(540, 356, 568, 370), false, kRight},
-    {"notch", EdgeRect(576, 350, 627, 364), false, kCentre},
+    {"Scroll wheel speed", EdgeRect(17, 68, 300, 90), true, false, kLeft},
+    {"unit", EdgeRect(576, 100, 627, 114), false, true, kCentre},
+    {"lines", EdgeRect(576, 144, 627, 158), false, true, kCentre},
+    {"1", EdgeRect(302, 146, 330, 160), false, true, kLeft},
+    {"20", EdgeRect(540, 146, 568, 160), false, true, kRight},
+    {"Double click speed", EdgeRect(17, 174, 300, 196), true, false, kLeft},
+    {"unit", EdgeRect(576, 198, 627, 212), false, true, kCentre},
+    {"slow", EdgeRect(302, 244, 360, 258), false, true, kLeft},
+    {"fast", EdgeRect(510, 244, 568, 258), false, true, kRight},
+    {"Pointer speed", EdgeRect(17, 298, 300, 320), true, false, kLeft},
+    {"1", EdgeRect(302, 356, 330, 370), false, true, kLeft},
+    {"11", EdgeRect(540, 356, 568, 370), false, true, kRight},
+    {"notch", EdgeRect(576, 350, 627, 364), false, true, kCentre},
 };
 
 }  // namespace
@@ -56,22 +59,23 @@ QString WindowsSection::PlaceLine() const {
 void WindowsSection::Create(SectionHost& host) {
     host_ = &host;
     QWidget* window = host.Window();
-    captions_.push_back(MakeCaption(window, QStringLiteral("Windows settings"),
-                                    EdgeRect(17, 68, 400, 87), kLeft, true, 15));
-    captions_.push_back(MakeCaption(window, PlaceLine(), EdgeRect(17, 88, 630, 104), kLeft));
+    // The line under the title says where APPLY writes these values.
+    captions_.push_back(
+        MakeCaption(window, PlaceLine(), EdgeRect(17, 92, 560, 106), UnitColour(host), kLeft));
     for (const CaptionSpec& c : kCaptions) {
-        captions_.push_back(
-            MakeCaption(window, QString::fromLatin1(c.text), c.rect, c.align, c.bold));
+        captions_.push_back(MakeCaption(window, QString::fromLatin1(c.text), c.rect,
+                                        c.unit ? UnitColour(host) : CaptionColour(host), c.align,
+                                        c.bold));
     }
     for (const SliderSpec& spec : kSpecs) {
         sliders_.push_back(std::make_unique<BoundSlider>(host, spec));
     }
     onePage_ =
-        new SkinCheckBox(window, kOnePage, QStringLiteral("One Page"), EdgeRect(27, 186, 200, 209));
+        new SkinCheckBox(host, kOnePage, QStringLiteral("One Page"), EdgeRect(27, 118, 200, 141));
     precision_ =
-        new SkinCheckBox(window, kEnhancePrecision, QStringLiteral("Enhance pointer precision"),
+        new SkinCheckBox(host, kEnhancePrecision, QStringLiteral("Enhance pointer precision"),
                          EdgeRect(310, 374, 540, 397));
-    // The double-clicks count inside (390, 248)-(482, 283); the button is one row taller.
+    // The double-clicks count inside (390, 248)-(482, 283).
     test_ = new DoubleClickTest(window, EdgeRect(390, 248, 482, 283));
     ShowSwitches();
 }
