@@ -1,5 +1,6 @@
 // Photographs the Hardware settings and Windows settings sections and the
-// advice panel open on a topic, in a real X window, on the stand-in window:
+// advice panel open on a topic, in the real main window over the virtual
+// mouse, in a real X window:
 //   settings_screenshots <output folder>
 // Fails when a picture could not be taken or shows nothing of its controls.
 #include <QApplication>
@@ -9,10 +10,8 @@
 #include <cstdio>
 #include <set>
 
-#include "TestSupport.h"
-#include "app/settings/AdviceContents.h"
-#include "app/settings/HardwareSection.h"
-#include "app/settings/WindowsSection.h"
+#include "InWindowSupport.h"
+#include "skin/HoverButton.h"
 
 using namespace zul;
 using namespace zul::app;
@@ -32,14 +31,17 @@ int Colours(const QImage& image, const QRect& area) {
 }
 
 bool Photograph(QWidget* window, const QString& path, const QRect& mustShow) {
-    window->update();
-    QTest::qWait(200);  // the X server paints and sends the exposures
+    QTest::qWait(300);  // the X server paints and sends the exposures
     const QImage image = window->grab().toImage();
     const bool saved = image.save(path);
     const int colours = image.isNull() ? 0 : Colours(image, mustShow);
     std::printf("%s: %dx%d, %d colours in the controls' area\n", qPrintable(path), image.width(),
                 image.height(), colours);
     return saved && colours > 8;
+}
+
+void Press(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
 }  // namespace
@@ -51,41 +53,31 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    FakeHost host;
-    LoadProfiles(host, [](ProfileRecord& r) {
-        r.buttons.cpiLevels[0] = 1200;
-        r.settings.reportRate = 960;
-        r.settings.angleSnapping = 120;
-        r.settings.jitterCorrection = 130;
-        r.settings.accelerationEnabled = 1;
-        r.settings.accelerationPercent = 25;
-        r.settings.enhancePointerPrecision = 1;
-    });
-    HardwareSection hardware;
-    WindowsSection windows(PointerPlace::kGnome);
-    AdviceContents panel;
-    host.Add(hardware);
-    host.Add(windows);
-    host.AddPanel(panel);
-    windows.SetShown(false);
-    QWidget* window = host.Window();
-    window->setFixedSize(641, 512);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window)) {
-        std::fprintf(stderr, "the window was never shown\n");
+    sim::MouseState state = sim::MouseState::Defaults();
+    auto& block1 = state.blocks[0][0];
+    block1[4] = 960 & 0xFF;  // report rate 960, frame bytes 10-11
+    block1[5] = 960 >> 8;
+    block1[10] = 1;    // acceleration on, frame byte 16
+    block1[11] = 25;   // 25 %, frame byte 17
+    block1[13] = 120;  // Glideline level 4, frame byte 19
+    block1[14] = 130;  // Steadix level 6, frame byte 20
+    zul::test::WindowRig rig(state);
+    if (!rig.Start() || !QTest::qWaitFor([] { return Flags().initialLoadDone != 0; }, kReadyMs)) {
+        std::fprintf(stderr, "the main window did not get ready\n");
         return 1;
     }
+    QWidget* window = rig.window.get();
     const QRect sectionArea(2, 62, 638, 349);
+    Press(rig.window->Button(kSectionHardware));
     bool ok = Photograph(window, out.filePath("settings-hardware.png"), sectionArea);
-
-    hardware.SetShown(false);
-    windows.SetShown(true);
+    Press(rig.window->Button(kSectionWindows));
     ok = Photograph(window, out.filePath("settings-windows.png"), sectionArea) && ok;
-
-    window->setFixedSize(841, 512);
-    panel.SetOpen(true);
-    QTest::mouseClick(panel.TopicButton(1151), Qt::LeftButton, {}, QPoint(20, 8));
-    ok = panel.TextShown() && ok;
+    Press(rig.window->Button(kIdAdviceOpen));
+    auto* topic = ById<skin::CHoverButtonV2>(window, 1151);
+    if (topic == nullptr) {
+        return 1;
+    }
+    Press(topic);
     ok = Photograph(window, out.filePath("settings-advice.png"), QRect(643, 79, 173, 316)) && ok;
     return ok ? 0 : 1;
 }
