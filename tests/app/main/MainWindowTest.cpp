@@ -6,9 +6,11 @@
 #include "WindowFixture.h"
 #include "app/main/OptionsSection.h"
 #include "app/main/RenameEdit.h"
+#include "app/wait/UpgradeDlg.h"
 #include "device/ProfileSet.h"
 #include "skin/BitmapComboBox.h"
 #include "skin/HoverButton.h"
+#include "upgrade/UpgradeFlow.h"
 
 namespace zul::test {
 
@@ -47,6 +49,47 @@ void Click(QWidget* widget) {
 sim::MouseState ActiveGaming() {
     sim::MouseState state = sim::MouseState::Defaults();
     state.activeProfile = 2;  // "Gaming", CPI 1600 / 3200
+    return state;
+}
+
+// Answers the upgrade window as a user would, from a timer that runs inside
+// its modal loop, and moves the fake clock on so that the mouse's restart and
+// the window's waits come round.
+class UpgradeUser : public QObject {
+  public:
+    UpgradeUser(FakeClock& clock, bool accept) : clock_(clock), accept_(accept) {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] { Act(); });
+        timer_.start();
+    }
+    int prompts = 0;
+    bool succeeded = false;
+
+  private:
+    void Act() {
+        auto* dialog = dynamic_cast<app::CUpgradeDlg*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        UpgradeFlow& flow = dialog->Flow();
+        if (flow.State() == UpgradeState::kPrompt) {
+            ++prompts;
+            Click(dialog->Button(accept_ ? 0 : 1));
+        } else if (flow.State() == UpgradeState::kFinished) {
+            succeeded = flow.Succeeded();
+            Click(dialog->OkButton());
+        } else {
+            clock_.Advance(100);
+        }
+    }
+    FakeClock& clock_;
+    bool accept_;
+    QTimer timer_;
+};
+
+sim::MouseState AtFirmware(FirmwareVersion version) {
+    sim::MouseState state = sim::MouseState::Defaults();
+    state.firmware = version;
     return state;
 }
 
@@ -283,6 +326,36 @@ class MainWindowTest : public QObject {
                  (QStringList{QStringLiteral(" | Unable to find any device"),
                               QStringLiteral("Error | No Quorvane Zul detected!")}));
         QCOMPARE(rig.window->ExitStatus(), 1);
+    }
+
+    void olderFirmwareIsUpgradedAndThenLoaded() {
+        WindowRig rig(AtFirmware({1, 4, 1}));
+        rig.mouse.SetClock(rig.clock);
+        UpgradeUser user(rig.clock, true);
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, 60000);
+        QCOMPARE(user.prompts, 1);
+        QVERIFY(user.succeeded);
+        QCOMPARE(rig.mouse.State().firmware, (FirmwareVersion{1, 4, 2}));
+        QVERIFY(rig.window->isEnabled());
+        QCOMPARE(rig.window->Versions().preUpgrade, (FirmwareVersion{1, 4, 1}));
+        QCOMPARE(rig.window->Button(app::kIdProfile1 + 1)->Caption(), QStringLiteral("Precision"));
+        const Bytes commands = rig.Commands();
+        QVERIFY(std::count(commands.begin(), commands.end(), CMD_READ_PROFILE_BLOCK) == 15);
+    }
+
+    void decliningTheUpgradeEndsTheProgram() {
+        WindowRig rig(AtFirmware({1, 4, 1}));
+        rig.mouse.SetClock(rig.clock);
+        UpgradeUser user(rig.clock, false);
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 20000);
+        QCOMPARE(user.prompts, 1);
+        QCOMPARE(rig.window->ExitStatus(), 0);
+        QCOMPARE(Flags().initialLoadDone.load(), std::uint8_t{0});
+        const Bytes commands = rig.Commands();
+        QVERIFY(std::count(commands.begin(), commands.end(), CMD_READ_PROFILE_BLOCK) == 0);
+        QVERIFY(std::count(commands.begin(), commands.end(), CMD_FIRMWARE_START) == 0);
     }
 
     void withoutTheResourceLibraryTheStartFails() {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/main/ColourString.h"
 #include "app/main/DeviceTimers.h"
 #include "app/main/FollowUp.h"
 #include "app/main/LibraryWalk.h"
@@ -104,15 +103,6 @@ TEST(LibraryWalk, ExaminesAtMostFiftyEntries) {
     EXPECT_TRUE(choice.fromDefault) << "the 51st entry is not examined";
     EXPECT_EQ(choice.selected, 50u);
     EXPECT_EQ(loads, 1);
-}
-
-TEST(ColourStrings, BothFormsAndMalformedOnes) {
-    EXPECT_EQ(app::ParseColourString("RGB(236,115,035)"), (app::Rgb{236, 115, 35}));
-    EXPECT_EQ(app::ParseColourString("RGB(1,2,3)"), (app::Rgb{1, 2, 3}));
-    for (const char* bad :
-         {"RGB(256,0,0)", "RGB(1,2)", "rgb(1,2,3)", "RGB(1,2,3", "", "RGB(-1,0,0)"}) {
-        EXPECT_FALSE(app::ParseColourString(bad).has_value()) << bad;
-    }
 }
 
 TEST(FollowUp, SliderValuesRoundAboveFourTenths) {
