@@ -153,6 +153,23 @@ class InWindowTest : public QObject {
             QVERIFY2(dump.output.find(line) != std::string::npos, dump.output.c_str());
         }
     }
+
+    // A save the mouse did not take whole leaves the desktop as it was.
+    void failedSaveLeavesTheDesktopAlone() {
+        WindowRig rig;
+        rig.pointer.speed = 4;
+        QVERIFY(StartReady(rig));
+        Press(rig.window->Button(kSectionWindows));
+        TypeInto(ById<skin::CBitmapEditCtrlV2>(rig.window.get(), 1089), QStringLiteral("9"));
+        rig.mouse.InjectFault(sim::FaultKind::kDeviceStatus, 1000, CMD_WRITE_PROFILE_BLOCK);
+        Press(rig.window->Button(kIdApply));
+        QVERIFY(QTest::qWaitFor(
+            [&rig] { return rig.window->isEnabled() && rig.window->Waiting() == nullptr; },
+            kReadyMs));
+        QVERIFY(!rig.services.messages.isEmpty());
+        QCOMPARE(rig.pointer.writes, 0);
+        QCOMPARE(rig.pointer.speed, 4);
+    }
 };
 
 int RunInWindowTests(int argc, char** argv) {
