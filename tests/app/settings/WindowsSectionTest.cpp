@@ -241,14 +241,20 @@ class WindowsSectionTest : public QObject {
     // With --simulate the program's own file, never the desktop.
     void SimulateUsesTheProgramFile() {
         QTemporaryDir config;
-        const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray old = qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
+                                   ? qgetenv("XDG_CONFIG_HOME")
+                                   : QByteArray();
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         WindowPointerSettings chosen = ChooseWindowPointerSettings(true);
         QCOMPARE(chosen.place, PointerPlace::kProgramFile);
         QVERIFY(chosen.settings->SetMouseSpeed(14));
         QCOMPARE(ChooseWindowPointerSettings(true).settings->MouseSpeed(), 14);
         QVERIFY(QDir(config.path()).exists(QStringLiteral("Quorvane Zul")));
-        qputenv("XDG_CONFIG_HOME", old);
+        if (old.isNull()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", old);
+        }
     }
 };
 
