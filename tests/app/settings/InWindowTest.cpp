@@ -154,6 +154,25 @@ class InWindowTest : public QObject {
         }
     }
 
+    // A moved slider's box follows through the window's follow-up timer with
+    // the value rounded up above a fraction of 0.4; the truncated value is kept.
+    void numberBoxFollowsAMovedSlider() {
+        WindowRig rig;
+        QVERIFY(StartReady(rig));
+        QWidget* window = rig.window.get();
+        Press(rig.window->Button(kSectionHardware));
+        auto* slider = ById<skin::CBitmapSliderCtrl>(window, 1047);
+        auto* box = ById<skin::CBitmapEditCtrlV2>(window, 1113);
+        QCOMPARE(box->text(), QStringLiteral("800"));
+        MoveSlider(slider, slider->width() / 2 + 3);
+        const double value = rig.window->Editor().SliderValue(Slider::kCpi1);
+        QVERIFY(value != 800.0);
+        const int whole = static_cast<int>(value);
+        const int rounded = whole + (value - whole > 0.4 ? 1 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString::number(rounded), kReadyMs);
+        QCOMPARE(rig.window->Editor().StoredSliderValue(Slider::kCpi1), whole);
+    }
+
     // A save the mouse did not take whole leaves the desktop as it was.
     void failedSaveLeavesTheDesktopAlone() {
         WindowRig rig;
