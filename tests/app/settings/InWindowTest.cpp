@@ -2,6 +2,7 @@
 // the virtual mouse: section switches, the panel across them, and APPLY from
 // the window's own button reaching the mouse, the desktop and a new process.
 #include <QtTest>
+#include <algorithm>
 
 #include "InWindowSupport.h"
 #include "TestSupport.h"
@@ -152,6 +153,25 @@ class InWindowTest : public QObject {
               "  Enhance pointer precision: off\n"}) {
             QVERIFY2(dump.output.find(line) != std::string::npos, dump.output.c_str());
         }
+    }
+
+    // Enter ends typing in a number box: it shows the kept value and neither
+    // applies nor closes the window.
+    void enterInANumberBoxOnlyEndsTyping() {
+        WindowRig rig;
+        QVERIFY(StartReady(rig));
+        Press(rig.window->Button(kSectionHardware));
+        auto* box = ById<skin::CBitmapEditCtrlV2>(rig.window.get(), 1115);
+        rig.mouse.ClearLog();
+        TypeInto(box, QStringLiteral("4000"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), QStringLiteral("1000"));
+        QCOMPARE(rig.window->Editor().StoredSliderValue(Slider::kReportRate), 1000);
+        QVERIFY(rig.window->Waiting() == nullptr);
+        QVERIFY(rig.window->isVisible());
+        // The presence poll may have asked for the version meanwhile; nothing was saved.
+        const std::vector<std::uint8_t> sent = rig.Commands();
+        QVERIFY(std::find(sent.begin(), sent.end(), CMD_SAVE_BEGIN) == sent.end());
     }
 
     // A moved slider's box follows through the window's follow-up timer with
