@@ -200,9 +200,24 @@ void CHoverButtonV2::paintEvent(QPaintEvent*) {
     if (spacing_ != 0) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing_);
     }
-    painter.setFont(font);
     painter.setPen(CaptionColorFor(look));
-    painter.drawText(r, textFormat_, caption_);
+    const QString text = FitCaption(font, r.width());
+    painter.setFont(font);
+    painter.drawText(r, textFormat_, text);
+}
+
+// A single-line caption wider than its room is drawn smaller, down to 9
+// pixels, and cut with an ellipsis only below that.
+QString CHoverButtonV2::FitCaption(QFont& font, int room) const {
+    if (!shrinkCaption_ || (textFormat_ & Qt::TextWordWrap) || room <= 0) {
+        return caption_;
+    }
+    constexpr int kMargin = 4, kSmallest = 9;
+    int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    while (QFontMetrics(font).horizontalAdvance(caption_) > room - kMargin && pixels > kSmallest) {
+        font.setPixelSize(--pixels);
+    }
+    return QFontMetrics(font).elidedText(caption_, Qt::ElideRight, room - kMargin);
 }
 
 void CHoverButtonV2::mousePressEvent(QMouseEvent* event) {
@@ -212,11 +227,18 @@ void CHoverButtonV2::mousePressEvent(QMouseEvent* event) {
         return;
     }
     pressed_ = true;
+    held_ = true;
     update();
 }
 
 void CHoverButtonV2::mouseMoveEvent(QMouseEvent* event) {
-    SetHovering(rect().contains(event->position().toPoint()));
+    const bool inside = rect().contains(event->position().toPoint());
+    SetHovering(inside);
+    // While the button is held, the pressed look follows the pointer in and out.
+    if (held_ && pressed_ != inside) {
+        pressed_ = inside;
+        update();
+    }
 }
 
 void CHoverButtonV2::ToggleAt(QPoint p) {
@@ -245,8 +267,9 @@ void CHoverButtonV2::mouseReleaseEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    const bool wasPressed = pressed_;
+    const bool wasPressed = held_ || pressed_;
     pressed_ = false;
+    held_ = false;
     const QPoint p = event->position().toPoint();
     if (toggle_ && !locked_) {
         ToggleAt(p);
