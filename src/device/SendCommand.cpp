@@ -201,6 +201,11 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
             break;
         }
     }
+    // The acknowledge owed for a bad data report does not make the exchange
+    // good: when every attempt failed, the command failed.
+    if (link->transactionOk == 0 && result == 0) {
+        result = 1;
+    }
     return result;
 }
 
