@@ -1,6 +1,7 @@
 #include "cli/ProfileSession.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "cli/FirmwareGate.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
+#include "device/SendCommand.h"
 #include "platform/Paths.h"
 #include "platform/PointerSettingsGio.h"
 
@@ -47,6 +49,11 @@ bool ProfileSession::Load(bool requireCurrentFirmware) {
     }
     const int result = LoadAllProfiles(context_.Connection().Link(), context_.GetClock(),
                                        kStateLoadingProfiles, editor_->Set(), ShowMacroMessage);
+    if (IsDeviceGone(result)) {
+        PrintError("the mouse went away while its profiles were read (" +
+                   std::string(std::strerror(result)) + "). Plug it in again and retry.");
+        return false;
+    }
     if (result != 0) {
         PrintError("the profiles could not be read from the mouse (error " +
                    std::to_string(result) + "). Unplug it, plug it in again and retry.");
@@ -68,6 +75,13 @@ bool ProfileSession::SaveSet(const DeviceProfileSet& set) {
                         [this, &pointerOk](const DeviceProfileSet& saved, int index) {
                             pointerOk = editor_->ApplyWindowsPointerSettings(saved, index);
                         });
+    if (IsDeviceGone(result)) {
+        PrintError("the mouse went away while the profiles were written (" +
+                   std::string(std::strerror(result)) +
+                   "); it may hold some of the new values, and the desktop was left alone. Plug "
+                   "it in again and run the command again.");
+        return false;
+    }
     if (result != 0) {
         PrintError("the profiles were not all written to the mouse (error " +
                    std::to_string(result) +
