@@ -2,11 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "cli/BackupDocument.h"
 #include "cli/FirmwareGate.h"
+#include "device/FileStore.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
 #include "device/SendCommand.h"
@@ -16,6 +15,9 @@
 namespace zul::cli {
 
 namespace {
+
+// Five profiles with every slot's macro full take about 400 KB.
+constexpr std::size_t kMaxBackupFileBytes = 2 * 1024 * 1024;
 
 void ShowMacroMessage(const std::string& text, const std::string& caption) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -102,11 +104,11 @@ bool WriteBackup(CliContext& context, const std::string& path, bool requireCurre
     }
     DeviceProfileSet set = session.Editor().Set();
     set.activeProfile = session.MouseActiveProfile();
-    std::ofstream out(path, std::ios::trunc);
-    out << BackupToJson(set);
-    out.close();
-    if (!out) {
-        PrintError("cannot write " + path + ". Check the folder and that you may write to it.");
+    // Replaced whole: a backup cut short by a crash or a full disk would
+    // leave neither the old profiles nor the new ones.
+    std::string error;
+    if (!ReplaceFile(path, BackupToJson(set), error)) {
+        PrintError(error + ". Check the folder and that you may write to it.");
         return false;
     }
     return true;
@@ -114,15 +116,15 @@ bool WriteBackup(CliContext& context, const std::string& path, bool requireCurre
 
 bool ReadBackupFile(const std::string& path, DeviceProfileSet& set,
                     const std::string& failureNote) {
-    std::ifstream in(path);
-    if (!in) {
-        PrintError("cannot open " + path + ". Check the path and that you may read the file.");
+    std::string text;
+    if (const FileRead read = ReadWholeFile(path, kMaxBackupFileBytes, text);
+        read != FileRead::kOk) {
+        PrintError(path + " " + DescribeFileRead(read, kMaxBackupFileBytes) +
+                   ". Check the path and that you may read the file.");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!BackupFromJson(text.str(), set, error)) {
+    if (!BackupFromJson(text, set, error)) {
         PrintError(path + " is not a profile backup: " + error + failureNote);
         return false;
     }
