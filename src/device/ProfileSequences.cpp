@@ -76,9 +76,10 @@ int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& s
         return 1;
     }
     int firstFailure = 0;
-    KeepFirstFailure(firstFailure, SendSaveBegin(link));
-    if (link.goneError != 0) {
-        return link.goneError;
+    // The mouse takes profile writes only after its save-begin: without it
+    // nothing can be saved, and every write would be refused and retried.
+    if (const int begin = SendSaveBegin(link); begin != 0) {
+        return begin;
     }
     // The mouse needs this long to prepare its flash for the profiles.
     clock.SleepMs(kSaveBeginPauseMs);

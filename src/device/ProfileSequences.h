@@ -31,8 +31,9 @@ using ApplyPointerCallback = std::function<void(const DeviceProfileSet& set, int
 // Save-begin and a 2 s pause; per profile the name (only when not empty),
 // the three blocks and the button macros; the active profile, the pointer
 // settings of that profile while the link is open, and save-end. No failure
-// stops the sequence but a mouse that is gone, which ends it at once (and
-// leaves the desktop alone). Returns 0, the error that said the mouse is
+// stops the sequence but a failed save-begin (the mouse would refuse every
+// write) and a mouse that is gone, which end it at once (and leave the
+// desktop alone). Returns 0, the error that said the mouse is
 // gone, or the result of the first failed command (1 when the link is not
 // open and nothing was sent).
 int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,

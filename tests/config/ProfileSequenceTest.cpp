@@ -124,12 +124,23 @@ TEST_F(ProfileSequences, ConditionsAndFailuresNeverStopTheSequence) {
     EXPECT_EQ(std::u16string(FieldText(set->profiles[0].name)), u"Default");
     mouse.ClearFaults();
 
-    // A failing save-begin still writes every profile and ends the save.
+    // Without its save-begin the mouse refuses every profile write: a save
+    // whose save-begin failed writes nothing and leaves the desktop alone.
     mouse.ClearLog();
     mouse.InjectFault(sim::FaultKind::kFailWrite, 1000, CMD_SAVE_BEGIN);
+    bool applied = false;
+    EXPECT_NE(
+        SaveAllProfiles(Link(), clock, *set, [&](const DeviceProfileSet&, int) { applied = true; }),
+        0);
+    EXPECT_TRUE(CommandBytes(mouse).empty());
+    EXPECT_FALSE(applied);
+    // A failing block write does not stop the others.
+    mouse.ClearFaults();
+    mouse.ClearLog();
+    mouse.InjectFault(sim::FaultKind::kFailWrite, 100, CMD_WRITE_PROFILE_BLOCK);
     EXPECT_NE(SaveAllProfiles(Link(), clock, *set, {}), 0);
     const auto commands = CommandBytes(mouse);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), CMD_WRITE_PROFILE_BLOCK), 15);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), CMD_WRITE_PROFILE_BLOCK), 14);
     EXPECT_EQ(commands.back(), CMD_SAVE_END);
 }
 
