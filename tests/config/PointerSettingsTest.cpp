@@ -3,7 +3,11 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "config/ProfileEditor.h"
 
@@ -31,6 +35,33 @@ TEST(FilePointerSettings, KeepsEveryValueAndStartsFromDefaults) {
     EXPECT_EQ(again.WheelScrollLines(), -1);
     EXPECT_EQ(again.DoubleClickTimeMs(), 200);
     EXPECT_EQ(again.GetMouseParameters(), kNoPrecision);
+}
+
+// Writers of one settings file (zulctl commands at once): each write
+// has its own temporary, so none fails and the file is always whole.
+TEST(FilePointerSettings, WritersAtOnceEachReplaceTheWholeFile) {
+    test::TempFolder folder;
+    const auto path = folder.Path() / "pointer.conf";
+    std::atomic<int> failures{0};
+    auto writer = [&](int speed) {
+        FilePointerSettings settings(path);
+        for (int i = 0; i < 100; ++i) {
+            if (!settings.SetMouseSpeed(speed)) {
+                ++failures;
+            }
+        }
+    };
+    std::vector<std::thread> writers;
+    for (const int speed : {5, 8, 12, 15}) {
+        writers.emplace_back(writer, speed);
+    }
+    for (auto& thread : writers) {
+        thread.join();
+    }
+    EXPECT_EQ(failures.load(), 0);
+    const int speed = FilePointerSettings(path).MouseSpeed();
+    EXPECT_TRUE(speed == 5 || speed == 8 || speed == 12 || speed == 15) << speed;
+    EXPECT_EQ(test::FileNames(folder.Path()), std::vector<std::string>{"pointer.conf"});
 }
 
 TEST(GioPointerSettings, SpeedScaleMeetsGnomesAtBothEndsAndTheDefault) {
