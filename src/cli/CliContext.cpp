@@ -16,9 +16,28 @@ void PrintError(const std::string& message) {
     std::fprintf(stderr, "zulctl: %s\n", message.c_str());
 }
 
+namespace {
+
+void SayWaitingForState() {
+    std::fprintf(stderr, "zulctl: waiting for another zulctl that uses the same state file\n");
+}
+
+}  // namespace
+
 CliContext::~CliContext() {
     connection_.reset();
-    SaveSimulation();
+    if (!finished_) {
+        SaveSimulation();
+    }
+}
+
+int CliContext::Finish(int exitCode) {
+    finished_ = true;
+    connection_.reset();
+    if (!SaveSimulation()) {
+        return kExitFailure;
+    }
+    return exitCode;
 }
 
 bool CliContext::Init() {
@@ -26,12 +45,23 @@ bool CliContext::Init() {
         sim::MouseState state = sim::MouseState::Defaults();
         if (!options_.simulateFile.empty()) {
             std::string error;
+            stateLock_ =
+                platform::FileLock::Acquire(options_.simulateFile, error, SayWaitingForState);
+            if (!stateLock_) {
+                PrintError("cannot lock the virtual mouse's state: " + error);
+                return false;
+            }
             if (!sim::LoadStateFile(options_.simulateFile, state, error)) {
                 PrintError("cannot load the virtual mouse: " + error);
                 return false;
             }
         }
         mouse_ = std::make_unique<sim::VirtualMouse>(state);
+        // For scripted tests: the virtual mouse is unplugged after this many
+        // commands, as an owner might pull it out in the middle of a command.
+        if (const char* unplug = std::getenv("ZUL_SIM_UNPLUG_AFTER"); unplug != nullptr) {
+            mouse_->UnplugAfterCommands(std::atoi(unplug));
+        }
         if (const char* noWait = std::getenv("ZUL_NO_DEVICE_WAIT");
             noWait != nullptr && std::string(noWait) == "1") {
             clock_ = &fakeClock_;
@@ -96,7 +126,8 @@ bool CliContext::SaveSimulation() {
     }
     std::string error;
     if (!sim::SaveStateFile(options_.simulateFile, mouse_->State(), error)) {
-        PrintError("cannot save the virtual mouse: " + error);
+        PrintError("cannot save the virtual mouse: " + error +
+                   ". What this command changed on it is lost.");
         return false;
     }
     return true;

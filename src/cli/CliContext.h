@@ -9,6 +9,7 @@
 #include "device/Clock.h"
 #include "device/Connection.h"
 #include "device/HidBackend.h"
+#include "platform/FileLock.h"
 #include "sim/VirtualMouse.h"
 
 namespace zul::cli {
@@ -35,8 +36,12 @@ class CliContext {
     // The options as parsed; set before Init.
     void Configure(CliOptions options) { options_ = std::move(options); }
     const CliOptions& Options() const { return options_; }
-    // Sets up the backend; false (with a message on stderr) when the
-    // virtual mouse's state file cannot be read.
+    // Sets up the backend; false (with a message on stderr) when the virtual
+    // mouse's state file cannot be locked or read. The state file stays
+    // locked until the context ends, so that commands run at once on one
+    // file take turns instead of losing each other's changes. With the
+    // virtual mouse, ZUL_SIM_UNPLUG_AFTER=N in the environment unplugs it
+    // after N commands (for scripted tests).
     bool Init();
     HidBackend& Backend() { return *backend_; }
     sim::VirtualMouse* Mouse() { return mouse_.get(); }
@@ -51,6 +56,9 @@ class CliContext {
 
     // Writes the virtual mouse's state back to its file, if it has one.
     bool SaveSimulation();
+    // The end of a command: saves the virtual mouse's state and gives the
+    // command's exit code, or kExitFailure when the state could not be saved.
+    int Finish(int exitCode);
 
   private:
     // Names on stderr every other process that holds the mouse's
@@ -58,6 +66,8 @@ class CliContext {
     void WarnAboutOtherHolders();
 
     CliOptions options_;
+    std::unique_ptr<platform::FileLock> stateLock_;
+    bool finished_ = false;
     std::unique_ptr<sim::VirtualMouse> mouse_;
     std::unique_ptr<HidBackend> base_;
     std::unique_ptr<HidBackend> trace_;

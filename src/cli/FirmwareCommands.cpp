@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,10 +13,12 @@
 #include "cli/FirmwareGate.h"
 #include "cli/ProfileSession.h"
 #include "device/Commands.h"
+#include "device/FileStore.h"
 #include "platform/DeviceWatcher.h"
 #include "platform/Paths.h"
 #include "upgrade/FirmwareResource.h"
 #include "upgrade/FirmwareTransfer.h"
+#include "upgrade/IntelHex.h"
 #include "upgrade/UpgradeFlow.h"
 #include "upgrade/VersionCheck.h"
 
@@ -136,12 +136,17 @@ int RunImage(CliContext& /*context*/, const std::string& hexPath, const std::str
         }
         hex = *resource;
     } else {
-        std::ifstream in(hexPath, std::ios::binary);
-        if (!in) {
-            PrintError("cannot read " + hexPath + "; check the path");
+        std::error_code same;
+        if (std::filesystem::equivalent(hexPath, outPath, same)) {
+            PrintError("--out " + outPath + " is the HEX file itself; give another file");
+            return kExitUsage;
+        }
+        if (const FileRead read = ReadWholeFile(hexPath, kMaxHexTextBytes, text);
+            read != FileRead::kOk) {
+            PrintError(hexPath + " " + DescribeFileRead(read, kMaxHexTextBytes) +
+                       "; check the path");
             return kExitFailure;
         }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         hex = text;
     }
     auto image = std::make_unique<FirmwareImage>();
@@ -151,19 +156,12 @@ int RunImage(CliContext& /*context*/, const std::string& hexPath, const std::str
                    DescribeHexParseError(image->parse.error) + "; nothing was written");
         return kExitFailure;
     }
-    const std::string temporary = outPath + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(image->Data()), kFirmwareImageSize);
-        if (!out.flush()) {
-            PrintError("cannot write " + outPath + "; check the folder and the free space");
-            std::remove(temporary.c_str());
-            return kExitFailure;
-        }
-    }
-    if (std::rename(temporary.c_str(), outPath.c_str()) != 0) {
-        PrintError("cannot write " + outPath + "; check the folder");
-        std::remove(temporary.c_str());
+    std::string error;
+    if (!ReplaceFile(
+            outPath,
+            std::string_view(reinterpret_cast<const char*>(image->Data()), kFirmwareImageSize),
+            error)) {
+        PrintError(error + "; check the folder and the free space");
         return kExitFailure;
     }
     std::printf("Image:           %s\n", outPath.c_str());

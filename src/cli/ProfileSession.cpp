@@ -1,19 +1,23 @@
 #include "cli/ProfileSession.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "cli/BackupDocument.h"
 #include "cli/FirmwareGate.h"
+#include "device/FileStore.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
+#include "device/SendCommand.h"
 #include "platform/Paths.h"
 #include "platform/PointerSettingsGio.h"
 
 namespace zul::cli {
 
 namespace {
+
+// Five profiles with every slot's macro full take about 400 KB.
+constexpr std::size_t kMaxBackupFileBytes = 2 * 1024 * 1024;
 
 void ShowMacroMessage(const std::string& text, const std::string& caption) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -47,6 +51,11 @@ bool ProfileSession::Load(bool requireCurrentFirmware) {
     }
     const int result = LoadAllProfiles(context_.Connection().Link(), context_.GetClock(),
                                        kStateLoadingProfiles, editor_->Set(), ShowMacroMessage);
+    if (IsDeviceGone(result)) {
+        PrintError("the mouse went away while its profiles were read (" +
+                   std::string(std::strerror(result)) + "). Plug it in again and retry.");
+        return false;
+    }
     if (result != 0) {
         PrintError("the profiles could not be read from the mouse (error " +
                    std::to_string(result) + "). Unplug it, plug it in again and retry.");
@@ -68,6 +77,13 @@ bool ProfileSession::SaveSet(const DeviceProfileSet& set) {
                         [this, &pointerOk](const DeviceProfileSet& saved, int index) {
                             pointerOk = editor_->ApplyWindowsPointerSettings(saved, index);
                         });
+    if (IsDeviceGone(result)) {
+        PrintError("the mouse went away while the profiles were written (" +
+                   std::string(std::strerror(result)) +
+                   "); it may hold some of the new values, and the desktop was left alone. Plug "
+                   "it in again and run the command again.");
+        return false;
+    }
     if (result != 0) {
         PrintError("the profiles were not all written to the mouse (error " +
                    std::to_string(result) +
@@ -88,11 +104,11 @@ bool WriteBackup(CliContext& context, const std::string& path, bool requireCurre
     }
     DeviceProfileSet set = session.Editor().Set();
     set.activeProfile = session.MouseActiveProfile();
-    std::ofstream out(path, std::ios::trunc);
-    out << BackupToJson(set);
-    out.close();
-    if (!out) {
-        PrintError("cannot write " + path + ". Check the folder and that you may write to it.");
+    // Replaced whole: a backup cut short by a crash or a full disk would
+    // leave neither the old profiles nor the new ones.
+    std::string error;
+    if (!ReplaceFile(path, BackupToJson(set), error)) {
+        PrintError(error + ". Check the folder and that you may write to it.");
         return false;
     }
     return true;
@@ -100,15 +116,15 @@ bool WriteBackup(CliContext& context, const std::string& path, bool requireCurre
 
 bool ReadBackupFile(const std::string& path, DeviceProfileSet& set,
                     const std::string& failureNote) {
-    std::ifstream in(path);
-    if (!in) {
-        PrintError("cannot open " + path + ". Check the path and that you may read the file.");
+    std::string text;
+    if (const FileRead read = ReadWholeFile(path, kMaxBackupFileBytes, text);
+        read != FileRead::kOk) {
+        PrintError(path + " " + DescribeFileRead(read, kMaxBackupFileBytes) +
+                   ". Check the path and that you may read the file.");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!BackupFromJson(text.str(), set, error)) {
+    if (!BackupFromJson(text, set, error)) {
         PrintError(path + " is not a profile backup: " + error + failureNote);
         return false;
     }

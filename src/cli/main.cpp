@@ -6,10 +6,12 @@
 
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
+#include "platform/DiskSync.h"
 
 using namespace zul::cli;
 
 int main(int argc, char** argv) {
+    zul::platform::InstallDiskSync();
     CLI::App app{"zulctl: configure the Quorvane Zul mouse from the command line", "zulctl"};
     app.require_subcommand(1);
     // Global options are also taken after the command: `zulctl info --json`.
@@ -50,5 +52,5 @@ int main(int argc, char** argv) {
     if (!context.Init()) {
         return kExitFailure;
     }
-    return action ? action() : kExitUsage;
+    return action ? context.Finish(action()) : kExitUsage;
 }

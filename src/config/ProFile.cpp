@@ -1,9 +1,7 @@
 #include "config/ProFile.h"
 
-#include <fstream>
-#include <system_error>
-
 #include "config/Archive.h"
+#include "device/FileStore.h"
 
 namespace zul {
 
@@ -71,50 +69,21 @@ ProFileResult ParseProFile(const std::uint8_t* data, std::size_t size, ProFileCo
 
 ProFileResult WriteProFile(const std::filesystem::path& path, const ProFileContents& contents) {
     const std::vector<std::uint8_t> bytes = SerializeProFile(contents);
-    std::filesystem::path temporary = path;
-    temporary += ".partial";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            return {false, "the file cannot be created"};
-        }
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return {false, "the file cannot be written"};
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return {false, "the file cannot be replaced"};
+    std::string error;
+    if (!ReplaceFile(path,
+                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                     error)) {
+        return {false, error};
     }
     return {true, {}};
 }
 
 ProFileResult ReadProFile(const std::filesystem::path& path, ProFileContents& out) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        return {false, "the file cannot be opened"};
+    std::string bytes;
+    if (const FileRead read = ReadWholeFile(path, kMaxProFileBytes, bytes); read != FileRead::kOk) {
+        return {false, "the file " + DescribeFileRead(read, kMaxProFileBytes)};
     }
-    const std::streamoff end = file.tellg();
-    if (end < 0) {
-        return {false, "the file cannot be read"};
-    }
-    if (static_cast<std::uint64_t>(end) > kMaxProFileBytes) {
-        return {false, "the file is far larger than any profile file"};
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(end));
-    file.seekg(0);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::size_t>(file.gcount()) != bytes.size()) {
-        return {false, "the file cannot be read"};
-    }
-    return ParseProFile(bytes.data(), bytes.size(), out);
+    return ParseProFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out);
 }
 
 }  // namespace zul

@@ -194,10 +194,10 @@ bool ProfileEditor::ApplyWindowsPointerSettings(const DeviceProfileSet& set, int
         ok = pointer_.SetWheelScrollLines(wheel) && ok;
     }
     const std::uint8_t notch = record.settings.pointerNotch;
+    // Otherwise the speed stays as it is, and is not written at all: read
+    // and written back, a desktop speed between two notches would move.
     if (profileIndex == set.activeProfile && kNotchRange.Contains(notch)) {
         ok = pointer_.SetMouseSpeed(MouseSpeedFromNotch(notch)) && ok;
-    } else {
-        ok = pointer_.SetMouseSpeed(pointer_.MouseSpeed()) && ok;
     }
     // The window's check box decides, not the profile's byte.
     ok = pointer_.SetMouseParameters(enhancePrecision_ ? kEnhancedPrecision : kNoPrecision) && ok;

@@ -93,14 +93,17 @@ int ReadProfileBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profi
 }
 
 int WriteProfileName(HidDeviceLink& link, std::uint8_t profileIndex, std::u16string_view name) {
-    // The whole name is converted (at most 54 bytes), and exactly the bytes
-    // converted are sent.
+    // The whole name is converted (at most 54 bytes) and sent with zeros
+    // after it: the mouse stores exactly the bytes it is given, so a shorter
+    // name must end the longer one it replaces. The zeros reach a whole pair
+    // (the reading stops at a pair of zeros), within the 54-byte area.
     std::array<std::uint8_t, kMaxProfileNameLength> ansi{};
-    const std::size_t length = Utf16ToCp1252(
+    const std::size_t converted = Utf16ToCp1252(
         name.substr(0, std::min(name.size(), kMaxProfileNameLength)), ansi.data(), ansi.size());
-    if (length == 0) {
+    if (converted == 0) {
         return 0;
     }
+    const std::size_t length = std::min(converted + converted % 2 + 2, kMaxProfileNameLength);
     int result = 0;
     for (std::size_t offset = 0; offset < length; offset += kNamePieceBytes) {
         const std::size_t piece = std::min(kNamePieceBytes, length - offset);

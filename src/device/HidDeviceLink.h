@@ -35,6 +35,10 @@ struct HidDeviceLink : HidInterfaceRecord {
     std::array<std::uint8_t, kReportSize> input{};
     std::uint32_t replyStatus = 0;
     std::uint32_t sendStatus = 0;
+    // The error by which the HID layer said the interface is gone (0: not
+    // gone). Once set, every command fails with it at once, until the link
+    // is connected afresh.
+    int goneError = 0;
 
     // Open flag 0, exchange flags, counter, reports and status codes zeroed.
     void ResetExchangeState();

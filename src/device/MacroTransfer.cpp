@@ -147,6 +147,9 @@ int ReadBlockData(HidDeviceLink& link, std::uint16_t length, std::size_t capacit
         const int result = SendCommand(&link, CMD_READ_MACRO_DATA, payload.data(), payload.size());
         if (result != 0) {
             KeepFirstFailure(firstFailure, result);
+            if (IsDeviceGone(result)) {
+                break;
+            }
             continue;
         }
         const std::size_t copy = std::min(ask, capacity - offset);
@@ -171,6 +174,9 @@ std::uint16_t ReadSlotMacro(HidDeviceLink& link, std::uint8_t profile, std::uint
     BlockBuffer buffer{};
     std::uint16_t length = 0;
     KeepFirstFailure(firstFailure, ReadBlockLength(link, kEventsBlock, profile, slot, length));
+    if (link.goneError != 0) {
+        return 0;
+    }
     const std::uint16_t count = length >> 1;
     if (count == 0) {
         return 0;
@@ -237,7 +243,7 @@ int UploadButtonMacros(HidDeviceLink& link, std::uint8_t profile, const ButtonSl
     int firstFailure = 0;
     BlockBuffer buffer{};
     // Slots 0 and 8..12 are never sent.
-    for (std::uint8_t s = 1; s <= 7; ++s) {
+    for (std::uint8_t s = 1; s <= 7 && link.goneError == 0; ++s) {
         if (slots[s].eventCount == 0) {
             continue;
         }
@@ -276,6 +282,10 @@ int DownloadProfileMacros(HidDeviceLink& link, Clock& clock, std::uint8_t profil
         }
         bool read = false;
         for (int attempt = 0; attempt <= kMacroRetries && !read; ++attempt) {
+            // Retries are for a mouse that is busy, not for one that is gone.
+            if (link.goneError != 0) {
+                return link.goneError;
+            }
             if (attempt > 0) {
                 clock.SleepMs(kMacroRetryPauseMs);
             }
@@ -300,7 +310,7 @@ int DownloadButtonMacros(HidDeviceLink& link, Clock& clock,
                          const std::array<ProfileMacroSlots, kMacroProfileCount>& profiles,
                          const MessageCallback& message) {
     int firstFailure = 0;
-    for (std::size_t p = 0; p < profiles.size(); ++p) {
+    for (std::size_t p = 0; p < profiles.size() && link.goneError == 0; ++p) {
         if (profiles[p].slots == nullptr || profiles[p].codeCopies == nullptr) {
             continue;
         }

@@ -49,8 +49,9 @@ struct ProfileMacroSlots {
 };
 
 // Reads slots 1..12 of one profile whose code copy is 0, retrying a slot 10
-// times 100 ms apart; a slot never read keeps its contents. Returns 0, or the
-// result of the first failed exchange.
+// times 100 ms apart; a slot never read keeps its contents. A mouse that is
+// gone (IsDeviceGone) ends the download at once, without retries. Returns 0,
+// or the result of the first failed exchange.
 int DownloadProfileMacros(HidDeviceLink& link, Clock& clock, std::uint8_t profile,
                           ButtonSlots& slots, const ButtonCodeCopies& codeCopies,
                           const MessageCallback& message);

@@ -2,6 +2,7 @@
 
 #include "device/Commands.h"
 #include "device/ProfileBlocks.h"
+#include "device/SendCommand.h"
 #include "device/WireBytes.h"
 
 namespace zul {
@@ -25,6 +26,11 @@ int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
     std::uint8_t active = 0;
     const int activeResult = ReadActiveProfile(link, active);
     KeepFirstFailure(firstFailure, activeResult);
+    // A mouse that is gone ends the sequence at once; a busy one is retried
+    // inside each exchange and the sequence goes on.
+    if (IsDeviceGone(activeResult)) {
+        return activeResult;
+    }
     if (activeResult == 0) {
         set.activeProfile = active;
     }
@@ -34,6 +40,9 @@ int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
         for (std::uint8_t block = 1; block <= 3; ++block) {
             const int result = ReadProfileBlock(link, block, static_cast<std::uint8_t>(p), bytes);
             KeepFirstFailure(firstFailure, result);
+            if (IsDeviceGone(result)) {
+                return result;
+            }
             if (result == 0) {
                 kDecoders[block - 1](bytes, set.profiles[p]);
             }
@@ -44,6 +53,9 @@ int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
         ProfileNameRead name;
         const int result = ReadProfileName(link, static_cast<std::uint8_t>(p), name);
         KeepFirstFailure(firstFailure, result);
+        if (IsDeviceGone(result)) {
+            return result;
+        }
         if (result == 0) {
             SetFieldText(set.profiles[p].name, name.name);
             set.profiles[p].hasName = name.hasName ? 1 : 0;
@@ -55,7 +67,7 @@ int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
         macroSlots[p] = {&set.profiles[p].buttons.slots, &set.profiles[p].codeCopies};
     }
     KeepFirstFailure(firstFailure, DownloadButtonMacros(link, clock, macroSlots, message));
-    return firstFailure;
+    return link.goneError != 0 ? link.goneError : firstFailure;
 }
 
 int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
@@ -64,7 +76,11 @@ int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& s
         return 1;
     }
     int firstFailure = 0;
-    KeepFirstFailure(firstFailure, SendSaveBegin(link));
+    // The mouse takes profile writes only after its save-begin: without it
+    // nothing can be saved, and every write would be refused and retried.
+    if (const int begin = SendSaveBegin(link); begin != 0) {
+        return begin;
+    }
     // The mouse needs this long to prepare its flash for the profiles.
     clock.SleepMs(kSaveBeginPauseMs);
 
@@ -79,12 +95,18 @@ int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& s
             KeepFirstFailure(firstFailure, WriteProfileBlock(link, block, index, bytes));
         }
         KeepFirstFailure(firstFailure, UploadButtonMacros(link, index, record.buttons.slots));
+        if (link.goneError != 0) {
+            return link.goneError;
+        }
     }
 
     const int active = set.activeProfile >= 0 && set.activeProfile < static_cast<int>(kProfileCount)
                            ? set.activeProfile
                            : 0;
     KeepFirstFailure(firstFailure, WriteActiveProfile(link, static_cast<std::uint8_t>(active)));
+    if (link.goneError != 0) {
+        return link.goneError;  // the desktop keeps its settings: nothing was saved
+    }
     if (link.open != 0 && applyPointer) {
         applyPointer(set, active);
     }

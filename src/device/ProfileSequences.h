@@ -18,8 +18,10 @@ inline constexpr std::uint32_t kSaveBeginPauseMs = 2000;
 
 // Reads the active profile, the three blocks of each profile, the names and
 // then the button macros. Runs only with the link open and `stateByte` at 2;
-// a failed read leaves its fields as they were and the sequence goes on.
-// Returns 0, or the result of the first failed command (1 when not run).
+// a failed read leaves its fields as they were and the sequence goes on,
+// unless the mouse is gone (IsDeviceGone): then it stops at once. Returns 0,
+// the error that said the mouse is gone, or the result of the first failed
+// command (1 when not run).
 int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
                     DeviceProfileSet& set, const MessageCallback& message);
 
@@ -29,8 +31,11 @@ using ApplyPointerCallback = std::function<void(const DeviceProfileSet& set, int
 // Save-begin and a 2 s pause; per profile the name (only when not empty),
 // the three blocks and the button macros; the active profile, the pointer
 // settings of that profile while the link is open, and save-end. No failure
-// stops the sequence. Returns 0, or the result of the first failed command
-// (1 when the link is not open and nothing was sent).
+// stops the sequence but a failed save-begin (the mouse would refuse every
+// write) and a mouse that is gone, which end it at once (and leave the
+// desktop alone). Returns 0, the error that said the mouse is
+// gone, or the result of the first failed command (1 when the link is not
+// open and nothing was sent).
 int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
                     const ApplyPointerCallback& applyPointer);
 

@@ -1,6 +1,7 @@
 #include "device/SendCommand.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "device/FrameCheck.h"
@@ -18,6 +19,15 @@ std::uint8_t NextSequence(std::uint8_t counter) {
     return static_cast<std::uint8_t>((counter + 1) % 255);
 }
 
+// Remembers an error that says the interface is gone; true for such an error.
+bool MarkGone(HidDeviceLink& link, int error) {
+    if (!IsDeviceGone(error)) {
+        return false;
+    }
+    link.goneError = error;
+    return true;
+}
+
 bool ReplyCheckFails(const std::uint8_t* report) {
     return Flags().replyCheckDisabled.load(std::memory_order_relaxed) == 0 &&
            !FrameCheckMatches(report);
@@ -32,6 +42,20 @@ void HidDeviceLink::ResetExchangeState() {
     output.fill(0);
     input.fill(0);
     replyStatus = sendStatus = 0;
+    goneError = 0;
+}
+
+bool IsDeviceGone(int result) {
+    switch (result) {
+        case ENODEV:
+        case ENXIO:
+#ifdef ESHUTDOWN
+        case ESHUTDOWN:
+#endif
+            return true;
+        default:
+            return false;
+    }
 }
 
 CommandKind ClassifyCommand(std::uint8_t command) {
@@ -64,6 +88,9 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
                 std::size_t length) {
     if (link == nullptr || link->open == 0 || link->backend == nullptr) {
         return 1;
+    }
+    if (link->goneError != 0) {
+        return link->goneError;
     }
     HidBackend& hid = *link->backend;
     auto& out = link->output;
@@ -110,6 +137,9 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
             result = error;
             link->sendStatus = kStatusCommandWriteFailed;
             finalAckOwed = false;
+            if (MarkGone(*link, error)) {
+                return error;
+            }
             continue;
         }
 
@@ -122,6 +152,9 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
                 error != 0) {
                 result = error;
                 link->replyStatus = kStatusAckReadFailed;
+                if (MarkGone(*link, error)) {
+                    return error;
+                }
                 continue;
             }
             if (in[2] != kAcknowledge) {
@@ -155,6 +188,9 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
                     error != 0) {
                     result = error;
                     link->replyStatus = kStatusDataReadFailed;
+                    if (MarkGone(*link, error)) {
+                        return error;
+                    }
                     break;
                 }
                 if (in[2] != kData) {
@@ -194,12 +230,20 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
                 error != 0) {
                 result = error;
                 link->sendStatus = kStatusFinalAckWriteFailed;
+                if (MarkGone(*link, error)) {
+                    return error;
+                }
                 continue;
             }
             link->finalAckSent = 1;
             result = 0;
             break;
         }
+    }
+    // The acknowledge owed for a bad data report does not make the exchange
+    // good: when every attempt failed, the command failed.
+    if (link->transactionOk == 0 && result == 0) {
+        result = 1;
     }
     return result;
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "device/Cp1252.h"
+#include "device/FileStore.h"
 
 namespace zul {
 
@@ -80,6 +81,9 @@ bool MacroLibrary::EnumerateMacroFiles(int set) {
         return false;
     }
     entries_.clear();
+    // Temporaries of a writer that was killed (a `zulctl macro write` cut
+    // short) go; a young one may be another writer's at work.
+    RemoveStaleTemporaries(folder_);
     std::error_code error;
     std::filesystem::directory_iterator it(folder_, error);
     if (error) {

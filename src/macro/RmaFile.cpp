@@ -1,9 +1,9 @@
 #include "macro/RmaFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <random>
 #include <system_error>
+
+#include "device/FileStore.h"
 
 namespace zul {
 
@@ -101,18 +101,6 @@ bool VersionAccepted(std::u16string_view version) {
     return digits > 0 && value <= kRmaVersion;
 }
 
-std::filesystem::path TemporaryPathBeside(const std::filesystem::path& path) {
-    static std::mt19937 generator{std::random_device{}()};
-    constexpr char kHex[] = "0123456789abcdef";
-    std::string name = ".macro-";
-    std::uint32_t bits = generator();
-    for (int i = 0; i < 8; ++i, bits >>= 4) {
-        name += kHex[bits & 0xF];
-    }
-    name += ".tmp";  // never ends in .rma, so a leftover is never listed
-    return path.parent_path() / name;
-}
-
 }  // namespace
 
 bool IsValidMacroName(std::u16string_view name) {
@@ -176,14 +164,16 @@ std::vector<std::uint8_t> SerializeMacroFile(const MacroEntry& entry) {
 }
 
 bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaParse* parse) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    const FileRead read = ReadWholeFile(path, kMaxFileBytes, bytes);
+    if (read == FileRead::kCannotOpen) {
         return false;
     }
-    std::vector<std::uint8_t> bytes(kMaxFileBytes);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const auto size = static_cast<std::size_t>(in.gcount());
-    const RmaParse result = ParseMacroFile(bytes.data(), size, entry);
+    // A file far larger than any macro file is not one: it is ignored.
+    const RmaParse result =
+        read == FileRead::kOk ? ParseMacroFile(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                               bytes.size(), entry)
+                              : RmaParse::kIgnored;
     if (parse != nullptr) {
         *parse = result;
     }
@@ -193,32 +183,10 @@ bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaPars
 bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
                     const RmaCommitHook& beforeCommit) {
     const std::vector<std::uint8_t> bytes = SerializeMacroFile(entry);
-    const std::filesystem::path temporary = TemporaryPathBeside(path);
-    std::error_code error;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return false;
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        out.close();
-        if (out.fail()) {
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
-    }
-    if (beforeCommit && !beforeCommit(temporary)) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    std::string error;
+    return ReplaceFile(path,
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                       error, beforeCommit);
 }
 
 }  // namespace zul

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "device/FileStore.h"
 #include "macro/MacroModel.h"
 
 namespace zul {
@@ -36,10 +37,10 @@ bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaPars
 
 // Called after the temporary file has been written and before it replaces
 // the old one; returning false stands for a write that died there.
-using RmaCommitHook = std::function<bool(const std::filesystem::path& temporary)>;
+using RmaCommitHook = CommitHook;
 
-// Writes a temporary file beside `path` and renames it over the old file, so
-// a failed write leaves the old file as it was.
+// Replaces the file whole through ReplaceFile, so a failed write leaves the
+// old file as it was.
 bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
                     const RmaCommitHook& beforeCommit = {});
 

@@ -1,15 +1,18 @@
 #include "platform/PointerSettingsFile.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "device/FileStore.h"
 #include "platform/Paths.h"
 
 namespace zul::platform {
 
 namespace {
+
+// Seven short lines; a file this large is not ours.
+constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 
 bool ParseInt(const std::string& text, int& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -22,7 +25,11 @@ FilePointerSettings::FilePointerSettings(std::filesystem::path path) : path_(std
 
 FilePointerSettings::Values FilePointerSettings::Load() const {
     Values values;
-    std::ifstream in(path_);
+    std::string text;
+    if (ReadWholeFile(path_, kMaxSettingsFileBytes, text) != FileRead::kOk) {
+        return values;
+    }
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         const auto equals = line.find('=');
@@ -62,19 +69,8 @@ bool FilePointerSettings::Store(const Values& values) const {
          << "threshold1=" << values.parameters.threshold1 << "\n"
          << "threshold2=" << values.parameters.threshold2 << "\n"
          << "acceleration=" << values.parameters.acceleration << "\n";
-    std::filesystem::path temporary = path_;
-    temporary += ".partial";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << text.str();
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path_, error);
-    return !error;
+    std::string ignored;
+    return ReplaceFile(path_, text.str(), ignored);
 }
 
 bool FilePointerSettings::SetMouseSpeed(int speed) {

@@ -1,9 +1,8 @@
 #include "sim/StateFile.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "device/FileStore.h"
 
 namespace zul::sim {
 
@@ -13,14 +12,13 @@ bool LoadStateFile(const std::string& path, MouseState& state, std::string& erro
         state = MouseState::Defaults();
         return SaveStateFile(path, state, error);
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
+    std::string text;
+    if (const FileRead read = ReadWholeFile(path, kMaxStateFileBytes, text);
+        read != FileRead::kOk) {
+        error = path + " " + DescribeFileRead(read, kMaxStateFileBytes);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!FromJson(text.str(), state, error)) {
+    if (!FromJson(text, state, error)) {
         error = path + ": " + error;
         return false;
     }
@@ -28,25 +26,7 @@ bool LoadStateFile(const std::string& path, MouseState& state, std::string& erro
 }
 
 bool SaveStateFile(const std::string& path, const MouseState& state, std::string& error) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << ToJson(state);
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temporary;
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = "cannot replace " + path + ": " + ec.message();
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return ReplaceFile(path, ToJson(state), error);
 }
 
 }  // namespace zul::sim

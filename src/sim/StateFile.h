@@ -8,11 +8,14 @@
 
 namespace zul::sim {
 
+// Five profiles and every macro block of every slot, as hex, fit many times.
+inline constexpr std::size_t kMaxStateFileBytes = 1024 * 1024;
+
 // Reads the state; a missing file is created with the defaults. False with a
 // message when the file exists but cannot be read or is not a state file.
 bool LoadStateFile(const std::string& path, MouseState& state, std::string& error);
 
-// Writes the state through a temporary file renamed over the old one.
+// Replaces the file whole (ReplaceFile).
 bool SaveStateFile(const std::string& path, const MouseState& state, std::string& error);
 
 }  // namespace zul::sim

@@ -67,6 +67,7 @@ int VirtualBackend::Open(const std::string& path, HidOpenFlags flags, HidHandle&
     const std::string node = DeviceNodeFromPath(path);
     Slot slot;
     slot.used = true;
+    slot.queryOnly = !flags.read && !flags.write;
     if (node.rfind(kMousePrefix, 0) == 0) {
         if (!mouse_.Present()) {
             return Fail(ENOENT, "open");
@@ -124,8 +125,8 @@ int VirtualBackend::GetInfo(HidHandle handle, HidAttributes& attributes, HidCapa
 int VirtualBackend::MouseInterfaceOf(HidHandle handle, const char* call, int& interfaceNumber) {
     std::lock_guard lock(mutex_);
     const Slot* slot = Find(handle);
-    if (slot == nullptr) {
-        return Fail(EBADF, call);
+    if (slot == nullptr || slot->queryOnly) {
+        return Fail(EBADF, call);  // a handle for querying carries no reports
     }
     if (!slot->mouse) {
         return Fail(EPIPE, call);  // other devices carry no feature reports here

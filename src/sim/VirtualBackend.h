@@ -38,6 +38,7 @@ class VirtualBackend final : public HidBackend {
     struct Slot {
         bool used = false;
         bool mouse = false;
+        bool queryOnly = false;  // opened with neither read nor write access
         int interfaceNumber = -1;
         int generation = 0;
         HidAttributes attributes;

@@ -138,6 +138,7 @@ int VirtualMouse::GetFeature(int interfaceNumber, std::uint8_t* report, std::siz
         // The reply goes out with a bad check value; read again, it comes
         // back intact.
         reply[63] ^= 0xFF;
+        consume = false;
     }
     if (consume) {
         last_ = pending_[0];
@@ -187,13 +188,29 @@ void VirtualMouse::HandleCommand(const std::uint8_t* frame) {
     }
 }
 
+namespace {
+
+// What the mouse keeps in its profile store is written only between
+// save-begin and save-end.
+bool WritesProfileStore(std::uint8_t command) {
+    return command == CMD_WRITE_PROFILE_BLOCK || command == CMD_WRITE_PROFILE_NAME ||
+           command == CMD_WRITE_MACRO_HEADER || command == CMD_WRITE_MACRO_DATA;
+}
+
+}  // namespace
+
 std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* payload,
                                     std::uint8_t* reply) {
+    if (WritesProfileStore(command) && !inSave_) {
+        return kDeviceNotInSave;
+    }
     switch (command) {
         case CMD_HANDSHAKE:
-        case CMD_UPGRADE_HANDSHAKE:
             greeted_ = AccessCodeMatches(payload);
             return greeted_ ? kDeviceOk : kDeviceBadAccessCode;
+        case CMD_UPGRADE_HANDSHAKE:
+            // Refused without the code; a refusal leaves the greeting as it was.
+            return AccessCodeMatches(payload) ? kDeviceOk : kDeviceBadAccessCode;
         case CMD_GET_FIRMWARE_VERSION:
             reply[0] = state_.firmware.major;
             reply[1] = state_.firmware.minor;
@@ -239,11 +256,8 @@ std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* pa
                 offset + length > kMaxProfileNameLength) {
                 return kDeviceBadArgument;
             }
-            auto& name = state_.names[profile];
-            if (offset == 0) {
-                name.fill(0);
-            }
-            std::memcpy(name.data() + offset, payload + 7, length);
+            // Exactly the bytes given; the rest of the area stays as it was.
+            std::memcpy(state_.names[profile].data() + offset, payload + 7, length);
             return kDeviceOk;
         }
         case CMD_READ_PROFILE_NAME: {

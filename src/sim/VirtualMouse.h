@@ -37,6 +37,7 @@ enum DeviceStatusWord : std::uint16_t {
     kDeviceBadAccessCode = 0x0003,
     kDeviceBadArgument = 0x0004,
     kDeviceUnknownCommand = 0x0005,
+    kDeviceNotInSave = 0x0006,  // a profile write outside save-begin .. save-end
 };
 
 struct ReportRecord {
@@ -150,6 +151,7 @@ class VirtualMouse {
     // block); block 0: none (VirtualMouseMacros.cpp).
     std::tuple<int, int, int> macroWriteKey_{0, 0, 0};
     std::tuple<int, int, int> macroReadKey_{0, 0, 0};
+    int nextMacroPacket_ = 0;  // the data packet the block being uploaded waits for
 
     // Firmware download state (VirtualMouseFirmware.cpp).
     std::vector<std::uint8_t> firmwareImage_;

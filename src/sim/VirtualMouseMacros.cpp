@@ -12,6 +12,8 @@ namespace {
 constexpr int kMacroSlots = 13;
 constexpr std::size_t kUploadPacket = 57;
 constexpr std::size_t kDownloadPacket = 59;
+// The mouse's field of each block 1..4 in bytes: name, set name, events, offsets.
+constexpr std::size_t kBlockField[5] = {0, 200, 320, 400, 400};
 
 bool KeyFromPayload(const std::uint8_t* payload, std::tuple<int, int, int>& key) {
     const int block = payload[0];
@@ -36,11 +38,13 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
             const std::size_t length = GetLe16(payload + 1);
             const std::size_t packets = GetLe16(payload + 3);
             if (!KeyFromPayload(payload, key) ||
-                packets != (length + kUploadPacket - 1) / kUploadPacket) {
+                packets != (length + kUploadPacket - 1) / kUploadPacket ||
+                length > kBlockField[std::get<2>(key)]) {
                 return kDeviceBadArgument;
             }
             state_.macroBlocks[key].assign(length, 0);
             macroWriteKey_ = key;
+            nextMacroPacket_ = 0;
             return kDeviceOk;
         }
         case CMD_WRITE_MACRO_DATA: {
@@ -49,10 +53,17 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
                 return kDeviceBadArgument;
             }
             std::vector<std::uint8_t>& block = found->second;
-            const std::size_t offset = GetLe16(payload) * kUploadPacket;
+            // Packets come in order; one sent again because its acknowledge
+            // was lost is taken again.
+            const int index = GetLe16(payload);
+            if (index != nextMacroPacket_ && index + 1 != nextMacroPacket_) {
+                return kDeviceBadArgument;
+            }
+            const std::size_t offset = static_cast<std::size_t>(index) * kUploadPacket;
             if (offset >= block.size()) {
                 return kDeviceBadArgument;
             }
+            nextMacroPacket_ = index + 1;
             const std::size_t count = std::min(kUploadPacket, block.size() - offset);
             std::copy_n(payload + 2, count, block.begin() + static_cast<std::ptrdiff_t>(offset));
             return kDeviceOk;

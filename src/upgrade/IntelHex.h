@@ -13,6 +13,11 @@ inline constexpr std::size_t kHexWorkingBufferSize = 65536;
 // Longest line the reader takes: a 1,024-byte line buffer with its terminating zero.
 inline constexpr std::size_t kHexMaxLineLength = 1023;
 
+// Largest HEX text worth reading: the whole 64 KiB address space written one
+// data byte per record (15 characters a line with CR LF) is below 1 MiB; the
+// rest is room for records that are skipped.
+inline constexpr std::size_t kMaxHexTextBytes = 2 * 1024 * 1024;
+
 using HexWorkingBuffer = std::array<std::uint8_t, kHexWorkingBufferSize>;
 
 enum class HexParseError {

@@ -1,6 +1,15 @@
 // The desktop backends of the pointer settings: our settings file, and
 // GNOME's settings (run against GSettings' memory backend, never the desktop's).
+#include <gio/gio.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "config/ProfileEditor.h"
 
 #include "macro/TempFolder.h"
 #include "platform/PointerSettingsFile.h"
@@ -26,6 +35,33 @@ TEST(FilePointerSettings, KeepsEveryValueAndStartsFromDefaults) {
     EXPECT_EQ(again.WheelScrollLines(), -1);
     EXPECT_EQ(again.DoubleClickTimeMs(), 200);
     EXPECT_EQ(again.GetMouseParameters(), kNoPrecision);
+}
+
+// Writers of one settings file (zulctl commands at once): each write
+// has its own temporary, so none fails and the file is always whole.
+TEST(FilePointerSettings, WritersAtOnceEachReplaceTheWholeFile) {
+    test::TempFolder folder;
+    const auto path = folder.Path() / "pointer.conf";
+    std::atomic<int> failures{0};
+    auto writer = [&](int speed) {
+        FilePointerSettings settings(path);
+        for (int i = 0; i < 100; ++i) {
+            if (!settings.SetMouseSpeed(speed)) {
+                ++failures;
+            }
+        }
+    };
+    std::vector<std::thread> writers;
+    for (const int speed : {5, 8, 12, 15}) {
+        writers.emplace_back(writer, speed);
+    }
+    for (auto& thread : writers) {
+        thread.join();
+    }
+    EXPECT_EQ(failures.load(), 0);
+    const int speed = FilePointerSettings(path).MouseSpeed();
+    EXPECT_TRUE(speed == 5 || speed == 8 || speed == 12 || speed == 15) << speed;
+    EXPECT_EQ(test::FileNames(folder.Path()), std::vector<std::string>{"pointer.conf"});
 }
 
 TEST(GioPointerSettings, SpeedScaleMeetsGnomesAtBothEndsAndTheDefault) {
@@ -56,6 +92,28 @@ TEST(GioPointerSettings, WritesGnomesKeysAndTheWheelToTheFile) {
     EXPECT_EQ(settings->GetMouseParameters(), kEnhancedPrecision);
     EXPECT_TRUE(settings->SetWheelScrollLines(9));
     EXPECT_EQ(FilePointerSettings(folder.Path() / "pointer.conf").WheelScrollLines(), 9);
+}
+
+// A profile that does not set the speed (not the active one, or no notch)
+// leaves GNOME's speed exactly as it was, also between two notches.
+TEST(GioPointerSettings, ASpeedThatStaysIsNotWritten) {
+    test::TempFolder folder;
+    auto settings = GioPointerSettings::Create(FilePointerSettings(folder.Path() / "pointer.conf"));
+    if (!settings) {
+        GTEST_SKIP() << "GNOME's mouse settings schema is not installed";
+    }
+    GSettings* gnome = g_settings_new("org.gnome.desktop.peripherals.mouse");
+    ProfileEditor editor(*settings, nullptr);
+    const std::pair<int, std::uint8_t> cases[] = {{1, 6}, {0, 0}};  // active profile, notch
+    for (const auto& [active, notch] : cases) {
+        g_settings_set_double(gnome, "speed", 0.33);
+        auto set = std::make_unique<DeviceProfileSet>();
+        set->activeProfile = active;
+        set->profiles[0].settings.pointerNotch = notch;
+        editor.ApplyWindowsPointerSettings(*set, 0);
+        EXPECT_DOUBLE_EQ(g_settings_get_double(gnome, "speed"), 0.33) << active;
+    }
+    g_object_unref(gnome);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "ProfileTestSupport.h"
@@ -123,13 +124,67 @@ TEST_F(ProfileSequences, ConditionsAndFailuresNeverStopTheSequence) {
     EXPECT_EQ(std::u16string(FieldText(set->profiles[0].name)), u"Default");
     mouse.ClearFaults();
 
-    // A failing save-begin still writes every profile and ends the save.
+    // Without its save-begin the mouse refuses every profile write: a save
+    // whose save-begin failed writes nothing and leaves the desktop alone.
     mouse.ClearLog();
     mouse.InjectFault(sim::FaultKind::kFailWrite, 1000, CMD_SAVE_BEGIN);
+    bool applied = false;
+    EXPECT_NE(
+        SaveAllProfiles(Link(), clock, *set, [&](const DeviceProfileSet&, int) { applied = true; }),
+        0);
+    EXPECT_TRUE(CommandBytes(mouse).empty());
+    EXPECT_FALSE(applied);
+    // A failing block write does not stop the others.
+    mouse.ClearFaults();
+    mouse.ClearLog();
+    mouse.InjectFault(sim::FaultKind::kFailWrite, 100, CMD_WRITE_PROFILE_BLOCK);
     EXPECT_NE(SaveAllProfiles(Link(), clock, *set, {}), 0);
     const auto commands = CommandBytes(mouse);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), CMD_WRITE_PROFILE_BLOCK), 15);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), CMD_WRITE_PROFILE_BLOCK), 14);
     EXPECT_EQ(commands.back(), CMD_SAVE_END);
+}
+
+// Unplugged in the middle: the sequence stops at the first call that finds
+// the mouse gone, instead of retrying every command and macro slot (which
+// costs about 68,000 HID calls and a minute of pauses). `after` is the number
+// of commands the mouse still takes.
+TEST_F(ProfileSequences, AMouseThatIsGoneEndsTheSequenceAtOnce) {
+    struct Case {
+        const char* name;
+        bool save;
+        int after;
+        std::uint64_t sleptMs;  // only the pause after a save-begin the mouse took
+    };
+    const Case cases[] = {
+        {"load, at the active profile", false, 0, 0},
+        {"load, among the blocks", false, 4, 0},
+        {"load, among the names", false, 18, 0},
+        {"save, at save-begin", true, 0, 0},
+        {"save, among the blocks", true, 6, kSaveBeginPauseMs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mouse.Plug();
+        Connect();
+        // A set with a macro, which a save sends and a load that went on would retry.
+        auto target = std::make_unique<DeviceProfileSet>();
+        test::FillDistinctSet(*target);
+        mouse.UnplugAfterCommands(c.after);
+        const long callsBefore = mouse.HidCalls();
+        const std::uint64_t sleptBefore = clock.TotalSleptMs();
+        bool applied = false;
+        const int result =
+            c.save ? SaveAllProfiles(Link(), clock, *target,
+                                     [&](const DeviceProfileSet&, int) { applied = true; })
+                   : Load(*target);
+        EXPECT_EQ(result, ENODEV);
+        // The commands the mouse took (one write and two reads each, a final
+        // acknowledge for reads) and the one write that found it gone.
+        EXPECT_LE(mouse.HidCalls() - callsBefore, 4L * c.after + 1);
+        EXPECT_EQ(clock.TotalSleptMs() - sleptBefore, c.sleptMs)
+            << "no pause for a mouse that is gone";
+        EXPECT_FALSE(applied) << "the desktop keeps its settings when nothing was saved";
+    }
 }
 
 ProfileBlockBytes BlockAt(std::initializer_list<std::pair<int, std::uint8_t>> bytes) {

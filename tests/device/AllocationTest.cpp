@@ -41,6 +41,7 @@ TEST_F(AllocationTest, ExchangesAllocateNothing) {
     name.name.reserve(64);
     ASSERT_EQ(ReadProfileName(Link(), 0, name), 0);  // the name text's own buffer
 
+    ASSERT_EQ(SendSaveBegin(Link()), 0);  // profile blocks are written inside the bracket
     const long before = allocations.load();
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(WriteActiveProfile(Link(), 1), 0);

@@ -11,6 +11,13 @@ namespace {
 
 class ProfileNameTest : public SimFixture {
   protected:
+    // Connected, inside a save bracket (the mouse takes names only there),
+    // with the bracket's reports forgotten.
+    void Connect() {
+        SimFixture::Connect();
+        ASSERT_EQ(SendSaveBegin(Link()), 0);
+        mouse.ClearLog();
+    }
     void SetNameArea(int profile, const std::vector<std::uint8_t>& bytes, std::uint8_t fill) {
         auto state = mouse.State();
         state.names[profile].fill(fill);
@@ -24,7 +31,8 @@ TEST_F(ProfileNameTest, TypedNameGoesOutInOnePiece) {
     ASSERT_EQ(WriteProfileName(Link(), 2, u"Sniper Mode"), 0);
     const auto sent = HostFrames();
     ASSERT_EQ(sent.size(), 1u);
-    Frame expected = MakeFrame({0, 0, CMD_WRITE_PROFILE_NAME, sent[0][3], 0, 2, 0, 0, 0, 11, 0});
+    // 11 bytes and zeros up to a whole pair of zeros: 14 bytes.
+    Frame expected = MakeFrame({0, 0, CMD_WRITE_PROFILE_NAME, sent[0][3], 0, 2, 0, 0, 0, 14, 0});
     std::memcpy(expected.data() + 11, "Sniper Mode", 11);
     expected[63] = sent[0][63];
     expected[64] = sent[0][64];
@@ -56,11 +64,16 @@ TEST_F(ProfileNameTest, EmptyNameSendsNothing) {
 
 TEST_F(ProfileNameTest, NameRoundTripsThroughTheMouse) {
     Connect();
-    ASSERT_EQ(WriteProfileName(Link(), 4, u"Strafe"), 0);
-    ProfileNameRead read;
-    ASSERT_EQ(ReadProfileName(Link(), 4, read), 0);
-    EXPECT_EQ(read.name, u"Strafe");
-    EXPECT_TRUE(read.hasName);
+    // The mouse keeps the bytes it is not given: a shorter name must end
+    // the longer one before it, whether its length is odd or even.
+    SetNameArea(4, std::vector<std::uint8_t>(64, 'z'), 'z');
+    for (const std::u16string name : {u"Precision", u"Strafe", u"Abc", u"A"}) {
+        ASSERT_EQ(WriteProfileName(Link(), 4, name), 0);
+        ProfileNameRead read;
+        ASSERT_EQ(ReadProfileName(Link(), 4, read), 0);
+        EXPECT_EQ(read.name, name);
+        EXPECT_TRUE(read.hasName);
+    }
 }
 
 TEST_F(ProfileNameTest, ReadStopsAtEmptyOrErasedArea) {

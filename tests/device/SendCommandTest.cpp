@@ -124,6 +124,20 @@ TEST_F(SendCommandTest, WrongCheckValueIsRejectedOnceTheCheckIsEnabled) {
     EXPECT_EQ(sent[2][2], CMD_ACKNOWLEDGE);
 }
 
+TEST_F(SendCommandTest, StaleDataOnEveryAttemptIsAFailureNotData) {
+    Connect();
+    Flags().replyCheckDisabled = 0;
+    mouse.InjectFault(FaultKind::kWrongCheck, 1'000'000, CMD_GET_FIRMWARE_VERSION,
+                      FaultReply::kData);
+    FirmwareVersion version{9, 9, 9};
+    EXPECT_EQ(ReadFirmwareVersion(Link(), version), 1);
+    EXPECT_EQ(version, (FirmwareVersion{9, 9, 9}));
+    EXPECT_EQ(Link().replyStatus, kStatusBadCheckValue);
+    // The mouse still gets its final acknowledge.
+    EXPECT_EQ(Link().finalAckSent, 1u);
+    EXPECT_EQ(HostCommands(CMD_GET_FIRMWARE_VERSION).size(), 100u);
+}
+
 TEST_F(SendCommandTest, RepeatedAcknowledgeIsSkippedInTheDataPoll) {
     Connect();
     mouse.InjectFault(FaultKind::kWrongType, 2, CMD_GET_FIRMWARE_VERSION, FaultReply::kData);
@@ -181,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AckOfWrongSequence", FaultKind::kWrongSequence, FaultReply::kAcknowledge, 1, 3,
                     0},
         // A data report with a wrong number still earns the final
-        // acknowledge, and the acknowledge makes the result 0.
-        FailureCase{"DataOfWrongSequence", FaultKind::kWrongSequence, FaultReply::kData, 0, 3, 0}),
+        // acknowledge, but attempts that all ended that way are a failure.
+        FailureCase{"DataOfWrongSequence", FaultKind::kWrongSequence, FaultReply::kData, 1, 3, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SendCommandTest, FinalAcknowledgeIsRetriedAndCarriesTheDataNumber) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "TempFolder.h"
 #include "macro/MacroLibrary.h"
 #include "macro/RmaFile.h"
@@ -58,6 +61,33 @@ TEST_F(MacroLibraryTest, ListsAtMostOneHundredMacroFilesAndNothingElse) {
     MacroEntry entry;
     EXPECT_FALSE(library.GetEntry(0, 100, entry));
     EXPECT_FALSE(library.GetEntry(1, 0, entry));
+}
+
+// A macro write killed before its rename leaves its temporary behind; the
+// next reading of the library removes it, but not one young enough to be
+// another writer's at work.
+TEST_F(MacroLibraryTest, ReadingRemovesTheTemporariesOfAKilledWrite) {
+    Put(u"Fire", 2);
+    std::vector<std::filesystem::path> temporaries;
+    for (int i = 0; i < 2; ++i) {
+        WriteMacroFile(folder.Path() / "Jump.rma", Macro(u"Jump", 1),
+                       [&](const std::filesystem::path& temporary) {
+                           temporaries.push_back(temporary);
+                           return false;
+                       });
+    }
+    ASSERT_EQ(temporaries.size(), 2u);
+    for (const auto& temporary : temporaries) {
+        test::WriteBytes(temporary, SerializeMacroFile(Macro(u"Jump", 1)));
+    }
+    const auto killed = temporaries[0];
+    std::filesystem::last_write_time(
+        killed, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10));
+
+    EXPECT_EQ(Names(), std::vector<std::u16string>{u"Fire"});
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(temporaries[1]));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Fire.rma"));
 }
 
 TEST_F(MacroLibraryTest, AnEmptyFolderIsSearchedAgainOnEveryRequest) {

@@ -60,9 +60,12 @@ TEST(MacroEncoding, EventsTravelAsTheMouseWords) {
 
 class MacroTransferTest : public test::SimFixture {
   protected:
+    // Connected, inside a save bracket (the mouse takes macros only there).
     void SetUp() override {
         SimFixture::SetUp();
         Connect();
+        ASSERT_EQ(SendSaveBegin(link), 0);
+        mouse.ClearLog();
     }
 
     HidDeviceLink& link = connection.Link();

@@ -119,12 +119,16 @@ TEST_F(FirmwareTransferTest, UnacknowledgedStartSendsNoPacket) {
 
 TEST_F(FirmwareTransferTest, FailedPacketStopsTheTransferAtOnce) {
     Connect({1, 4, 1});
-    // Packet 10 is refused on every attempt; nothing after it goes out.
+    // The mouse is gone at packet 10; nothing after it goes out.
     FirmwareTransfer transfer(clock);
     mouse.UnplugAfterCommands(1 + 10);
+    const long callsBefore = mouse.HidCalls();
     EXPECT_EQ(transfer.SendFirmwareImage(&connection.Link(), &progress), 0);
     EXPECT_EQ(progress.steps, 10);
     EXPECT_EQ(HostCommands().size(), 11u);
+    // A write and an acknowledge read per command taken, and the one write
+    // that found the mouse gone: no retries for a mouse that is not there.
+    EXPECT_EQ(mouse.HidCalls() - callsBefore, 11 * 2 + 1);
     EXPECT_EQ(transfer.UpgradeTarget(), 2);
 }
 

@@ -1,0 +1,41 @@
+#include "platform/FileLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace zul::platform {
+
+std::unique_ptr<FileLock> FileLock::Acquire(const std::filesystem::path& guarded,
+                                            std::string& error, void (*onWait)()) {
+    std::filesystem::path path = guarded;
+    path += ".lock";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = "cannot open " + path.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK && onWait != nullptr) {
+            onWait();
+        }
+        int result = 0;
+        while ((result = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (result != 0) {
+            error = "cannot lock " + path.string() + ": " + std::strerror(errno);
+            ::close(fd);
+            return nullptr;
+        }
+    }
+    return std::unique_ptr<FileLock>(new FileLock(fd));
+}
+
+FileLock::~FileLock() {
+    ::close(fd_);  // closing the last descriptor releases the lock
+}
+
+}  // namespace zul::platform
