@@ -54,6 +54,8 @@ RARIvorodAro::RARIvorodAro(const MainWindowParts& parts, QWidget* parent)
                                        static_cast<int>(config::kProductName.size())));
     setWindowFlag(Qt::FramelessWindowHint, true);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The window itself holds the keyboard until Tab moves it to a control.
+    setFocusPolicy(Qt::StrongFocus);
     connection_.SetStartProfileLoad([this] { StartProfileLoad(); });
 }
 
@@ -294,7 +296,27 @@ void RARIvorodAro::mouseReleaseEvent(QMouseEvent* event) {
     SkinWnd<QDialog>::mouseReleaseEvent(event);
 }
 
+void RARIvorodAro::showEvent(QShowEvent* event) {
+    SkinWnd<QDialog>::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
 bool RARIvorodAro::eventFilter(QObject* watched, QEvent* event) {
+    // Enter is the window's OK wherever the keyboard is, except in a rename box:
+    // a focused button does not take it as a click.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        watched != this && dynamic_cast<skin::CHoverButtonV2*>(watched) != nullptr &&
+        isAncestorOf(static_cast<QWidget*>(watched))) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (event->type() == QEvent::KeyPress) {
+                keyPressEvent(key);
+            } else {
+                keyReleaseEvent(key);
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -83,6 +83,7 @@ void RARIvorodAro::CheckFirstLoad() {
     editor_.StartUpVisit();
     ShowProfiles();
     BringToFront();
+    setFocus(Qt::OtherFocusReason);
     Flags().initialLoadDone = 1;
     if (loadResult_ != 0) {
         ShowMessage(QStringLiteral("Loading Profiles"),

@@ -1,6 +1,7 @@
 #include "app/shell/Program.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
+#include "skin/HoverButton.h"
 #include "upgrade/FirmwareTransfer.h"
 
 #ifndef ZUL_LIBRARY_DIR
@@ -133,6 +135,14 @@ void ArmScreenshots(const ShellOptions& options, RARIvorodAro& window) {
             return;
         }
         poll->stop();
+        // The pictures show the window at rest, not under the pointer.
+        QCursor::setPos(window.screen()->geometry().bottomRight());
+        // (The skinned controls carry no meta-object of their own: dynamic_cast.)
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            if (auto* button = dynamic_cast<skin::CHoverButtonV2*>(child)) {
+                button->SetHovering(false);
+            }
+        }
         bool ok = true;
         if (!options.screenshotFile.empty()) {
             ok = SavePicture(window.grab(), QString::fromStdString(options.screenshotFile)) && ok;
