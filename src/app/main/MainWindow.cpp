@@ -214,10 +214,9 @@ void RARIvorodAro::LoadBackground() {
     QSize size(adviceOpen_ ? kOpenWidth : kFoldedWidth, kWindowHeight);
     if (!background_.isNull()) {
         size = background_.size();
-        backgroundPixmap_ = skin::KeyedPixmap(background_);
+        // The shape hides the magenta corners, so the picture is drawn as it is.
         skin::ShapeWindowToImage(this, background_);
     } else {
-        backgroundPixmap_ = QPixmap();
         clearMask();
     }
     setFixedSize(size);
@@ -254,8 +253,8 @@ void RARIvorodAro::SetAdviceOpen(bool open) {
 
 void RARIvorodAro::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    if (!backgroundPixmap_.isNull()) {
-        painter.drawPixmap(0, 0, backgroundPixmap_);
+    if (!background_.isNull()) {
+        painter.drawImage(0, 0, background_);
     } else {
         painter.fillRect(rect(), skin::kPanelColor);
     }

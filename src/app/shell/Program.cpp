@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/main/MainWindow.h"
+#include "app/shell/Bench.h"
 #include "app/shell/SingleInstance.h"
 #include "device/ProcessFlags.h"
 #include "device/TraceBackend.h"
@@ -179,7 +180,7 @@ QStringList LibraryFolders() {
     return folders;
 }
 
-int RunProgram(const ShellOptions& options) {
+int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_point start) {
     SingleInstance instance;
     if (instance.AskRunningCopy()) {
         return 0;
@@ -209,6 +210,9 @@ int RunProgram(const ShellOptions& options) {
             return window.ExitStatus();
         }
         ArmScreenshots(options, window);
+        if (!options.bench.empty()) {
+            ArmBench(options.bench, window, devices.mouse.get(), start);
+        }
         window.exec();
         status = window.ExitStatus();
         instance.SetHandlers({}, {});
