@@ -121,13 +121,15 @@ TEST_F(MacroEditorTest, KeepsTheKeyRecordedWhereNamesCannotTellIt) {
     ASSERT_TRUE(editor.StartRecording());
     Type(kPadEnter);
     Type(0x1C);
+    Type(0x64);  // F13
     editor.StopRecording();
-    EXPECT_EQ(Texts(editor.Lines()),
-              (std::vector<std::u16string>{u"Enter", u"Enter", u"Enter", u"Enter"}));
+    EXPECT_EQ(Texts(editor.Lines()), (std::vector<std::u16string>{u"Enter", u"Enter", u"Enter",
+                                                                  u"Enter", u"F13", u"F13"}));
     const MacroEntry stored = Stored();
     EXPECT_EQ(stored.events[0], 0x11C);
     EXPECT_EQ(stored.events[1], 0x811C);
     EXPECT_EQ(stored.events[2], 0x1C);
+    EXPECT_EQ(stored.events[5], 0x8064);
     // After a reload the lines carry the stored keys again.
     editor.SelectMacro(0);
     editor.ListToMacro();
