@@ -1,5 +1,6 @@
 #include "skin/HoverButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,7 +11,8 @@ namespace zul::skin {
 CHoverButtonV2::CHoverButtonV2(QWidget* parent, int controlId) : SkinWnd<QWidget>(parent) {
     SetControlId(controlId);
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the button; a click does not take the focus from a field.
+    setFocusPolicy(Qt::TabFocus);
     font_ = MakeFont(kCaptionHeight, kWeightNormal);
     for (QColor& c : colors_) {
         c = kTextColor;
@@ -114,10 +116,11 @@ CHoverButtonV2::Look CHoverButtonV2::CurrentLook() const {
         if (!isEnabled()) {
             return Look::Disabled;
         }
-        if ((pressed_ && hasPressed_) || hasFocus()) {
+        if (pressed_ && hasPressed_) {
             return Look::Pressed;
         }
-        return hovering ? Look::Hover : Look::Normal;
+        // Keyboard focus shows as hover: a focused button must not look pressed.
+        return hovering || (hasFocus() && hasHover_) ? Look::Hover : Look::Normal;
     }
     if (!isEnabled()) {
         return checked_ ? Look::CheckedDisabled : Look::Disabled;
@@ -253,6 +256,58 @@ void CHoverButtonV2::mouseReleaseEvent(QMouseEvent* event) {
     if (wasPressed && rect().contains(p)) {
         SendCommand();
     }
+}
+
+void CHoverButtonV2::Click() {
+    if (!hasPressed_ || !isEnabled()) {
+        return;
+    }
+    if (toggle_ && !locked_) {
+        ToggleAt(rect().center());
+    }
+    update();
+    SendCommand();
+}
+
+void CHoverButtonV2::keyPressEvent(QKeyEvent* event) {
+    if (!hasPressed_) {
+        SkinWnd<QWidget>::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat()) {
+                pressed_ = true;
+                update();
+            }
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Click();
+            return;
+        default:
+            SkinWnd<QWidget>::keyPressEvent(event);
+    }
+}
+
+void CHoverButtonV2::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && pressed_) {
+        pressed_ = false;
+        Click();
+        return;
+    }
+    SkinWnd<QWidget>::keyReleaseEvent(event);
+}
+
+void CHoverButtonV2::focusInEvent(QFocusEvent* event) {
+    update();
+    SkinWnd<QWidget>::focusInEvent(event);
+}
+
+void CHoverButtonV2::focusOutEvent(QFocusEvent* event) {
+    pressed_ = false;
+    update();
+    SkinWnd<QWidget>::focusOutEvent(event);
 }
 
 void CHoverButtonV2::OnTimer(int id) {

@@ -71,6 +71,9 @@ class CHoverButtonV2 : public SkinWnd<QWidget> {
         update();
     }
     Look CurrentLook() const;
+    // The click as the pointer or the keyboard gives it: toggles in toggle
+    // mode and sends the command message. Ignored without a pressed look.
+    void Click();
 
     void OnTimer(int id) override;
 
@@ -79,6 +82,11 @@ class CHoverButtonV2 : public SkinWnd<QWidget> {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Space presses and releases like the left button; Enter and Return click.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     const QPixmap& ImageFor(Look look) const;
