@@ -58,7 +58,11 @@ QImage WideButton(int state) {  // 0 normal, 1 pressed, 2 hover
 }
 
 QImage HandedButton(int state) {  // 0 normal, 1 pressed, 2 hover
-    QImage image = WideButton(state).scaled(80, 24);
+    // Drawn square-cornered: the section's background shows no magenta fringe.
+    QImage image = Blank(80, 24, state == 0 ? skin::kPanelLightColor : skin::kAccentColor);
+    QPainter p(&image);
+    p.setPen(state == 0 ? kEdge : skin::kAccentColor.lighter(130));
+    p.drawRect(QRect(0, 0, 79, 23));
     return image;
 }
 

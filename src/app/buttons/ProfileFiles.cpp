@@ -113,7 +113,6 @@ FileOutcome SaveProfileFile(SectionHost& host) {
             outcome = SaveProfileTo(host, path);
         }
     }
-    host.StartFollowUp(kPendingClearSave);
     return outcome;
 }
 
@@ -125,7 +124,6 @@ FileOutcome LoadProfileFile(SectionHost& host) {
             outcome = LoadProfileFrom(host, path);
         }
     }
-    host.StartFollowUp(kPendingClearLoad);
     return outcome;
 }
 

@@ -11,9 +11,6 @@ namespace zul::app {
 
 class SectionHost;
 
-inline constexpr int kPendingClearLoad = 66;
-inline constexpr int kPendingClearSave = 67;
-
 enum class FileOutcome { kCancelled, kDone, kFailed };
 
 // Asks for a file name: an empty text cancels. Replaceable for tests.
@@ -24,8 +21,8 @@ void SetFileDialogRunner(FileDialogRunner runner);
 // overwrites.
 QString RunProfileFileDialog(QWidget* parent, bool save);
 
-// The LOAD and SAVE buttons: dialog, file, and the pressed look cleared by the
-// window's follow-up (66 / 67). After a LOAD the window shows the editor again.
+// The LOAD and SAVE buttons: dialog and file. The window then shows the
+// editor again and clears the button's pressed look (follow-up 66 / 67).
 FileOutcome SaveProfileFile(SectionHost& host);
 FileOutcome LoadProfileFile(SectionHost& host);
 
