@@ -183,7 +183,12 @@ void ButtonsSection::OpenButtonMenu(int button) {
     if (ButtonTakesMacros(button)) {
         menu_->AppendSeparator();
         skin::SkinPopupMenu* macros = menu_->AppendSubmenu(QStringLiteral("Assign Macro"));
-        menuMacros_ = editor.OfferedMacros();
+        // The reserved key emulations have their own item below.
+        for (auto& name : editor.OfferedMacros()) {
+            if (name.find(u"KeyEmulation") == std::u16string::npos) {
+                menuMacros_.push_back(std::move(name));
+            }
+        }
         for (std::size_t i = 0; i < menuMacros_.size() && i < 180; ++i) {
             macros->AppendItem(base + kMenuMacro + static_cast<int>(i), ToQ(menuMacros_[i]));
         }

@@ -64,6 +64,8 @@ class ButtonsSection final : public Section {
         return combos_[static_cast<std::size_t>(button)];
     }
     skin::SkinPopupMenu* OpenMenu() const { return menu_.get(); }
+    // The macros of the open menu's "Assign Macro", in their order.
+    const std::vector<std::u16string>& MenuMacros() const { return menuMacros_; }
     QWidget* Picture() const;
     skin::CHoverButtonV2* HandedButton(bool left) const { return left ? left_ : right_; }
     // Opens the popup menu of button 0..8 under its drop-down.

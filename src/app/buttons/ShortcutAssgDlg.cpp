@@ -361,6 +361,7 @@ void CShortcutAssgDlg::Refuse(const QString& text) {
     box.SetCaption(QStringLiteral("Macro List"));
     box.SetText(text);
     box.AddButton(QStringLiteral("OK"), 155, 1, 30);
+    lastMessage_ = text;
     RunBox(box);
 }
 

@@ -88,6 +88,8 @@ class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
     const std::u16string& ReservedName() const { return reservedName_; }
 
     DialogMode Mode() const { return setup_.mode; }
+    // The text of the last message the dialog showed.
+    const QString& LastMessage() const { return lastMessage_; }
     MacroEditor* Editor() { return editor_.get(); }
     KeyEmulationEditor* KeyEmulation() { return keyEmulation_.get(); }
     bool DelayEditorShown() const { return delayEditorShown_; }
@@ -157,6 +159,7 @@ class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
 
     QPixmap background_;
     QString titleText_;
+    QString lastMessage_;
     bool delayEditorShown_ = false;
     bool filling_ = false;
     int newRow_ = -1;
