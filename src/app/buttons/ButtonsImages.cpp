@@ -39,8 +39,9 @@ QImage DialogBackground(int w, int h, std::initializer_list<QRect> panels) {
     return image;
 }
 
-QImage WideButton(int state) {  // 0 normal, 1 pressed, 2 hover
-    QImage image = Blank(120, 24, kMagenta);
+// Drawn on the dialogs' panel colour, so rounded corners leave no magenta fringe.
+QImage CaptionButton(int width, int state) {  // 0 normal, 1 pressed, 2 hover
+    QImage image = Blank(width, 24, skin::kPanelColor);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 24);
@@ -50,7 +51,7 @@ QImage WideButton(int state) {  // 0 normal, 1 pressed, 2 hover
     g.setColorAt(0, top);
     g.setColorAt(1, state == 0 ? skin::kPanelLightColor : skin::kAccentColor.darker(150));
     QPainterPath path;
-    path.addRoundedRect(QRectF(0.5, 0.5, 119, 23), 4, 4);
+    path.addRoundedRect(QRectF(0.5, 0.5, width - 1, 23), 4, 4);
     p.fillPath(path, g);
     p.setPen(state == 0 ? kEdge : skin::kAccentColor);
     p.drawPath(path);
@@ -127,7 +128,11 @@ QImage DrawButtonsImage(int id) {
         case img::kWideButton:
         case img::kWideButton + 1:
         case img::kWideButton + 2:
-            return WideButton(id - img::kWideButton);
+            return CaptionButton(120, id - img::kWideButton);
+        case img::kButton:
+        case img::kButton + 1:
+        case img::kButton + 2:
+            return CaptionButton(70, id - img::kButton);
         case img::kLeftHandedNormal:
             return HandedButton(0);
         case img::kHandedPressed:

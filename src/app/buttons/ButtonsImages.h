@@ -20,6 +20,7 @@ inline constexpr int kEditorTimelineBackground = 701;
 inline constexpr int kKeyEmulationBackground = 702;
 inline constexpr int kWideButton = 703;  // normal, pressed, hover: 703..705
 inline constexpr int kRowIcon = 706;     // one per event-list row type 0..3: 706..709
+inline constexpr int kButton = 710;      // normal, pressed, hover: 710..712 (70 x 24)
 }  // namespace img
 
 class ButtonsImages final : public skin::SkinModule {

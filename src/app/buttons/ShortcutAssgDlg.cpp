@@ -55,8 +55,7 @@ skin::CHoverButtonV2* CShortcutAssgDlg::MakeButton(int id, const QString& captio
         b->LoadImages(img::kWideButton, img::kWideButton + 1, img::kWideButton + 2, -1, -1, -1, -1,
                       &images_);
     } else {
-        b->LoadImages(skin::res::kButtonANormal, skin::res::kButtonAPressed,
-                      skin::res::kButtonAHover, -1, -1, -1, -1, &images_);
+        b->LoadImages(img::kButton, img::kButton + 1, img::kButton + 2, -1, -1, -1, -1, &images_);
     }
     b->move(place.topLeft());
     b->SetCaption(caption);
@@ -98,9 +97,9 @@ void CShortcutAssgDlg::BuildKeyEmulation() {
     keyField_->setReadOnly(true);
     keyField_->setGeometry(30, 70, 300, 24);
     keyField_->setText(QString::fromStdU16String(keyEmulation_->KeyField()));
-    MakeButton(dlg::kOk, QStringLiteral("OK"), QRect(104, 128, 49, 24), false);
-    MakeButton(dlg::kCancel, QStringLiteral("CANCEL"), QRect(160, 128, 49, 24), false);
-    MakeButton(dlg::kClear, QStringLiteral("CLEAR"), QRect(216, 128, 49, 24), false);
+    MakeButton(dlg::kOk, QStringLiteral("OK"), QRect(65, 128, 70, 24), false);
+    MakeButton(dlg::kCancel, QStringLiteral("CANCEL"), QRect(145, 128, 70, 24), false);
+    MakeButton(dlg::kClear, QStringLiteral("CLEAR"), QRect(225, 128, 70, 24), false);
     capture_ = new CScanMacro(this, dlg::kCapture, this);
     capture_->move(0, height() - 1);
 }
@@ -149,18 +148,23 @@ void CShortcutAssgDlg::paintEvent(QPaintEvent*) {
                QStringLiteral("Macro List"));
     p.drawText(QRect(210, 34, 330, 18), Qt::AlignLeft | Qt::AlignVCenter, titleText_);
     p.setFont(skin::MakeFont(skin::kTextHeight));
+    // A check box's caption stands right of its image.
+    auto besideToggle = [this](int id) {
+        const QRect toggle = ButtonById(id)->geometry();
+        return QRect(toggle.right() + 8, toggle.center().y() - 12, 260, 24);
+    };
     if (delayEditorShown_) {
-        p.drawText(QRect(330, 320, 210, 24), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(366, 320, 174, 24), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Record Control"));
     } else {
         p.drawText(QRect(232, 52, 140, 18), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Key"));
         p.drawText(QRect(380, 52, 160, 18), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Delay timeline"));
-        p.drawText(QRect(370, 320, 170, 24), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(besideToggle(dlg::kRecordDelay), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Record Delay"));
     }
-    p.drawText(QRect(234, 352, 300, 24), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(besideToggle(dlg::kDelayEditor), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Enable Advanced Delay Editor"));
 }
 

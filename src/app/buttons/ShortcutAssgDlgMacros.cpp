@@ -50,22 +50,22 @@ void CShortcutAssgDlg::BuildMacroManager() {
     timeline_->setGeometry(210, 74, 330, 236);
     timeline_->hide();
 
-    MakeButton(dlg::kNew, QStringLiteral("New"), QRect(20, 358, 49, 24), false);
-    MakeButton(dlg::kDelete, QStringLiteral("Delete"), QRect(80, 358, 49, 24), false);
+    MakeButton(dlg::kNew, QStringLiteral("New"), QRect(20, 358, 70, 24), false);
+    MakeButton(dlg::kDelete, QStringLiteral("Delete"), QRect(100, 358, 70, 24), false);
     MakeButton(dlg::kRecord, QStringLiteral("RECORD"), QRect(210, 320, 120, 24), true);
     MakeButton(dlg::kStopRecording, QStringLiteral("STOP RECORDING"), QRect(210, 320, 120, 24),
                true)
         ->hide();
-    MakeToggle(dlg::kRecordDelay, QPoint(346, 324));
-    MakeButton(dlg::kAdd, QStringLiteral("+ADD"), QRect(210, 320, 49, 24), false)->hide();
-    MakeButton(dlg::kDel, QStringLiteral("-DEL"), QRect(266, 320, 49, 24), false)->hide();
+    MakeToggle(dlg::kRecordDelay, QPoint(342, 322));
+    MakeButton(dlg::kAdd, QStringLiteral("+ADD"), QRect(210, 320, 70, 24), false)->hide();
+    MakeButton(dlg::kDel, QStringLiteral("-DEL"), QRect(286, 320, 70, 24), false)->hide();
     MakeToggle(dlg::kDelayEditor, QPoint(210, 356));
     // Loop and Repeat exist but are never shown: nothing stores them.
     MakeToggle(dlg::kLoop, QPoint(20, 392))->hide();
     MakeToggle(dlg::kRepeat, QPoint(100, 392))->hide();
-    MakeButton(dlg::kOk, QStringLiteral("OK"), QRect(376, 388, 49, 24), false);
-    MakeButton(dlg::kCancel, QStringLiteral("CANCEL"), QRect(432, 388, 49, 24), false);
-    MakeButton(dlg::kHelp, QStringLiteral("HELP"), QRect(488, 388, 49, 24), false);
+    MakeButton(dlg::kOk, QStringLiteral("OK"), QRect(314, 388, 70, 24), false);
+    MakeButton(dlg::kCancel, QStringLiteral("CANCEL"), QRect(392, 388, 70, 24), false);
+    MakeButton(dlg::kHelp, QStringLiteral("HELP"), QRect(470, 388, 70, 24), false);
 
     capture_ = new CScanMacro(this, dlg::kCapture, this);
     capture_->move(0, height() - 1);

@@ -69,7 +69,14 @@ inline std::vector<std::pair<std::string, std::vector<char>>> Snapshot(
 
 class FakeWindow final : public QWidget, public skin::MessageTarget {
   public:
-    FakeWindow() { resize(641, 512); }
+    FakeWindow() {
+        resize(641, 512);
+        // The section's captions are drawn for the window's dark background.
+        setAutoFillBackground(true);
+        QPalette dark = palette();
+        dark.setColor(QPalette::Window, QColor(32, 32, 32));
+        setPalette(dark);
+    }
     void OnMessage(const skin::SkinMessage& message) override {
         if (section != nullptr) {
             section->OnMessage(message);
