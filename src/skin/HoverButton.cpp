@@ -200,9 +200,24 @@ void CHoverButtonV2::paintEvent(QPaintEvent*) {
     if (spacing_ != 0) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing_);
     }
-    painter.setFont(font);
     painter.setPen(CaptionColorFor(look));
-    painter.drawText(r, textFormat_, caption_);
+    const QString text = FitCaption(font, r.width());
+    painter.setFont(font);
+    painter.drawText(r, textFormat_, text);
+}
+
+// A single-line caption wider than its room is drawn smaller, down to 9
+// pixels, and cut with an ellipsis only below that.
+QString CHoverButtonV2::FitCaption(QFont& font, int room) const {
+    if (!shrinkCaption_ || (textFormat_ & Qt::TextWordWrap) || room <= 0) {
+        return caption_;
+    }
+    constexpr int kMargin = 4, kSmallest = 9;
+    int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    while (QFontMetrics(font).horizontalAdvance(caption_) > room - kMargin && pixels > kSmallest) {
+        font.setPixelSize(--pixels);
+    }
+    return QFontMetrics(font).elidedText(caption_, Qt::ElideRight, room - kMargin);
 }
 
 void CHoverButtonV2::mousePressEvent(QMouseEvent* event) {

@@ -46,6 +46,12 @@ class CHoverButtonV2 : public SkinWnd<QWidget> {
                          std::optional<int> bottom);
     void SetCaptionFormat(int alignmentFlags) { textFormat_ = alignmentFlags; }
     void SetCharacterSpacing(qreal pixels) { spacing_ = pixels; }
+    // On by default: a one-line caption too wide for the button is drawn in a
+    // smaller font (down to 9 pixels), then cut with an ellipsis.
+    void SetCaptionShrinks(bool on) { shrinkCaption_ = on; }
+    // The caption as drawn in `room` pixels; `font` becomes the font it is drawn in.
+    QString FitCaption(QFont& font, int room) const;
+    QFont CaptionFont() const { return font_; }
     void SetToolTipText(const QString& text) { setToolTip(text); }
 
     void SetToggle(bool on) { toggle_ = on; }
@@ -111,6 +117,7 @@ class CHoverButtonV2 : public SkinWnd<QWidget> {
     std::optional<int> edges_[4];
     int textFormat_ = Qt::AlignCenter | Qt::TextSingleLine;
     qreal spacing_ = 0;
+    bool shrinkCaption_ = true;
 
     HoverButtonParent* callback_ = nullptr;
     QWidget* commandWindow_ = nullptr;

@@ -33,6 +33,28 @@ class ButtonTests : public QObject {
     Q_OBJECT
 
   private slots:
+    void captionsFitTheirButtons_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("CANCEL on a command button") << "CANCEL" << 49 << true;
+        QTest::newRow("GET MORE PROFILES") << "GET MORE PROFILES" << 112 << true;
+        QTest::newRow("a long topic") << "Windows Double Click Speed" << 130 << true;
+        QTest::newRow("far too long") << QString(60, QLatin1Char('W')) << 49 << false;
+    }
+    void captionsFitTheirButtons() {
+        QFETCH(QString, caption);
+        QFETCH(int, room);
+        QFETCH(bool, whole);
+        CHoverButtonV2 button;
+        button.SetCaption(caption);
+        QFont font = button.CaptionFont();
+        const QString drawn = button.FitCaption(font, room);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(drawn) <= room);
+        QCOMPARE(drawn == caption, whole);
+        QVERIFY(font.pixelSize() >= 9);
+    }
+
     void buttonWithOnlyNormalImageIsInert_data() {
         QTest::addColumn<int>("pressed");
         QTest::addColumn<int>("hover");

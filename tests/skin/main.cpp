@@ -8,6 +8,7 @@ int RunListTests(int argc, char** argv);
 int RunMessageBoxTests(int argc, char** argv);
 int RunCompareTests(int argc, char** argv);
 int RunDeliveryTests(int argc, char** argv);
+int RunSkinContentTests(int argc, char** argv);
 }  // namespace zul::skin::test
 
 int main(int argc, char** argv) {
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     using namespace zul::skin::test;
     int failures = 0;
     for (auto* run : {RunButtonTests, RunValueTests, RunListTests, RunMessageBoxTests,
-                      RunCompareTests, RunDeliveryTests}) {
+                      RunCompareTests, RunDeliveryTests, RunSkinContentTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

@@ -1,16 +1,15 @@
 #include "app/main/DeviceLibrary.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QResource>
 #include <cstring>
 
-#include "app/main/ColourString.h"
-
 namespace zul::app {
 
-DeviceLibrary::DeviceLibrary(QStringList folders) : folders_(std::move(folders)) {}
+DeviceLibrary::DeviceLibrary(QStringList folders)
+    : folders_(std::move(folders)),
+      resources_(QStringLiteral(":") + QLatin1String(kDeviceLibraryRoot)) {}
 
 DeviceLibrary::~DeviceLibrary() {
     if (!file_.isEmpty()) {
@@ -48,33 +47,19 @@ bool DeviceLibrary::Load(const std::string& name) {
 }
 
 QImage DeviceLibrary::Bitmap(int id) const {
-    if (file_.isEmpty()) {
-        return {};
-    }
-    return QImage(
-        QStringLiteral(":%1/BITMAP/%2.bmp").arg(QLatin1String(kDeviceLibraryRoot)).arg(id));
+    return file_.isEmpty() ? QImage() : resources_.Bitmap(id);
 }
 
 QByteArray DeviceLibrary::Resource(int id, const char* type) const {
-    if (file_.isEmpty()) {
-        return {};
-    }
-    QFile file(QStringLiteral(":%1/%2/%3")
-                   .arg(QLatin1String(kDeviceLibraryRoot), QLatin1String(type))
-                   .arg(id));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return file.readAll();
+    return file_.isEmpty() ? QByteArray() : resources_.Resource(id, type);
 }
 
 QString DeviceLibrary::String(int id) const {
-    return QString::fromUtf8(Resource(id, "STRING")).trimmed();
+    return file_.isEmpty() ? QString() : resources_.String(id);
 }
 
 QColor DeviceLibrary::Colour(int id, QColor fallback) const {
-    const auto rgb = ParseColourString(String(id).toStdString());
-    return rgb ? QColor(rgb->red, rgb->green, rgb->blue) : fallback;
+    return skin::LoadColor(id, fallback, this);
 }
 
 }  // namespace zul::app

@@ -32,13 +32,13 @@ class DeviceLibrary final : public skin::SkinModule {
 
     QImage Bitmap(int id) const override;
     QByteArray Resource(int id, const char* type) const override;
-    // String resource `id`; empty when absent.
-    QString String(int id) const;
+    QString String(int id) const override;
     // A colour string ("RGB(r,g,b)"); `fallback` when absent or malformed.
     QColor Colour(int id, QColor fallback) const;
 
   private:
     QStringList folders_;
+    skin::ResourceFolderModule resources_;
     QString file_;
     QString error_;
 };

@@ -23,7 +23,9 @@ namespace {
 // The title strip: the top 26 rows.
 constexpr int kTitleRows = 26;
 constexpr QRect kProfilesCaption(16, 420, 50, 14);
-constexpr QRect kStatusLine(12, 5, 300, 16);
+// The status line, right of the logo the background carries and left of the
+// title-strip buttons.
+constexpr QRect kStatusLine(360, 5, 200, 16);
 
 struct ButtonPlace {
     int id;
@@ -257,10 +259,8 @@ void RARIvorodAro::paintEvent(QPaintEvent* /*event*/) {
     }
     painter.setPen(captionColour_);
     painter.setFont(skin::MakeFont(skin::kTextHeight, skin::kWeightBold));
-    const QString status = QString::fromStdString(versions_.texts.statusLine);
-    painter.drawText(
-        kStatusLine, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-        status.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral("   ") + status);
+    painter.drawText(kStatusLine, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QString::fromStdString(versions_.texts.statusLine));
     painter.setPen(textColour_);
     painter.setFont(skin::MakeFont(skin::kTextHeight));
     painter.drawText(kProfilesCaption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

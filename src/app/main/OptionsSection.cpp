@@ -18,12 +18,16 @@ namespace {
 
 namespace res = skin::res;
 
-constexpr int kLeft = 60;
-constexpr int kValueLeft = 250;
-constexpr int kButtonLeft = 400;
-constexpr int kRowTop[3] = {110, 150, 190};
-constexpr int kLinkTop = 260;
-constexpr int kLinkStep = 32;
+// Within the background's three groups: versions (8, 68)-(318, 238), links
+// (322, 68)-(632, 238) and language (8, 244)-(318, 324), each under a
+// 22-row header.
+constexpr int kLeft = 22;
+constexpr int kValueLeft = 160;
+constexpr int kButtonLeft = 250;
+constexpr int kRowTop[3] = {112, 168, 284};
+constexpr int kLinkLeft = 338;
+constexpr int kLinkTop = 110;
+constexpr int kLinkStep = 40;
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect rect, QColor colour, bool bold) {
     auto* label = new QLabel(text, parent);
@@ -93,11 +97,11 @@ void OptionsSection::Create(SectionHost& host) {
     const char* const names[3] = {"Software Version", "Firmware Version", "Language"};
     for (int i = 0; i < 3; ++i) {
         captions_[static_cast<std::size_t>(i)] =
-            MakeLabel(window, QString::fromLatin1(names[i]), QRect(kLeft, kRowTop[i], 180, 20),
+            MakeLabel(window, QString::fromLatin1(names[i]), QRect(kLeft, kRowTop[i], 130, 20),
                       caption, true);
     }
-    software_ = MakeLabel(window, QString(), QRect(kValueLeft, kRowTop[0], 140, 20), value, false);
-    firmware_ = MakeLabel(window, QString(), QRect(kValueLeft, kRowTop[1], 140, 20), value, false);
+    software_ = MakeLabel(window, QString(), QRect(kValueLeft, kRowTop[0], 80, 20), value, false);
+    firmware_ = MakeLabel(window, QString(), QRect(kValueLeft, kRowTop[1], 80, 20), value, false);
 
     const QColor normal = host.SkinColour(142, skin::kTextColor);
     const QColor hover = host.SkinColour(143, skin::kTextColor);
@@ -119,7 +123,7 @@ void OptionsSection::Create(SectionHost& host) {
         auto* link =
             new LinkButton(window, kIdProductInformation + i, QString::fromLatin1(links[i]));
         link->SetColours(normal, hover, pressed);
-        link->setGeometry(kLeft, kLinkTop + i * kLinkStep, 300, 22);
+        link->setGeometry(kLinkLeft, kLinkTop + i * kLinkStep, 280, 22);
         link->hide();
         links_[static_cast<std::size_t>(i)] = link;
     }
@@ -132,7 +136,7 @@ void OptionsSection::Create(SectionHost& host) {
     language_->LoadImages(res::kCombo, res::kCombo + 1, res::kCombo + 2, res::kCombo + 3);
     language_->AddEntry(QStringLiteral("English"));
     language_->SelectEntry(0, false);
-    language_->move(kValueLeft, kRowTop[2] - 2);
+    language_->move(kValueLeft - 20, kRowTop[2] - 2);
     language_->hide();
     SetVersionTexts(FormatVersionTexts({}));
 }

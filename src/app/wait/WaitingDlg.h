@@ -115,6 +115,8 @@ class CWaitingDlg final : public skin::CBitmapMessageBox {
     // The load or save has ended and its result was handed to the host.
     bool ProfileWorkDone() const { return workDone_.load() != 0; }
     bool ProgressWorkerDone() const { return progressDone_.load() != 0; }
+    // The result of the window's modal run (0 from its close button).
+    int ModalResult() const { return modalResult_.load(); }
     // The version worker has shown the window.
     bool WasShown() const { return shown_.load() != 0; }
     // Nothing more will happen: the work is done, or the version worker ended
@@ -122,52 +124,60 @@ class CWaitingDlg final : public skin::CBitmapMessageBox {
     bool Finished() const { return ProfileWorkDone() || (VersionWorkerDone() && !WasShown()); }
 
     WaitMode Mode() const { return mode_; }
+    const QString& Title() const { return title_; }
+    const QString& Text() const { return text_; }
     skin::CBitmapDelayBarCtrl* DelayBar() const { return bar_; }
     // The version check's result in this run (valid once VersionWorkerDone()).
     bool VersionCheckPassed() const { return versionPassed_.load() != 0; }
 
+    // Any timer of the window moves the bar on by 2.
+    void OnTimer(int id) override;
+    // Escape and the window's close end a load's window (not its work); a
+    // save's window cannot be closed.
+    void reject() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
   private:
     class VersionHost;
+    enum Worker { kVersionWorker = 0, kProfileWorker = 1, kProgressWorker = 2 };
 
     void RunVersionWorker();
     void RunProfileWorker();
     void RunProgressWorker();
-    // Sleeps `ms` of real time; false when a stop was requested.
-    bool Pause(int worker, int ms);
-    bool StopRequested(int worker) const;
+    // Sleeps `ms` of real time; false when the worker is asked to stop.
+    bool Pause(Worker worker, int ms);
+    bool StopRequested(Worker worker) const { return stop_[worker].load() != 0; }
+    // The version worker's modal run of this window, on the GUI thread.
+    void RunModal();
     void CreateDelayBar();
-    int RunModalOnGuiThread(int worker);
 
     WaitMode mode_;
     DeviceConnection& connection_;
     FirmwareTransfer& transfer_;
     FirmwareVersionState versions_;
     WaitingHost& host_;
+    QString title_, text_;
     std::unique_ptr<DeviceProfileSet> profiles_;
     std::uint8_t stateByte_ = 2;
     int progressMin_ = 0;
     int progressMax_ = kWaitingRangeMax;
     skin::CBitmapDelayBarCtrl* bar_ = nullptr;
+    bool endRequested_ = false;
+    bool started_ = false;
 
     std::unique_ptr<GuiDispatch> dispatch_;
     std::atomic<std::uint8_t> painted_{0};
-    std::atomic<std::uint8_t> hasWindow_{0};
     std::atomic<std::uint8_t> shown_{0};
     std::atomic<std::uint8_t> versionDone_{0};
     std::atomic<std::uint8_t> workDone_{0};
     std::atomic<std::uint8_t> progressDone_{0};
     std::atomic<std::uint8_t> versionPassed_{0};
     std::atomic<int> modalResult_{0};
-    std::thread workers_[3];
     std::atomic<std::uint8_t> stop_[3] = {};
-    bool started_ = false;
+    std::thread workers_[3];
 };
 
 }  // namespace zul::app
