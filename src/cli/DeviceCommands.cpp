@@ -87,6 +87,11 @@ int RunInfo(CliContext& context) {
         std::printf("Upgrade needed:   %s\n", upgrade ? "yes (run 'zulctl firmware flash')" : "no");
         if (activeResult == 0) {
             std::printf("Active profile:   %u\n", active + 1u);
+        } else if (activeResult == kValueOutOfRange) {
+            std::printf(
+                "Active profile:   unknown (the mouse reported profile %u, which does "
+                "not exist)\n",
+                link.input[4] + 1u);
         } else {
             std::printf("Active profile:   unknown (the mouse did not answer)\n");
         }
