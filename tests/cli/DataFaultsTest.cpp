@@ -36,3 +36,29 @@ TEST_F(DataFaults, ActiveProfileOutOfRangeIsReportedNotUsed) {
 }
 
 }  // namespace
+
+// The flash reads the version where it decides on it, and judges the upgrade
+// by the version the mouse reported before anything was sent.
+TEST_F(DataFaults, FlashShowsTheRealVersionsAndSeesAnImageThatDidNotTake) {
+    EditState([](nlohmann::json& state) { state["firmware"] = {1, 4, 1}; });
+    const Outcome flash = Sim("firmware flash --yes", "n\n");
+    EXPECT_EQ(flash.exitCode, 0) << flash.out << flash.err;
+    EXPECT_NE(flash.out.find("Firmware on the mouse: 1.4.1"), std::string::npos) << flash.out;
+    EXPECT_NE(flash.out.find("SW 1.4.2 | FW 1.4.1"), std::string::npos) << flash.out;
+    EXPECT_NE(flash.out.find("Firmware upgraded from 1.4.1 to 1.4.2."), std::string::npos)
+        << flash.out;
+    EXPECT_EQ(State()["firmware"], nlohmann::json({1, 4, 2}));
+
+    // A mouse whose flash does not take the image comes back on 1.4.1.
+    EditState([](nlohmann::json& state) {
+        state["firmware"] = {1, 4, 1};
+        state["takesFirmware"] = false;
+    });
+    const Outcome failed = Sim("firmware flash --yes", "n\n");
+    EXPECT_EQ(failed.exitCode, 1) << failed.out << failed.err;
+    EXPECT_EQ(failed.out.find("Firmware upgrade was successful!"), std::string::npos) << failed.out;
+    EXPECT_NE(failed.err.find("the firmware upgrade failed: the mouse still runs 1.4.1"),
+              std::string::npos)
+        << failed.err;
+    EXPECT_EQ(State()["firmware"], nlohmann::json({1, 4, 1}));
+}
