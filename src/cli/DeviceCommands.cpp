@@ -112,7 +112,7 @@ int RunName(CliContext& context, int profile, const std::optional<std::string>& 
                        " failed (error " + std::to_string(result) + ")");
             return kExitFailure;
         }
-        std::printf("%s\n", Utf16ToUtf8(read.name).c_str());
+        std::printf("%s\n", Printable(read.name).c_str());
         return kExitOk;
     }
     const std::u16string name = Utf8ToUtf16(*newName);
