@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "device/Cp1252.h"
 #include "device/TraceBackend.h"
 #include "platform/HidapiBackend.h"
 #include "sim/StateFile.h"
@@ -17,6 +18,39 @@ void PrintError(const std::string& message) {
 CliContext::~CliContext() {
     connection_.reset();
     SaveSimulation();
+}
+
+std::string Printable(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        char escaped[8] = {};
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        } else if (c == 0xC2 && i + 1 < utf8.size() &&
+                   static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+            std::snprintf(escaped, sizeof escaped, "\\u%04X",
+                          static_cast<unsigned char>(utf8[i + 1]));
+            out += escaped;
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string Printable(std::u16string_view text) {
+    return Printable(Utf16ToUtf8(text));
 }
 
 bool CliContext::Init() {

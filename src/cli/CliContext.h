@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "device/Clock.h"
 #include "device/Connection.h"
@@ -65,5 +66,11 @@ class CliContext {
 
 // Prints an error line to stderr, prefixed with "zulctl: ".
 void PrintError(const std::string& message);
+
+// A text from a file or the mouse, safe to print: control characters (which
+// would forge lines or recolour the terminal) are shown escaped, as \n, \t,
+// \r or \xHH (\u0080..\u009F for C1).
+std::string Printable(std::string_view utf8);
+std::string Printable(std::u16string_view text);
 
 }  // namespace zul::cli

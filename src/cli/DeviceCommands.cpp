@@ -87,6 +87,11 @@ int RunInfo(CliContext& context) {
         std::printf("Upgrade needed:   %s\n", upgrade ? "yes (run 'zulctl firmware flash')" : "no");
         if (activeResult == 0) {
             std::printf("Active profile:   %u\n", active + 1u);
+        } else if (activeResult == kValueOutOfRange) {
+            std::printf(
+                "Active profile:   unknown (the mouse reported profile %u, which does "
+                "not exist)\n",
+                link.input[4] + 1u);
         } else {
             std::printf("Active profile:   unknown (the mouse did not answer)\n");
         }
@@ -107,7 +112,7 @@ int RunName(CliContext& context, int profile, const std::optional<std::string>& 
                        " failed (error " + std::to_string(result) + ")");
             return kExitFailure;
         }
-        std::printf("%s\n", Utf16ToUtf8(read.name).c_str());
+        std::printf("%s\n", Printable(read.name).c_str());
         return kExitOk;
     }
     const std::u16string name = Utf8ToUtf16(*newName);

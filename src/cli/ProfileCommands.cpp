@@ -26,7 +26,7 @@ std::string OnOff(bool on) {
 
 void PrintShown(const ProfileEditor& editor, int profile, bool active) {
     auto value = [&editor](Slider slider) { return editor.StoredSliderValue(slider); };
-    std::printf("Profile %d: %s%s\n", profile, Utf16ToUtf8(editor.Caption(profile)).c_str(),
+    std::printf("Profile %d: %s%s\n", profile, Printable(editor.Caption(profile)).c_str(),
                 active ? " (active)" : "");
     std::printf("  CPI 1:                     %d\n", value(Slider::kCpi1));
     std::printf("  CPI 2:                     %d\n", value(Slider::kCpi2));
@@ -40,7 +40,7 @@ void PrintShown(const ProfileEditor& editor, int profile, bool active) {
     std::printf("  Handedness:                %s\n", editor.LeftHanded() ? "left" : "right");
     for (int b = 0; b < static_cast<int>(kScreenButtonCount); ++b) {
         std::printf("  Button %d:%*s%s\n", b + 1, b + 1 < 10 ? 18 : 17, "",
-                    Utf16ToUtf8(editor.Button(b).text).c_str());
+                    Printable(editor.Button(b).text).c_str());
     }
     if (editor.OnePage()) {
         std::printf("  Wheel:                     one page\n");

@@ -78,7 +78,7 @@ int RunProShow(const std::string& file, bool json) {
         std::printf("%s\n", out.dump(2).c_str());
         return kExitOk;
     }
-    std::printf("Name:                      %s\n", Utf16ToUtf8(pro.name).c_str());
+    std::printf("Name:                      %s\n", Printable(pro.name).c_str());
     std::printf("Handedness:                %s\n", s.leftHanded != 0 ? "left" : "right");
     std::printf("CPI 1:                     %d\n", s.cpi1);
     std::printf("CPI 2:                     %d\n", s.cpi2);
@@ -97,9 +97,9 @@ int RunProShow(const std::string& file, bool json) {
     std::printf("Enhance pointer precision: %s\n", s.enhancePointerPrecision != 0 ? "on" : "off");
     for (std::size_t b = 0; b < kScreenButtonCount; ++b) {
         std::printf("Button %zu:                  %s (item: %s", b + 1,
-                    Utf16ToUtf8(s.buttonTexts[b]).c_str(), ItemText(pro.buttons[b].item).c_str());
+                    Printable(s.buttonTexts[b]).c_str(), ItemText(pro.buttons[b].item).c_str());
         if (!pro.buttons[b].macroName.empty()) {
-            std::printf(", last macro: %s", Utf16ToUtf8(pro.buttons[b].macroName).c_str());
+            std::printf(", last macro: %s", Printable(pro.buttons[b].macroName).c_str());
         }
         std::printf(")\n");
     }
@@ -173,7 +173,7 @@ int RunDiff(CliContext& context, const std::string& file) {
     mouse->activeProfile = session.MouseActiveProfile();
     const std::vector<std::string> lines = ProfileSetDifferences(*backup, *mouse);
     for (const std::string& line : lines) {
-        std::printf("%s\n", line.c_str());
+        std::printf("%s\n", Printable(line).c_str());
     }
     if (lines.empty()) {
         std::printf("The mouse holds the profiles of %s.\n", file.c_str());

@@ -6,6 +6,7 @@
 
 #include "cli/BackupDocument.h"
 #include "cli/FirmwareGate.h"
+#include "device/Commands.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
 #include "platform/Paths.h"
@@ -47,6 +48,12 @@ bool ProfileSession::Load(bool requireCurrentFirmware) {
     }
     const int result = LoadAllProfiles(context_.Connection().Link(), context_.GetClock(),
                                        kStateLoadingProfiles, editor_->Set(), ShowMacroMessage);
+    if (result == kValueOutOfRange) {
+        PrintError(
+            "the mouse reported an active profile or a count that does not exist; nothing "
+            "was changed. Unplug it, plug it in again and retry.");
+        return false;
+    }
     if (result != 0) {
         PrintError("the profiles could not be read from the mouse (error " +
                    std::to_string(result) + "). Unplug it, plug it in again and retry.");
