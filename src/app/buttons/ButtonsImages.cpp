@@ -10,7 +10,6 @@ namespace zul::app {
 
 namespace {
 
-const QColor kMagenta(255, 0, 255);
 const QColor kEdge(70, 70, 70);
 const QColor kPanelDark(24, 24, 24);
 
@@ -58,64 +57,6 @@ QImage CaptionButton(int width, int state) {  // 0 normal, 1 pressed, 2 hover
     return image;
 }
 
-QImage HandedButton(int state) {  // 0 normal, 1 pressed, 2 hover
-    // Drawn square-cornered: the section's background shows no magenta fringe.
-    QImage image = Blank(80, 24, state == 0 ? skin::kPanelLightColor : skin::kAccentColor);
-    QPainter p(&image);
-    p.setPen(state == 0 ? kEdge : skin::kAccentColor.lighter(130));
-    p.drawRect(QRect(0, 0, 79, 23));
-    return image;
-}
-
-QImage RowIcon(int type) {
-    QImage image = Blank(12, 12, skin::kEditBackColor);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    switch (type) {
-        case 0: {  // press: an arrow down
-            p.setBrush(QColor(90, 200, 90));
-            const QPointF down[] = {{2, 3}, {10, 3}, {6, 10}};
-            p.drawPolygon(down, 3);
-            break;
-        }
-        case 1: {  // release: an arrow up
-            p.setBrush(QColor(220, 90, 70));
-            const QPointF up[] = {{2, 10}, {10, 10}, {6, 3}};
-            p.drawPolygon(up, 3);
-            break;
-        }
-        case 2:  // pause: a clock
-            p.setPen(QPen(skin::kGreyColor, 1.2));
-            p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
-            p.drawLine(QPointF(6, 6), QPointF(6, 3));
-            p.drawLine(QPointF(6, 6), QPointF(8.5, 6));
-            break;
-        default:  // mouse event: a mouse
-            p.setBrush(skin::kAccentColor);
-            p.drawRoundedRect(QRectF(3, 1, 6, 10), 3, 3);
-            break;
-    }
-    return image;
-}
-
-QImage LeftHandedPicture() {
-    QImage image = Blank(273, 349, kMagenta);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    // The mouse seen from above, mirrored for the left hand.
-    QPainterPath body;
-    body.addRoundedRect(QRectF(70, 40, 130, 250), 60, 60);
-    p.fillPath(body, QColor(40, 40, 40));
-    p.setPen(QPen(skin::kAccentColor, 2));
-    p.drawPath(body);
-    p.drawLine(QPointF(135, 40), QPointF(135, 130));
-    p.setPen(skin::kTextColor);
-    p.setFont(skin::MakeFont(14, skin::kWeightBold));
-    p.drawText(QRect(0, 300, 273, 30), Qt::AlignCenter, QStringLiteral("L"));
-    return image;
-}
-
 }  // namespace
 
 QImage DrawButtonsImage(int id) {
@@ -133,18 +74,7 @@ QImage DrawButtonsImage(int id) {
         case img::kButton + 1:
         case img::kButton + 2:
             return CaptionButton(70, id - img::kButton);
-        case img::kLeftHandedNormal:
-            return HandedButton(0);
-        case img::kHandedPressed:
-            return HandedButton(1);
-        case img::kHandedHover:
-            return HandedButton(2);
-        case img::kLeftHandedPicture:
-            return LeftHandedPicture();
         default:
-            if (id >= img::kRowIcon && id < img::kRowIcon + 4) {
-                return RowIcon(id - img::kRowIcon);
-            }
             return {};
     }
 }

@@ -20,9 +20,9 @@ namespace zul::app {
 
 namespace {
 
-constexpr int kRowTop = 91;
-constexpr int kRowStep = 22;
-constexpr int kCaptionX = 300;
+constexpr int kRowTop = 92;
+constexpr int kRowStep = 21;
+constexpr int kCaptionX = 296;
 constexpr int kComboX = 400;
 
 QString ToQ(std::u16string_view text) {
@@ -59,7 +59,7 @@ void ButtonsSection::Create(SectionHost& host) {
 
     picture_ = [&] {
         auto* picture = new skin::CBackgroundWndV2(window, kIdLeftHandedPicture);
-        picture->LoadImage(img::kLeftHandedPicture, images_.get());
+        picture->LoadImage(skin::res::kLeftHandedPicture, images_.get());
         picture->setGeometry(0, 57, 273, 349);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         picture->setEnabled(false);
@@ -67,7 +67,8 @@ void ButtonsSection::Create(SectionHost& host) {
         return picture;
     }();
 
-    caption(QStringLiteral("Button setup"), QRect(kCaptionX, 66, 240, 20), true);
+    // Captions sit in the header bands of the background's two groups.
+    caption(QStringLiteral("Button setup"), QRect(kCaptionX, 68, 330, 22), true);
     for (int b = 0; b < 10; ++b) {
         const int y = kRowTop + kRowStep * b;
         caption(QStringLiteral("Button %1").arg(b + 1), QRect(kCaptionX, y + 1, 95, 20), false);
@@ -84,11 +85,12 @@ void ButtonsSection::Create(SectionHost& host) {
         combos_[static_cast<std::size_t>(b)] = combo;
         controls_.emplace_back(combo);
     }
-    caption(QStringLiteral("Left/Right Handed Mode"), QRect(407, 314, 200, 20), true);
+    caption(QStringLiteral("Left/Right Handed Mode"), QRect(kCaptionX, 310, 330, 22), true);
     for (const bool left : {true, false}) {
         auto* b = new skin::CHoverButtonV2(window, left ? kIdLeftHanded : kIdRightHanded);
-        b->LoadImages(img::kLeftHandedNormal, img::kHandedPressed, img::kHandedHover, -1, -1, -1,
-                      -1, images_.get());
+        b->LoadImages(skin::res::kHandedNormal, skin::res::kHandedPressed, skin::res::kHandedHover,
+                      skin::res::kHandedDisabled, -1, -1, -1, images_.get());
+        b->SetCaptionRect(QRect(22, 0, 58, 26));  // beside the image's little mouse
         b->SetToggle(true);
         b->SetToggleLocked(true);
         b->SetCaption(left ? QStringLiteral("Left") : QStringLiteral("Right"));

@@ -68,8 +68,9 @@ skin::CHoverButtonV2* CShortcutAssgDlg::MakeButton(int id, const QString& captio
 skin::CHoverButtonV2* CShortcutAssgDlg::MakeToggle(int id, QPoint place) {
     namespace res = skin::res;
     auto* b = new skin::CHoverButtonV2(this, id);
-    b->LoadImages(res::kToggle, res::kToggle + 1, res::kToggle + 2, res::kToggle + 3,
-                  res::kToggle + 4, res::kToggle + 5, res::kToggle + 6, &images_);
+    // The main window's check boxes: unchecked, checked, hover; checked hover.
+    b->LoadImages(res::kCheckNormal, res::kCheckChecked, res::kCheckHover, -1, -1, -1,
+                  res::kCheckChecked, &images_);
     b->SetToggle(true);
     b->SetOwnerCallback(this);
     b->move(place);

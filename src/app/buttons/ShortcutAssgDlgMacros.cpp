@@ -44,7 +44,8 @@ void CShortcutAssgDlg::BuildMacroManager() {
     eventList_->SetColumns({170, 160});
     eventList_->SetKeyPromptRunner([this](skin::CBitmapMessageBox& box) { return RunBox(box); });
     for (int type = 0; type < 4; ++type) {
-        eventList_->SetTypeIcon(type, skin::KeyedPixmap(images_.Bitmap(img::kRowIcon + type)));
+        eventList_->SetTypeIcon(type,
+                                skin::KeyedPixmap(images_.Bitmap(skin::res::kRowIcons + type)));
     }
     timeline_ = new skin::CSliderListCtrlV2(this, dlg::kTimeline);
     timeline_->setGeometry(210, 74, 330, 236);
