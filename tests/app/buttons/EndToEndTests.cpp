@@ -6,16 +6,20 @@
 #include <QtTest>
 
 #include "ButtonsTestSupport.h"
+#include "app/buttons/ProfileFiles.h"
 #include "app/buttons/ShortcutAssgDlg.h"
 #include "app/main/DeviceLibrary.h"
 #include "app/main/MainWindow.h"
 #include "app/main/WindowServices.h"
+#include "config/ProFile.h"
 #include "device/MacroTransfer.h"
 #include "device/ProcessFlags.h"
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
+#include "skin/BitmapComboBox.h"
 #include "skin/BitmapListCtrl.h"
+#include "skin/HoverButton.h"
 #include "skin/PopupMenu.h"
 #include "support/RunCommand.h"
 #include "upgrade/FirmwareTransfer.h"
@@ -98,10 +102,17 @@ class EndToEndTests : public QObject {
                                        static_cast<int>(place));
         QTRY_COMPARE(window.Editor().Button(3).text, std::u16string(u"Burst"));
 
+        // Button 1 made a right click: no button left clicks any more.
+        section->OpenButtonMenu(0);
+        section->OpenMenu()->CloseMenu(kMenuIdBase + kMenuFunction + 2);
+        QTRY_COMPARE(section->Combo(0)->SelectedText(), QStringLiteral("Right Click"));
+
         mouse.ClearLog();
         window.Apply();
         QTRY_VERIFY_WITH_TIMEOUT(Flags().saveInProgress == 0 && window.isEnabled(), 30000);
         QVERIFY2(services.messages.isEmpty(), qPrintable(services.messages.join('\n')));
+        // The left-click guard put "Left Click" back on Button 1, and the drop-down shows it.
+        QCOMPARE(section->Combo(0)->SelectedText(), QStringLiteral("Left Click"));
 
         // The four blocks of profile 1, slot 3 ("Button 4" right-handed).
         const auto& blocks = mouse.State().macroBlocks;
@@ -140,6 +151,37 @@ class EndToEndTests : public QObject {
                      .contains(QRegularExpression(
                          QStringLiteral("Profile 1:[^\\n]*\\n(.*\\n)*?  Button 4: +Burst"))),
                  dump.output.c_str());
+
+        // SAVE and LOAD from the Profiles area of the same window.
+        const auto saved = folder.Path() / "ZULprofile.pro";
+        const auto damaged = folder.Path() / "damaged.pro";
+        std::filesystem::path chosen = saved;
+        SetFileDialogRunner(
+            [&](QWidget*, bool) { return QString::fromStdString(chosen.string()); });
+        auto command = [&](int id) {
+            window.Button(id)->SetPressed(true);
+            skin::SkinMessage m;
+            m.message = skin::kMsgCommand;
+            m.first = skin::MakeParam(static_cast<std::uint16_t>(id), skin::kButtonClicked);
+            m.window = window.Button(id);
+            window.OnMessage(m);
+        };
+        command(kIdSave);
+        const auto bytes = ReadBytes(saved);
+        const auto core = SerializeProFile(window.Editor().SaveToProFile());
+        QCOMPARE(bytes, std::vector<char>(core.begin(), core.end()));
+        QTRY_VERIFY(window.Button(kIdSave)->CurrentLook() != skin::CHoverButtonV2::Look::Pressed);
+        std::ofstream(damaged, std::ios::binary)
+            .write(bytes.data(), std::streamsize(bytes.size() / 2));
+        chosen = damaged;
+        command(kIdLoad);
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY2(services.messages.front().contains(
+                     QStringLiteral("This file is not a valid profile file.")),
+                 qPrintable(services.messages.front()));
+        QCOMPARE(section->Combo(3)->SelectedText(), QStringLiteral("Burst"));
+        QTRY_VERIFY(window.Button(kIdLoad)->CurrentLook() != skin::CHoverButtonV2::Look::Pressed);
+        SetFileDialogRunner({});
         window.done(0);
     }
 };
