@@ -227,11 +227,18 @@ void CHoverButtonV2::mousePressEvent(QMouseEvent* event) {
         return;
     }
     pressed_ = true;
+    held_ = true;
     update();
 }
 
 void CHoverButtonV2::mouseMoveEvent(QMouseEvent* event) {
-    SetHovering(rect().contains(event->position().toPoint()));
+    const bool inside = rect().contains(event->position().toPoint());
+    SetHovering(inside);
+    // While the button is held, the pressed look follows the pointer in and out.
+    if (held_ && pressed_ != inside) {
+        pressed_ = inside;
+        update();
+    }
 }
 
 void CHoverButtonV2::ToggleAt(QPoint p) {
@@ -260,8 +267,9 @@ void CHoverButtonV2::mouseReleaseEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    const bool wasPressed = pressed_;
+    const bool wasPressed = held_ || pressed_;
     pressed_ = false;
+    held_ = false;
     const QPoint p = event->position().toPoint();
     if (toggle_ && !locked_) {
         ToggleAt(p);

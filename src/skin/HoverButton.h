@@ -109,6 +109,7 @@ class CHoverButtonV2 : public SkinWnd<QWidget> {
     bool hasHover_ = true, hasPressed_ = true, hasCheckedHover_ = true;
     bool toggle_ = false, locked_ = false, clickToggles_ = true, checked_ = false;
     bool pressed_ = false, drawBackground_ = true;
+    bool held_ = false;  // the left button went down on the button and is still down
 
     QString caption_;
     QFont font_;

@@ -34,6 +34,28 @@ using UndeliveredMessageHandler = void (*)(const QObject* target, const SkinMess
 // Replaces the handler; returns the previous one. Null restores the default.
 UndeliveredMessageHandler SetUndeliveredMessageHandler(UndeliveredMessageHandler handler);
 
+// Turns wheel deltas into whole notches, keeping the remainder, so that the
+// small steps of touchpads and high-resolution wheels add up instead of
+// being dropped.
+class WheelSteps {
+  public:
+    // Notches for this delta (120 eighths of a degree each); positive away from the user.
+    int Add(int angleDelta) {
+        if ((angleDelta > 0 && pending_ < 0) || (angleDelta < 0 && pending_ > 0)) {
+            pending_ = 0;  // a change of direction starts afresh
+        }
+        pending_ += angleDelta;
+        const int notches = pending_ / kNotch;
+        pending_ -= notches * kNotch;
+        return notches;
+    }
+    void Reset() { pending_ = 0; }
+
+  private:
+    static constexpr int kNotch = 120;
+    int pending_ = 0;
+};
+
 template <class Base>
 class SkinWnd : public Base {
   public:

@@ -5,14 +5,25 @@
 #include <clocale>
 
 #include "SkinTestSupport.h"
+#include "skin/BackgroundWnd.h"
 #include "skin/BitmapBars.h"
 #include "skin/BitmapEdit.h"
+#include "skin/BitmapScrollbar.h"
 #include "skin/BitmapSlider.h"
 #include "skin/BitmapSpin.h"
+#include "skin/HoverButton.h"
 #include "skin/SkinResourceIds.h"
 
 namespace zul::skin::test {
 namespace {
+
+struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
 
 // Switches the C library's numeric locale for one test, building the locale
 // with localedef into a private folder when the system has not installed it.
@@ -64,6 +75,55 @@ class ValueTests : public QObject {
     Q_OBJECT
 
   private slots:
+    // Each part of the scroll bar shows its hover image under the pointer.
+    void scrollBarShowsItsHoverLooks() {
+        RecordingWindow owner;
+        auto* bar = new CBitmapScrollbar(&owner, 1021, Qt::Vertical);
+        bar->LoadImages(nullptr, res::kArrowUp, res::kArrowDown, res::kScrollTrack,
+                        res::kScrollThumb);
+        bar->setGeometry(0, 0, 17, 200);
+        bar->SetRange(0, 100, 10);
+        Enter(bar);
+        Move(bar, {8, 5});
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kBackArrow), 2);
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kForwardArrow), 0);
+        Move(bar, {8, 195});
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kBackArrow), 0);
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kForwardArrow), 2);
+        Move(bar, bar->ThumbRect().center());
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kThumb), 2);
+        Press(bar, bar->ThumbRect().center());
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kThumb), 1);
+        Release(bar, bar->ThumbRect().center());
+        Leave(bar);
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kThumb), 0);
+    }
+
+    // A background with controls on it paints once per request, not for ever.
+    void backgroundPaintsOnlyWhenAsked() {
+        QWidget window;
+        window.resize(200, 120);
+        auto* background = new CBackgroundWndV2(&window);
+        background->LoadImage(res::kPanelBackground);
+        auto* child = new CHoverButtonV2(background, 3);
+        child->LoadImages(res::kButtonANormal, res::kButtonAPressed, res::kButtonAHover, -1);
+        background->RegisterChild(child);
+        PaintCounter paints;
+        background->installEventFilter(&paints);
+        child->installEventFilter(&paints);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+        paints.count = 0;
+        background->update();
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(paints.count > 0 && paints.count <= 2, qPrintable(QString::number(paints.count)));
+    }
+
     void sliderIgnoresValuesOutOfRange_data() {
         QTest::addColumn<float>("value");
         QTest::addColumn<bool>("accepted");
