@@ -178,8 +178,9 @@ void ButtonsSection::OpenButtonMenu(int button) {
     for (int item = 0; item < kPopupItemCount; ++item) {
         const QString text = ToQ(FunctionItemText(item));
         // The current function is marked.
-        menu_->AppendItem(base + kMenuFunction + item,
-                          text == current ? QStringLiteral("\u2713 ") + text : text);
+        menu_->AppendItem(
+            base + kMenuFunction + item, text, true,
+            text == current ? skin::SkinPopupMenu::Mark::Check : skin::SkinPopupMenu::Mark::None);
     }
     menuMacros_.clear();
     if (ButtonTakesMacros(button)) {

@@ -179,27 +179,30 @@ void CShortcutAssgDlg::OnMessage(const skin::SkinMessage& message) {
     }
     const int row = skin::LowWord(message.first);
     if (message.window == macroList_) {
+        const auto& rows = macroList_->Rows();
         switch (message.message) {
             case skin::kMsgListClicked:
-                if (static_cast<std::int16_t>(row) != editor_->CurrentMacro() && newRow_ < 0) {
+            case skin::kMsgListSelected:
+                if (static_cast<std::int16_t>(row) != editor_->CurrentMacro() &&
+                    !macroList_->IsEditing()) {
                     editor_->SelectMacro(static_cast<std::int16_t>(row));
                     ShowEvents();
                     ShowTimeline();
                 }
                 break;
-            case skin::kMsgListEdited: {
-                const auto& rows = macroList_->Rows();
-                if (row >= static_cast<int>(rows.size())) {
-                    break;
-                }
-                if (row == newRow_) {
+            case skin::kMsgListNamed:
+                if (row < static_cast<int>(rows.size())) {
                     NewLineNamed(row, rows[static_cast<std::size_t>(row)].text);
-                } else if (!editor_->RenameMacro(
-                               row, row,
-                               rows[static_cast<std::size_t>(row)].text.toStdU16String())) {
-                    Refuse(QStringLiteral("This name is already taken or cannot be a file name."));
-                    ShowMacroList();
                 }
+                break;
+            case skin::kMsgListRenamed: {
+                const int to = skin::HighWord(message.first);
+                if (to < static_cast<int>(rows.size()) &&
+                    !editor_->RenameMacro(
+                        row, to, rows[static_cast<std::size_t>(to)].text.toStdU16String())) {
+                    Refuse(QStringLiteral("This name is already taken or cannot be a file name."));
+                }
+                ShowMacroList();
                 break;
             }
             case skin::kMsgListDeleted:
@@ -214,7 +217,8 @@ void CShortcutAssgDlg::OnMessage(const skin::SkinMessage& message) {
     } else if (message.window == eventList_) {
         if (message.message == skin::kMsgListEdited) {
             EventListEdited(row);
-        } else if (message.message == skin::kMsgListClicked) {
+        } else if (message.message == skin::kMsgListClicked ||
+                   message.message == skin::kMsgListSelected) {
             editor_->SetSelectedLine(eventList_->Selected());
         }
     } else if (message.window == timeline_ && message.message == skin::kMsgSliderListChanged) {

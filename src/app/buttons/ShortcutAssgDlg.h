@@ -162,7 +162,6 @@ class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
     QString lastMessage_;
     bool delayEditorShown_ = false;
     bool filling_ = false;
-    int newRow_ = -1;
     std::vector<MacroEvent> barCodes_;
 
     std::vector<skin::CHoverButtonV2*> buttons_;

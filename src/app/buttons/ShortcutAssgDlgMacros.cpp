@@ -19,9 +19,6 @@ namespace zul::app {
 
 namespace {
 
-// Rows of the macro list: names, and the line being named.
-constexpr int kNameRow = 10;
-constexpr int kNewNameRow = 11;
 constexpr int kOfferAgainMs = 300;
 constexpr int kNewBarUnits = 100;
 
@@ -84,12 +81,11 @@ void CShortcutAssgDlg::BuildMacroManager() {
 
 void CShortcutAssgDlg::ShowMacroList() {
     filling_ = true;
-    newRow_ = -1;
     macroList_->ClearRows();
     const auto names = editor_->MacroNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         skin::ListRow row;
-        row.type = kNameRow;
+        row.type = skin::kRowTypeAdded;  // a name line, renamed in place
         row.text = ToQ(names[i]);
         macroList_->InsertRow(static_cast<int>(i), row);
     }
@@ -192,25 +188,18 @@ void CShortcutAssgDlg::OfferNewLine() {
         return;
     }
     ShowMacroList();
-    skin::ListRow row;
-    row.type = kNewNameRow;
-    newRow_ = static_cast<int>(macroList_->Rows().size());
-    macroList_->InsertRow(newRow_, row);
-    macroList_->SetSelected(newRow_);
-    macroList_->EditRow(newRow_);
+    macroList_->BeginNewRow();
 }
 
 void CShortcutAssgDlg::NewLineNamed(int row, const QString& name) {
-    (void)row;
     const NewMacroResult result = editor_->NewMacro(name.toStdU16String());
-    newRow_ = -1;
     if (result == NewMacroResult::kAdded) {
         ShowMacroList();
         ShowEvents();
         ShowTimeline();
         return;
     }
-    ShowMacroList();  // the refused line goes
+    macroList_->RemoveRow(row);  // the refused line goes
     Refuse(result == NewMacroResult::kNameTaken
                ? QStringLiteral("A macro with this name already exists.")
            : result == NewMacroResult::kNameInvalid

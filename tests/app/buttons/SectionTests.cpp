@@ -57,6 +57,12 @@ class SectionTests : public QObject {
         QVERIFY(menu != nullptr);
         QVERIFY(menu->isVisible());
         QVERIFY(menu->geometry().top() >= combo->mapToGlobal(QPoint(0, combo->height())).y() - 1);
+        // Items 1..10 with the current function marked.
+        for (int item = 0; item < 10; ++item) {
+            QCOMPARE(menu->ItemMark(MenuId(button, kMenuFunction + item)),
+                     item == 4 ? skin::SkinPopupMenu::Mark::Check
+                               : skin::SkinPopupMenu::Mark::None);
+        }
         int items = 10;
         if (macros) {
             items += 4;  // separator, "Assign Macro", "Macro Manager", "Key Emulation..."
