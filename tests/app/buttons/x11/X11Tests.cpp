@@ -55,6 +55,8 @@ class X11Tests : public QObject {
         QVERIFY(keyboard.Ok());
         FakeHost host;
         host.PutMacro(u"Fire", {});
+        host.PutMacro(u"Combo", {0x1D, 0x1E, 0x801E, 0x801D, 0x0200, 0x8200, 0x30, 0x8030},
+                      {0, 120, 600, 900, 1100, 1180, 1400, 2600});
         ButtonsImages images(&host.Skin());
         CShortcutAssgDlg::Setup setup;
         setup.button = 3;
@@ -88,10 +90,15 @@ class X11Tests : public QObject {
                               "F13",  "F13",  "Enter",  "Enter", "LWin",  "LWin",  "Menu", "Menu",
                               "1End", "1End", "LShift", "Tab",   "Tab",   "LShift"}));
         MacroEntry entry;
-        host.Library().GetEntry(0, 0, entry);
+        host.Library().GetEntry(0, static_cast<std::size_t>(host.IndexOf(u"Fire")), entry);
         QCOMPARE(entry.events[10], MacroEvent(0x11C));
         QCOMPARE(entry.events[11], MacroEvent(0x811C));
         SaveScreen(dialog, {}, QStringLiteral("editor-list.png"));
+        // The timeline of a macro with pauses.
+        const int combo = host.IndexOf(u"Combo");
+        QTest::mouseClick(dialog.MacroList(), Qt::LeftButton, {},
+                          QPoint(10, combo * skin::CBitmapListCtrlV2::kRowHeight + 5));
+        QCOMPARE(dialog.Editor()->CurrentMacro(), combo);
         QTest::mouseClick(dialog.ButtonById(dlg::kDelayEditor), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(dialog.Timeline()->isVisible());
         QTest::qWait(100);
