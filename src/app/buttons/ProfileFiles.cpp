@@ -40,8 +40,7 @@ void SetFileDialogRunner(FileDialogRunner runner) {
     Runner() = runner ? std::move(runner) : FileDialogRunner(RunProfileFileDialog);
 }
 
-QString RunProfileFileDialog(QWidget* parent, bool save) {
-    QFileDialog dialog(parent);
+void ConfigureProfileFileDialog(QFileDialog& dialog, bool save) {
     dialog.setDirectory(QDir::currentPath());
     dialog.setNameFilter(QStringLiteral("DUV Files (*.pro)"));
     dialog.setDefaultSuffix(QStringLiteral("pro"));
@@ -53,6 +52,11 @@ QString RunProfileFileDialog(QWidget* parent, bool save) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+}
+
+QString RunProfileFileDialog(QWidget* parent, bool save) {
+    QFileDialog dialog(parent);
+    ConfigureProfileFileDialog(dialog, save);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

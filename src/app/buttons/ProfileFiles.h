@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace zul::app {
@@ -20,6 +21,7 @@ void SetFileDialogRunner(FileDialogRunner runner);
 // default name "ZULprofile", in the current directory; SAVE asks before it
 // overwrites.
 QString RunProfileFileDialog(QWidget* parent, bool save);
+void ConfigureProfileFileDialog(QFileDialog& dialog, bool save);
 
 // The LOAD and SAVE buttons: dialog and file. The window then shows the
 // editor again and clears the button's pressed look (follow-up 66 / 67).

@@ -1,5 +1,7 @@
 // The Button assignments section in a stand-in main window: the popup menus,
 // the assignments they make, handedness, key emulation, and profile files.
+#include <QDir>
+#include <QFileDialog>
 #include <QtTest>
 
 #include "ButtonsTestSupport.h"
@@ -59,9 +61,9 @@ class SectionTests : public QObject {
         QVERIFY(menu->geometry().top() >= combo->mapToGlobal(QPoint(0, combo->height())).y() - 1);
         // Items 1..10 with the current function marked.
         for (int item = 0; item < 10; ++item) {
-            QCOMPARE(menu->ItemMark(MenuId(button, kMenuFunction + item)),
-                     item == 4 ? skin::SkinPopupMenu::Mark::Check
-                               : skin::SkinPopupMenu::Mark::None);
+            QCOMPARE(
+                menu->ItemMark(MenuId(button, kMenuFunction + item)),
+                item == 4 ? skin::SkinPopupMenu::Mark::Check : skin::SkinPopupMenu::Mark::None);
         }
         int items = 10;
         if (macros) {
@@ -226,6 +228,28 @@ class SectionTests : public QObject {
         QCOMPARE(ReadBytes(second), saved);
         SetFileDialogRunner({});
         QVERIFY(host.messages.isEmpty());
+    }
+
+    // The file dialogs open in the current directory, which the window set to
+    // the macro folder when it was made.
+    void fileDialogs() {
+        FakeHost host;
+        QCOMPARE(QDir::currentPath(),
+                 QDir(QString::fromStdString(host.MacroFolder().string())).canonicalPath());
+        for (const bool save : {true, false}) {
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            ConfigureProfileFileDialog(dialog, save);
+            QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("DUV Files (*.pro)")});
+            QCOMPARE(dialog.defaultSuffix(), QStringLiteral("pro"));
+            QCOMPARE(dialog.directory().canonicalPath(), QDir::currentPath());
+            QCOMPARE(dialog.acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+            if (save) {  // the default name, with the default suffix added
+                QCOMPARE(QFileInfo(dialog.selectedFiles().value(0)).fileName(),
+                         QStringLiteral("ZULprofile.pro"));
+            }
+        }
     }
 
     void profileFileFaultsChangeNothing_data() {
