@@ -1,6 +1,7 @@
 #include "app/shell/Program.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "app/main/MainWindow.h"
+#include "app/shell/Bench.h"
 #include "app/shell/SingleInstance.h"
 #include "device/ProcessFlags.h"
 #include "device/TraceBackend.h"
@@ -22,6 +24,7 @@
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
+#include "skin/HoverButton.h"
 #include "upgrade/FirmwareTransfer.h"
 
 #ifndef ZUL_LIBRARY_DIR
@@ -133,6 +136,14 @@ void ArmScreenshots(const ShellOptions& options, RARIvorodAro& window) {
             return;
         }
         poll->stop();
+        // The pictures show the window at rest, not under the pointer.
+        QCursor::setPos(window.screen()->geometry().bottomRight());
+        // (The skinned controls carry no meta-object of their own: dynamic_cast.)
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            if (auto* button = dynamic_cast<skin::CHoverButtonV2*>(child)) {
+                button->SetHovering(false);
+            }
+        }
         bool ok = true;
         if (!options.screenshotFile.empty()) {
             ok = SavePicture(window.grab(), QString::fromStdString(options.screenshotFile)) && ok;
@@ -169,7 +180,7 @@ QStringList LibraryFolders() {
     return folders;
 }
 
-int RunProgram(const ShellOptions& options) {
+int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_point start) {
     SingleInstance instance;
     if (instance.AskRunningCopy()) {
         return 0;
@@ -199,6 +210,9 @@ int RunProgram(const ShellOptions& options) {
             return window.ExitStatus();
         }
         ArmScreenshots(options, window);
+        if (!options.bench.empty()) {
+            ArmBench(options.bench, window, devices.mouse.get(), start);
+        }
         window.exec();
         status = window.ExitStatus();
         instance.SetHandlers({}, {});
