@@ -24,6 +24,8 @@ struct CliOptions {
     std::string simulateFile;  // empty: the virtual mouse starts from its defaults
     bool trace = false;
     bool json = false;
+    bool noDesktop = false;  // leave the desktop's pointer settings alone
+    std::string devicePath;  // --device: the identity path of the mouse to use
 };
 
 class CliContext {

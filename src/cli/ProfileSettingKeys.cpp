@@ -217,3 +217,55 @@ bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>
 }
 
 }  // namespace zul::cli
+
+namespace zul::cli {
+
+ProfileRecord RecordToWrite(const std::vector<SettingChange>& changes, const ProfileRecord& loaded,
+                            const ProfileRecord& edited, bool buttonsChanged) {
+    ProfileRecord out = loaded;
+    SettingsBlock& s = out.settings;
+    ButtonBlock& b = out.buttons;
+    const SettingsBlock& es = edited.settings;
+    const ButtonBlock& eb = edited.buttons;
+    for (const SettingChange& change : changes) {
+        const std::string& key = change.key;
+        if (key == "cpi1" || key == "cpi2") {
+            b.cpiLevels[key == "cpi1" ? 0 : 1] = eb.cpiLevels[key == "cpi1" ? 0 : 1];
+            b.cpiLevelCount = eb.cpiLevelCount;
+        } else if (key == "rate") {
+            s.reportRate = es.reportRate;
+        } else if (key == "brightness") {
+            s.lcdBrightness = es.lcdBrightness;
+        } else if (key == "contrast") {
+            s.lcdContrast = es.lcdContrast;
+        } else if (key == "accel" || key == "accel-enabled") {
+            s.accelerationPercent = es.accelerationPercent;
+            s.accelerationEnabled = es.accelerationEnabled;
+        } else if (key == "glideline") {
+            s.angleSnapping = es.angleSnapping;
+        } else if (key == "steadix" || key == "steadix-disabled") {
+            s.jitterCorrection = es.jitterCorrection;
+        } else if (key == "wheel" || key == "one-page") {
+            b.wheelLines = eb.wheelLines;
+        } else if (key == "double-click") {
+            b.doubleClickLevel = eb.doubleClickLevel;
+        } else if (key == "pointer") {
+            s.pointerNotch = es.pointerNotch;
+        } else if (key == "precision") {
+            s.enhancePointerPrecision = es.enhancePointerPrecision;
+        } else if (key == "handed" || ButtonOfKey(key) >= 0) {
+            buttonsChanged = true;
+        } else if (key == "name") {
+            out.name = edited.name;
+            out.hasName = edited.hasName;
+        }
+    }
+    if (buttonsChanged) {
+        b.leftHanded = eb.leftHanded;
+        b.slots = eb.slots;
+        out.codeCopies = edited.codeCopies;
+    }
+    return out;
+}
+
+}  // namespace zul::cli

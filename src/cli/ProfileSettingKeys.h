@@ -22,4 +22,11 @@ bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>
                          int& active, std::string& error);
 const char* SettingKeysHelp();
 
+// The record to write for the profile that `changes` edited: the fields the
+// changes named (and the button slots, when `buttonsChanged`) from `edited`,
+// every other field as the mouse holds it in `loaded`. A setting the command
+// did not name is written back as it was read, not as the model shows it.
+ProfileRecord RecordToWrite(const std::vector<SettingChange>& changes, const ProfileRecord& loaded,
+                            const ProfileRecord& edited, bool buttonsChanged);
+
 }  // namespace zul::cli

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
                          ->type_name("FILE");
     app.add_flag("--trace", options.trace, "Write every feature report to standard error");
     app.add_flag("--json", options.json, "Print data as JSON");
+    app.add_flag("--no-desktop", options.noDesktop,
+                 "Do not apply the active profile's pointer settings to the desktop");
 
     CliContext context;
     Action action;
