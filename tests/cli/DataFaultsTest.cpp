@@ -114,6 +114,20 @@ TEST_F(DataFaults, AMacroAssignedBySetSurvivesExportAndImport) {
     EXPECT_LT(dump.find("  Button 4:                  Fire\n", profile2), dump.find("Profile 3:"));
 }
 
+// The virtual mouse's own state file is no profile file.
+TEST_F(DataFaults, ImportRefusesAFileNoProfileCouldBe) {
+    ASSERT_EQ(Sim("info").exitCode, 0);
+    const auto file = dir_ / "state-copy.pro";
+    std::filesystem::copy_file(state_, file);
+    const nlohmann::json before = State();
+    const Outcome import = Sim("profile import 5 " + Quote(file));
+    EXPECT_EQ(import.exitCode, 1) << import.out;
+    EXPECT_NE(import.err.find("This file is not a valid profile file. (element"), std::string::npos)
+        << import.err;
+    EXPECT_EQ(import.out.find("saved"), std::string::npos);
+    EXPECT_EQ(State(), before);
+}
+
 }  // namespace
 
 // The flash reads the version where it decides on it, and judges the upgrade
