@@ -128,6 +128,38 @@ TEST_F(DataFaults, ImportRefusesAFileNoProfileCouldBe) {
     EXPECT_EQ(State(), before);
 }
 
+// A backup is checked as set checks a value, whole, before anything is written.
+TEST_F(DataFaults, RestoreRefusesValuesSetWouldRefuse) {
+    const auto file = dir_ / "profiles.json";
+    ASSERT_EQ(Sim("backup " + Quote(file)).exitCode, 0);
+    std::ifstream in(file);
+    const nlohmann::json good = nlohmann::json::parse(in);
+    ASSERT_EQ(Sim("set --profile 4 cpi1=1234").exitCode, 0);
+    const nlohmann::json before = State();
+    const std::pair<const char*, const char*> cases[] = {
+        {"/activeProfile", "1e300"},
+        {"/activeProfile", "4294967297"},
+        {"/activeProfile", "1.9"},
+        {"/profiles/1/reportRateHz", "65535"},
+        {"/profiles/1/lcdBrightness", "255"},
+        {"/profiles/1/cpiLevels/0", "65535"},
+        {"/profiles/1/cpiLevelCount", "0"},
+        {"/profiles/1/glidelineByte", "101"},
+        {"/profiles/1/wheelLines", "0"},
+        {"/profiles/1/name", "\"Twelve chars\""},
+    };
+    for (const auto& [pointer, value] : cases) {
+        SCOPED_TRACE(std::string(pointer) + " = " + value);
+        nlohmann::json changed = good;
+        changed[nlohmann::json::json_pointer(pointer)] = nlohmann::json::parse(value);
+        std::ofstream(file) << changed.dump(2);
+        const Outcome restore = Sim("restore " + Quote(file));
+        EXPECT_EQ(restore.exitCode, 1) << restore.out;
+        EXPECT_NE(restore.err.find("Nothing was written"), std::string::npos) << restore.err;
+        EXPECT_EQ(State(), before);
+    }
+}
+
 }  // namespace
 
 // The flash reads the version where it decides on it, and judges the upgrade
