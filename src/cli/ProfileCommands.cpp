@@ -75,6 +75,8 @@ int RunDump(CliContext& context, bool json) {
     return kExitOk;
 }
 
+}  // namespace
+
 int RunSet(CliContext& context, int profile, const std::vector<std::string>& assignments) {
     if (assignments.empty()) {
         PrintError("name at least one setting, for example: zulctl set cpi1=800");
@@ -125,8 +127,6 @@ int RunSet(CliContext& context, int profile, const std::vector<std::string>& ass
     std::printf("Profile %d saved; all five profiles written to the mouse.\n", edited);
     return kExitOk;
 }
-
-}  // namespace
 
 void AddProfileCommands(CLI::App& app, CliContext& context, Action& action) {
     auto* dump = app.add_subcommand("dump", "Show the five profiles of the mouse");
