@@ -18,6 +18,10 @@ namespace zul::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitDifferent = 3;  // diff: the mouse and the backup differ
+
+// "No Quorvane Zul detected!" and what to check, on standard error.
+void PrintNoMouse();
 
 struct CliOptions {
     bool simulate = false;

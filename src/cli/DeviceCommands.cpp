@@ -57,7 +57,7 @@ int RunList(CliContext& context) {
     } else if (found) {
         std::printf("Configuration interface: %s\n", configuration.c_str());
     } else {
-        std::printf("No Quorvane Zul detected!\n");
+        PrintNoMouse();
     }
     return found ? kExitOk : kExitFailure;
 }

@@ -190,7 +190,7 @@ int RunDiff(CliContext& context, const std::string& file) {
         return kExitOk;
     }
     std::printf("(values: %s -> mouse)\n", file.c_str());
-    return kExitFailure;
+    return kExitDifferent;
 }
 
 }  // namespace
@@ -239,7 +239,9 @@ void AddProfileFileCommands(CLI::App& app, CliContext& context, Action& action) 
         action = [&context, file] { return RunRestore(context, *file); };
     });
     auto* diff = app.add_subcommand(
-        "diff", "List what differs between a JSON backup and the mouse (exit 0: nothing)");
+        "diff",
+        "List what differs between a JSON backup and the mouse (exit 0: the same, 3: "
+        "different, 1: failure)");
     diff->add_option("FILE", *file, "The backup file")->required();
     diff->callback([&context, &action, file] {
         action = [&context, file] { return RunDiff(context, *file); };

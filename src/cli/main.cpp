@@ -6,12 +6,16 @@
 
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
+#include "device/BuildConfig.h"
 
 using namespace zul::cli;
 
 int main(int argc, char** argv) {
     CLI::App app{"zulctl: configure the Quorvane Zul mouse from the command line", "zulctl"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "zulctl " + std::to_string(zul::config::kSoftwareMajor) +
+                                          "." + std::to_string(zul::config::kSoftwareMinor) + "." +
+                                          std::to_string(zul::config::kSoftwarePatch));
     // Global options are also taken after the command: `zulctl info --json`.
     app.fallthrough();
 
@@ -40,6 +44,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
