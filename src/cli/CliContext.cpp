@@ -11,6 +11,16 @@
 
 namespace zul::cli {
 
+void PrintNoMouse() {
+    std::fprintf(stderr,
+                 "No Quorvane Zul detected!\n"
+                 "Check that the mouse is plugged in, and see what 'zulctl list' finds.\n"
+                 "If it is listed but cannot be opened, install the udev rule:\n"
+                 "  sudo cp packaging/70-quorvane-zul.rules /etc/udev/rules.d/\n"
+                 "  sudo udevadm control --reload && sudo udevadm trigger\n"
+                 "To try the program without a mouse, add --simulate.\n");
+}
+
 void PrintError(const std::string& message) {
     std::fprintf(stderr, "zulctl: %s\n", message.c_str());
 }
@@ -94,7 +104,7 @@ bool CliContext::Connect() {
     } else if (connection_->LastFoundInterface()) {
         PrintError("the mouse did not answer the greeting. Unplug it, plug it in again and retry.");
     } else {
-        std::fprintf(stderr, "No Quorvane Zul detected!\n");
+        PrintNoMouse();
     }
     return false;
 }

@@ -18,12 +18,18 @@ namespace zul::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitDifferent = 3;  // diff: the mouse and the backup differ
+
+// "No Quorvane Zul detected!" and what to check, on standard error.
+void PrintNoMouse();
 
 struct CliOptions {
     bool simulate = false;
     std::string simulateFile;  // empty: the virtual mouse starts from its defaults
     bool trace = false;
     bool json = false;
+    bool noDesktop = false;  // leave the desktop's pointer settings alone
+    std::string devicePath;  // --device: the identity path of the mouse to use
 };
 
 class CliContext {
