@@ -5,6 +5,8 @@
 #include <random>
 #include <system_error>
 
+#include "device/Cp1252.h"
+
 namespace zul {
 
 namespace {
@@ -115,12 +117,20 @@ std::filesystem::path TemporaryPathBeside(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool IsControlCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 bool IsValidMacroName(std::u16string_view name) {
     if (name.empty() || name.size() > kMaxEntryNameLength || name == u"." || name == u"..") {
         return false;
     }
-    return std::none_of(name.begin(), name.end(),
-                        [](char16_t c) { return c == u'/' || c == u'\\' || c == 0; });
+    if (Utf16ToUtf8(name).size() + kRmaExtension.size() > kMaxFileNameBytes) {
+        return false;
+    }
+    return std::none_of(name.begin(), name.end(), [](char16_t c) {
+        return c == u'/' || c == u'\\' || IsControlCharacter(c);
+    });
 }
 
 RmaParse ParseMacroFile(const std::uint8_t* data, std::size_t size, MacroEntry& entry) {

@@ -1,8 +1,10 @@
 #include "skin/ComboBoxList.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "skin/BitmapComboBox.h"
@@ -15,14 +17,14 @@ const QColor kSubChoiceHighlight(40, 160, 60);
 const QColor kSubChoiceFrame(90, 220, 110);
 }  // namespace
 
-// A top-level tool window owned by the combo, which destroys it.
+// A popup window owned by the combo, which destroys it.
 CComboBoxList::CComboBoxList(CBitmapComboBox* combo)
-    : SkinWnd<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      combo_(combo) {
+    : SkinWnd<QWidget>(nullptr, Qt::Popup | Qt::FramelessWindowHint), combo_(combo) {
     SetControlId(kIdComboList);
     SetNotifyTarget(combo->parentWidget());
+    SetSendsHelp(false);
     setMouseTracking(true);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::StrongFocus);
     font_ = MakeFont(kTextHeight);
 }
 
@@ -89,29 +91,88 @@ void CComboBoxList::ScrollTo(int first) {
     update();
 }
 
+void CComboBoxList::Place() {
+    move(combo_->mapToGlobal(QPoint(0, combo_->height() - 1)));
+}
+
 void CComboBoxList::Open() {
     EntriesChanged();
-    move(combo_->mapToGlobal(QPoint(0, combo_->height() - 1)));
+    Place();
     highlighted_ = combo_->Selected();
     if (highlighted_ >= 0 && (highlighted_ < first_ || highlighted_ >= first_ + VisibleRows())) {
         ScrollTo(highlighted_);
     }
+    // Placed and stacked with the combo's window, and moved along with it.
+    create();
+    if (QWidget* owner = combo_->window(); owner->windowHandle() && windowHandle()) {
+        windowHandle()->setTransientParent(owner->windowHandle());
+        owner->installEventFilter(this);
+    }
+    setAttribute(Qt::WA_NoMouseReplay, false);
     show();
-    raise();
-    SetCapture();
+    setFocus(Qt::PopupFocusReason);
 }
 
 void CComboBoxList::Close() {
+    hide();
+}
+
+// However the list went away (a choice, Escape, a click outside), it leaves
+// no timer, drag or sub-choice menu behind.
+void CComboBoxList::hideEvent(QHideEvent* event) {
     if (subChoices_) {
         subChoices_->CloseMenu(-1);
     }
     held_ = 0;
+    draggingThumb_ = false;
     KillTimer(kTimerComboListUp);
     KillTimer(kTimerComboListDown);
     KillTimer(kTimerComboListTrack);
-    ReleaseCapture();
-    hide();
+    combo_->window()->removeEventFilter(this);
     combo_->SetPressed(false);
+    SkinWnd<QWidget>::hideEvent(event);
+}
+
+bool CComboBoxList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == combo_->window() && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        Place();
+    }
+    return SkinWnd<QWidget>::eventFilter(watched, event);
+}
+
+void CComboBoxList::keyPressEvent(QKeyEvent* event) {
+    const int count = EntryCount();
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            Close();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const int step = event->key() == Qt::Key_Up ? -1 : 1;
+            const int next =
+                std::clamp(highlighted_ < 0 ? 0 : highlighted_ + step, 0, std::max(0, count - 1));
+            if (next < first_) {
+                ScrollTo(next);
+            } else if (next >= first_ + VisibleRows()) {
+                ScrollTo(next - VisibleRows() + 1);
+            }
+            highlighted_ = count > 0 ? next : -1;
+            update();
+            return;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (highlighted_ >= 0 && highlighted_ < count) {
+                const int entry = highlighted_;
+                Close();
+                combo_->SelectEntry(entry, true);
+            }
+            return;
+        default:
+            event->accept();
+    }
 }
 
 void CComboBoxList::Highlight(int entry) {
@@ -128,6 +189,7 @@ void CComboBoxList::Highlight(int entry) {
         return;
     }
     subChoices_ = std::make_unique<SkinPopupMenu>();
+    subChoices_->SetHostPopup(this);
     subChoices_->SetHighlightColors(kSubChoiceHighlight, kSubChoiceFrame);
     owner->ComboFillSubChoices(combo_->ControlId(), entry, *subChoices_);
     if (!subChoices_->IsEmpty()) {
@@ -156,7 +218,13 @@ void CComboBoxList::OnTimer(int id) {
 void CComboBoxList::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const QPoint inCombo = combo_->mapFromGlobal(event->globalPosition().toPoint());
-    if (combo_->rect().contains(inCombo) || !rect().contains(p)) {
+    if (combo_->rect().contains(inCombo)) {
+        // The press that closes the list must not open it again.
+        setAttribute(Qt::WA_NoMouseReplay, true);
+        Close();
+        return;
+    }
+    if (!rect().contains(p)) {
         Close();
         return;
     }

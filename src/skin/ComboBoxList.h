@@ -1,5 +1,7 @@
-// The combo's drop-down list: a top-level window under the combo with its own
-// scroll area, wheel handling and sub-choice popups.
+// The combo's drop-down list: a Qt popup window under the combo (Qt grabs the
+// pointer and keyboard for it; Escape and a click outside close it), with its
+// own scroll area, wheel handling and sub-choice popups. It follows the combo
+// when the combo's window moves.
 #pragma once
 
 #include <QFont>
@@ -47,6 +49,9 @@ class CComboBoxList : public SkinWnd<QWidget>, public MessageTarget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     int EntryCount() const;
@@ -54,6 +59,7 @@ class CComboBoxList : public SkinWnd<QWidget>, public MessageTarget {
     int EntryAt(QPoint p) const;
     void Highlight(int entry);
     QRect TrackRect() const;
+    void Place();
 
     CBitmapComboBox* combo_;
     QPixmap up_[3], down_[3], thumb_[3];

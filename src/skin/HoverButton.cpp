@@ -241,6 +241,17 @@ void CHoverButtonV2::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+void CHoverButtonV2::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!hasPressed_ || event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    pressed_ = false;
+    held_ = false;
+    update();
+    SendCommand(kButtonDoubleClicked);
+}
+
 void CHoverButtonV2::ToggleAt(QPoint p) {
     if (clickToggles_) {
         const bool hit = mask_.isNull() ? rect().contains(p) : IsHitPixel(mask_, p);

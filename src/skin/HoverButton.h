@@ -88,6 +88,9 @@ class CHoverButtonV2 : public SkinWnd<QWidget> {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // A double click sends the command message with code 5 (double-clicked)
+    // instead of a second click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Space presses and releases like the left button; Enter and Return click.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -7,14 +7,19 @@
 
 namespace zul::skin {
 
-QStringList WrapText(const QString& text, const QFont& font, QSize size) {
+namespace {
+
+// Wraps at word boundaries; with `maxLines` > 0 the last line that fits takes
+// the rest of the text, elided.
+QStringList Wrap(const QString& text, const QFont& font, int width, int maxLines) {
     QStringList lines;
-    if (text.isEmpty() || size.width() <= 0) {
+    if (text.isEmpty() || width <= 0) {
         return lines;
     }
     const QFontMetrics metrics(font);
-    const int maxLines = std::max(1, size.height() / std::max(1, metrics.lineSpacing()));
+    const QSize size(width, 0);
     QString flowing = text;
+    flowing.remove(QLatin1Char('\r'));
     flowing.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(flowing, font);
     QTextOption option;
@@ -28,7 +33,8 @@ QStringList WrapText(const QString& text, const QFont& font, QSize size) {
         }
         line.setLineWidth(size.width());
         const int start = line.textStart();
-        if (lines.size() + 1 == maxLines && start + line.textLength() < flowing.size()) {
+        if (maxLines > 0 && lines.size() + 1 == maxLines &&
+            start + line.textLength() < flowing.size()) {
             // The last line that fits: whatever is left, cut with an ellipsis.
             QString rest = flowing.mid(start).replace(QChar::LineSeparator, QLatin1Char(' '));
             lines << metrics.elidedText(rest.simplified(), Qt::ElideRight, size.width());
@@ -38,6 +44,17 @@ QStringList WrapText(const QString& text, const QFont& font, QSize size) {
     }
     layout.endLayout();
     return lines;
+}
+
+}  // namespace
+
+QStringList WrapText(const QString& text, const QFont& font, QSize size) {
+    const int maxLines = std::max(1, size.height() / std::max(1, QFontMetrics(font).lineSpacing()));
+    return Wrap(text, font, size.width(), maxLines);
+}
+
+QStringList WrapAllLines(const QString& text, const QFont& font, int width) {
+    return Wrap(text, font, width, 0);
 }
 
 void DrawWrappedText(QPainter& painter, const QRect& box, int flags, const QStringList& lines) {

@@ -9,6 +9,7 @@ int RunMessageBoxTests(int argc, char** argv);
 int RunCompareTests(int argc, char** argv);
 int RunDeliveryTests(int argc, char** argv);
 int RunSkinContentTests(int argc, char** argv);
+int RunControlTests(int argc, char** argv);
 }  // namespace zul::skin::test
 
 int main(int argc, char** argv) {
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     using namespace zul::skin::test;
     int failures = 0;
     for (auto* run : {RunButtonTests, RunValueTests, RunListTests, RunMessageBoxTests,
-                      RunCompareTests, RunDeliveryTests, RunSkinContentTests}) {
+                      RunCompareTests, RunDeliveryTests, RunSkinContentTests, RunControlTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

@@ -411,10 +411,12 @@ void RARIvorodAro::OnMessage(const skin::SkinMessage& message) {
             return;
         case kIdLoad:
             OnLoadProfileFile(*this);
+            ShowProfiles();  // the loaded values and name
             StartFollowUp(kActionLoad);
             return;
         case kIdSave:
             OnSaveProfileFile(*this);
+            ShowProfiles();  // the Profiles caption takes the saved name
             StartFollowUp(kActionSave);
             return;
         case kIdMoreProfiles:

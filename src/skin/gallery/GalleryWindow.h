@@ -1,5 +1,8 @@
-// One window with one of every skinned control in each of its states: the
-// place to look at the skin, and what the screenshot check takes.
+// One window with the whole skin: the main window's Button assignments
+// section with the advice panel open, built from the real controls; a
+// catalogue of every image and colour of the device resource library; and
+// one of every skinned control in each of its states. The place to look at
+// the skin, and what the screenshot check takes.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +13,9 @@ namespace zul::skin {
 
 class GalleryWindow : public SkinWnd<QWidget>, public MessageTarget {
   public:
+    static constexpr int kWidth = 1270;
+    static constexpr int kHeight = 1010;
+
     GalleryWindow();
     void OnMessage(const SkinMessage& /*message*/) override {}
 
@@ -17,10 +23,13 @@ class GalleryWindow : public SkinWnd<QWidget>, public MessageTarget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void AddButtons();
-    void AddValueControls();
-    void AddLists();
-    void AddDialogs();
+    void AddMainWindow();
+    void AddCatalogue();
+    void AddButtons(QPoint at);
+    void AddValueControls(QPoint at);
+    void AddLists(QPoint at);
+    void AddDialogs(QPoint at);
+    void AddNewControls(QPoint at);
     void Label(int x, int y, const QString& text);
 };
 

@@ -4,13 +4,14 @@
 
 namespace zul::skin::test {
 int RunDialogKeyTests(int argc, char** argv);
+int RunPopupTests(int argc, char** argv);
 }  // namespace zul::skin::test
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     using namespace zul::skin::test;
     int failures = 0;
-    for (auto* run : {RunDialogKeyTests}) {
+    for (auto* run : {RunDialogKeyTests, RunPopupTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

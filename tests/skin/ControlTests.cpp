@@ -1,0 +1,250 @@
+// The controls the windows build on: capture control, key field, caption,
+// read-only text box, double clicks, title-strip dragging and the window's
+// pre-translation hook.
+#include <QtTest>
+
+#include "SkinTestSupport.h"
+#include "skin/BitmapScrollbar.h"
+#include "skin/BitmapSlider.h"
+#include "skin/HoverButton.h"
+#include "skin/ScanCodeEditor.h"
+#include "skin/ScanMacro.h"
+#include "skin/SkinCaption.h"
+#include "skin/SkinResourceIds.h"
+#include "skin/SkinTextBox.h"
+#include "skin/WindowBehaviours.h"
+
+namespace zul::skin::test {
+namespace {
+
+struct ScanLog : ScanMacroParent {
+    struct Key {
+        bool down;
+        int id;
+        int key;
+        std::uint16_t flags;
+    };
+    void OnScanKeyDown(int id, int key, int, std::uint16_t flags) override {
+        keys.push_back({true, id, key, flags});
+    }
+    void OnScanKeyUp(int id, int key, int, std::uint16_t flags) override {
+        keys.push_back({false, id, key, flags});
+    }
+    void OnScanRButtonDown(Qt::KeyboardModifiers, QPoint) override { ++rightDowns; }
+    std::vector<Key> keys;
+    int rightDowns = 0;
+};
+
+void SendKey(QWidget* w, QEvent::Type type, int key, quint32 native, bool repeat = false,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(type, key, modifiers, native, 0, 0, QString(), repeat);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+class ControlTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Native codes are evdev + 8: 38 is A, 105 Right Ctrl, 23 Tab.
+    void captureControlReportsKeysWithTheirFlags_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("native");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<int>("downFlags");
+        QTest::addColumn<int>("upFlags");
+        QTest::newRow("A") << int(Qt::Key_A) << 38 << false << 0x1E << 0xC01E;
+        QTest::newRow("Right Ctrl") << int(Qt::Key_Control) << 105 << false << 0x11D << 0xC11D;
+        QTest::newRow("Tab, not a focus move") << int(Qt::Key_Tab) << 23 << false << 0x0F << 0xC00F;
+        QTest::newRow("auto-repeated A") << int(Qt::Key_A) << 38 << true << 0x401E << 0xC01E;
+    }
+    void captureControlReportsKeysWithTheirFlags() {
+        QFETCH(int, key);
+        QFETCH(int, native);
+        QFETCH(bool, repeat);
+        QFETCH(int, downFlags);
+        QFETCH(int, upFlags);
+        QWidget dialog;
+        ScanLog log;
+        auto* capture = new CScanMacro(&dialog, 1200, &log);
+        QVERIFY(!capture->isVisible());
+        QVERIFY(!capture->isEnabled());
+        capture->setEnabled(true);
+        SendKey(capture, QEvent::KeyPress, key, static_cast<quint32>(native), repeat);
+        SendKey(capture, QEvent::KeyRelease, key, static_cast<quint32>(native));
+        QCOMPARE(log.keys.size(), std::size_t{2});
+        QVERIFY(log.keys[0].down);
+        QCOMPARE(log.keys[0].id, 1200);
+        QCOMPARE(log.keys[0].key, key);
+        QCOMPARE(int(log.keys[0].flags), downFlags);
+        QVERIFY(!log.keys[1].down);
+        QCOMPARE(int(log.keys[1].flags), upFlags);
+    }
+
+    void captureControlCanDropAutoRepeat() {
+        QWidget dialog;
+        ScanLog log;
+        auto* capture = new CScanMacro(&dialog, 1200, &log);
+        capture->setEnabled(true);
+        capture->SetPassAutoRepeat(false);
+        SendKey(capture, QEvent::KeyPress, Qt::Key_A, 38);
+        SendKey(capture, QEvent::KeyPress, Qt::Key_A, 38, true);
+        SendKey(capture, QEvent::KeyPress, Qt::Key_A, 38, true);
+        SendKey(capture, QEvent::KeyRelease, Qt::Key_A, 38);
+        QCOMPARE(log.keys.size(), std::size_t{2});
+        // The right button goes to the owner and nowhere else.
+        SendMouse(capture, QEvent::MouseButtonPress, {2, 2}, Qt::RightButton);
+        QCOMPARE(log.rightDowns, 1);
+    }
+
+    void keyFieldFiltersForNumbers_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("7") << int(Qt::Key_7) << false << true;
+        QTest::newRow("number-pad 3") << int(Qt::Key_3) << true << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << false << true;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << false << true;
+        QTest::newRow("Left") << int(Qt::Key_Left) << false << true;
+        QTest::newRow("Home") << int(Qt::Key_Home) << false << true;
+        QTest::newRow("period") << int(Qt::Key_Period) << false << true;
+        QTest::newRow("number-pad decimal comma") << int(Qt::Key_Comma) << true << true;
+        QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << false << true;
+        QTest::newRow("letter") << int(Qt::Key_A) << false << false;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << false << false;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << false << false;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << false << false;
+    }
+    void keyFieldFiltersForNumbers() {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(bool, passes);
+        const QKeyEvent event(QEvent::KeyPress, key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(CScanCodeEditor::IsNumericKey(event), passes);
+    }
+
+    void keyFieldReadsItsNumberAndNamesKeys() {
+        RecordingWindow owner;
+        auto* field = new CScanCodeEditor(&owner, 1300);
+        field->SetNumeric(true);
+        owner.show();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("12a5"));
+        QCOMPARE(field->text(), QStringLiteral("125"));
+        QCOMPARE(field->Number(), 125);
+        auto* names = new CScanCodeEditor(&owner, 1301, true);
+        QVERIFY(names->isReadOnly());
+        names->ShowKey(0x1E);
+        QCOMPARE(names->text(), QStringLiteral("A"));
+        names->ShowKey(0x7FF);
+        QCOMPARE(names->text(), QString());
+    }
+
+    void captionIsTransparentAndFits() {
+        QWidget panel;
+        auto* caption = new CSkinCaption(&panel, QStringLiteral("Left/Right Handed Mode"));
+        caption->setGeometry(10, 10, 60, 16);
+        QVERIFY(caption->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(!caption->autoFillBackground());
+        QCOMPARE(caption->Text(), QStringLiteral("Left/Right Handed Mode"));
+    }
+
+    void textBoxScrollsLongTexts() {
+        RecordingWindow owner;
+        auto* box = new CSkinTextBox(&owner, 1020, 1021);
+        box->setGeometry(0, 0, 173, 293);
+        box->SetText(QStringLiteral("Short."));
+        QCOMPARE(box->LineCount(), 1);
+        QVERIFY(box->ScrollBar()->isHidden());
+        QString prose;
+        for (int i = 0; i < 40; ++i) {
+            prose += QStringLiteral("Hardware CPI avoids software interpolation.\r\n");
+        }
+        box->SetText(prose);
+        QVERIFY(box->LineCount() > box->VisibleLines());
+        QVERIFY(!box->ScrollBar()->isHidden());
+        QCOMPARE(box->ScrollBar()->width(), 17);
+        box->ScrollTo(1000);
+        QCOMPARE(box->FirstLine(), box->LineCount() - box->VisibleLines());
+        // The bar moves the text.
+        Click(box->ScrollBar(), {8, 5});
+        QCOMPARE(box->FirstLine(), box->LineCount() - box->VisibleLines() - 1);
+    }
+
+    // Profile rename starts with a double click on the profile's button.
+    void doubleClickIsNotifiedOnce() {
+        RecordingWindow owner;
+        auto* button = new CHoverButtonV2(&owner, 1031);
+        button->LoadImages(res::kProfileNormal, res::kProfilePressed, res::kProfileHover, -1);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
+        QTest::mouseDClick(button, Qt::LeftButton, {}, {5, 5});
+        const auto commands = owner.Of(kMsgCommand);
+        int clicks = 0, doubles = 0;
+        for (const SkinMessage& m : commands) {
+            clicks += HighWord(m.first) == kButtonClicked ? 1 : 0;
+            doubles += HighWord(m.first) == kButtonDoubleClicked ? 1 : 0;
+        }
+        QCOMPARE(doubles, 1);
+        QCOMPARE(clicks, 1);
+    }
+
+    void titleStripDragsTheWindow() {
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.setGeometry(100, 100, 300, 200);
+        TitleStripDrag drag(&window, 26);
+        drag.SetUseSystemMove(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint start = window.pos();
+        Press(&window, {50, 10});
+        QVERIFY(drag.IsDragging());
+        Drag(&window, {80, 30});
+        Release(&window, {80, 30});
+        QVERIFY(!drag.IsDragging());
+        QCOMPARE(window.pos(), start + QPoint(30, 20));
+        // Below the strip nothing is dragged.
+        Press(&window, {50, 100});
+        QVERIFY(!drag.IsDragging());
+        Release(&window, {50, 100});
+    }
+
+    // The follow-up gate of the main window sees every release, also one
+    // that ends on a slider, once.
+    void preTranslationSeesEveryRelease() {
+        QWidget window;
+        window.resize(300, 200);
+        auto* slider = new CBitmapSliderCtrl(&window, 1047);
+        slider->LoadImages(nullptr, res::kSliderLeftTrack, res::kSliderLeftTrackDisabled,
+                           res::kSliderLeftThumb, res::kSliderThumbDisabledShared);
+        slider->move(10, 50);
+        int releases = 0;
+        PreTranslateHook hook(&window, [&](QWidget*, QEvent* event) {
+            releases += event->type() == QEvent::MouseButtonRelease ? 1 : 0;
+            return false;
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(40, 66));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(250, 150));
+        QCOMPARE(releases, 2);
+    }
+
+    void minimiseMinimises() {
+        QWidget window;
+        window.show();
+        MinimiseWindow(&window);
+        QVERIFY(window.windowState() & Qt::WindowMinimized);
+    }
+};
+
+}  // namespace
+
+int RunControlTests(int argc, char** argv) {
+    ControlTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zul::skin::test
+
+#include "ControlTests.moc"

@@ -1,0 +1,161 @@
+// Popup menus and the combo's list on a real X server: submenus reached with
+// the pointer, Escape and clicks outside, and a list that follows its window.
+#include <QtTest>
+
+#include "SkinTestSupport.h"
+#include "skin/BitmapComboBox.h"
+#include "skin/ComboBoxList.h"
+#include "skin/PopupMenu.h"
+#include "skin/SkinResourceIds.h"
+
+namespace zul::skin::test {
+namespace {
+
+constexpr int kAssignFirst = 500;
+
+// The button menu of the Button assignments section, shortened.
+void FillButtonMenu(SkinPopupMenu& menu) {
+    menu.AppendItem(1, QStringLiteral("Left Click"), true, SkinPopupMenu::Mark::Check);
+    menu.AppendItem(2, QStringLiteral("Middle Click"));
+    menu.AppendSeparator();
+    SkinPopupMenu* assign = menu.AppendSubmenu(QStringLiteral("Assign Macro"));
+    for (int i = 0; i < 4; ++i) {
+        assign->AppendItem(kAssignFirst + i, QStringLiteral("Macro %1").arg(i + 1));
+    }
+    menu.AppendItem(3, QStringLiteral("Macro Manager"));
+    menu.AppendItem(4, QStringLiteral("Disable"));
+}
+
+// Moves the real pointer (the X server sees it) to a point of `widget`.
+void PointerTo(QWidget* widget, QPoint p) {
+    QCursor::setPos(widget->mapToGlobal(p));
+    QCoreApplication::processEvents();
+}
+
+struct Owner {
+    RecordingWindow window;
+    Owner() {
+        window.resize(400, 300);
+        window.show();
+        window.activateWindow();
+    }
+};
+
+class PopupTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The pointer rests on "Assign Macro", the submenu opens, and the pointer
+    // travels down and right into it across "Macro Manager".
+    void submenuIsReachedWithThePointer() {
+        Owner owner;
+        QVERIFY(QTest::qWaitForWindowActive(&owner.window));
+        SkinPopupMenu menu;
+        FillButtonMenu(menu);
+        menu.Popup(owner.window.mapToGlobal(QPoint(40, 40)), &owner.window);
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const int assign = 3;
+        PointerTo(&menu, menu.ItemRect(assign).center());
+        SkinPopupMenu* sub = menu.Submenu(assign);
+        QTRY_VERIFY(sub->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(sub));
+        // On the way: over the next item of the root menu, then into the submenu.
+        PointerTo(&menu, menu.ItemRect(assign + 1).center() + QPoint(menu.width() / 3, 0));
+        const QPoint target = sub->ItemRect(2).center();
+        PointerTo(sub, target);
+        QTRY_COMPARE(sub->Highlighted(), 2);
+        QVERIFY(sub->isVisible());
+        QTest::mouseClick(sub->windowHandle(), Qt::LeftButton, {}, target);
+        QTRY_VERIFY(!menu.isVisible());
+        QVERIFY(!sub->isVisible());
+        const auto commands = owner.window.Of(kMsgCommand);
+        QCOMPARE(commands.size(), std::size_t{1});
+        QCOMPARE(LowWord(commands[0].first), kAssignFirst + 2);
+    }
+
+    // Resting on another item closes an open submenu.
+    void restingElsewhereClosesTheSubmenu() {
+        Owner owner;
+        QVERIFY(QTest::qWaitForWindowActive(&owner.window));
+        SkinPopupMenu menu;
+        FillButtonMenu(menu);
+        menu.Popup(owner.window.mapToGlobal(QPoint(40, 40)), &owner.window);
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        PointerTo(&menu, menu.ItemRect(3).center());
+        QTRY_VERIFY(menu.Submenu(3)->isVisible());
+        PointerTo(&menu, menu.ItemRect(0).center());
+        QTRY_VERIFY(!menu.Submenu(3)->isVisible());
+        QVERIFY(menu.isVisible());
+        menu.CloseMenu(-1);
+    }
+
+    void escapeAndClicksOutsideCloseTheMenu_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("click outside") << false;
+    }
+    void escapeAndClicksOutsideCloseTheMenu() {
+        QFETCH(bool, escape);
+        Owner owner;
+        QVERIFY(QTest::qWaitForWindowActive(&owner.window));
+        SkinPopupMenu menu;
+        FillButtonMenu(menu);
+        menu.Popup(owner.window.mapToGlobal(QPoint(40, 40)), &owner.window);
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        // Keys and clicks arrive at the owner's window, as the X server sends them.
+        if (escape) {
+            QTest::keyClick(owner.window.windowHandle(), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(owner.window.windowHandle(), Qt::LeftButton, {}, QPoint(380, 280));
+        }
+        QTRY_VERIFY(!menu.isVisible());
+        QVERIFY(owner.window.Of(kMsgCommand).empty());
+    }
+
+    void comboListClosesOnEscapeAndFollowsItsWindow() {
+        Owner owner;
+        auto* combo = new CBitmapComboBox(&owner.window, 1126);
+        combo->SetDropDown(true);
+        const int listImages[9] = {res::kArrowUp,     res::kArrowUp + 1,     res::kArrowUp + 2,
+                                   res::kArrowDown,   res::kArrowDown + 1,   res::kArrowDown + 2,
+                                   res::kScrollThumb, res::kScrollThumb + 1, res::kScrollThumb + 2};
+        combo->SetListImages(listImages);
+        combo->LoadImages(res::kCombo, res::kCombo + 1, res::kCombo + 2, res::kCombo + 3);
+        combo->AddEntry(QStringLiteral("English"));
+        combo->AddEntry(QStringLiteral("Deutsch"));
+        combo->move(20, 20);
+        combo->show();
+        QVERIFY(QTest::qWaitForWindowActive(&owner.window));
+        QTest::mouseClick(owner.window.windowHandle(), Qt::LeftButton, {},
+                          combo->geometry().center());
+        CComboBoxList* list = combo->List();
+        QTRY_VERIFY(list->IsOpen());
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const QPoint under = combo->mapToGlobal(QPoint(0, combo->height() - 1));
+        QCOMPARE(list->pos(), under);
+        owner.window.move(owner.window.pos() + QPoint(60, 40));
+        QTRY_COMPARE(list->pos(), combo->mapToGlobal(QPoint(0, combo->height() - 1)));
+        QTest::keyClick(owner.window.windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!list->IsOpen());
+        // Clicking the combo again opens it; clicking it while open closes it.
+        QTest::mouseClick(owner.window.windowHandle(), Qt::LeftButton, {},
+                          combo->geometry().center());
+        QTRY_VERIFY(list->IsOpen());
+        QTest::mouseClick(owner.window.windowHandle(), Qt::LeftButton, {},
+                          combo->geometry().center());
+        QTRY_VERIFY(!list->IsOpen());
+        QTest::qWait(50);
+        QVERIFY(!list->IsOpen());
+    }
+};
+
+}  // namespace
+
+int RunPopupTests(int argc, char** argv) {
+    PopupTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zul::skin::test
+
+#include "PopupTests.moc"
