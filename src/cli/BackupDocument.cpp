@@ -1,10 +1,14 @@
 #include "cli/BackupDocument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "cli/ProfileSettingKeys.h"
+#include "config/SettingsConversions.h"
 #include "device/Commands.h"
 #include "device/Cp1252.h"
 
@@ -16,8 +20,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr char kFormat[] = "zul-profile-backup";
 constexpr int kVersion = 1;
-// Names as the window lets them be typed, so that they come back unchanged.
-constexpr std::size_t kBackupNameLength = 11;
 
 std::string EventText(MacroEvent event, TimeOffset offset) {
     char text[24];
@@ -107,6 +109,37 @@ T Number(const Json& object, const char* key, unsigned maximum) {
     return static_cast<T>(value.get<unsigned long long>());
 }
 
+// A value `set` could have written: within `range`, or one of `extra`.
+template <typename T>
+T Setting(const Json& object, const char* key, ControlRange range,
+          std::initializer_list<unsigned> extra = {}) {
+    const Json& value = object.at(key);
+    const bool whole = value.is_number_unsigned();
+    const unsigned long long number = whole ? value.get<unsigned long long>() : 0;
+    const bool listed = std::find(extra.begin(), extra.end(), number) != extra.end();
+    if (!whole || (!listed && (number < static_cast<unsigned long long>(range.minimum) ||
+                               number > static_cast<unsigned long long>(range.maximum)))) {
+        std::string allowed =
+            std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
+        for (const unsigned e : extra) {
+            allowed += " or " + std::to_string(e);
+        }
+        throw std::runtime_error(std::string("\"") + key + "\" must be a whole number from " +
+                                 allowed);
+    }
+    return static_cast<T>(number);
+}
+
+// A Glideline or Steadix byte: 100 + 5 x level, level 0..10.
+std::uint8_t LevelByte(const Json& object, const char* key) {
+    const auto byte = Setting<std::uint8_t>(object, key, {100, 150});
+    if (byte % 5 != 0) {
+        throw std::runtime_error(std::string("\"") + key +
+                                 "\" must be 100 + 5 x a level from 0 to 10");
+    }
+    return byte;
+}
+
 void SlotFromJson(const Json& in, ButtonSlot& slot) {
     slot.functionCode = Number<std::uint16_t>(in, "code", 0xFFFF);
     if (slot.functionCode != 0 || !in.contains("macro")) {
@@ -135,40 +168,49 @@ void SlotFromJson(const Json& in, ButtonSlot& slot) {
 
 void ProfileFromJson(const Json& in, ProfileRecord& record) {
     const std::u16string name = Utf8ToUtf16(in.at("name").get<std::string>());
-    if (name.size() > kBackupNameLength) {
-        throw std::runtime_error("a profile name holds at most 11 characters");
+    if (const std::string problem = ProfileNameProblem(name, true); !problem.empty()) {
+        throw std::runtime_error(problem);
     }
     SetFieldText(record.name, name);
     record.hasName = in.at("named").get<bool>() ? 1 : 0;
+    // Every setting is checked as `set` checks it; the fixed values and the
+    // unused CPI levels are the mouse's own and are written back as they are.
     SettingsBlock& s = record.settings;
     ButtonBlock& b = record.buttons;
-    s.enhancePointerPrecision = Number<std::uint8_t>(in, "enhancePointerPrecision", 255);
+    s.enhancePointerPrecision = Setting<std::uint8_t>(in, "enhancePointerPrecision", {0, 1});
     s.fixedA = Number<std::uint8_t>(in, "fixedA", 255);
     s.fixedB = Number<std::uint8_t>(in, "fixedB", 255);
-    s.reportRate = Number<std::uint16_t>(in, "reportRateHz", 0xFFFF);
-    s.accelerationEnabled = Number<std::uint8_t>(in, "accelerationEnabled", 255);
-    s.accelerationPercent = Number<std::uint8_t>(in, "accelerationPercent", 255);
-    s.pointerNotch = Number<std::uint8_t>(in, "pointerNotch", 255);
-    s.angleSnapping = Number<std::uint8_t>(in, "glidelineByte", 255);
-    s.jitterCorrection = Number<std::uint8_t>(in, "steadixByte", 255);
-    s.lcdBrightness = Number<std::uint8_t>(in, "lcdBrightness", 255);
-    s.lcdContrast = Number<std::uint8_t>(in, "lcdContrast", 255);
-    b.leftHanded = Number<std::uint8_t>(in, "leftHanded", 1);
+    s.reportRate = Setting<std::uint16_t>(in, "reportRateHz", kReportRateRange);
+    s.accelerationEnabled = Setting<std::uint8_t>(in, "accelerationEnabled", {0, 1});
+    s.accelerationPercent = Setting<std::uint8_t>(in, "accelerationPercent", kAccelerationRange);
+    // 0: no notch stored; the desktop's speed is shown.
+    s.pointerNotch = Setting<std::uint8_t>(in, "pointerNotch", kNotchRange, {0});
+    s.angleSnapping = LevelByte(in, "glidelineByte");
+    s.jitterCorrection = LevelByte(in, "steadixByte");
+    s.lcdBrightness = Setting<std::uint8_t>(in, "lcdBrightness", kBrightnessRange);
+    s.lcdContrast = Setting<std::uint8_t>(in, "lcdContrast", kContrastRange);
+    b.leftHanded = Setting<std::uint8_t>(in, "leftHanded", {0, 1});
     b.fixedD = Number<std::uint8_t>(in, "fixedD", 255);
     b.fixedE = Number<std::uint16_t>(in, "fixedE", 0xFFFF);
-    b.cpiLevelCount = Number<std::uint8_t>(in, "cpiLevelCount", kCpiLevelCount);
+    b.cpiLevelCount = Setting<std::uint8_t>(in, "cpiLevelCount", {kCpiLevelsUsed, kCpiLevelsUsed});
     const Json& levels = in.at("cpiLevels");
     if (!levels.is_array() || levels.size() != kCpiLevelCount) {
         throw std::runtime_error("\"cpiLevels\" must hold 7 numbers");
     }
     for (std::size_t i = 0; i < kCpiLevelCount; ++i) {
-        if (!levels[i].is_number_unsigned() || levels[i].get<unsigned long long>() > 0xFFFF) {
-            throw std::runtime_error("a CPI level must be a whole number from 0 to 65535");
+        const unsigned long long low = i < kCpiLevelsUsed ? kCpiRange.minimum : 0;
+        const unsigned long long high = i < kCpiLevelsUsed ? kCpiRange.maximum : 0xFFFF;
+        if (!levels[i].is_number_unsigned() || levels[i].get<unsigned long long>() < low ||
+            levels[i].get<unsigned long long>() > high) {
+            throw std::runtime_error("CPI level " + std::to_string(i + 1) +
+                                     " must be a whole number from " + std::to_string(low) +
+                                     " to " + std::to_string(high));
         }
         b.cpiLevels[i] = levels[i].get<std::uint16_t>();
     }
-    b.wheelLines = Number<std::uint8_t>(in, "wheelLines", 255);
-    b.doubleClickLevel = Number<std::uint8_t>(in, "doubleClickLevel", 255);
+    // 255: one page at a time.
+    b.wheelLines = Setting<std::uint8_t>(in, "wheelLines", kWheelLinesRange, {kWheelOnePage});
+    b.doubleClickLevel = Setting<std::uint8_t>(in, "doubleClickLevel", kDoubleClickRange);
     const Json& slots = in.at("buttons");
     if (!slots.is_array() || slots.size() != kButtonSlotCount) {
         throw std::runtime_error("\"buttons\" must hold the 13 button slots");
@@ -203,17 +245,14 @@ bool BackupFromJson(const std::string& text, DeviceProfileSet& set, std::string&
             error = "it does not say \"format\": \"zul-profile-backup\"";
             return false;
         }
-        if (root.at("version").get<int>() != kVersion) {
-            error = "it was written by a newer program (version " +
-                    std::to_string(root.at("version").get<int>()) + ")";
+        if (!root.at("version").is_number_unsigned() ||
+            root.at("version").get<unsigned long long>() != kVersion) {
+            error = "it was written by a newer program (version " + root.at("version").dump() + ")";
             return false;
         }
         auto read = std::make_unique<DeviceProfileSet>();
-        const int active = root.at("activeProfile").get<int>();
-        if (active < 1 || active > static_cast<int>(kProfileCount)) {
-            error = "\"activeProfile\" must be 1 to 5";
-            return false;
-        }
+        const int active =
+            Setting<int>(root, "activeProfile", {1, static_cast<int>(kProfileCount)});
         read->activeProfile = active - 1;
         const Json& profiles = root.at("profiles");
         if (!profiles.is_array() || profiles.size() != kProfileCount) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cli/CliContext.h"
 
@@ -18,5 +20,9 @@ void AddDeviceCommands(CLI::App& app, CliContext& context, Action& action);
 void AddMacroCommands(CLI::App& app, CliContext& context, Action& action);
 void AddFirmwareCommands(CLI::App& app, CliContext& context, Action& action);
 void AddProfileCommands(CLI::App& app, CliContext& context, Action& action);
+
+// zulctl set: changes the named settings of `profile` (0: the active one)
+// and saves all five profiles, writing back unchanged what was not named.
+int RunSet(CliContext& context, int profile, const std::vector<std::string>& assignments);
 
 }  // namespace zul::cli

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "device/Connection.h"
+#include "device/Cp1252.h"
 #include "device/TraceBackend.h"
 #include "platform/HidapiBackend.h"
 #include "platform/OtherHolders.h"
@@ -11,6 +12,16 @@
 #include "sim/VirtualMouse.h"
 
 namespace zul::cli {
+
+void PrintNoMouse() {
+    std::fprintf(stderr,
+                 "No Quorvane Zul detected!\n"
+                 "Check that the mouse is plugged in, and see what 'zulctl list' finds.\n"
+                 "If it is listed but cannot be opened, install the udev rule:\n"
+                 "  sudo cp packaging/70-quorvane-zul.rules /etc/udev/rules.d/\n"
+                 "  sudo udevadm control --reload && sudo udevadm trigger\n"
+                 "To try the program without a mouse, add --simulate.\n");
+}
 
 void PrintError(const std::string& message) {
     std::fprintf(stderr, "zulctl: %s\n", message.c_str());
@@ -38,6 +49,39 @@ int CliContext::Finish(int exitCode) {
         return kExitFailure;
     }
     return exitCode;
+}
+
+std::string Printable(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        char escaped[8] = {};
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        } else if (c == 0xC2 && i + 1 < utf8.size() &&
+                   static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+            std::snprintf(escaped, sizeof escaped, "\\u%04X",
+                          static_cast<unsigned char>(utf8[i + 1]));
+            out += escaped;
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string Printable(std::u16string_view text) {
+    return Printable(Utf16ToUtf8(text));
 }
 
 bool CliContext::Init() {
@@ -115,7 +159,7 @@ bool CliContext::Connect() {
     } else if (connection_->LastFoundInterface()) {
         PrintError("the mouse did not answer the greeting. Unplug it, plug it in again and retry.");
     } else {
-        std::fprintf(stderr, "No Quorvane Zul detected!\n");
+        PrintNoMouse();
     }
     return false;
 }

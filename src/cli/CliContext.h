@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "device/Clock.h"
 #include "device/Connection.h"
@@ -18,12 +19,18 @@ namespace zul::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitDifferent = 3;  // diff: the mouse and the backup differ
+
+// "No Quorvane Zul detected!" and what to check, on standard error.
+void PrintNoMouse();
 
 struct CliOptions {
     bool simulate = false;
     std::string simulateFile;  // empty: the virtual mouse starts from its defaults
     bool trace = false;
     bool json = false;
+    bool noDesktop = false;  // leave the desktop's pointer settings alone
+    std::string devicePath;  // --device: the identity path of the mouse to use
 };
 
 class CliContext {
@@ -79,5 +86,11 @@ class CliContext {
 
 // Prints an error line to stderr, prefixed with "zulctl: ".
 void PrintError(const std::string& message);
+
+// A text from a file or the mouse, safe to print: control characters (which
+// would forge lines or recolour the terminal) are shown escaped, as \n, \t,
+// \r or \xHH (\u0080..\u009F for C1).
+std::string Printable(std::string_view utf8);
+std::string Printable(std::u16string_view text);
 
 }  // namespace zul::cli

@@ -6,6 +6,7 @@
 
 #include "cli/CliCommands.h"
 #include "cli/FirmwareGate.h"
+#include "cli/ProfileSettingKeys.h"
 #include "device/BuildConfig.h"
 #include "device/Commands.h"
 #include "device/Connection.h"
@@ -56,7 +57,7 @@ int RunList(CliContext& context) {
     } else if (found) {
         std::printf("Configuration interface: %s\n", configuration.c_str());
     } else {
-        std::printf("No Quorvane Zul detected!\n");
+        PrintNoMouse();
     }
     return found ? kExitOk : kExitFailure;
 }
@@ -87,6 +88,11 @@ int RunInfo(CliContext& context) {
         std::printf("Upgrade needed:   %s\n", upgrade ? "yes (run 'zulctl firmware flash')" : "no");
         if (activeResult == 0) {
             std::printf("Active profile:   %u\n", active + 1u);
+        } else if (activeResult == kValueOutOfRange) {
+            std::printf(
+                "Active profile:   unknown (the mouse reported profile %u, which does "
+                "not exist)\n",
+                link.input[4] + 1u);
         } else {
             std::printf("Active profile:   unknown (the mouse did not answer)\n");
         }
@@ -95,40 +101,28 @@ int RunInfo(CliContext& context) {
 }
 
 int RunName(CliContext& context, int profile, const std::optional<std::string>& newName) {
+    if (newName) {
+        // A rename is the window's rename followed by APPLY: the whole set is
+        // loaded and written back inside one save bracket.
+        if (const std::string problem = ProfileNameProblem(Utf8ToUtf16(*newName), false);
+            !problem.empty()) {
+            PrintError(problem + ". Nothing was written.");
+            return kExitUsage;
+        }
+        return RunSet(context, profile, {"name=" + *newName});
+    }
     if (!context.Connect() || RefuseIfUpgradeNeeded(context)) {
         return kExitFailure;
     }
     HidDeviceLink& link = context.Connection().Link();
     const auto index = static_cast<std::uint8_t>(profile - 1);
-    if (!newName) {
-        ProfileNameRead read;
-        if (const int result = ReadProfileName(link, index, read); result != 0) {
-            PrintError("reading the name of profile " + std::to_string(profile) +
-                       " failed (error " + std::to_string(result) + ")");
-            return kExitFailure;
-        }
-        std::printf("%s\n", Utf16ToUtf8(read.name).c_str());
-        return kExitOk;
-    }
-    const std::u16string name = Utf8ToUtf16(*newName);
-    if (name.size() > kMaxProfileNameLength) {
-        PrintError("a profile name holds at most " + std::to_string(kMaxProfileNameLength) +
-                   " characters");
-        return kExitUsage;
-    }
-    // The mouse takes settings inside a save bracket, and needs its pause
-    // after the save-begin command.
-    int result = SendSaveBegin(link);
-    context.GetClock().SleepMs(2000);
-    if (result == 0) {
-        result = WriteProfileName(link, index, name);
-    }
-    const int end = SendSaveEnd(link);
-    if (result != 0 || end != 0) {
-        PrintError("writing the name of profile " + std::to_string(profile) + " failed (error " +
-                   std::to_string(result != 0 ? result : end) + ")");
+    ProfileNameRead read;
+    if (const int result = ReadProfileName(link, index, read); result != 0) {
+        PrintError("reading the name of profile " + std::to_string(profile) + " failed (error " +
+                   std::to_string(result) + ")");
         return kExitFailure;
     }
+    std::printf("%s\n", Printable(read.name).c_str());
     return kExitOk;
 }
 
@@ -145,8 +139,10 @@ void AddDeviceCommands(CLI::App& app, CliContext& context, Action& action) {
     auto profile = std::make_shared<int>(1);
     auto newName = std::make_shared<std::string>();
     name->add_option("PROFILE", *profile, "Profile 1 to 5")->required()->check(CLI::Range(1, 5));
-    auto* nameOption =
-        name->add_option("NEW-NAME", *newName, "The new name (at most 54 characters)");
+    auto* nameOption = name->add_option(
+        "NEW-NAME", *newName,
+        "The new name: 1 to 11 characters that Windows-1252 holds. All five profiles are "
+        "loaded and saved back, as the window's rename and APPLY do.");
     name->callback([&context, &action, profile, newName, nameOption] {
         std::optional<std::string> value;
         if (nameOption->count() > 0) {

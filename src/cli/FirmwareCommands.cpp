@@ -187,6 +187,7 @@ class TerminalHost final : public VersionCheckHost {
     void PostQuit() override {}
 
     int RunUpgradeDialog(const UpgradePromptSetup& setup, HidDeviceLink&) override {
+        dialogRan_ = true;
         UpgradeFlow flow(context_.Connection(), transfer_, versions_, setup);
         std::printf("\n%s\n%s\n\n", setup.caption.c_str(), setup.text.c_str());
         if (!yes_ && !AskYesNo("Upgrade the firmware now?")) {
@@ -210,6 +211,7 @@ class TerminalHost final : public VersionCheckHost {
     }
 
     bool Succeeded() const { return succeeded_; }
+    bool DialogRan() const { return dialogRan_; }
 
   private:
     void Drive(UpgradeFlow& flow, platform::DeviceWatcher& watcher) {
@@ -295,6 +297,7 @@ class TerminalHost final : public VersionCheckHost {
     bool yes_;
     FirmwareTransfer transfer_;
     bool succeeded_ = false;
+    bool dialogRan_ = false;
 };
 
 int RunFlash(CliContext& context, bool yes) {
@@ -310,17 +313,44 @@ int RunFlash(CliContext& context, bool yes) {
                     VersionText(before).c_str());
         return kExitOk;
     }
+    std::printf("Firmware on the mouse: %s\n", VersionText(before).c_str());
     // The backup is made only when the firmware will really be replaced.
     const std::string backup = RunBackupBeforeFlash(context);
+    // The version the mouse reported before anything was sent decides
+    // whether the upgrade took.
     FirmwareVersionState versions;
+    versions.preUpgrade = before;
+    versions.preUpgradeCaptured = true;
     TerminalHost host(context, versions, yes);
-    if (!EvaluateFirmwareVersion(context.Connection().Link(), versions, host)) {
+    // The check reads the version afresh: the link's last reply belongs to the backup.
+    const bool checked = QueryFirmwareVersion(context.Connection().Link(), versions, host);
+    if (!host.DialogRan() && checked) {
+        std::printf("The firmware is up to date (%s); nothing to do.\n",
+                    versions.texts.firmware.substr(1).c_str());
+        return kExitOk;
+    }
+    if (!host.DialogRan()) {
+        PrintError(
+            "the mouse did not report its firmware version after the backup. Unplug it, "
+            "plug it in again and run 'zulctl firmware flash' again.");
+        return kExitFailure;
+    }
+    if (!checked && !host.Succeeded()) {
         std::printf("The firmware was not upgraded.\n");
         return kExitFailure;
     }
-    if (!host.Succeeded()) {
+    FirmwareVersion after;
+    const bool afterRead = context.Connection().Link().open != 0 &&
+                           ReadFirmwareVersion(context.Connection().Link(), after) == 0;
+    if (!host.Succeeded() || !afterRead || !(before < after)) {
+        PrintError("the firmware upgrade failed: the mouse " +
+                   (afterRead ? "still runs " + VersionText(after)
+                              : std::string("did not report its version")) +
+                   ". Unplug it, plug it in again and run 'zulctl firmware flash' again.");
         return kExitFailure;
     }
+    std::printf("Firmware upgraded from %s to %s.\n", VersionText(before).c_str(),
+                VersionText(after).c_str());
     OfferBackupRestore(context, backup);
     return kExitOk;
 }

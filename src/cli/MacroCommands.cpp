@@ -68,7 +68,7 @@ int RunShow(bool json, const std::string& file) {
         std::printf("%s\n", out.dump(2).c_str());
         return kExitOk;
     }
-    std::printf("Name: %s\nEvents: %u\n", name.c_str(), entry.eventCount);
+    std::printf("Name: %s\nEvents: %u\n", Printable(name).c_str(), entry.eventCount);
     for (const EventListItem& line : lines) {
         std::printf("  %-8s %s\n", TypeWord(line.type), Utf16ToUtf8(line.text).c_str());
     }
@@ -105,8 +105,8 @@ int RunWrite(const std::string& file, const std::string& name,
     entry.name = Utf8ToUtf16(name);
     if (!IsValidMacroName(entry.name)) {
         PrintError(
-            "a macro name must be 1 to 259 characters without '/', '\\', or NUL, and not "
-            "'.' or '..'");
+            "a macro name must be 1 to 251 characters (its file name, with .rma, at most 255 "
+            "bytes), without '/', '\\' or control characters, and not '.' or '..'");
         return kExitUsage;
     }
     if (events.size() > kMaxMacroEvents) {
@@ -157,7 +157,8 @@ int RunList(bool json) {
         if (json) {
             out.push_back({{"name", name}, {"eventCount", entry.eventCount}});
         } else {
-            std::printf("%3zu  %-40s %3u events\n", i + 1, name.c_str(), entry.eventCount);
+            std::printf("%3zu  %-40s %3u events\n", i + 1, Printable(name).c_str(),
+                        entry.eventCount);
         }
     }
     if (json) {

@@ -26,7 +26,7 @@ std::string OnOff(bool on) {
 
 void PrintShown(const ProfileEditor& editor, int profile, bool active) {
     auto value = [&editor](Slider slider) { return editor.StoredSliderValue(slider); };
-    std::printf("Profile %d: %s%s\n", profile, Utf16ToUtf8(editor.Caption(profile)).c_str(),
+    std::printf("Profile %d: %s%s\n", profile, Printable(editor.Caption(profile)).c_str(),
                 active ? " (active)" : "");
     std::printf("  CPI 1:                     %d\n", value(Slider::kCpi1));
     std::printf("  CPI 2:                     %d\n", value(Slider::kCpi2));
@@ -40,7 +40,7 @@ void PrintShown(const ProfileEditor& editor, int profile, bool active) {
     std::printf("  Handedness:                %s\n", editor.LeftHanded() ? "left" : "right");
     for (int b = 0; b < static_cast<int>(kScreenButtonCount); ++b) {
         std::printf("  Button %d:%*s%s\n", b + 1, b + 1 < 10 ? 18 : 17, "",
-                    Utf16ToUtf8(editor.Button(b).text).c_str());
+                    Printable(editor.Button(b).text).c_str());
     }
     if (editor.OnePage()) {
         std::printf("  Wheel:                     one page\n");
@@ -75,6 +75,8 @@ int RunDump(CliContext& context, bool json) {
     return kExitOk;
 }
 
+}  // namespace
+
 int RunSet(CliContext& context, int profile, const std::vector<std::string>& assignments) {
     if (assignments.empty()) {
         PrintError("name at least one setting, for example: zulctl set cpi1=800");
@@ -104,16 +106,27 @@ int RunSet(CliContext& context, int profile, const std::vector<std::string>& ass
         PrintError(error + " Nothing was written.");
         return kExitUsage;
     }
+    const ButtonControl firstButton = editor.Button(0);
     editor.PrepareApply();
-    editor.Set().activeProfile = active;
-    if (!session.Save()) {
+    const bool guarded = editor.Button(0) != firstButton;
+    if (guarded) {
+        std::printf(
+            "No button was left as Left Click, so Button 1 became Left Click (it was %s).\n",
+            Printable(firstButton.text).c_str());
+    }
+    // Only what the command named changes; every other value is written back
+    // as the mouse holds it.
+    auto toWrite = std::make_unique<DeviceProfileSet>(session.Loaded());
+    const auto slot = static_cast<std::size_t>(edited - 1);
+    toWrite->profiles[slot] = RecordToWrite(changes, session.Loaded().profiles[slot],
+                                            editor.Set().profiles[slot], guarded);
+    toWrite->activeProfile = active;
+    if (!session.SaveSet(*toWrite)) {
         return kExitFailure;
     }
     std::printf("Profile %d saved; all five profiles written to the mouse.\n", edited);
     return kExitOk;
 }
-
-}  // namespace
 
 void AddProfileCommands(CLI::App& app, CliContext& context, Action& action) {
     auto* dump = app.add_subcommand("dump", "Show the five profiles of the mouse");
@@ -124,7 +137,9 @@ void AddProfileCommands(CLI::App& app, CliContext& context, Action& action) {
     });
 
     auto* set = app.add_subcommand(
-        "set", "Change settings of a profile and save all five profiles to the mouse");
+        "set", std::string("Change settings of a profile and save all five profiles to the "
+                           "mouse.") +
+                   kDesktopHelp);
     auto profile = std::make_shared<int>(0);
     auto assignments = std::make_shared<std::vector<std::string>>();
     set->add_option("--profile", *profile, "The profile to change (1..5; default: the active one)")

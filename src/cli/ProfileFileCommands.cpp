@@ -78,7 +78,7 @@ int RunProShow(const std::string& file, bool json) {
         std::printf("%s\n", out.dump(2).c_str());
         return kExitOk;
     }
-    std::printf("Name:                      %s\n", Utf16ToUtf8(pro.name).c_str());
+    std::printf("Name:                      %s\n", Printable(pro.name).c_str());
     std::printf("Handedness:                %s\n", s.leftHanded != 0 ? "left" : "right");
     std::printf("CPI 1:                     %d\n", s.cpi1);
     std::printf("CPI 2:                     %d\n", s.cpi2);
@@ -97,9 +97,9 @@ int RunProShow(const std::string& file, bool json) {
     std::printf("Enhance pointer precision: %s\n", s.enhancePointerPrecision != 0 ? "on" : "off");
     for (std::size_t b = 0; b < kScreenButtonCount; ++b) {
         std::printf("Button %zu:                  %s (item: %s", b + 1,
-                    Utf16ToUtf8(s.buttonTexts[b]).c_str(), ItemText(pro.buttons[b].item).c_str());
+                    Printable(s.buttonTexts[b]).c_str(), ItemText(pro.buttons[b].item).c_str());
         if (!pro.buttons[b].macroName.empty()) {
-            std::printf(", last macro: %s", Utf16ToUtf8(pro.buttons[b].macroName).c_str());
+            std::printf(", last macro: %s", Printable(pro.buttons[b].macroName).c_str());
         }
         std::printf(")\n");
     }
@@ -135,9 +135,19 @@ int RunImport(CliContext& context, int profile, const std::string& file) {
     ProfileEditor& editor = session.Editor();
     editor.SelectProfile(profile);
     editor.LoadFromProFile(pro);
+    const ButtonControl firstButton = editor.Button(0);
     editor.PrepareApply();
-    editor.Set().activeProfile = session.MouseActiveProfile();
-    if (!session.Save()) {
+    if (editor.Button(0) != firstButton) {
+        std::printf(
+            "No button was left as Left Click, so Button 1 became Left Click (it was %s).\n",
+            Printable(firstButton.text).c_str());
+    }
+    // The file gives the whole profile; the other four stay as the mouse holds them.
+    auto toWrite = std::make_unique<DeviceProfileSet>(session.Loaded());
+    const auto slot = static_cast<std::size_t>(profile - 1);
+    toWrite->profiles[slot] = editor.Set().profiles[slot];
+    toWrite->activeProfile = session.MouseActiveProfile();
+    if (!session.SaveSet(*toWrite)) {
         return kExitFailure;
     }
     std::printf("%s loaded into profile %d and saved to the mouse.\n", file.c_str(), profile);
@@ -173,14 +183,14 @@ int RunDiff(CliContext& context, const std::string& file) {
     mouse->activeProfile = session.MouseActiveProfile();
     const std::vector<std::string> lines = ProfileSetDifferences(*backup, *mouse);
     for (const std::string& line : lines) {
-        std::printf("%s\n", line.c_str());
+        std::printf("%s\n", Printable(line).c_str());
     }
     if (lines.empty()) {
         std::printf("The mouse holds the profiles of %s.\n", file.c_str());
         return kExitOk;
     }
     std::printf("(values: %s -> mouse)\n", file.c_str());
-    return kExitFailure;
+    return kExitDifferent;
 }
 
 }  // namespace
@@ -196,8 +206,9 @@ void AddProfileFileCommands(CLI::App& app, CliContext& context, Action& action) 
     exportCommand->callback([&context, &action, number, file] {
         action = [&context, number, file] { return RunExport(context, *number, *file); };
     });
-    auto* importCommand =
-        profile->add_subcommand("import", "Load a .pro file into profile N and save to the mouse");
+    auto* importCommand = profile->add_subcommand(
+        "import",
+        std::string("Load a .pro file into profile N and save to the mouse.") + kDesktopHelp);
     importCommand->add_option("N", *number, "Profile 1..5")->required()->check(CLI::Range(1, 5));
     importCommand->add_option("FILE", *file, "The .pro file to read")->required();
     importCommand->callback([&context, &action, number, file] {
@@ -221,13 +232,16 @@ void AddProfileFileCommands(CLI::App& app, CliContext& context, Action& action) 
     backup->callback([&context, &action, file] {
         action = [&context, file] { return RunBackup(context, *file); };
     });
-    auto* restore = app.add_subcommand("restore", "Write a JSON backup back to the mouse");
+    auto* restore = app.add_subcommand(
+        "restore", std::string("Write a JSON backup back to the mouse.") + kDesktopHelp);
     restore->add_option("FILE", *file, "The backup file")->required();
     restore->callback([&context, &action, file] {
         action = [&context, file] { return RunRestore(context, *file); };
     });
     auto* diff = app.add_subcommand(
-        "diff", "List what differs between a JSON backup and the mouse (exit 0: nothing)");
+        "diff",
+        "List what differs between a JSON backup and the mouse (exit 0: the same, 3: "
+        "different, 1: failure)");
     diff->add_option("FILE", *file, "The backup file")->required();
     diff->callback([&context, &action, file] {
         action = [&context, file] { return RunDiff(context, *file); };

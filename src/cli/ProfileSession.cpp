@@ -6,6 +6,7 @@
 #include "cli/BackupDocument.h"
 #include "cli/FirmwareGate.h"
 #include "device/FileStore.h"
+#include "device/Commands.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
 #include "device/SendCommand.h"
@@ -56,12 +57,19 @@ bool ProfileSession::Load(bool requireCurrentFirmware) {
                    std::string(std::strerror(result)) + "). Plug it in again and retry.");
         return false;
     }
+    if (result == kValueOutOfRange) {
+        PrintError(
+            "the mouse reported an active profile or a count that does not exist; nothing "
+            "was changed. Unplug it, plug it in again and retry.");
+        return false;
+    }
     if (result != 0) {
         PrintError("the profiles could not be read from the mouse (error " +
                    std::to_string(result) + "). Unplug it, plug it in again and retry.");
         return false;
     }
     mouseActive_ = editor_->Set().activeProfile;
+    loaded_ = std::make_unique<DeviceProfileSet>(editor_->Set());
     editor_->StartUpVisit();
     return true;
 }
@@ -72,11 +80,23 @@ bool ProfileSession::Save() {
 
 bool ProfileSession::SaveSet(const DeviceProfileSet& set) {
     bool pointerOk = true;
-    const int result =
-        SaveAllProfiles(context_.Connection().Link(), context_.GetClock(), set,
-                        [this, &pointerOk](const DeviceProfileSet& saved, int index) {
-                            pointerOk = editor_->ApplyWindowsPointerSettings(saved, index);
-                        });
+    int applied = -1;
+    const bool desktop = !context_.Options().noDesktop;
+    const int result = SaveAllProfiles(
+        context_.Connection().Link(), context_.GetClock(), set,
+        [this, &pointerOk, &applied, desktop](const DeviceProfileSet& saved, int index) {
+            if (!desktop || index < 0 || index >= static_cast<int>(kProfileCount)) {
+                return;
+            }
+            // The window's check box shows the active profile; here the
+            // profile edited may be another one, so the active profile's
+            // record decides, as it does for the other three settings.
+            editor_->SetEnhancePrecision(
+                saved.profiles[static_cast<std::size_t>(index)].settings.enhancePointerPrecision !=
+                0);
+            pointerOk = editor_->ApplyWindowsPointerSettings(saved, index);
+            applied = index;
+        });
     if (IsDeviceGone(result)) {
         PrintError("the mouse went away while the profiles were written (" +
                    std::string(std::strerror(result)) +
@@ -93,8 +113,26 @@ bool ProfileSession::SaveSet(const DeviceProfileSet& set) {
     }
     if (!pointerOk) {
         PrintError("the desktop refused some of the pointer settings; they stay as they were.");
+    } else if (applied >= 0) {
+        std::printf("The pointer settings of profile %d (the active one) were applied to %s.\n",
+                    applied + 1, DesktopName().c_str());
+    } else if (!desktop) {
+        std::printf("The desktop's pointer settings were left alone (--no-desktop).\n");
     }
     return true;
+}
+
+const char* const kDesktopHelp =
+    " The active profile's pointer settings (wheel, double-click, pointer speed and "
+    "precision) are then applied to the desktop (GNOME, or the program's settings file); "
+    "--no-desktop leaves the desktop alone.";
+
+std::string ProfileSession::DesktopName() const {
+    if (dynamic_cast<const platform::GioPointerSettings*>(pointer_.get()) != nullptr) {
+        return "GNOME (the wheel lines: the settings file '" +
+               platform::DefaultPointerSettingsFile().string() + "')";
+    }
+    return "the settings file '" + platform::DefaultPointerSettingsFile().string() + "'";
 }
 
 bool WriteBackup(CliContext& context, const std::string& path, bool requireCurrentFirmware) {

@@ -23,23 +23,32 @@ class ProfileSession {
     bool Load(bool requireCurrentFirmware = true);
     ProfileEditor& Editor() { return *editor_; }
     int MouseActiveProfile() const { return mouseActive_; }
+    // The profile set as the mouse gave it, before the model showed it.
+    const DeviceProfileSet& Loaded() const { return *loaded_; }
     // Writes the model's profile set with the save sequence, then applies the
     // active profile's pointer settings. Prints failures; false on failure.
     bool Save();
-    // Saves `set` as it is (restore).
+    // Saves `set` as it is. The active profile's four pointer settings, all
+    // from its record, go to the desktop unless --no-desktop; says which.
     bool SaveSet(const DeviceProfileSet& set);
+    // What the pointer settings are applied to: GNOME or the program's settings file.
+    std::string DesktopName() const;
 
   private:
     CliContext& context_;
     std::unique_ptr<PointerSettings> pointer_;
     std::unique_ptr<MacroLibrary> library_;
     std::unique_ptr<ProfileEditor> editor_;
+    std::unique_ptr<DeviceProfileSet> loaded_;
     int mouseActive_ = 0;
 };
 
 // Pointer settings for zulctl: with the virtual mouse always our settings
 // file, so that simulations never change the desktop.
 std::unique_ptr<PointerSettings> CliPointerSettings(const CliContext& context);
+
+// The sentence `set`, `restore` and `profile import` end their help with.
+extern const char* const kDesktopHelp;
 
 // The backup of the mouse's profile set as JSON into `path`; prints failures.
 // The backup before a firmware upgrade does not require current firmware.

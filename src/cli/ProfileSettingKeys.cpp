@@ -87,6 +87,29 @@ int Order(const std::string& key) {
 
 }  // namespace
 
+std::string ProfileNameProblem(std::u16string_view name, bool emptyAllowed) {
+    if (name.empty()) {
+        return emptyAllowed ? std::string() : "a profile name must not be empty";
+    }
+    if (name.size() > kTypedNameLength) {
+        return "a profile name holds at most 11 characters; the mouse gives back no more";
+    }
+    for (const char16_t c : name) {
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+            return "a profile name must not hold control characters";
+        }
+        std::uint8_t byte = 0;
+        const char16_t one[1] = {c};
+        Utf16ToCp1252(std::u16string_view(one, 1), &byte, 1);
+        if (Cp1252ToUtf16(std::string_view(reinterpret_cast<const char*>(&byte), 1)) !=
+            std::u16string_view(one, 1)) {
+            return "the mouse keeps names in Windows-1252, which has no '" +
+                   Utf16ToUtf8(std::u16string_view(one, 1)) + "'";
+        }
+    }
+    return {};
+}
+
 const char* SettingKeysHelp() {
     return "Settings: cpi1, cpi2 (100..5001), rate (125..1000), brightness (1..10), contrast "
            "(1..40), accel (0..100), accel-enabled (on|off), glideline, steadix (0..10), "
@@ -131,11 +154,8 @@ bool ParseSettingChange(const std::string& text, SettingChange& change, std::str
         return true;
     }
     if (key == "name") {
-        if (Utf8ToUtf16(value).size() > kTypedNameLength) {
-            error = "a profile name holds at most 11 characters";
-            return false;
-        }
-        return true;
+        error = ProfileNameProblem(Utf8ToUtf16(value), true);
+        return error.empty();
     }
     if (key == "active") {
         const auto number = ParseWhole(value);
@@ -214,6 +234,58 @@ bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>
         }
     }
     return true;
+}
+
+}  // namespace zul::cli
+
+namespace zul::cli {
+
+ProfileRecord RecordToWrite(const std::vector<SettingChange>& changes, const ProfileRecord& loaded,
+                            const ProfileRecord& edited, bool buttonsChanged) {
+    ProfileRecord out = loaded;
+    SettingsBlock& s = out.settings;
+    ButtonBlock& b = out.buttons;
+    const SettingsBlock& es = edited.settings;
+    const ButtonBlock& eb = edited.buttons;
+    for (const SettingChange& change : changes) {
+        const std::string& key = change.key;
+        if (key == "cpi1" || key == "cpi2") {
+            b.cpiLevels[key == "cpi1" ? 0 : 1] = eb.cpiLevels[key == "cpi1" ? 0 : 1];
+            b.cpiLevelCount = eb.cpiLevelCount;
+        } else if (key == "rate") {
+            s.reportRate = es.reportRate;
+        } else if (key == "brightness") {
+            s.lcdBrightness = es.lcdBrightness;
+        } else if (key == "contrast") {
+            s.lcdContrast = es.lcdContrast;
+        } else if (key == "accel" || key == "accel-enabled") {
+            s.accelerationPercent = es.accelerationPercent;
+            s.accelerationEnabled = es.accelerationEnabled;
+        } else if (key == "glideline") {
+            s.angleSnapping = es.angleSnapping;
+        } else if (key == "steadix" || key == "steadix-disabled") {
+            s.jitterCorrection = es.jitterCorrection;
+        } else if (key == "wheel" || key == "one-page") {
+            b.wheelLines = eb.wheelLines;
+        } else if (key == "double-click") {
+            b.doubleClickLevel = eb.doubleClickLevel;
+        } else if (key == "pointer") {
+            s.pointerNotch = es.pointerNotch;
+        } else if (key == "precision") {
+            s.enhancePointerPrecision = es.enhancePointerPrecision;
+        } else if (key == "handed" || ButtonOfKey(key) >= 0) {
+            buttonsChanged = true;
+        } else if (key == "name") {
+            out.name = edited.name;
+            out.hasName = edited.hasName;
+        }
+    }
+    if (buttonsChanged) {
+        b.leftHanded = eb.leftHanded;
+        b.slots = eb.slots;
+        out.codeCopies = edited.codeCopies;
+    }
+    return out;
 }
 
 }  // namespace zul::cli

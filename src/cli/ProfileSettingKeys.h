@@ -22,4 +22,17 @@ bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>
                          int& active, std::string& error);
 const char* SettingKeysHelp();
 
+// Why a profile name cannot be given to the mouse, or empty when it can: at
+// most 11 characters (the mouse gives back no more), only characters
+// Windows-1252 holds (the mouse stores that), no control characters, and not
+// empty unless `emptyAllowed` (an empty name clears the profile's name).
+std::string ProfileNameProblem(std::u16string_view name, bool emptyAllowed);
+
+// The record to write for the profile that `changes` edited: the fields the
+// changes named (and the button slots, when `buttonsChanged`) from `edited`,
+// every other field as the mouse holds it in `loaded`. A setting the command
+// did not name is written back as it was read, not as the model shows it.
+ProfileRecord RecordToWrite(const std::vector<SettingChange>& changes, const ProfileRecord& loaded,
+                            const ProfileRecord& edited, bool buttonsChanged);
+
 }  // namespace zul::cli

@@ -7,6 +7,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
 #include "platform/DiskSync.h"
+#include "device/BuildConfig.h"
 
 using namespace zul::cli;
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     zul::platform::InstallDiskSync();
     CLI::App app{"zulctl: configure the Quorvane Zul mouse from the command line", "zulctl"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "zulctl " + std::to_string(zul::config::kSoftwareMajor) +
+                                          "." + std::to_string(zul::config::kSoftwareMinor) + "." +
+                                          std::to_string(zul::config::kSoftwarePatch));
     // Global options are also taken after the command: `zulctl info --json`.
     app.fallthrough();
 
@@ -27,6 +31,8 @@ int main(int argc, char** argv) {
                          ->type_name("FILE");
     app.add_flag("--trace", options.trace, "Write every feature report to standard error");
     app.add_flag("--json", options.json, "Print data as JSON");
+    app.add_flag("--no-desktop", options.noDesktop,
+                 "Do not apply the active profile's pointer settings to the desktop");
 
     CliContext context;
     Action action;
@@ -40,6 +46,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);

@@ -38,7 +38,10 @@ struct ProFileResult {
     bool ok = false;
     std::string error;  // the reason, when not ok
 };
-// Fills `out` only when the whole layout could be read.
+// Fills `out` only when the whole layout could be read and every element can
+// be a profile's: flags 0 or 1, numbers within the mouse's fields (0..255, or
+// 0..65535 for CPI and report rate), items 0..13, texts without control
+// characters. `error` names the first element that is not.
 ProFileResult ParseProFile(const std::uint8_t* data, std::size_t size, ProFileContents& out);
 
 // Files: the write replaces the file only once it is complete; the read

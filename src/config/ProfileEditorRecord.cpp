@@ -117,6 +117,11 @@ void ProfileEditor::RecordToButtons(const ProfileRecord& record) {
             control.item = kItemMacro;
             control.text = assignment.macroName.empty() ? std::u16string(kMacroAssignedText)
                                                         : assignment.macroName;
+            // The macro the button plays counts as the one last assigned to
+            // it, so that a profile file saved now brings it back.
+            if (!assignment.macroName.empty()) {
+                control.macroName = assignment.macroName;
+            }
         }
     }
     SetSlider(Slider::kCpi1, ClampCpi(block.cpiLevels[0]));

@@ -51,10 +51,14 @@ int ReadFirmwareVersion(HidDeviceLink& link, FirmwareVersion& version) {
 
 int ReadActiveProfile(HidDeviceLink& link, std::uint8_t& profileIndex) {
     const int result = SendZeroPayload(link, CMD_GET_ACTIVE_PROFILE);
-    if (result == 0) {
-        profileIndex = link.input[4];
+    if (result != 0) {
+        return result;
     }
-    return result;
+    if (link.input[4] > kMaxProfileIndex) {
+        return kValueOutOfRange;
+    }
+    profileIndex = link.input[4];
+    return 0;
 }
 
 int WriteActiveProfile(HidDeviceLink& link, std::uint8_t profileIndex) {

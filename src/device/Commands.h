@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ enum Command : std::uint8_t {
 inline constexpr std::size_t kProfileBlockBytes = 57;
 using ProfileBlockBytes = std::array<std::uint8_t, kProfileBlockBytes>;
 
+// The result of a read whose reply holds a value that indexes or sizes
+// something and lies outside what exists (the exchange itself succeeded).
+inline constexpr int kValueOutOfRange = ERANGE;
+// Profile indexes on the wire: 0..4.
+inline constexpr std::uint8_t kMaxProfileIndex = 4;
+
 // A profile name holds 54 characters; the read keeps at most 55 bytes' worth.
 inline constexpr std::size_t kMaxProfileNameLength = 54;
 inline constexpr std::size_t kNamePieceBytes = 52;
@@ -47,6 +54,8 @@ inline constexpr std::size_t kNamePieceBytes = 52;
 int SendHandshake(HidDeviceLink& link);
 int SendUpgradeHandshake(HidDeviceLink& link);
 int ReadFirmwareVersion(HidDeviceLink& link, FirmwareVersion& version);
+// A reply naming a profile index above 4 is not taken: kValueOutOfRange, and
+// `profileIndex` is left as it was.
 int ReadActiveProfile(HidDeviceLink& link, std::uint8_t& profileIndex);
 int WriteActiveProfile(HidDeviceLink& link, std::uint8_t profileIndex);
 int SendSaveBegin(HidDeviceLink& link);

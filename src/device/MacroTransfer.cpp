@@ -39,6 +39,8 @@ std::uint16_t EncodeEvent(MacroEvent e) {
         usage = ScanToUsage[e & 0xFF];
     } else if ((e & kExtendedBit) != 0) {
         usage = ExtendedScanToUsage(static_cast<std::uint8_t>(e & 0xFF));
+    } else {
+        usage = ExtraScanToUsage(static_cast<std::uint8_t>(e & 0xFF));
     }
     return usage == 0 ? 0 : static_cast<std::uint16_t>((e & 0x8700) | usage | kKeyPage);
 }
@@ -61,6 +63,11 @@ MacroEvent DecodeWord(std::uint16_t w) {
     for (const ExtendedKey& key : ExtendedKeyNames) {
         if (key.usage == low) {
             return static_cast<MacroEvent>((w & 0x8100) | key.scanCode | kExtendedBit);
+        }
+    }
+    for (const ExtraKey& key : ExtraKeyNames) {
+        if (key.usage == low) {
+            return static_cast<MacroEvent>((w & kReleaseBit) | key.scanCode);
         }
     }
     return 0;

@@ -23,6 +23,21 @@ const std::array<ExtendedKey, kExtendedKeyCount> ExtendedKeyNames = {{
     {0x5B, u"LWin", 0xE3},  {0x5C, u"RWin", 0xE7},  {0x5D, u"Menu", 0x65},
 }};
 
+const std::array<ExtraKey, kExtraKeyCount> ExtraKeyNames = {{
+    {0x64, u"F13", 0x68},
+    {0x65, u"F14", 0x69},
+    {0x66, u"F15", 0x6A},
+    {0x67, u"F16", 0x6B},
+    {0x68, u"F17", 0x6C},
+    {0x69, u"F18", 0x6D},
+    {0x6A, u"F19", 0x6E},
+    {0x6B, u"F20", 0x6F},
+    {0x6C, u"F21", 0x70},
+    {0x6D, u"F22", 0x71},
+    {0x6E, u"F23", 0x72},
+    {0x76, u"F24", 0x73},
+}};
+
 const std::array<std::u16string_view, kMouseButtonNameCount> MouseButtonNames = {
     u"", u"Left Button", u"Wheel", u"Right Button", u"Side Button 1", u"Side Button 2",
 };
@@ -67,6 +82,15 @@ std::uint8_t ExtendedScanToUsage(std::uint8_t scanCode) {
     return 0;
 }
 
+std::uint8_t ExtraScanToUsage(std::uint8_t scanCode) {
+    for (const ExtraKey& key : ExtraKeyNames) {
+        if (key.scanCode == scanCode) {
+            return key.usage;
+        }
+    }
+    return 0;
+}
+
 std::u16string KeyEmulationName(std::size_t index) {
     if (index >= kKeyEmulationNameCount) {
         return {};
@@ -99,6 +123,12 @@ KeyName KeyCodeToName(MacroEvent code) {
                 return {key.name, true};
             }
         }
+    } else {
+        for (const ExtraKey& key : ExtraKeyNames) {
+            if (key.scanCode == (code & 0xFF)) {
+                return {key.name, true};
+            }
+        }
     }
     return {kUnknown, false};
 }
@@ -115,6 +145,11 @@ MacroEvent KeyNameToCode(std::u16string_view text) {
     for (const ExtendedKey& key : ExtendedKeyNames) {
         if (key.name == text) {
             return static_cast<MacroEvent>(key.scanCode | kExtendedBit);
+        }
+    }
+    for (const ExtraKey& key : ExtraKeyNames) {
+        if (key.name == text) {
+            return key.scanCode;
         }
     }
     for (const ShortButton& button : ShortButtonNames) {

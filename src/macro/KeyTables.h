@@ -25,6 +25,14 @@ struct ExtendedKey {
     std::uint8_t usage;
 };
 
+// Keys beyond the first 89 codes without the extended flag: F13 .. F24.
+struct ExtraKey {
+    std::uint8_t scanCode;
+    std::u16string_view name;
+    std::uint8_t usage;
+};
+inline constexpr std::size_t kExtraKeyCount = 12;
+
 struct ShortButton {
     MacroEvent code;
     std::u16string_view name;
@@ -34,6 +42,8 @@ struct ShortButton {
 extern const std::array<std::u16string_view, kScanCodeCount> ScanCodeNames;
 // Searched in this order; also the pairs of ExtendedScanToUsage.
 extern const std::array<ExtendedKey, kExtendedKeyCount> ExtendedKeyNames;
+// F13 .. F24, so that they can be recorded, named and played like any key.
+extern const std::array<ExtraKey, kExtraKeyCount> ExtraKeyNames;
 extern const std::array<std::u16string_view, kMouseButtonNameCount> MouseButtonNames;
 extern const std::array<ShortButton, kShortButtonCount> ShortButtonNames;
 // HID keyboard usage of each Set-1 scan code, 0 for none.
@@ -43,6 +53,8 @@ extern const std::array<std::uint16_t, kButtonMaskCount> ButtonMask;
 
 // Usage of an extended key (scan code without the extended flag); 0 for none.
 std::uint8_t ExtendedScanToUsage(std::uint8_t scanCode);
+// Usage of one of the extra keys (scan code without the extended flag); 0 for none.
+std::uint8_t ExtraScanToUsage(std::uint8_t scanCode);
 
 // "KeyEmulation1" .. "KeyEmulation45" for index 0..44; empty outside.
 std::u16string KeyEmulationName(std::size_t index);

@@ -10,7 +10,7 @@ namespace zul {
 
 namespace {
 
-constexpr std::string_view kExtension = ".rma";
+constexpr std::string_view kExtension = kRmaExtension;
 
 // The base name of a macro file, or empty when the file is no macro file or
 // its name would not lead back to it.
@@ -100,6 +100,7 @@ bool MacroLibrary::EnumerateMacroFiles(int set) {
         std::u16string name = MacroNameOfFile(it->path().filename().string());
         if (!name.empty()) {
             MacroEntry entry;
+            entry.fileName = name;
             entry.name = std::move(name);
             entries_.push_back(std::move(entry));
         }
@@ -111,12 +112,21 @@ std::filesystem::path MacroLibrary::MacroFilePath(int set, std::size_t index) co
     if (!ValidIndex(set, index)) {
         return {};
     }
-    return PathForName(entries_[index].name);
+    const MacroEntry& entry = entries_[index];
+    return PathForName(entry.fileName.empty() ? entry.name : entry.fileName);
 }
 
-void MacroLibrary::LoadEntry(MacroEntry& entry, const std::filesystem::path& path) {
+void MacroLibrary::LoadEntry(std::size_t index) {
+    MacroEntry& entry = entries_[index];
     // A missing or unreadable file leaves the name and no events; it is not retried.
-    ReadMacroFile(path, entry);
+    MacroEntry read = entry;
+    ReadMacroFile(MacroFilePath(0, index), read);
+    // Two files that carry one inner name are shown apart: the second keeps
+    // its file's own name.
+    if (read.name != entry.name && NameTaken(read.name, index)) {
+        read.name = entry.name;
+    }
+    entry = std::move(read);
     entry.loaded = true;
 }
 
@@ -124,11 +134,10 @@ bool MacroLibrary::GetEntry(int set, std::size_t index, MacroEntry& out) {
     if (!ValidIndex(set, index)) {
         return false;
     }
-    MacroEntry& entry = entries_[index];
-    if (!entry.loaded) {
-        LoadEntry(entry, MacroFilePath(set, index));
+    if (!entries_[index].loaded) {
+        LoadEntry(index);
     }
-    out = entry;
+    out = entries_[index];
     return true;
 }
 
@@ -142,6 +151,7 @@ bool MacroLibrary::InsertEntryAt(int set, std::size_t index, const MacroEntry& e
         return false;
     }
     MacroEntry copy = entry;
+    copy.fileName.clear();  // it gets its own file when saved
     copy.eventCount = std::min<std::uint16_t>(copy.eventCount, kMaxMacroEvents);
     copy.modified = true;
     copy.loaded = true;
@@ -215,6 +225,7 @@ bool MacroLibrary::RenameEntry(int set, std::size_t index, std::u16string_view n
             // The file keeps its own contents but gets the new inner name, so a
             // later read does not bring the old name back.
             onDisk.name = std::u16string(newName);
+            onDisk.fileName = std::u16string(newName);
             if (!WriteMacroFile(newPath, onDisk, commitHook_)) {
                 return false;
             }
@@ -227,6 +238,7 @@ bool MacroLibrary::RenameEntry(int set, std::size_t index, std::u16string_view n
         }
     }
     entry.name = std::u16string(newName);
+    entry.fileName = entry.name;
     return true;
 }
 
@@ -242,6 +254,9 @@ bool MacroLibrary::SaveModifiedEntries() {
         }
         if (WriteMacroFile(MacroFilePath(0, i), entry, commitHook_)) {
             entry.modified = false;
+            if (entry.fileName.empty()) {
+                entry.fileName = entry.name;
+            }
         } else {
             allWritten = false;  // stays modified, so the edit is not dropped silently
         }
@@ -262,6 +277,7 @@ void MacroLibrary::RevertModifiedEntries() {
         }
         MacroEntry fresh;
         fresh.name = entry.name;
+        fresh.fileName = entry.fileName;
         if (!ReadMacroFile(MacroFilePath(0, i), fresh)) {
             // Never saved: it has no file to go back to. The next entry moves
             // into this place and is examined too.

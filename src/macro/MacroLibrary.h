@@ -28,6 +28,8 @@ class MacroLibrary {
     std::size_t EntryCount(int set);
     // Lists the names of at most 100 .rma files; their contents stay unread.
     bool EnumerateMacroFiles(int set);
+    // The file the entry was read from or last written to; for an entry not
+    // yet saved, the file its name gives.
     std::filesystem::path MacroFilePath(int set, std::size_t index) const;
 
     // A copy of the entry, its file read on first use.
@@ -60,7 +62,7 @@ class MacroLibrary {
   private:
     bool ValidIndex(int set, std::size_t index) const;
     bool NameTaken(std::u16string_view name, std::size_t except) const;
-    void LoadEntry(MacroEntry& entry, const std::filesystem::path& path);
+    void LoadEntry(std::size_t index);
     std::filesystem::path PathForName(std::u16string_view name) const;
 
     std::filesystem::path folder_;

@@ -74,7 +74,11 @@ void SetFieldText(std::array<char16_t, N>& field, std::u16string_view text) {
 
 // One macro of the library, mirrored by one .rma file.
 struct MacroEntry {
-    std::u16string name;  // the file's base name; at most kMaxEntryNameLength units
+    std::u16string name;  // the name shown; at most kMaxEntryNameLength units
+    // The base name of the file the entry was read from or last written to;
+    // empty while it has none. The entry's file is this one, whatever name
+    // the file carries inside.
+    std::u16string fileName;
     MacroEvents events{};
     TimeOffsets offsets{};
     std::uint16_t eventCount = 0;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "device/FileStore.h"
+#include "device/Cp1252.h"
 
 namespace zul {
 
@@ -103,12 +104,20 @@ bool VersionAccepted(std::u16string_view version) {
 
 }  // namespace
 
+bool IsControlCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 bool IsValidMacroName(std::u16string_view name) {
     if (name.empty() || name.size() > kMaxEntryNameLength || name == u"." || name == u"..") {
         return false;
     }
-    return std::none_of(name.begin(), name.end(),
-                        [](char16_t c) { return c == u'/' || c == u'\\' || c == 0; });
+    if (Utf16ToUtf8(name).size() + kRmaExtension.size() > kMaxFileNameBytes) {
+        return false;
+    }
+    return std::none_of(name.begin(), name.end(), [](char16_t c) {
+        return c == u'/' || c == u'\\' || IsControlCharacter(c);
+    });
 }
 
 RmaParse ParseMacroFile(const std::uint8_t* data, std::size_t size, MacroEntry& entry) {

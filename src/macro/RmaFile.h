@@ -16,10 +16,16 @@ namespace zul {
 
 inline constexpr std::u16string_view kRmaTag = u"PELLANDRIVER";
 inline constexpr std::uint32_t kRmaVersion = 1001;
+inline constexpr std::string_view kRmaExtension = ".rma";
 
-// A name becomes a file name: empty names, names with a path separator or a
-// NUL, "." and "..", and names longer than 259 units are refused.
+// A name becomes a file name: empty names, names with a path separator,
+// "." and "..", names with a control character (NUL, newline, escape and the
+// rest of C0, DEL, C1), and names whose file name (UTF-8, with ".rma") would
+// not fit the 255 bytes a Linux file name holds are refused.
 bool IsValidMacroName(std::u16string_view name);
+inline constexpr std::size_t kMaxFileNameBytes = 255;
+// A control character, which a name never holds and a terminal must not get raw.
+bool IsControlCharacter(char32_t c);
 
 enum class RmaParse {
     kRead,     // the entry now holds the file's macro

@@ -133,6 +133,9 @@ std::string ToJson(const MouseState& state) {
                           {"bytes", ToHex(bytes.data(), bytes.size())}});
     }
     root["macros"] = macros;
+    if (!state.takesFirmware) {
+        root["takesFirmware"] = false;
+    }
     return root.dump(2) + "\n";
 }
 
@@ -177,6 +180,7 @@ bool FromJson(const std::string& text, MouseState& state, std::string& error) {
                                   macro.at("block").get<int>()}] = std::move(bytes);
             }
         }
+        read.takesFirmware = root.value("takesFirmware", true);
         state = std::move(read);
         return true;
     } catch (const nlohmann::json::exception& e) {

@@ -26,6 +26,9 @@ struct MouseState {
     std::array<std::array<std::uint8_t, kNameAreaSize>, kProfileCount> names{};
     // Macro blocks by (profile, slot, block 1..4), as the host sent them.
     std::map<std::tuple<int, int, int>, std::vector<std::uint8_t>> macroBlocks;
+    // False: a mouse whose flash does not take a new image; it restarts after
+    // a download as a good image makes it, but on the firmware it had.
+    bool takesFirmware = true;
 
     // A mouse fresh from the factory: five named profiles whose values all lie
     // within the ranges the program offers.

@@ -75,6 +75,9 @@ std::uint16_t VirtualMouse::FinishFirmwareDownload() {
     }
     downloadedFirmware_ = {image[kTrailerVersion], image[kTrailerVersion + 1],
                            image[kTrailerVersion + 2]};
+    if (!state_.takesFirmware) {
+        downloadedFirmware_ = state_.firmware;
+    }
     if (NeedsReplug(state_.firmware)) {
         awaitingReplug_ = true;
         return kDeviceBusy;

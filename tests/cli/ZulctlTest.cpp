@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -98,7 +99,10 @@ TEST_F(ZulctlTest, NameWrittenInOneRunIsReadInTheNext) {
     EXPECT_EQ(other.out, "Default\n");
 }
 
-TEST_F(ZulctlTest, NameIsWrittenInsideASaveBracket) {
+// A rename loads all five profiles and writes them all back inside the save
+// bracket, as the window's rename and APPLY do: a mouse that clears its
+// profile store on save-begin keeps the other four.
+TEST_F(ZulctlTest, NameIsAWholeLoadRenameAndSave) {
     const Outcome run = Zulctl("--simulate --trace name 2 Sniper");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The command byte of every frame the host wrote, final acknowledges left out.
@@ -110,8 +114,20 @@ TEST_F(ZulctlTest, NameIsWrittenInsideASaveBracket) {
             commands.push_back(line.substr(8, 2));
         }
     }
-    // handshake, version at connection, the firmware check, save-begin, the name, save-end
-    EXPECT_EQ(commands, (std::vector<std::string>{"13", "11", "11", "23", "17", "24"}));
+    const auto begin = std::find(commands.begin(), commands.end(), "23");
+    ASSERT_NE(begin, commands.end());
+    EXPECT_EQ(std::count(commands.begin(), begin, "04"), 15) << "the load came first";
+    EXPECT_EQ(std::count(begin, commands.end(), "03"), 15) << "all blocks written";
+    EXPECT_EQ(std::count(begin, commands.end(), "17"), 4) << "the four named profiles";
+    EXPECT_EQ(commands.back(), "24");
+
+    for (const char* refused :
+         {"name 1 ''", "name 1 TwelveLetter", "name 1 '日本'", "name 1 \"$(printf 'a\\033b')\""}) {
+        SCOPED_TRACE(refused);
+        const Outcome no = Zulctl(std::string("--simulate ") + refused);
+        EXPECT_EQ(no.exitCode, 2) << no.out;
+        EXPECT_NE(no.err.find("Nothing was written"), std::string::npos) << no.err;
+    }
 }
 
 TEST_F(ZulctlTest, FirmwareImageIsBuiltFromThisBuildsHex) {

@@ -168,5 +168,39 @@ TEST_F(ProFileEditor, AFileCutAnywhereIsRefusedWholeAndChangesNothing) {
     EXPECT_TRUE(ReadProFile(path, read).ok);
 }
 
+TEST(ProFileFormat, ElementsNoProfileCouldHoldAreRefusedByName) {
+    struct Case {
+        void (*change)(ProFileContents&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {[](ProFileContents& p) { p.settings.cpi1 = 1684234849; }, "element 7 (CPI 1)"},
+        {[](ProFileContents& p) { p.settings.leftHanded = 2; }, "element 2 (left-handed)"},
+        {[](ProFileContents& p) { p.settings.wheelLines = -1; }, "element 3 (wheel lines)"},
+        {[](ProFileContents& p) { p.settings.lcdContrast = 256; }, "element 11 (LCD contrast)"},
+        {[](ProFileContents& p) { p.settings.wheelOnePage = 7; }, "element 17 (wheel one page)"},
+        {[](ProFileContents& p) { p.name = u"{\n  \"a\""; }, "element 1 (the name)"},
+        {[](ProFileContents& p) { p.buttons[2].item = 14; }, "element 32 (the function item"},
+        {[](ProFileContents& p) { p.buttons[0].macroName = u"\x1b]"; }, "element 27"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ProFileContents bad = Sample();
+        c.change(bad);
+        const auto bytes = SerializeProFile(bad);
+        ProFileContents read;
+        const ProFileResult result = ParseProFile(bytes.data(), bytes.size(), read);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_EQ(read, ProFileContents{});
+    }
+    // A value the controls clamp is still a profile's: CPI 6000 shows as 5001.
+    ProFileContents clamped = Sample();
+    clamped.settings.cpi1 = 6000;
+    const auto bytes = SerializeProFile(clamped);
+    ProFileContents read;
+    EXPECT_TRUE(ParseProFile(bytes.data(), bytes.size(), read).ok);
+}
+
 }  // namespace
 }  // namespace zul

@@ -96,7 +96,7 @@ TEST_F(ProfileCli, RestoreBringsBackABackupAndDiffThenFindsNothing) {
         "active=5 one-page=on");
     ASSERT_EQ(set.exitCode, 0) << set.output;
     const CliRun differs = Zulctl("diff " + Quote(backup));
-    EXPECT_EQ(differs.exitCode, 1);
+    EXPECT_EQ(differs.exitCode, 3);
     for (const char* line :
          {"active profile: 1 -> 5", "Profile 2: CPI 2: 800 -> 2500",
           "Profile 2: left-handed: 0 -> 1", "Profile 2: Glideline byte: 100 -> 135",

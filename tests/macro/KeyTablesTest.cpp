@@ -34,6 +34,9 @@ const KeyCase kKeyCases[] = {
     {"extended Del", Conversion::kCodeToName, 0x0153, u"Del", true},
     {"extended Menu", Conversion::kCodeToName, 0x015D, u"Menu", true},
     {"extended code outside the 19", Conversion::kCodeToName, 0x0159, u"???", false},
+    {"F13 past the 89 codes", Conversion::kCodeToName, 0x0064, u"F13", true},
+    {"F24 release", Conversion::kCodeToName, 0x8076, u"F24", true},
+    {"F24", Conversion::kNameToCode, 0x0076, u"F24", true},
     {"mouse release leaves the short range", Conversion::kCodeToName, 0x8600, u"???", false},
     {"Del is the extended key", Conversion::kNameToCode, 0x0153, u"Del", true},
     {".Del is the number pad", Conversion::kNameToCode, 0x0053, u".Del", true},
@@ -98,7 +101,11 @@ TEST(KeyTables, UsagesAreUniqueSoTheReverseLookupIsUnambiguous) {
         usages.insert(key.usage);
         ++count;
     }
-    EXPECT_EQ(count, 85 + 19);
+    for (const ExtraKey& key : ExtraKeyNames) {
+        usages.insert(key.usage);
+        ++count;
+    }
+    EXPECT_EQ(count, 85 + 19 + 12);
     EXPECT_EQ(usages.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(ScanToUsage[0x45], 0x48);  // Pause; Num Lock is the extended 0x45
     EXPECT_EQ(ExtendedScanToUsage(0x45), 0x53);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "macro/RmaFile.h"
 #include "support/RunCommand.h"
 
 namespace {
@@ -69,6 +70,36 @@ TEST_F(MacroCli, BadInputIsAUsageErrorAndForeignFilesAFailure) {
     EXPECT_EQ(show.exitCode, 1);
     EXPECT_NE(show.output.find("not a macro file"), std::string::npos);
     EXPECT_EQ(Zulctl(folder.Path(), "macro show " + Quote(folder.Path() / "none.rma")).exitCode, 1);
+}
+
+// Names that could never be saved, or that would forge output lines or
+// recolour the terminal, do not enter; names from files are printed escaped.
+TEST_F(MacroCli, NamesBeyondAFileNameOrWithControlCharactersAreRefusedAndShownEscaped) {
+    const auto file = folder.Path() / "x.rma";
+    for (const std::string& name :
+         {std::string(252, 'n'), std::string("two\nlines"), std::string("\x1b[31mred")}) {
+        SCOPED_TRACE(name.size());
+        const CliRun run =
+            Zulctl(folder.Path(), "macro write " + Quote(file) + " '" + name + "' 0x1E@0");
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    EXPECT_EQ(Zulctl(folder.Path(),
+                     "macro write " + Quote(file) + " '" + std::string(251, 'n') + "' 0x1E@0")
+                  .exitCode,
+              0);
+
+    const auto red = folder.Path() / "Red\x1b[31m.rma";
+    zul::MacroEntry entry;
+    entry.name = u"Red\x1b[31m";
+    entry.eventCount = 1;
+    entry.events[0] = 0x1E;
+    const auto bytes = zul::SerializeMacroFile(entry);
+    zul::test::WriteBytes(red, bytes);
+    const CliRun show = Zulctl(folder.Path(), "macro show " + Quote(red));
+    ASSERT_EQ(show.exitCode, 0) << show.output;
+    EXPECT_EQ(show.output.find('\x1b'), std::string::npos) << show.output;
+    EXPECT_NE(show.output.find("Name: Red\\x1B[31m\n"), std::string::npos) << show.output;
 }
 
 }  // namespace

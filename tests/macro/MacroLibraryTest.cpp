@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -106,6 +107,24 @@ TEST_F(MacroLibraryTest, EntriesLoadLazilyAndTakeTheInnerName) {
     EXPECT_TRUE(entry.name == u"Fire");
     EXPECT_EQ(entry.eventCount, 2);
     EXPECT_TRUE(entry.loaded);
+    EXPECT_EQ(library.MacroFilePath(0, 0).filename(), "Jump.rma") << "the entry keeps its file";
+}
+
+// Fire.rma copied to Jump.rma: two files with one inner name.
+TEST_F(MacroLibraryTest, ACopiedFileIsShownApartAndKeepsItsOwnFile) {
+    Put(u"Fire", 2);
+    std::filesystem::copy_file(folder.Path() / "Fire.rma", folder.Path() / "Jump.rma");
+    std::vector<std::u16string> names = Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"Fire", u"Jump"}));
+
+    const int jump = library.FindEntry(u"Jump");
+    ASSERT_GE(jump, 0);
+    ASSERT_TRUE(library.RenameEntry(0, static_cast<std::size_t>(jump), u"Hop"));
+    EXPECT_EQ(test::FileNames(folder.Path()), (std::vector<std::string>{"Fire.rma", "Hop.rma"}));
+    ASSERT_TRUE(library.DeleteEntry(0, static_cast<std::size_t>(library.FindEntry(u"Hop"))));
+    EXPECT_EQ(test::FileNames(folder.Path()), (std::vector<std::string>{"Fire.rma"}));
+    EXPECT_EQ(CountOnDisk("Fire.rma"), 2) << "Fire.rma is untouched";
 }
 
 TEST_F(MacroLibraryTest, AMissingOrForeignFileGivesTheNameAndNoEvents) {

@@ -33,6 +33,8 @@ const EncodeCase kEncodeCases[] = {
     {"unmapped scan code 0x54", 0x0054, 0, 0x0000, 0x0000},
     {"unmapped scan code 0x56 released", 0x8056, 0, 0x0000, 0x0000},
     {"extended code outside the 19", 0x0159, 0, 0x0000, 0x0000},
+    {"F13", 0x0064, 0, 0x0768, 0x0064},
+    {"F24 released", 0x8076, 0, 0x8773, 0x8076},
     {"marked release of A", 0x801E, 1, 0x9704, 0x801E},
     {"marked slot, A pressed", 0x001E, 1, 0x0704, 0x001E},
     {"marked slot, mouse release stays a mouse word", 0x8A00, 1, 0x8110, 0x8A00},

@@ -69,37 +69,57 @@ TEST(RmaFile, FireIsWrittenByteForByteAndReadBack) {
     EXPECT_EQ(read.offsets, Fire().offsets);
 }
 
-TEST(RmaFile, LongNamesUseTheLongLengthFormAndOverlongNamesAreRefused) {
+TEST(RmaFile, LongNamesUseTheLongLengthFormAndNamesBeyondAFileNameAreRefused) {
+    // A name of 255 units or more takes the long length form; as a file name
+    // it cannot exist, so a file carrying one keeps its own name.
     MacroEntry entry = Fire();
     entry.name = std::u16string(256, u'x');
-    ASSERT_TRUE(IsValidMacroName(entry.name));
+    EXPECT_FALSE(IsValidMacroName(entry.name));
     const Bytes bytes = SerializeMacroFile(entry);
     // After the tag (28 bytes) and the version (12 bytes): FF FE FF, FF, 0x0100.
     const Bytes lengthForm(bytes.begin() + 40, bytes.begin() + 46);
     EXPECT_EQ(lengthForm, (Bytes{0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x01}));
     MacroEntry read;
+    read.name = u"Listed";
     ASSERT_EQ(ParseMacroFile(bytes.data(), bytes.size(), read), RmaParse::kRead);
-    EXPECT_EQ(read.name, entry.name);
+    EXPECT_TRUE(read.name == u"Listed");
     EXPECT_EQ(read.eventCount, 2);
 
-    test::TempFolder folder;
-    ASSERT_TRUE(WriteMacroFile(folder.Path() / "long.rma", entry));
-    MacroEntry fromDisk;
-    ASSERT_TRUE(ReadMacroFile(folder.Path() / "long.rma", fromDisk));
-    EXPECT_EQ(fromDisk.name, entry.name);
+    // The file name, in UTF-8 with ".rma", holds at most 255 bytes.
+    EXPECT_TRUE(IsValidMacroName(std::u16string(251, u'x')));
+    EXPECT_FALSE(IsValidMacroName(std::u16string(252, u'x')));
+    EXPECT_TRUE(IsValidMacroName(std::u16string(83, u'\u20AC')));   // 249 bytes
+    EXPECT_FALSE(IsValidMacroName(std::u16string(84, u'\u20AC')));  // 252 bytes
+    EXPECT_FALSE(IsValidMacroName(std::u16string(259, u'x')));
 
-    EXPECT_TRUE(IsValidMacroName(std::u16string(259, u'x')));
-    EXPECT_FALSE(IsValidMacroName(std::u16string(260, u'x')));
+    test::TempFolder folder;
+    MacroEntry longest = Fire();
+    longest.name = std::u16string(251, u'x');
+    ASSERT_TRUE(WriteMacroFile(folder.Path() / (std::string(251, 'x') + ".rma"), longest));
     MacroLibrary library(folder.Path());
     MacroEntry overlong = Fire();
-    overlong.name = std::u16string(260, u'x');
+    overlong.name = std::u16string(252, u'x');
     EXPECT_FALSE(library.InsertEntryAt(0, 0, overlong));
-    EXPECT_EQ(library.EntryCount(0), 1u);  // only long.rma
+    EXPECT_FALSE(library.RenameEntry(0, 0, overlong.name));
+    EXPECT_EQ(library.EntryCount(0), 1u);
+    MacroEntry fromDisk;
+    ASSERT_TRUE(library.GetEntry(0, 0, fromDisk));
+    EXPECT_EQ(fromDisk.name, longest.name);
 }
 
 TEST(RmaFile, NamesThatCannotBeFileNamesAreRefused) {
-    const std::u16string refused[] = {
-        u"", u".", u"..", u"a/b", u"..\\x", u"/abs", std::u16string(u"a\0b", 3)};
+    const std::u16string refused[] = {u"",
+                                      u".",
+                                      u"..",
+                                      u"a/b",
+                                      u"..\\x",
+                                      u"/abs",
+                                      std::u16string(u"a\0b", 3),
+                                      u"two\nlines",
+                                      u"\x1b[31mred",
+                                      u"tab\there",
+                                      u"del\x7f",
+                                      u"c1\x9b"};
     for (const auto& name : refused) {
         EXPECT_FALSE(IsValidMacroName(name)) << name.size();
     }

@@ -43,11 +43,21 @@ bool DeviceLibrary::Load(const std::string& name) {
     }
     file_ = found;
     error_.clear();
+    bitmaps_.clear();
     return true;
 }
 
 QImage DeviceLibrary::Bitmap(int id) const {
-    return file_.isEmpty() ? QImage() : resources_.Bitmap(id);
+    if (file_.isEmpty()) {
+        return {};
+    }
+    const auto found = bitmaps_.find(id);
+    if (found != bitmaps_.end()) {
+        return found->second;
+    }
+    QImage image = resources_.Bitmap(id);
+    bitmaps_.emplace(id, image);
+    return image;
 }
 
 QByteArray DeviceLibrary::Resource(int id, const char* type) const {

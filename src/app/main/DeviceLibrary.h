@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <unordered_map>
 
 #include "skin/SkinImages.h"
 
@@ -30,6 +31,7 @@ class DeviceLibrary final : public skin::SkinModule {
     // Why the last Load failed, as the system would say it.
     const QString& LastError() const { return error_; }
 
+    // On the GUI thread only (decoded bitmaps are kept).
     QImage Bitmap(int id) const override;
     QByteArray Resource(int id, const char* type) const override;
     QString String(int id) const override;
@@ -39,6 +41,8 @@ class DeviceLibrary final : public skin::SkinModule {
   private:
     QStringList folders_;
     skin::ResourceFolderModule resources_;
+    // Bitmaps decoded once: many buttons share their images. GUI thread only.
+    mutable std::unordered_map<int, QImage> bitmaps_;
     QString file_;
     QString error_;
 };

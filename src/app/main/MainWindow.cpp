@@ -54,6 +54,8 @@ RARIvorodAro::RARIvorodAro(const MainWindowParts& parts, QWidget* parent)
                                        static_cast<int>(config::kProductName.size())));
     setWindowFlag(Qt::FramelessWindowHint, true);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The window itself holds the keyboard until Tab moves it to a control.
+    setFocusPolicy(Qt::StrongFocus);
     connection_.SetStartProfileLoad([this] { StartProfileLoad(); });
 }
 
@@ -212,10 +214,9 @@ void RARIvorodAro::LoadBackground() {
     QSize size(adviceOpen_ ? kOpenWidth : kFoldedWidth, kWindowHeight);
     if (!background_.isNull()) {
         size = background_.size();
-        backgroundPixmap_ = skin::KeyedPixmap(background_);
+        // The shape hides the magenta corners, so the picture is drawn as it is.
         skin::ShapeWindowToImage(this, background_);
     } else {
-        backgroundPixmap_ = QPixmap();
         clearMask();
     }
     setFixedSize(size);
@@ -252,8 +253,8 @@ void RARIvorodAro::SetAdviceOpen(bool open) {
 
 void RARIvorodAro::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    if (!backgroundPixmap_.isNull()) {
-        painter.drawPixmap(0, 0, backgroundPixmap_);
+    if (!background_.isNull()) {
+        painter.drawImage(0, 0, background_);
     } else {
         painter.fillRect(rect(), skin::kPanelColor);
     }
@@ -294,7 +295,27 @@ void RARIvorodAro::mouseReleaseEvent(QMouseEvent* event) {
     SkinWnd<QDialog>::mouseReleaseEvent(event);
 }
 
+void RARIvorodAro::showEvent(QShowEvent* event) {
+    SkinWnd<QDialog>::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
 bool RARIvorodAro::eventFilter(QObject* watched, QEvent* event) {
+    // Enter is the window's OK wherever the keyboard is, except in a rename box:
+    // a focused button does not take it as a click.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        watched != this && dynamic_cast<skin::CHoverButtonV2*>(watched) != nullptr &&
+        isAncestorOf(static_cast<QWidget*>(watched))) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (event->type() == QEvent::KeyPress) {
+                keyPressEvent(key);
+            } else {
+                keyReleaseEvent(key);
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -390,10 +411,12 @@ void RARIvorodAro::OnMessage(const skin::SkinMessage& message) {
             return;
         case kIdLoad:
             OnLoadProfileFile(*this);
+            ShowProfiles();  // the loaded values and name
             StartFollowUp(kActionLoad);
             return;
         case kIdSave:
             OnSaveProfileFile(*this);
+            ShowProfiles();  // the Profiles caption takes the saved name
             StartFollowUp(kActionSave);
             return;
         case kIdMoreProfiles:

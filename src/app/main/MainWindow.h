@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,6 +67,15 @@ inline constexpr int kOpenWidth = 841;
 inline constexpr int kWindowHeight = 512;
 // How often the window looks whether the waiting window's run has returned.
 inline constexpr int kWaitingEndPollMs = 5;
+
+// Moments of the start, kept for the benchmark.
+struct StartMoments {
+    std::chrono::steady_clock::time_point profilesLoaded{};
+    std::chrono::steady_clock::time_point ready{};
+    int connectTicks = 0;        // connect-timer ticks so far
+    int readyTick = 0;           // the tick whose check found the load ended
+    int firstTickAfterLoad = 0;  // the first tick after the profiles were handed over
+};
 
 // What the window works with; the caller keeps them alive longer than the window.
 struct MainWindowParts {
@@ -145,9 +155,11 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     const FollowUpState& FollowUp() const { return followUp_; }
     const FollowUpGate& Gate() const { return gate_; }
     bool Dragging() const { return dragging_; }
+    const StartMoments& Moments() const { return moments_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -202,7 +214,6 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     int previousSection_ = kSectionButtons;
     bool adviceOpen_ = false;
     QImage background_;
-    QPixmap backgroundPixmap_;
     QColor captionColour_;
     QColor textColour_;
 
@@ -225,6 +236,7 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     bool dragging_ = false;
     QPoint dragStart_;
     QPoint windowStart_;
+    StartMoments moments_;
     int exitStatus_ = 0;
     bool ending_ = false;
 };

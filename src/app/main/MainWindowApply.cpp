@@ -201,6 +201,7 @@ void RARIvorodAro::FinishApply() {
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     BringToFront();
+    setFocus(Qt::OtherFocusReason);
     if (quitRequested_) {
         return;
     }

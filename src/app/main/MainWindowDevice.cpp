@@ -27,6 +27,11 @@ const char* const kNoAnswerNotice =
 }  // namespace
 
 void RARIvorodAro::OnConnectTimer() {
+    ++moments_.connectTicks;
+    if (moments_.firstTickAfterLoad == 0 &&
+        moments_.profilesLoaded != std::chrono::steady_clock::time_point{}) {
+        moments_.firstTickAfterLoad = moments_.connectTicks;
+    }
     switch (OnConnectTick(connection_.Link())) {
         case ConnectTick::kUpgradeReopened:
             return;
@@ -84,7 +89,10 @@ void RARIvorodAro::CheckFirstLoad() {
     editor_.StartUpVisit();
     ShowProfiles();
     BringToFront();
+    setFocus(Qt::OtherFocusReason);
     Flags().initialLoadDone = 1;
+    moments_.ready = std::chrono::steady_clock::now();
+    moments_.readyTick = moments_.connectTicks;
     if (loadResult_ != 0) {
         ShowMessage(QStringLiteral("Loading Profiles"),
                     QStringLiteral("The profiles could not all be read from your Zul Mouse. "
@@ -138,6 +146,7 @@ void RARIvorodAro::QuitApplication() {
 void RARIvorodAro::ProfilesLoaded(const DeviceProfileSet& set, int result) {
     editor_.Set() = set;
     loadResult_ = result;
+    moments_.profilesLoaded = std::chrono::steady_clock::now();
 }
 
 void RARIvorodAro::ShowDeviceMessage(const std::string& text, const std::string& caption) {

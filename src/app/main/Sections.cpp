@@ -5,6 +5,12 @@
 #include "app/settings/HardwareSection.h"
 #include "app/settings/WindowsSection.h"
 
+#if __has_include("app/buttons/ButtonsSection.h")
+#include "app/buttons/ButtonsSection.h"
+#include "app/buttons/ProfileFiles.h"
+#define ZUL_HAVE_BUTTONS_SECTION 1
+#endif
+
 namespace zul::app {
 
 namespace {
@@ -30,7 +36,11 @@ class PlaceholderSection final : public Section {
 
 std::vector<std::unique_ptr<Section>> CreateSections() {
     std::vector<std::unique_ptr<Section>> sections;
+#ifdef ZUL_HAVE_BUTTONS_SECTION
+    sections.push_back(std::make_unique<ButtonsSection>());
+#else
     sections.push_back(std::make_unique<PlaceholderSection>(kSectionButtons, 242, 243));
+#endif
     sections.push_back(std::make_unique<WindowsSection>());
     sections.push_back(std::make_unique<HardwareSection>());
     sections.push_back(std::make_unique<OptionsSection>());
@@ -56,8 +66,18 @@ bool AdvicePanel::OnMessage(const skin::SkinMessage& message) {
     return contents_ && contents_->OnMessage(message);
 }
 
+#ifdef ZUL_HAVE_BUTTONS_SECTION
+void OnLoadProfileFile(SectionHost& host) {
+    LoadProfileFile(host);
+}
+
+void OnSaveProfileFile(SectionHost& host) {
+    SaveProfileFile(host);
+}
+#else
 void OnLoadProfileFile(SectionHost& /*host*/) {}
 
 void OnSaveProfileFile(SectionHost& /*host*/) {}
+#endif
 
 }  // namespace zul::app

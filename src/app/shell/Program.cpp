@@ -1,6 +1,7 @@
 #include "app/shell/Program.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 
 #include "app/main/MainWindow.h"
 #include "app/settings/WindowPointerSettings.h"
+#include "app/shell/Bench.h"
 #include "app/shell/SingleInstance.h"
 #include "device/ProcessFlags.h"
 #include "device/TraceBackend.h"
@@ -21,6 +23,7 @@
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
+#include "skin/HoverButton.h"
 #include "upgrade/FirmwareTransfer.h"
 
 #ifndef ZUL_LIBRARY_DIR
@@ -129,6 +132,14 @@ void ArmScreenshots(const ShellOptions& options, RARIvorodAro& window) {
             return;
         }
         poll->stop();
+        // The pictures show the window at rest, not under the pointer.
+        QCursor::setPos(window.screen()->geometry().bottomRight());
+        // (The skinned controls carry no meta-object of their own: dynamic_cast.)
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            if (auto* button = dynamic_cast<skin::CHoverButtonV2*>(child)) {
+                button->SetHovering(false);
+            }
+        }
         bool ok = true;
         if (!options.screenshotFile.empty()) {
             ok = SavePicture(window.grab(), QString::fromStdString(options.screenshotFile)) && ok;
@@ -165,7 +176,7 @@ QStringList LibraryFolders() {
     return folders;
 }
 
-int RunProgram(const ShellOptions& options) {
+int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_point start) {
     SingleInstance instance;
     if (instance.AskRunningCopy()) {
         return 0;
@@ -195,6 +206,9 @@ int RunProgram(const ShellOptions& options) {
             return window.ExitStatus();
         }
         ArmScreenshots(options, window);
+        if (!options.bench.empty()) {
+            ArmBench(options.bench, window, devices.mouse.get(), start);
+        }
         window.exec();
         status = window.ExitStatus();
         instance.SetHandlers({}, {});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <chrono>
 
 #include "app/shell/ShellOptions.h"
 
@@ -12,8 +13,10 @@ namespace zul::app {
 // in the installed library folder.
 QStringList LibraryFolders();
 
-// Runs the program with `options`; a QApplication must exist. Returns the
-// exit status.
-int RunProgram(const ShellOptions& options);
+// Runs the program with `options`; a QApplication must exist. `start` is when
+// the process began its work (the benchmark's figures count from there).
+// Returns the exit status.
+int RunProgram(const ShellOptions& options,
+               std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now());
 
 }  // namespace zul::app

@@ -50,6 +50,9 @@ ShellParse ParseShellOptions(const std::vector<std::string>& args) {
             o.simulateLatencyMs = ms;
         } else if (TakeValue(arg, "--screenshot", value) && !value.empty()) {
             o.screenshotFile = value;
+        } else if (TakeValue(arg, "--bench", value) &&
+                   (value == "mapped" || value == "idle" || value == "ready" || value == "apply")) {
+            o.bench = value;
         } else if (TakeValue(arg, "--screenshots", value) && !value.empty()) {
             o.screenshotFolder = value;
         } else {

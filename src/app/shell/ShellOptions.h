@@ -17,6 +17,9 @@ struct ShellOptions {
     std::string screenshotFile;
     // Hidden: save pictures of the start and of the four sections into a folder, then end.
     std::string screenshotFolder;
+    // Hidden: a benchmark run (mapped, idle, ready, apply): the program prints
+    // its figure on standard output and ends.
+    std::string bench;
 };
 
 struct ShellParse {

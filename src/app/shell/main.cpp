@@ -1,5 +1,6 @@
 // zul-config: the configuration program of the Quorvane Zul mouse.
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "device/BuildConfig.h"
 
 int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const zul::app::ShellParse parse = zul::app::ParseShellOptions(args);
     if (!parse.error.empty()) {
@@ -27,5 +29,5 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane Zul"));
-    return zul::app::RunProgram(parse.options);
+    return zul::app::RunProgram(parse.options, start);
 }

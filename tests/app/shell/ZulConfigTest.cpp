@@ -1,6 +1,7 @@
-// One running copy per user: a second copy is answered and brings the first
-// forward; a socket left by a crashed copy does not stop a start. In process
-// against the real main window, and end to end with zul-config itself.
+// zul-config end to end, and its single instance: one running copy per user;
+// a second copy is answered and brings the first forward; a socket left by a
+// crashed copy does not stop a start (in process against the real main window,
+// and with zul-config itself).
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -49,7 +50,7 @@ struct SecondCopy {
 
 }  // namespace
 
-class SingleInstanceTest : public QObject {
+class ZulConfigTest : public QObject {
     Q_OBJECT
 
   private:
@@ -138,6 +139,43 @@ class SingleInstanceTest : public QObject {
         QVERIFY2(error.contains("Failed opening DLL : VID_1209&PID_3170&MI_02.dll\r\nError: "),
                  error.constData());
     }
+
+    void commandLine() {
+        QProcess program;
+        program.start(QStringLiteral(ZUL_CONFIG), {QStringLiteral("--version")});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("zul-config 1.4.2\n"));
+        program.start(QStringLiteral(ZUL_CONFIG), {QStringLiteral("--simulate-latency=x")});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY(program.readAllStandardError().contains("Usage: zul-config"));
+    }
+
+    void traceAndTheVirtualMousesStateFile() {
+        QTemporaryDir folder;
+        const QString state = folder.filePath(QStringLiteral("mouse.json"));
+        QProcess program;
+        program.start(QStringLiteral(ZUL_CONFIG),
+                      {QStringLiteral("--simulate=") + state, QStringLiteral("--trace"),
+                       QStringLiteral("--bench=ready")});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().startsWith("ready_ms="));
+        QList<QByteArray> lines;
+        for (const QByteArray& line : program.readAllStandardError().split('\n')) {
+            if (line.startsWith("set ") || line.startsWith("get ")) {
+                lines << line;
+            }
+        }
+        // The handshake goes first: command 0x13 in the third byte of its report.
+        QVERIFY(lines.size() > 40);
+        QVERIFY2(lines[0].startsWith("set 000013"), lines[0].constData());
+        QCOMPARE(lines[0].size(), 4 + 130);
+        QVERIFY(lines[1].startsWith("get "));
+        // The virtual mouse's state was kept for the next run.
+        QVERIFY(QFileInfo(state).size() > 0);
+    }
 };
 
 }  // namespace zul::test
@@ -151,8 +189,8 @@ int main(int argc, char** argv) {
         qputenv(name, home.path().toLocal8Bit());
     }
     QApplication app(argc, argv);
-    zul::test::SingleInstanceTest test;
+    zul::test::ZulConfigTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "SingleInstanceTest.moc"
+#include "ZulConfigTest.moc"

@@ -1,0 +1,258 @@
+#include "app/buttons/ButtonsSection.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+
+#include "app/buttons/ShortcutAssgDlg.h"
+#include "config/ProfileEditor.h"
+#include "device/Clock.h"
+#include "macro/KeyEmulationEditor.h"
+#include "macro/MacroLibrary.h"
+#include "skin/BackgroundWnd.h"
+#include "skin/BitmapComboBox.h"
+#include "skin/HoverButton.h"
+#include "skin/PopupMenu.h"
+#include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
+
+namespace zul::app {
+
+namespace {
+
+constexpr int kRowTop = 92;
+constexpr int kRowStep = 21;
+constexpr int kCaptionX = 296;
+constexpr int kComboX = 400;
+
+QString ToQ(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+ButtonsSection::ButtonsSection() : clock_(&DefaultClock()) {
+    runDialog_ = [](CShortcutAssgDlg& dialog) { return dialog.exec(); };
+}
+
+ButtonsSection::~ButtonsSection() = default;
+
+QWidget* ButtonsSection::Picture() const {
+    return picture_;
+}
+
+void ButtonsSection::Create(SectionHost& host) {
+    host_ = &host;
+    images_ = std::make_unique<ButtonsImages>(&host.Skin());
+    QWidget* window = host.Window();
+
+    auto caption = [&](const QString& text, QRect place, bool bold) {
+        auto* label = new QLabel(text, window);
+        label->setFont(
+            skin::MakeFont(skin::kTextHeight, bold ? skin::kWeightBold : skin::kWeightNormal));
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        label->setGeometry(place);
+        label->hide();
+        controls_.emplace_back(label);
+        return label;
+    };
+
+    picture_ = [&] {
+        auto* picture = new skin::CBackgroundWndV2(window, kIdLeftHandedPicture);
+        picture->LoadImage(skin::res::kLeftHandedPicture, images_.get());
+        picture->setGeometry(0, 57, 273, 349);
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture->setEnabled(false);
+        picture->hide();
+        return picture;
+    }();
+
+    // Captions sit in the header bands of the background's two groups.
+    caption(QStringLiteral("Button setup"), QRect(kCaptionX, 68, 330, 22), true);
+    for (int b = 0; b < 10; ++b) {
+        const int y = kRowTop + kRowStep * b;
+        caption(QStringLiteral("Button %1").arg(b + 1), QRect(kCaptionX, y + 1, 95, 20), false);
+        if (b == 9) {
+            caption(QStringLiteral("CPI / LCD Menu"), QRect(kComboX + 6, y + 1, 140, 20), false);
+            break;
+        }
+        auto* combo = new skin::CBitmapComboBox(window, kIdFirstButtonCombo + b);
+        combo->LoadImages(skin::res::kCombo, skin::res::kCombo + 1, skin::res::kCombo + 2,
+                          skin::res::kCombo + 3, -1, images_.get());
+        combo->SetTextArea(QRect(4, 1, 112, 20));
+        combo->move(kComboX, y);
+        combo->hide();
+        combos_[static_cast<std::size_t>(b)] = combo;
+        controls_.emplace_back(combo);
+    }
+    caption(QStringLiteral("Left/Right Handed Mode"), QRect(kCaptionX, 310, 330, 22), true);
+    for (const bool left : {true, false}) {
+        auto* b = new skin::CHoverButtonV2(window, left ? kIdLeftHanded : kIdRightHanded);
+        b->LoadImages(skin::res::kHandedNormal, skin::res::kHandedPressed, skin::res::kHandedHover,
+                      skin::res::kHandedDisabled, -1, -1, -1, images_.get());
+        b->SetCaptionRect(QRect(22, 0, 58, 26));  // beside the image's little mouse
+        b->SetToggle(true);
+        b->SetToggleLocked(true);
+        b->SetCaption(left ? QStringLiteral("Left") : QStringLiteral("Right"));
+        b->SetCaptionFont(skin::kTextHeight, QStringLiteral("Arial"), skin::kTextColor,
+                          skin::kTextColor, skin::kTextColor, skin::kGreyColor, true);
+        b->move(left ? 407 : 492, 337);
+        b->hide();
+        (left ? left_ : right_) = b;
+        controls_.emplace_back(b);
+    }
+
+    // Profile files open in the macro folder, as the program has always done.
+    if (host.Library().EnsureFolder()) {
+        QDir::setCurrent(QString::fromStdString(host.Library().Folder().string()));
+    }
+}
+
+void ButtonsSection::SetShown(bool shown) {
+    shown_ = shown;
+    for (const auto& control : controls_) {
+        if (control) {
+            control->setVisible(shown);
+        }
+    }
+    Refresh();
+}
+
+void ButtonsSection::Refresh() {
+    if (host_ == nullptr) {
+        return;
+    }
+    const ProfileEditor& editor = host_->Editor();
+    for (int b = 0; b < 9; ++b) {
+        auto* combo = combos_[static_cast<std::size_t>(b)];
+        const QString text = ToQ(editor.Button(b).text);
+        if (combo->Entries().size() != 1 || combo->Entries().front() != text) {
+            combo->ClearEntries();
+            combo->AddEntry(text);
+            combo->SelectEntry(0, false);
+        }
+    }
+    const bool leftHanded = editor.LeftHanded();
+    left_->SetChecked(leftHanded);
+    right_->SetChecked(!leftHanded);
+    picture_->setVisible(shown_ && editor.LeftHandedPictureShown());
+    picture_->setEnabled(editor.LeftHandedPictureShown());
+}
+
+bool ButtonsSection::OnMessage(const skin::SkinMessage& message) {
+    if (host_ == nullptr) {
+        return false;
+    }
+    if (message.message == skin::kMsgComboSelected) {
+        const int id = static_cast<int>(message.second);
+        return id >= kIdFirstButtonCombo && id < kIdFirstButtonCombo + 9;
+    }
+    if (message.message != skin::kMsgCommand) {
+        return false;
+    }
+    const int id = skin::LowWord(message.first);
+    if (id >= kIdFirstButtonCombo && id < kIdFirstButtonCombo + 9) {
+        OpenButtonMenu(id - kIdFirstButtonCombo);
+        return true;
+    }
+    if (id == kIdLeftHanded || id == kIdRightHanded) {
+        host_->Editor().SetLeftHanded(id == kIdLeftHanded);
+        Refresh();
+        return true;
+    }
+    if (id >= kMenuIdBase && id < kMenuIdBase + 9 * 256) {
+        const int button = (id - kMenuIdBase) / 256;
+        const int item = (id - kMenuIdBase) % 256;
+        // Out of the menu's own handler before a dialog may run.
+        QTimer::singleShot(0, host_->Window(), [this, button, item] { MenuCommand(button, item); });
+        return true;
+    }
+    return false;
+}
+
+void ButtonsSection::OpenButtonMenu(int button) {
+    ProfileEditor& editor = host_->Editor();
+    menu_ = std::make_unique<skin::SkinPopupMenu>();
+    const int base = kMenuIdBase + 256 * button;
+    const QString current = ToQ(editor.Button(button).text);
+    for (int item = 0; item < kPopupItemCount; ++item) {
+        const QString text = ToQ(FunctionItemText(item));
+        // The current function is marked.
+        menu_->AppendItem(
+            base + kMenuFunction + item, text, true,
+            text == current ? skin::SkinPopupMenu::Mark::Check : skin::SkinPopupMenu::Mark::None);
+    }
+    menuMacros_.clear();
+    if (ButtonTakesMacros(button)) {
+        menu_->AppendSeparator();
+        skin::SkinPopupMenu* macros = menu_->AppendSubmenu(QStringLiteral("Assign Macro"));
+        // The reserved key emulations have their own item below.
+        for (auto& name : editor.OfferedMacros()) {
+            if (name.find(u"KeyEmulation") == std::u16string::npos) {
+                menuMacros_.push_back(std::move(name));
+            }
+        }
+        for (std::size_t i = 0; i < menuMacros_.size() && i < 180; ++i) {
+            macros->AppendItem(base + kMenuMacro + static_cast<int>(i), ToQ(menuMacros_[i]));
+        }
+        menu_->AppendItem(base + kMenuMacroManager, QStringLiteral("Macro Manager"));
+        menu_->AppendItem(base + kMenuKeyEmulation, kKeyEmulationItem.toString());
+    }
+    auto* combo = combos_[static_cast<std::size_t>(button)];
+    menu_->Popup(combo->mapToGlobal(QPoint(0, combo->height())), host_->Window());
+}
+
+void ButtonsSection::MenuCommand(int button, int item) {
+    ProfileEditor& editor = host_->Editor();
+    if (item >= kMenuFunction && item < kMenuFunction + kPopupItemCount) {
+        editor.ChooseFunction(button, item - kMenuFunction);
+    } else if (item >= kMenuMacro && item < kMenuMacroManager) {
+        const auto index = static_cast<std::size_t>(item - kMenuMacro);
+        if (index < menuMacros_.size()) {
+            editor.AssignMacro(button, menuMacros_[index]);
+        }
+    } else if (item == kMenuMacroManager) {
+        OpenMacroManager(button);
+    } else if (item == kMenuKeyEmulation) {
+        OpenKeyEmulation(button);
+    }
+    Refresh();
+}
+
+int ButtonsSection::OpenMacroManager(int button) {
+    ProfileEditor& editor = host_->Editor();
+    MacroLibrary& library = host_->Library();
+    CShortcutAssgDlg::Setup setup;
+    setup.mode = DialogMode::MacroManagerMode;
+    setup.profile = editor.CurrentProfile();
+    setup.button = button;
+    library.EntryCount(0);
+    for (int b = 0; b < kButtonCount; ++b) {
+        const ButtonControl& control = editor.Button(b);
+        setup.macroIndexes[static_cast<std::size_t>(b)] =
+            control.item == kItemMacro ? library.FindEntry(control.text) : -1;
+    }
+    setup.openHelp = [host = host_] { host->OpenWebPage(WebPage::kMacroHelp); };
+    CShortcutAssgDlg dialog(host_->Window(), library, *clock_, *images_, setup);
+    // Closing the editor leaves the button's assignment as it was.
+    const int result = runDialog_(dialog);
+    Refresh();
+    return result;
+}
+
+int ButtonsSection::OpenKeyEmulation(int button) {
+    ProfileEditor& editor = host_->Editor();
+    CShortcutAssgDlg::Setup setup;
+    setup.mode = DialogMode::KeyEmulationMode;
+    setup.profile = editor.CurrentProfile();
+    setup.button = button;
+    CShortcutAssgDlg dialog(host_->Window(), host_->Library(), *clock_, *images_, setup);
+    const int result = runDialog_(dialog);
+    if (result == QDialog::Accepted) {
+        editor.AssignMacro(button, dialog.ReservedName());
+    }
+    Refresh();
+    return result;
+}
+
+}  // namespace zul::app

@@ -1,0 +1,94 @@
+// The "Button assignments" section of the main window: the nine button
+// drop-downs with their popup menus, handedness, and the doors to the macro
+// editor and the key emulation dialog.
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/buttons/ButtonsImages.h"
+#include "app/main/Section.h"
+
+class QLabel;
+
+namespace zul {
+class Clock;
+namespace skin {
+class CBitmapComboBox;
+class CHoverButtonV2;
+class SkinPopupMenu;
+}  // namespace skin
+}  // namespace zul
+
+namespace zul::app {
+
+class CShortcutAssgDlg;
+class CLeftHandedPicture;
+
+inline constexpr int kIdLeftHanded = 1038;
+inline constexpr int kIdRightHanded = 1039;
+inline constexpr int kIdLeftHandedPicture = 1057;
+inline constexpr int kIdFirstButtonCombo = 1068;  // 1068..1076: "Button 1" .. "Button 9"
+
+// Command ids of the button popup menus: base + 256 × button + item.
+inline constexpr int kMenuIdBase = 0x6000;
+inline constexpr int kMenuFunction = 1;        // + 0..9: "Left Click" .. "Disable"
+inline constexpr int kMenuMacro = 16;          // + the macro's place in "Assign Macro"
+inline constexpr int kMenuMacroManager = 200;  // "Macro Manager"
+inline constexpr int kMenuKeyEmulation = 201;  // "Key Emulation..."
+inline constexpr QStringView kKeyEmulationItem = u"Key Emulation...";
+
+class ButtonsSection final : public Section {
+  public:
+    // Runs the editor dialog; replaceable so that tests drive it without a modal loop.
+    using DialogRunner = std::function<int(CShortcutAssgDlg& dialog)>;
+
+    ButtonsSection();
+    ~ButtonsSection() override;
+
+    int Id() const override { return kSectionButtons; }
+    int Background(bool adviceOpen) const override { return adviceOpen ? 243 : 242; }
+    void Create(SectionHost& host) override;
+    void SetShown(bool shown) override;
+    void Refresh() override;
+    bool OnMessage(const skin::SkinMessage& message) override;
+
+    void SetClock(Clock& clock) { clock_ = &clock; }
+    void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
+
+    // For tests and the screenshots.
+    skin::CBitmapComboBox* Combo(int button) const {
+        return combos_[static_cast<std::size_t>(button)];
+    }
+    skin::SkinPopupMenu* OpenMenu() const { return menu_.get(); }
+    // The macros of the open menu's "Assign Macro", in their order.
+    const std::vector<std::u16string>& MenuMacros() const { return menuMacros_; }
+    QWidget* Picture() const;
+    skin::CHoverButtonV2* HandedButton(bool left) const { return left ? left_ : right_; }
+    // Opens the popup menu of button 0..8 under its drop-down.
+    void OpenButtonMenu(int button);
+    // The editor dialogs, as the menu opens them.
+    int OpenMacroManager(int button);
+    int OpenKeyEmulation(int button);
+
+  private:
+    void MenuCommand(int button, int item);
+
+    SectionHost* host_ = nullptr;
+    Clock* clock_;
+    std::unique_ptr<ButtonsImages> images_;
+    DialogRunner runDialog_;
+    std::vector<QPointer<QWidget>> controls_;
+    std::array<skin::CBitmapComboBox*, 9> combos_{};
+    skin::CHoverButtonV2* left_ = nullptr;
+    skin::CHoverButtonV2* right_ = nullptr;
+    QWidget* picture_ = nullptr;
+    std::unique_ptr<skin::SkinPopupMenu> menu_;
+    std::vector<std::u16string> menuMacros_;
+    bool shown_ = false;
+};
+
+}  // namespace zul::app

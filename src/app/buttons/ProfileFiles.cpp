@@ -1,0 +1,134 @@
+#include "app/buttons/ProfileFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <cstdio>
+#include <vector>
+
+#include "app/main/Section.h"
+#include "config/ProFile.h"
+#include "config/ProfileEditor.h"
+
+namespace zul::app {
+
+namespace {
+
+FileDialogRunner& Runner() {
+    static FileDialogRunner runner = RunProfileFileDialog;
+    return runner;
+}
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The debug console's lines about the current directory; false when there is none.
+bool ReportCurrentDirectory() {
+    const QString current = QDir::currentPath();
+    if (current.isEmpty() || !QDir(current).exists()) {
+        std::fputs("GetCurrentDirectory() failed!\n", stderr);
+        return false;
+    }
+    std::fprintf(stderr, "Your current directory is: %s\n", qPrintable(current));
+    return true;
+}
+
+}  // namespace
+
+void SetFileDialogRunner(FileDialogRunner runner) {
+    Runner() = runner ? std::move(runner) : FileDialogRunner(RunProfileFileDialog);
+}
+
+void ConfigureProfileFileDialog(QFileDialog& dialog, bool save) {
+    dialog.setDirectory(QDir::currentPath());
+    dialog.setNameFilter(QStringLiteral("DUV Files (*.pro)"));
+    dialog.setDefaultSuffix(QStringLiteral("pro"));
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(QStringLiteral("ZULprofile"));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+}
+
+QString RunProfileFileDialog(QWidget* parent, bool save) {
+    QFileDialog dialog(parent);
+    ConfigureProfileFileDialog(dialog, save);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front();
+}
+
+FileOutcome SaveProfileTo(SectionHost& host, const QString& path) {
+    const ProFileContents contents = host.Editor().SaveToProFile();
+    const ProFileResult result = WriteProFile(std::filesystem::path(path.toStdString()), contents);
+    if (!result.ok) {
+        host.ShowMessage(
+            QStringLiteral("SAVE"),
+            QStringLiteral("The profile file could not be saved: %1.").arg(FromStd(result.error)));
+        return FileOutcome::kFailed;
+    }
+    return FileOutcome::kDone;
+}
+
+FileOutcome LoadProfileFrom(SectionHost& host, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        host.ShowMessage(
+            QStringLiteral("LOAD"),
+            QStringLiteral("The file could not be opened: %1.").arg(file.errorString()));
+        return FileOutcome::kFailed;
+    }
+    if (file.size() > static_cast<qint64>(kMaxProFileBytes)) {
+        host.ShowMessage(QStringLiteral("LOAD"),
+                         QStringLiteral("This file is not a valid profile file.\n%1.")
+                             .arg(QStringLiteral("the file is far larger than any profile file")));
+        return FileOutcome::kFailed;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        host.ShowMessage(QStringLiteral("LOAD"),
+                         QStringLiteral("The file could not be read: %1.").arg(file.errorString()));
+        return FileOutcome::kFailed;
+    }
+    ProFileContents contents;
+    const ProFileResult result =
+        ParseProFile(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                     static_cast<std::size_t>(bytes.size()), contents);
+    if (!result.ok) {
+        host.ShowMessage(QStringLiteral("LOAD"),
+                         QStringLiteral("%1\n%2.").arg(QString::fromLatin1(kInvalidProFileMessage),
+                                                       FromStd(result.error)));
+        return FileOutcome::kFailed;
+    }
+    host.Editor().LoadFromProFile(contents);
+    return FileOutcome::kDone;
+}
+
+FileOutcome SaveProfileFile(SectionHost& host) {
+    FileOutcome outcome = FileOutcome::kCancelled;
+    if (ReportCurrentDirectory()) {
+        const QString path = Runner()(host.Window(), true);
+        if (!path.isEmpty()) {
+            outcome = SaveProfileTo(host, path);
+        }
+    }
+    return outcome;
+}
+
+FileOutcome LoadProfileFile(SectionHost& host) {
+    FileOutcome outcome = FileOutcome::kCancelled;
+    if (ReportCurrentDirectory()) {
+        const QString path = Runner()(host.Window(), false);
+        if (!path.isEmpty()) {
+            outcome = LoadProfileFrom(host, path);
+        }
+    }
+    return outcome;
+}
+
+}  // namespace zul::app

@@ -1,0 +1,388 @@
+// Construction, painting, the commands both modes share, and the key emulation mode.
+#include "app/buttons/ShortcutAssgDlg.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/buttons/ButtonsImages.h"
+#include "skin/BitmapEdit.h"
+#include "skin/BitmapListCtrl.h"
+#include "skin/BitmapMessageBox.h"
+#include "skin/PopupMenu.h"
+#include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
+#include "skin/SliderListCtrl.h"
+
+namespace zul::app {
+
+namespace {
+
+constexpr int kFocusCaptureMs = 400;
+
+}  // namespace
+
+CShortcutAssgDlg::CShortcutAssgDlg(QWidget* owner, MacroLibrary& library, Clock& clock,
+                                   const skin::SkinModule& images, Setup setup)
+    : SkinWnd<QDialog>(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      library_(library),
+      clock_(clock),
+      images_(images),
+      setup_(std::move(setup)) {
+    results_ = setup_.macroIndexes;
+    runMessage_ = [](skin::CBitmapMessageBox& box) { return box.exec(); };
+    setWindowTitle(setup_.mode == DialogMode::MacroManagerMode
+                       ? QStringLiteral("Advanced Macro Editor")
+                       : QStringLiteral("Key Emulation"));
+    if (setup_.mode == DialogMode::MacroManagerMode) {
+        BuildMacroManager();
+    } else {
+        BuildKeyEmulation();
+    }
+    auto* close = new skin::CHoverButtonV2(this, dlg::kClose);
+    close->LoadImages(skin::res::kCloseNormal, skin::res::kClosePressed, skin::res::kCloseHover, -1,
+                      -1, -1, -1, &images_);
+    close->move(width() - 28, 5);
+    buttons_.push_back(close);
+}
+
+CShortcutAssgDlg::~CShortcutAssgDlg() = default;
+
+skin::CHoverButtonV2* CShortcutAssgDlg::MakeButton(int id, const QString& caption, QRect place,
+                                                   bool wide) {
+    auto* b = new skin::CHoverButtonV2(this, id);
+    if (wide) {
+        b->LoadImages(img::kWideButton, img::kWideButton + 1, img::kWideButton + 2, -1, -1, -1, -1,
+                      &images_);
+    } else {
+        b->LoadImages(img::kButton, img::kButton + 1, img::kButton + 2, -1, -1, -1, -1, &images_);
+    }
+    b->move(place.topLeft());
+    b->SetCaption(caption);
+    b->SetCaptionFont(skin::kTextHeight, QStringLiteral("Arial"), skin::kTextColor,
+                      skin::kTextColor, skin::kTextColor, skin::kGreyColor, true);
+    buttons_.push_back(b);
+    return b;
+}
+
+skin::CHoverButtonV2* CShortcutAssgDlg::MakeToggle(int id, QPoint place) {
+    namespace res = skin::res;
+    auto* b = new skin::CHoverButtonV2(this, id);
+    // The main window's check boxes: unchecked, checked, hover; checked hover.
+    b->LoadImages(res::kCheckNormal, res::kCheckChecked, res::kCheckHover, -1, -1, -1,
+                  res::kCheckChecked, &images_);
+    b->SetToggle(true);
+    b->SetOwnerCallback(this);
+    b->move(place);
+    buttons_.push_back(b);
+    return b;
+}
+
+skin::CHoverButtonV2* CShortcutAssgDlg::ButtonById(int id) const {
+    for (auto* b : buttons_) {
+        if (b->ControlId() == id) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void CShortcutAssgDlg::BuildKeyEmulation() {
+    background_ = skin::KeyedPixmap(images_.Bitmap(img::kKeyEmulationBackground));
+    setFixedSize(background_.size());
+    keyEmulation_ = std::make_unique<KeyEmulationEditor>(library_, setup_.profile, setup_.button);
+    keyEmulation_->Open();
+    reservedName_ = keyEmulation_->Name();
+
+    keyField_ = new skin::CBitmapEditCtrl(this, dlg::kKeyField);
+    keyField_->setReadOnly(true);
+    keyField_->setGeometry(30, 70, 300, 24);
+    keyField_->setText(QString::fromStdU16String(keyEmulation_->KeyField()));
+    MakeButton(dlg::kOk, QStringLiteral("OK"), QRect(65, 128, 70, 24), false);
+    MakeButton(dlg::kCancel, QStringLiteral("CANCEL"), QRect(145, 128, 70, 24), false);
+    MakeButton(dlg::kClear, QStringLiteral("CLEAR"), QRect(225, 128, 70, 24), false);
+    capture_ = new CScanMacro(this, dlg::kCapture, this);
+    capture_->move(0, height() - 1);
+}
+
+void CShortcutAssgDlg::showEvent(QShowEvent* event) {
+    SkinWnd<QDialog>::showEvent(event);
+    if (setup_.mode == DialogMode::KeyEmulationMode) {
+        // The dialog records from the moment it opens.
+        capture_->SetCapturing(true);
+        SetTimer(dlg::kTimerFocusCapture, kFocusCaptureMs);
+    }
+}
+
+void CShortcutAssgDlg::hideEvent(QHideEvent* event) {
+    if (capture_ != nullptr) {
+        capture_->SetCapturing(false);
+    }
+    SkinWnd<QDialog>::hideEvent(event);
+}
+
+void CShortcutAssgDlg::OnTimer(int id) {
+    if (id == dlg::kTimerFocusCapture) {
+        KillTimer(id);
+        capture_->setFocus(Qt::OtherFocusReason);
+    } else if (id == dlg::kTimerOfferNewLine) {
+        KillTimer(id);
+        OfferNewLine();
+    }
+}
+
+void CShortcutAssgDlg::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, background_);
+    p.setPen(skin::kTextColor);
+    p.setFont(skin::MakeFont(skin::kCaptionHeight, skin::kWeightBold));
+    if (setup_.mode == DialogMode::KeyEmulationMode) {
+        p.drawText(QRect(0, 0, width(), 28), Qt::AlignCenter, QStringLiteral("Key Emulation"));
+        p.setFont(skin::MakeFont(skin::kTextHeight, skin::kWeightBold));
+        p.drawText(QRect(20, 38, width() - 40, 24), Qt::AlignCenter,
+                   QStringLiteral("Please type up to 8 keys"));
+        return;
+    }
+    p.drawText(QRect(0, 0, width(), 28), Qt::AlignCenter, QStringLiteral("Advanced Macro Editor"));
+    p.setFont(skin::MakeFont(skin::kTextHeight, skin::kWeightBold));
+    p.drawText(QRect(20, 48, 170, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Macro List"));
+    p.drawText(QRect(210, 34, 330, 18), Qt::AlignLeft | Qt::AlignVCenter, titleText_);
+    p.setFont(skin::MakeFont(skin::kTextHeight));
+    // A check box's caption stands right of its image.
+    auto besideToggle = [this](int id) {
+        const QRect toggle = ButtonById(id)->geometry();
+        return QRect(toggle.right() + 8, toggle.center().y() - 12, 260, 24);
+    };
+    if (delayEditorShown_) {
+        p.drawText(QRect(366, 320, 174, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Record Control"));
+    } else {
+        p.drawText(QRect(232, 52, 140, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Key"));
+        p.drawText(QRect(380, 52, 160, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Delay timeline"));
+        p.drawText(besideToggle(dlg::kRecordDelay), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Record Delay"));
+    }
+    p.drawText(besideToggle(dlg::kDelayEditor), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Enable Advanced Delay Editor"));
+}
+
+void CShortcutAssgDlg::OnMessage(const skin::SkinMessage& message) {
+    if (message.message == skin::kMsgCommand) {
+        Command(skin::LowWord(message.first));
+        return;
+    }
+    if (setup_.mode != DialogMode::MacroManagerMode || filling_) {
+        return;
+    }
+    const int row = skin::LowWord(message.first);
+    if (message.window == macroList_) {
+        const auto& rows = macroList_->Rows();
+        switch (message.message) {
+            case skin::kMsgListClicked:
+            case skin::kMsgListSelected:
+                if (static_cast<std::int16_t>(row) != editor_->CurrentMacro() &&
+                    !macroList_->IsEditing()) {
+                    editor_->SelectMacro(static_cast<std::int16_t>(row));
+                    ShowEvents();
+                    ShowTimeline();
+                }
+                break;
+            case skin::kMsgListNamed:
+                if (row < static_cast<int>(rows.size())) {
+                    NewLineNamed(row, rows[static_cast<std::size_t>(row)].text);
+                }
+                break;
+            case skin::kMsgListRenamed: {
+                const int to = skin::HighWord(message.first);
+                if (to < static_cast<int>(rows.size()) &&
+                    !editor_->RenameMacro(
+                        row, to, rows[static_cast<std::size_t>(to)].text.toStdU16String())) {
+                    Refuse(QStringLiteral("This name is already taken or cannot be a file name."));
+                }
+                ShowMacroList();
+                break;
+            }
+            case skin::kMsgListDeleted:
+                editor_->DeleteMacro(skin::HighWord(message.first));
+                ShowMacroList();
+                ShowEvents();
+                ShowTimeline();
+                break;
+            default:
+                break;
+        }
+    } else if (message.window == eventList_) {
+        if (message.message == skin::kMsgListEdited) {
+            EventListEdited(row);
+        } else if (message.message == skin::kMsgListClicked ||
+                   message.message == skin::kMsgListSelected) {
+            editor_->SetSelectedLine(eventList_->Selected());
+        }
+    } else if (message.window == timeline_ && message.message == skin::kMsgSliderListChanged) {
+        TimelineChanged(skin::HighWord(message.first));
+    }
+}
+
+void CShortcutAssgDlg::OnButtonState(int controlId, int state) {
+    switch (controlId) {
+        case dlg::kRecordDelay:
+            editor_->SetRecordDelay(state != 0);
+            break;
+        case dlg::kDelayEditor:
+            SetLayout(state != 0);
+            break;
+        case dlg::kLoop:
+        case dlg::kRepeat:
+            // Two options of which at most one is chosen; they control nothing yet.
+            if (state != 0) {
+                ButtonById(controlId == dlg::kLoop ? dlg::kRepeat : dlg::kLoop)->SetChecked(false);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CShortcutAssgDlg::Command(int id) {
+    switch (id) {
+        case dlg::kOk:
+            OnOk();
+            break;
+        case dlg::kCancel:
+        case dlg::kClose:
+            OnCancel();
+            break;
+        case dlg::kHelp:
+            if (setup_.openHelp) {
+                setup_.openHelp();
+            }
+            break;
+        case dlg::kClear:
+            keyEmulation_->Clear();
+            keyField_->clear();
+            keyField_->setFocus();
+            break;
+        case dlg::kNew:
+            OfferNewLine();
+            break;
+        case dlg::kDelete:
+            DeleteSelectedMacro();
+            break;
+        case dlg::kRecord:
+            StartRecording(true);
+            break;
+        case dlg::kStopRecording:
+            StopRecording();
+            break;
+        case dlg::kAdd:
+            AddTimelineBar();
+            break;
+        case dlg::kDel:
+            if (timeline_->Selected() >= 0) {
+                timeline_->RemoveBar(timeline_->Selected());
+            }
+            break;
+        default:
+            if (id >= kCmdStartRecordBefore && id <= kCmdDeleteLine && editor_) {
+                const int position = ContextPosition();
+                if (id == kCmdEditLine) {
+                    if (editor_->RunContextCommand(id, position)) {
+                        eventList_->EditRow(position);
+                    }
+                } else if (id == kCmdStartRecordBefore || id == kCmdStartRecordAfter) {
+                    if (editor_->RunContextCommand(id, position)) {
+                        StartRecording(false);
+                    }
+                } else if (editor_->RunContextCommand(id, position)) {
+                    ShowEvents();
+                }
+            }
+            break;
+    }
+}
+
+void CShortcutAssgDlg::OnOk() {
+    if (setup_.mode == DialogMode::KeyEmulationMode) {
+        capture_->SetCapturing(false);
+        keyEmulation_->Ok();
+        reservedName_ = keyEmulation_->Name();
+        QDialog::accept();
+        return;
+    }
+    if (editor_->Recording()) {
+        StopRecording();
+    }
+    results_[static_cast<std::size_t>(setup_.button)] = macroList_->Selected();
+    editor_->Ok();
+    QDialog::accept();
+}
+
+void CShortcutAssgDlg::OnCancel() {
+    if (capture_ != nullptr) {
+        capture_->SetCapturing(false);
+    }
+    if (keyEmulation_) {
+        keyEmulation_->Cancel();
+    } else {
+        editor_->Cancel();
+    }
+    QDialog::reject();
+}
+
+// Escape outside recording and the window's close come here too.
+void CShortcutAssgDlg::reject() {
+    OnCancel();
+}
+
+void CShortcutAssgDlg::OnScanKeyDown(int, int, int, std::uint16_t keyFlags) {
+    if (keyEmulation_) {
+        if (keyEmulation_->OnScanKeyDown(keyFlags)) {
+            keyField_->setText(QString::fromStdU16String(keyEmulation_->KeyField()));
+        }
+        return;
+    }
+    if (editor_->OnScanKeyDown(keyFlags)) {
+        ShowEvents();
+    }
+}
+
+void CShortcutAssgDlg::OnScanKeyUp(int, int, int, std::uint16_t keyFlags) {
+    if (keyEmulation_) {
+        keyEmulation_->OnScanKeyUp(keyFlags);
+        return;
+    }
+    if (editor_->OnScanKeyUp(keyFlags)) {
+        ShowEvents();
+    }
+}
+
+int CShortcutAssgDlg::RunBox(skin::CBitmapMessageBox& box) {
+    return runMessage_(box);
+}
+
+void CShortcutAssgDlg::Refuse(const QString& text) {
+    skin::CBitmapMessageBox box(this);
+    box.SetBackground(skin::res::kMessageBoxBackground, &images_);
+    box.SetCloseImagesCompressed(false);
+    box.SetCaption(QStringLiteral("Macro List"));
+    box.SetText(text);
+    box.AddButton(QStringLiteral("OK"), 155, 1, 30);
+    lastMessage_ = text;
+    RunBox(box);
+}
+
+void CShortcutAssgDlg::contextMenuEvent(QContextMenuEvent* event) {
+    if (eventList_ == nullptr || !eventList_->isVisible() || !eventList_->isEnabled()) {
+        return;
+    }
+    const QPoint local = eventList_->mapFrom(this, event->pos());
+    if (!eventList_->rect().contains(local)) {
+        return;
+    }
+    OpenContextMenu(eventList_->RowAt(local), event->globalPos());
+}
+
+}  // namespace zul::app

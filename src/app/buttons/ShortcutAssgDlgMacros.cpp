@@ -1,0 +1,317 @@
+// The macro editor's half of the dialog: the two layouts, recording, the
+// macro list, the event list with its context menu, and the timeline.
+#include <QLocale>
+#include <QTimer>
+
+#include "app/buttons/ButtonsImages.h"
+#include "app/buttons/ShortcutAssgDlg.h"
+#include "macro/KeyTables.h"
+#include "macro/MacroLibrary.h"
+#include "macro/MacroTimeline.h"
+#include "skin/BitmapListCtrl.h"
+#include "skin/BitmapMessageBox.h"
+#include "skin/PopupMenu.h"
+#include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
+#include "skin/SliderListCtrl.h"
+
+namespace zul::app {
+
+namespace {
+
+constexpr int kOfferAgainMs = 300;
+constexpr int kNewBarUnits = 100;
+
+QString ToQ(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void CShortcutAssgDlg::BuildMacroManager() {
+    editor_ = std::make_unique<MacroEditor>(library_, clock_);
+    background_ = skin::KeyedPixmap(images_.Bitmap(img::kEditorListBackground));
+    setFixedSize(background_.size());
+
+    macroList_ = new skin::CBitmapListCtrlV2(this, dlg::kMacroList);
+    macroList_->setGeometry(20, 74, 170, 276);
+    macroList_->SetKeyPromptRunner([this](skin::CBitmapMessageBox& box) { return RunBox(box); });
+    eventList_ = new skin::CBitmapListCtrlV2(this, dlg::kEventList);
+    eventList_->setGeometry(210, 74, 330, 236);
+    eventList_->SetColumns({170, 160});
+    eventList_->SetKeyPromptRunner([this](skin::CBitmapMessageBox& box) { return RunBox(box); });
+    for (int type = 0; type < 4; ++type) {
+        eventList_->SetTypeIcon(type,
+                                skin::KeyedPixmap(images_.Bitmap(skin::res::kRowIcons + type)));
+    }
+    timeline_ = new skin::CSliderListCtrlV2(this, dlg::kTimeline);
+    timeline_->setGeometry(210, 74, 330, 236);
+    timeline_->hide();
+
+    MakeButton(dlg::kNew, QStringLiteral("New"), QRect(20, 358, 70, 24), false);
+    MakeButton(dlg::kDelete, QStringLiteral("Delete"), QRect(100, 358, 70, 24), false);
+    MakeButton(dlg::kRecord, QStringLiteral("RECORD"), QRect(210, 320, 120, 24), true);
+    MakeButton(dlg::kStopRecording, QStringLiteral("STOP RECORDING"), QRect(210, 320, 120, 24),
+               true)
+        ->hide();
+    MakeToggle(dlg::kRecordDelay, QPoint(342, 322));
+    MakeButton(dlg::kAdd, QStringLiteral("+ADD"), QRect(210, 320, 70, 24), false)->hide();
+    MakeButton(dlg::kDel, QStringLiteral("-DEL"), QRect(286, 320, 70, 24), false)->hide();
+    MakeToggle(dlg::kDelayEditor, QPoint(210, 356));
+    // Loop and Repeat exist but are never shown: nothing stores them.
+    MakeToggle(dlg::kLoop, QPoint(20, 392))->hide();
+    MakeToggle(dlg::kRepeat, QPoint(100, 392))->hide();
+    MakeButton(dlg::kOk, QStringLiteral("OK"), QRect(314, 388, 70, 24), false);
+    MakeButton(dlg::kCancel, QStringLiteral("CANCEL"), QRect(392, 388, 70, 24), false);
+    MakeButton(dlg::kHelp, QStringLiteral("HELP"), QRect(470, 388, 70, 24), false);
+
+    capture_ = new CScanMacro(this, dlg::kCapture, this);
+    capture_->move(0, height() - 1);
+    capture_->hide();
+
+    titleText_ = QStringLiteral("Macro Edit");
+    editor_->MacroNames();
+    const int chosen = setup_.button >= 0 && setup_.button < kButtonCount
+                           ? setup_.macroIndexes[static_cast<std::size_t>(setup_.button)]
+                           : -1;
+    editor_->SelectMacro(chosen);
+    ShowMacroList();
+    ShowEvents();
+}
+
+void CShortcutAssgDlg::ShowMacroList() {
+    filling_ = true;
+    macroList_->ClearRows();
+    const auto names = editor_->MacroNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        skin::ListRow row;
+        row.type = skin::kRowTypeAdded;  // a name line, renamed in place
+        row.text = ToQ(names[i]);
+        macroList_->InsertRow(static_cast<int>(i), row);
+    }
+    macroList_->SetSelected(editor_->CurrentMacro());
+    macroList_->EnsureVisible(editor_->CurrentMacro());
+    filling_ = false;
+}
+
+void CShortcutAssgDlg::ShowEvents() {
+    eventList_->ClearRows();
+    const auto& lines = editor_->Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        skin::ListRow row;
+        row.type = static_cast<int>(lines[i].type);
+        row.text = ToQ(lines[i].text);
+        row.scanCode = static_cast<std::uint8_t>(lines[i].code & 0xFF);
+        row.extended = (lines[i].code & kExtendedBit) != 0;
+        eventList_->InsertRow(static_cast<int>(i), row);
+    }
+    eventList_->SetSelected(editor_->SelectedLine());
+    eventList_->EnsureVisible(editor_->SelectedLine());
+}
+
+void CShortcutAssgDlg::ShowTimeline() {
+    filling_ = true;
+    timeline_->ClearBars();
+    barCodes_.clear();
+    const auto bars = MacroToBars(editor_->BuildMacro(), timeline_->Scale());
+    int length = 5000;
+    for (const auto& bar : bars) {
+        length = std::max(length, bar.end + 1000);
+    }
+    timeline_->SetLimits(length, 100, 12);
+    for (const auto& bar : bars) {
+        barCodes_.push_back(bar.code);
+        timeline_->AddBar({ToQ(bar.name), bar.start, bar.end});
+    }
+    filling_ = false;
+}
+
+void CShortcutAssgDlg::SetLayout(bool timeline) {
+    delayEditorShown_ = timeline;
+    background_ = skin::KeyedPixmap(
+        images_.Bitmap(timeline ? img::kEditorTimelineBackground : img::kEditorListBackground));
+    eventList_->setVisible(!timeline);
+    ButtonById(dlg::kRecord)->setVisible(!timeline);
+    ButtonById(dlg::kRecordDelay)->setVisible(!timeline);
+    timeline_->setVisible(timeline);
+    ButtonById(dlg::kAdd)->setVisible(timeline);
+    ButtonById(dlg::kDel)->setVisible(timeline);
+    ButtonById(dlg::kDelayEditor)->SetChecked(timeline);
+    // Each switch shows the current macro in both views again.
+    editor_->SelectMacro(editor_->CurrentMacro());
+    ShowEvents();
+    ShowTimeline();
+    update();
+}
+
+void CShortcutAssgDlg::StartRecording(bool replace) {
+    if (replace && !editor_->StartRecording()) {
+        return;  // no macro selected
+    }
+    for (auto* b : buttons_) {
+        if (b->ControlId() != dlg::kStopRecording) {
+            b->setEnabled(false);
+        }
+    }
+    ButtonById(dlg::kRecord)->hide();
+    ButtonById(dlg::kStopRecording)->show();
+    ButtonById(dlg::kStopRecording)->setEnabled(true);
+    macroList_->setEnabled(false);
+    eventList_->setEnabled(false);
+    titleText_ = QStringLiteral("Macro Edit Recording");
+    ShowEvents();
+    update();
+    capture_->SetCapturing(true);
+}
+
+void CShortcutAssgDlg::StopRecording() {
+    capture_->SetCapturing(false);
+    editor_->StopRecording();
+    ButtonById(dlg::kStopRecording)->hide();
+    ButtonById(dlg::kRecord)->show();
+    for (auto* b : buttons_) {
+        b->setEnabled(true);
+    }
+    macroList_->setEnabled(true);
+    eventList_->setEnabled(true);
+    titleText_ = QStringLiteral("Macro Edit");
+    ShowEvents();
+    update();
+}
+
+void CShortcutAssgDlg::OfferNewLine() {
+    if (editor_->Recording()) {
+        return;
+    }
+    if (library_.EntryCount(0) >= kMaxLibraryEntries) {
+        Refuse(QStringLiteral("The macro list is full: delete a macro first."));
+        return;
+    }
+    ShowMacroList();
+    macroList_->BeginNewRow();
+}
+
+void CShortcutAssgDlg::NewLineNamed(int row, const QString& name) {
+    const NewMacroResult result = editor_->NewMacro(name.toStdU16String());
+    if (result == NewMacroResult::kAdded) {
+        ShowMacroList();
+        ShowEvents();
+        ShowTimeline();
+        return;
+    }
+    macroList_->RemoveRow(row);  // the refused line goes
+    Refuse(result == NewMacroResult::kNameTaken
+               ? QStringLiteral("A macro with this name already exists.")
+           : result == NewMacroResult::kNameInvalid
+               ? QStringLiteral("This name cannot be used as a file name.")
+               : QStringLiteral("The macro list is full: delete a macro first."));
+    if (result != NewMacroResult::kLibraryFull) {
+        SetTimer(dlg::kTimerOfferNewLine, kOfferAgainMs);
+    }
+}
+
+void CShortcutAssgDlg::DeleteSelectedMacro() {
+    const int selected = macroList_->Selected();
+    if (selected < 0 || selected >= static_cast<int>(macroList_->Rows().size()) ||
+        IsKeyEmulationName(
+            macroList_->Rows()[static_cast<std::size_t>(selected)].text.toStdU16String())) {
+        return;
+    }
+    macroList_->DeleteRow(selected);  // the list's deletion notice deletes the entry
+}
+
+void CShortcutAssgDlg::EventListEdited(int row) {
+    const auto& rows = eventList_->Rows();
+    if (row < 0 || row >= static_cast<int>(rows.size())) {
+        return;
+    }
+    const skin::ListRow& r = rows[static_cast<std::size_t>(row)];
+    EditorLine line;
+    line.type = static_cast<ItemType>(std::clamp(r.type, 0, 3));
+    line.text = r.text.toStdU16String();
+    if (line.type == ItemType::kPause) {
+        // A number typed alone is milliseconds.
+        bool number = false;
+        const double ms = QLocale::c().toDouble(r.text.trimmed(), &number);
+        if (number && ms >= 0) {
+            line.text = PauseText(static_cast<std::uint32_t>(std::min(ms, 65535.0)));
+        }
+    } else if (line.type != ItemType::kMouseEvent) {
+        line.code = static_cast<MacroEvent>(r.scanCode | (r.extended ? kExtendedBit : 0));
+    }
+    editor_->ReplaceLine(row, line);
+    ShowEvents();
+}
+
+void CShortcutAssgDlg::TimelineChanged(int index) {
+    if (filling_) {
+        return;
+    }
+    const auto& shown = timeline_->Bars();
+    if (shown.size() < barCodes_.size() && index < static_cast<int>(barCodes_.size())) {
+        barCodes_.erase(barCodes_.begin() + index);
+    }
+    std::vector<TimelineBar> bars;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        bars.push_back({shown[i].name.toStdU16String(), shown[i].start, shown[i].end,
+                        i < barCodes_.size() ? barCodes_[i] : MacroEvent{0}});
+    }
+    editor_->SetMacro(BarsToMacro(bars, timeline_->Scale()));
+    ShowEvents();
+}
+
+void CShortcutAssgDlg::AddTimelineBar() {
+    if (editor_->CurrentMacro() < 0) {
+        return;
+    }
+    skin::CBitmapMessageBox box(this);
+    box.SetBackground(skin::res::kMessageBoxBackground, &images_);
+    box.SetCloseImagesCompressed(false);
+    box.SetCaption(QStringLiteral("Edit Key"));
+    box.SetText(QStringLiteral("Please type new Key"));
+    box.AddButton(QStringLiteral("OK"), 191, 1, 27);
+    box.AddButton(QStringLiteral("Cancel"), 260, 2, 27);
+    box.SetInputField(QRect(109, 86, 140, 18), skin::kGreyColor);
+    box.SetKeyCapture(true);
+    if (RunBox(box) != 1 || !box.Captured().valid) {
+        return;
+    }
+    const auto code = static_cast<MacroEvent>(box.Captured().scanCode |
+                                              (box.Captured().extended ? kExtendedBit : 0));
+    int start = 0;
+    for (const auto& bar : timeline_->Bars()) {
+        start = std::max(start, bar.end + kShortBarUnits);
+    }
+    timeline_->SetLimits(std::max(5000, start + kNewBarUnits + 1000), 100, 12);
+    barCodes_.push_back(code);
+    timeline_->AddBar({ToQ(KeyCodeToName(code).text), start, start + kNewBarUnits});
+}
+
+int CShortcutAssgDlg::ContextPosition() const {
+    return eventList_->Selected();
+}
+
+void CShortcutAssgDlg::OpenContextMenu(int row, QPoint globalPos) {
+    eventList_->SetSelected(row);
+    editor_->SetSelectedLine(row);
+    contextMenu_ = std::make_unique<skin::SkinPopupMenu>();
+    skin::SkinPopupMenu& menu = *contextMenu_;
+    menu.AppendItem(kCmdStartRecordBefore, QStringLiteral("Start Record before"));
+    menu.AppendItem(kCmdStartRecordAfter, QStringLiteral("Start Record after"));
+    menu.AppendItem(kCmdInsertDelay, QStringLiteral("Insert Delay"));
+    skin::SkinPopupMenu* mouse = menu.AppendSubmenu(QStringLiteral("Insert Mouse Event"));
+    for (int button = 1; button <= 5; ++button) {
+        skin::SkinPopupMenu* sub = mouse->AppendSubmenu(ToQ(MouseButtonNames[button]));
+        const int first = kCmdFirstMouseEvent + 3 * (button - 1);
+        sub->AppendItem(first, QStringLiteral("Down"));
+        sub->AppendItem(first + 1, QStringLiteral("Up"));
+        sub->AppendItem(first + 2, QStringLiteral("Click"));
+    }
+    const bool onPause = row >= 0 && row < static_cast<int>(editor_->Lines().size()) &&
+                         editor_->Lines()[static_cast<std::size_t>(row)].type == ItemType::kPause;
+    menu.AppendItem(kCmdEditLine, QStringLiteral("Edit"), onPause);
+    menu.AppendItem(kCmdDeleteLine, QStringLiteral("Delete"), row >= 0);
+    menu.Popup(globalPos, this);
+}
+
+}  // namespace zul::app

@@ -1,0 +1,111 @@
+#include "app/shell/Bench.h"
+
+#include <unistd.h>
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+
+#include "app/main/MainWindow.h"
+#include "device/ProcessFlags.h"
+#include "sim/VirtualMouse.h"
+
+namespace zul::app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kIdleMs = 3000;
+constexpr int kPollMs = 1;
+
+double MsSince(Clock::time_point from, Clock::time_point to = Clock::now()) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
+
+// Ends the process at the first window the display shows.
+class MappedProbe final : public QObject {
+  public:
+    explicit MappedProbe(Clock::time_point start) : start_(start) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType() &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            std::printf("mapped_ms=%.1f\n", MsSince(start_));
+            std::fflush(stdout);
+            _exit(0);
+        }
+        return false;
+    }
+
+  private:
+    Clock::time_point start_;
+};
+
+// Calls `then` once the window is ready.
+void WhenReady(RARIvorodAro& window, std::function<void()> then) {
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, then] {
+        if (Flags().initialLoadDone != 0 && window.isEnabled()) {
+            poll->stop();
+            then();
+        }
+    });
+    poll->start(kPollMs);
+}
+
+}  // namespace
+
+void ArmBench(const std::string& mode, RARIvorodAro& window, sim::VirtualMouse* mouse,
+              Clock::time_point start) {
+    if (mode == "mapped") {
+        qApp->installEventFilter(new MappedProbe(start));
+    } else if (mode == "idle") {
+        WhenReady(window, [&window] {
+            QTimer::singleShot(kIdleMs, &window, [&window] {
+                std::printf("rss_kb=%ld\n", ResidentKb());
+                window.done(0);
+            });
+        });
+    } else if (mode == "ready") {
+        WhenReady(window, [&window, start] {
+            const StartMoments& m = window.Moments();
+            std::printf("ready_ms=%.1f loaded_ms=%.1f tick=%d first_tick_after_load=%d\n",
+                        MsSince(start, m.ready), MsSince(start, m.profilesLoaded), m.readyTick,
+                        m.firstTickAfterLoad);
+            window.done(0);
+        });
+    } else if (mode == "apply") {
+        WhenReady(window, [&window, mouse] {
+            const long calls = mouse ? mouse->HidCalls() : 0;
+            const auto began = Clock::now();
+            window.Apply();
+            auto* poll = new QTimer(&window);
+            QObject::connect(poll, &QTimer::timeout, &window, [&window, mouse, calls, began, poll] {
+                if (window.Waiting() != nullptr || !window.isEnabled()) {
+                    return;
+                }
+                poll->stop();
+                std::printf("apply_ms=%.1f save_calls=%ld\n", MsSince(began),
+                            mouse ? mouse->HidCalls() - calls : -1);
+                window.done(0);
+            });
+            poll->start(kPollMs);
+        });
+    }
+}
+
+}  // namespace zul::app

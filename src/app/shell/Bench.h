@@ -1,0 +1,25 @@
+// The benchmark's runs of zul-config (hidden option --bench=MODE): each prints
+// its figure on standard output and ends the program.
+//   mapped  milliseconds from the start to the first mapped window
+//   idle    resident memory (kB) after the ready window has idled for 3 s
+//   ready   milliseconds from the start to the ready window, and the connect
+//           tick that found the load ended
+//   apply   milliseconds from APPLY to the waiting window closed, and the HID
+//           calls the save made
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace zul::sim {
+class VirtualMouse;
+}
+
+namespace zul::app {
+
+class RARIvorodAro;
+
+void ArmBench(const std::string& mode, RARIvorodAro& window, sim::VirtualMouse* mouse,
+              std::chrono::steady_clock::time_point start);
+
+}  // namespace zul::app

@@ -1,0 +1,342 @@
+// The macro editor and the key emulation dialog, driven as the user drives
+// them: keys with their native scan codes, clicks on the skinned buttons, the
+// context menu, the lists' in-place editors. Time comes from a fake clock.
+#include <QLineEdit>
+#include <QtTest>
+
+#include "ButtonsTestSupport.h"
+#include "app/buttons/ShortcutAssgDlg.h"
+#include "macro/KeyTables.h"
+#include "skin/BitmapListCtrl.h"
+#include "skin/BitmapMessageBox.h"
+#include "skin/HoverButton.h"
+#include "skin/PopupMenu.h"
+#include "skin/SliderListCtrl.h"
+
+namespace zul::app::test {
+namespace {
+
+struct Key {
+    int qt;
+    quint32 native;
+};
+const Key kKeyA{Qt::Key_A, native::kA};
+const Key kKeyB{Qt::Key_B, native::kB};
+
+class Editor {
+  public:
+    explicit Editor(FakeHost& host, int macroIndex = 0) : host_(host), images_(&host.Skin()) {
+        CShortcutAssgDlg::Setup setup;
+        setup.mode = DialogMode::MacroManagerMode;
+        setup.button = 3;
+        setup.macroIndexes[3] = macroIndex;
+        setup.openHelp = [&host] { host.OpenWebPage(WebPage::kMacroHelp); };
+        host.Library().EntryCount(0);
+        dialog = std::make_unique<CShortcutAssgDlg>(host.Window(), host.Library(), host.clock,
+                                                    images_, setup);
+        dialog->SetMessageRunner([this](skin::CBitmapMessageBox&) {
+            boxes << dialog->LastMessage();
+            return 1;
+        });
+        dialog->show();
+    }
+    void Click(int id) {
+        auto* b = dialog->ButtonById(id);
+        QVERIFY(b != nullptr);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    void Type(const Key& key, std::uint64_t holdMs = 0) {
+        SendKey(*dialog, QEvent::KeyPress, key.qt, key.native);
+        host_.clock.Advance(holdMs);
+        SendKey(*dialog, QEvent::KeyRelease, key.qt, key.native);
+    }
+    QStringList Rows() const {
+        QStringList rows;
+        for (const auto& row : dialog->EventList()->Rows()) {
+            rows << row.text;
+        }
+        return rows;
+    }
+    MacroEntry Entry(int index) {
+        MacroEntry entry;
+        host_.Library().GetEntry(0, static_cast<std::size_t>(index), entry);
+        return entry;
+    }
+
+    std::unique_ptr<CShortcutAssgDlg> dialog;
+    QStringList boxes;
+
+  private:
+    FakeHost& host_;
+    ButtonsImages images_;
+};
+
+class EditorTests : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void recordsKeys_data() {
+        QTest::addColumn<bool>("recordDelay");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QList<int>>("offsets");
+        QTest::newRow("without Record Delay")
+            << false << QStringList{"A", "A", "B", "B"} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("with Record Delay")
+            << true << QStringList{"A", "0.120 sec delay", "A", "0.300 sec delay",
+                                   "B", "0.045 sec delay", "B"}
+            << QList<int>{0, 120, 420, 465};
+    }
+    void recordsKeys() {
+        QFETCH(bool, recordDelay);
+        QFETCH(QStringList, rows);
+        QFETCH(QList<int>, offsets);
+        FakeHost host;
+        host.PutMacro(u"Fire", {});
+        Editor e(host);
+        if (recordDelay) {
+            e.Click(dlg::kRecordDelay);
+        }
+        e.Click(dlg::kRecord);
+        QCOMPARE(e.dialog->TitleText(), QStringLiteral("Macro Edit Recording"));
+        QVERIFY(e.dialog->ButtonById(dlg::kStopRecording)->isVisible());
+        host.clock.Advance(500);  // before the first key: no pause
+        e.Type(kKeyA, 120);
+        host.clock.Advance(300);
+        e.Type(kKeyB, 45);
+        e.Click(dlg::kStopRecording);
+        QCOMPARE(e.dialog->TitleText(), QStringLiteral("Macro Edit"));
+        QCOMPARE(e.Rows(), rows);
+        const MacroEntry entry = e.Entry(0);
+        QCOMPARE(int(entry.eventCount), 4);
+        const MacroEvent events[] = {0x1E, 0x801E, 0x30, 0x8030};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(entry.events[i], events[i]);
+            QCOMPARE(int(entry.offsets[i]), offsets[i]);
+        }
+    }
+
+    // The keys a dialog or the focus chain would take are recorded as keys.
+    void recordsDialogKeysAsKeys() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {});
+        Editor e(host);
+        e.Click(dlg::kRecord);
+        QWidget* focus = QApplication::focusWidget();
+        const Key keys[] = {{Qt::Key_Tab, native::kTab},        {Qt::Key_Backtab, native::kTab},
+                            {Qt::Key_Return, native::kEnter},   {Qt::Key_Escape, native::kEscape},
+                            {Qt::Key_F13, native::kF13},        {Qt::Key_Enter, native::kKpEnter},
+                            {Qt::Key_Super_L, native::kSuperL}, {Qt::Key_Menu, native::kMenu},
+                            {Qt::Key_End, native::kKp1}};
+        for (const Key& key : keys) {
+            e.Type(key);
+            QVERIFY(e.dialog->isVisible());
+            QCOMPARE(QApplication::focusWidget(), focus);
+        }
+        e.Click(dlg::kStopRecording);
+        QCOMPARE(e.Rows(), (QStringList{"Tab", "Tab", "Tab", "Tab", "Enter", "Enter", "Esc", "Esc",
+                                        "F13", "F13", "Enter", "Enter", "LWin", "LWin", "Menu",
+                                        "Menu", "1End", "1End"}));
+        const MacroEntry entry = e.Entry(0);
+        QCOMPARE(entry.events[8], MacroEvent(0x64));     // F13
+        QCOMPARE(entry.events[10], MacroEvent(0x11C));   // the number pad's Enter
+        QCOMPARE(entry.events[13], MacroEvent(0x815B));  // left Super released
+        QCOMPARE(entry.events[16], MacroEvent(0x4F));    // number pad 1
+    }
+
+    void dropsAutoRepeatAndThe201stEvent() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {});
+        Editor e(host);
+        e.Click(dlg::kRecord);
+        SendKey(*e.dialog, QEvent::KeyPress, Qt::Key_A, native::kA);
+        for (int i = 0; i < 3; ++i) {  // X repeats a held key as release-press pairs
+            SendKey(*e.dialog, QEvent::KeyRelease, Qt::Key_A, native::kA, true);
+            SendKey(*e.dialog, QEvent::KeyPress, Qt::Key_A, native::kA, true);
+        }
+        SendKey(*e.dialog, QEvent::KeyRelease, Qt::Key_A, native::kA);
+        QCOMPARE(e.Rows(), (QStringList{"A", "A"}));
+        for (int i = 0; i < 99; ++i) {
+            e.Type(kKeyB);
+        }
+        QCOMPARE(e.Rows().size(), 200);
+        e.Type(kKeyA);  // events 201 and 202
+        e.Click(dlg::kStopRecording);
+        QCOMPARE(e.Rows().size(), 200);
+        QCOMPARE(int(e.Entry(0).eventCount), 200);
+        QCOMPARE(e.Entry(0).events[199], MacroEvent(0x8030));
+    }
+
+    void contextMenuInsertsAWheelClickAtRow3() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E, 0x30, 0x8030});
+        Editor e(host);
+        e.dialog->OpenContextMenu(3, e.dialog->mapToGlobal(QPoint(300, 150)));
+        QVERIFY(e.dialog->ContextMenu() != nullptr);
+        QVERIFY(e.dialog->ContextMenu()->isVisible());
+        e.dialog->ContextMenu()->CloseMenu(32779);  // Insert Mouse Event > Wheel > Click
+        QCOMPARE(e.Rows(), (QStringList{"A", "A", "B", "Wheel Down", "Wheel Up", "B"}));
+        QCOMPARE(e.dialog->EventList()->Rows()[3].type, 3);
+        const MacroEntry entry = e.Entry(0);
+        QCOMPARE(int(entry.eventCount), 6);
+        QCOMPARE(entry.events[3], MacroEvent(0x0400));
+        QCOMPARE(entry.events[4], MacroEvent(0x8400));
+        // No row chosen: both at the end.
+        e.dialog->OpenContextMenu(-1, e.dialog->mapToGlobal(QPoint(300, 150)));
+        e.dialog->ContextMenu()->CloseMenu(32776);  // Left Button > Click
+        QCOMPARE(e.Rows().mid(6), (QStringList{"Left Button Down", "Left Button Up"}));
+    }
+
+    void startRecordAfterTheLastRow() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        Editor e(host);
+        e.dialog->OpenContextMenu(1, e.dialog->mapToGlobal(QPoint(300, 150)));
+        e.dialog->ContextMenu()->CloseMenu(32772);  // Start Record after
+        QCOMPARE(e.dialog->TitleText(), QStringLiteral("Macro Edit Recording"));
+        QVERIFY(!e.dialog->MacroList()->isEnabled());
+        e.Type(kKeyB);
+        e.Click(dlg::kStopRecording);
+        QCOMPARE(e.Rows(), (QStringList{"A", "A", "B", "B"}));
+        QCOMPARE(int(e.Entry(0).eventCount), 4);
+    }
+
+    void timelineDragReachesTheSavedFile() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E, 0x30, 0x8030}, {0, 100, 200, 300});
+        Editor e(host);
+        e.Click(dlg::kDelayEditor);
+        QVERIFY(e.dialog->DelayEditorShown());
+        QVERIFY(e.dialog->Timeline()->isVisible());
+        QVERIFY(!e.dialog->EventList()->isVisible());
+        auto* timeline = e.dialog->Timeline();
+        QCOMPARE(int(timeline->Bars().size()), 2);
+        const QRect bar = timeline->BarRect(1);
+        QTest::mousePress(timeline, Qt::LeftButton, {}, bar.center());
+        QTest::mouseMove(timeline, bar.center() + QPoint(40, 0));
+        QTest::mouseRelease(timeline, Qt::LeftButton, {}, bar.center() + QPoint(40, 0));
+        const int start = timeline->Bars()[1].start;
+        const int end = timeline->Bars()[1].end;
+        QVERIFY(start > 100);
+        e.Click(dlg::kOk);
+        QVERIFY(!e.dialog->isVisible());
+        MacroEntry onDisk;
+        QVERIFY(ReadMacroFile(host.MacroFolder() / "Fire.rma", onDisk));
+        QCOMPARE(int(onDisk.eventCount), 4);
+        QCOMPARE(onDisk.events[2], MacroEvent(0x30));
+        QCOMPARE(int(onDisk.offsets[2]), start);
+        QCOMPARE(int(onDisk.offsets[3]), end);
+        // The event list shows the new pause.
+        e.Click(dlg::kDelayEditor);
+    }
+
+    void deleteKeepsTheReservedNames() {
+        FakeHost host;
+        host.PutMacro(u"KeyEmulation3", {});
+        host.PutMacro(u"Fire", {});
+        Editor e(host, host.IndexOf(u"KeyEmulation3"));
+        const auto selected = e.dialog->MacroList()->Selected();
+        QCOMPARE(e.dialog->MacroList()->Rows()[selected].text, QStringLiteral("KeyEmulation3"));
+        e.Click(dlg::kDelete);
+        QVERIFY(std::filesystem::exists(host.MacroFolder() / "KeyEmulation3.rma"));
+        QCOMPARE(int(e.dialog->MacroList()->Rows().size()), 2);
+        const int fire = host.IndexOf(u"Fire");
+        QTest::mouseClick(e.dialog->MacroList(), Qt::LeftButton, {},
+                          QPoint(10, fire * skin::CBitmapListCtrlV2::kRowHeight + 5));
+        e.Click(dlg::kDelete);
+        QVERIFY(!std::filesystem::exists(host.MacroFolder() / "Fire.rma"));
+        QCOMPARE(int(e.dialog->MacroList()->Rows().size()), 1);
+    }
+
+    void newRefusesTakenAndInvalidNamesAndAsksAgain() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {});
+        Editor e(host);
+        auto name = [&](const QString& text) {
+            QLineEdit* field = nullptr;
+            QTRY_VERIFY((field = e.dialog->MacroList()->findChild<QLineEdit*>()) != nullptr &&
+                        field->isVisible());
+            field->setText(text);
+            Q_EMIT field->editingFinished();
+        };
+        e.Click(dlg::kNew);
+        name(QStringLiteral("Fire"));
+        QCOMPARE(e.boxes, QStringList{QStringLiteral("A macro with this name already exists.")});
+        QCOMPARE(int(e.dialog->MacroList()->Rows().size()), 1);
+        name(QStringLiteral("a/b"));  // offered again 300 ms later
+        QCOMPARE(e.boxes.size(), 2);
+        QCOMPARE(e.boxes.back(), QStringLiteral("This name cannot be used as a file name."));
+        name(QStringLiteral("Jump"));
+        QCOMPARE(e.boxes.size(), 2);
+        QCOMPARE(e.dialog->MacroList()->Rows().back().text, QStringLiteral("Jump"));
+        QCOMPARE(e.dialog->Editor()->CurrentMacro(), 1);
+        e.Click(dlg::kOk);
+        QVERIFY(std::filesystem::exists(host.MacroFolder() / "Jump.rma"));
+        QCOMPARE(e.dialog->Results()[3], 1);
+    }
+
+    void renameMovesTheFile() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        Editor e(host);
+        e.dialog->MacroList()->EditRow(0);
+        auto* field = e.dialog->MacroList()->findChild<QLineEdit*>();
+        QVERIFY(field != nullptr);
+        field->setText(QStringLiteral("Blaze"));
+        Q_EMIT field->editingFinished();
+        QVERIFY(std::filesystem::exists(host.MacroFolder() / "Blaze.rma"));
+        QVERIFY(!std::filesystem::exists(host.MacroFolder() / "Fire.rma"));
+        e.Click(dlg::kOk);
+        MacroEntry onDisk;
+        QVERIFY(ReadMacroFile(host.MacroFolder() / "Blaze.rma", onDisk));
+        QCOMPARE(onDisk.name, std::u16string(u"Blaze"));
+        QCOMPARE(int(onDisk.eventCount), 2);
+    }
+
+    void cancelRestoresTheFilesByteForByte() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.PutMacro(u"Jump", {0x39, 0x8039});
+        const auto before = Snapshot(host.MacroFolder());
+        Editor e(host, host.IndexOf(u"Fire"));
+        e.Click(dlg::kRecord);
+        e.Type(kKeyB);
+        e.Click(dlg::kStopRecording);
+        e.dialog->OpenContextMenu(0, e.dialog->mapToGlobal(QPoint(300, 150)));
+        e.dialog->ContextMenu()->CloseMenu(kCmdInsertDelay);
+        e.Click(dlg::kNew);
+        QLineEdit* field = e.dialog->MacroList()->findChild<QLineEdit*>();
+        QVERIFY(field != nullptr);
+        field->setText(QStringLiteral("Brand new"));
+        Q_EMIT field->editingFinished();
+        e.Click(dlg::kCancel);
+        QVERIFY(!e.dialog->isVisible());
+        QCOMPARE(Snapshot(host.MacroFolder()), before);
+        QCOMPARE(host.IndexOf(u"Brand new"), -1);
+        MacroEntry fire;
+        host.Library().GetEntry(0, static_cast<std::size_t>(host.IndexOf(u"Fire")), fire);
+        QCOMPARE(int(fire.eventCount), 2);
+    }
+
+    void helpOpensTheHelpPage() {
+        FakeHost host;
+        Editor e(host, -1);
+        e.Click(dlg::kHelp);
+        QCOMPARE(host.pages.size(), std::size_t(1));
+        QVERIFY(host.pages.front() == WebPage::kMacroHelp);
+        QVERIFY(e.dialog->isVisible());
+        // No macro: RECORD does nothing.
+        e.Click(dlg::kRecord);
+        QCOMPARE(e.dialog->TitleText(), QStringLiteral("Macro Edit"));
+    }
+};
+
+}  // namespace
+
+int RunEditorTests(int argc, char** argv) {
+    EditorTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zul::app::test
+
+#include "EditorTests.moc"

@@ -1,0 +1,302 @@
+// The Button assignments section in a stand-in main window: the popup menus,
+// the assignments they make, handedness, key emulation, and profile files.
+#include <QDir>
+#include <QFileDialog>
+#include <QtTest>
+
+#include "ButtonsTestSupport.h"
+#include "app/buttons/ProfileFiles.h"
+#include "app/buttons/ShortcutAssgDlg.h"
+#include "config/ProFile.h"
+#include "skin/BitmapComboBox.h"
+#include "skin/BitmapEdit.h"
+#include "skin/HoverButton.h"
+#include "skin/PopupMenu.h"
+
+namespace zul::app::test {
+namespace {
+
+int MenuId(int button, int item) {
+    return kMenuIdBase + 256 * button + item;
+}
+
+// Chooses an item of the open menu the way a click does, and lets the
+// section run the choice.
+void Choose(FakeHost& host, int button, int item) {
+    skin::SkinPopupMenu* menu = host.Section().OpenMenu();
+    QVERIFY(menu != nullptr);
+    menu->CloseMenu(MenuId(button, item));
+    QCoreApplication::processEvents();
+}
+
+class SectionTests : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void popupMenuItems_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("macros");
+        QTest::newRow("Button 1: functions only") << 0 << false;
+        QTest::newRow("Button 2: functions and macros") << 1 << true;
+        QTest::newRow("Button 4: functions and macros") << 3 << true;
+        QTest::newRow("Button 8: functions only") << 7 << false;
+        QTest::newRow("Button 9: functions only") << 8 << false;
+    }
+    void popupMenuItems() {
+        QFETCH(int, button);
+        QFETCH(bool, macros);
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.PutMacro(u"KeyEmulation4", {});
+        host.PutMacro(u"Jump", {0x39, 0x8039});
+        host.Editor().ChooseFunction(button, 4);  // "IE Backward"
+        host.Section().Refresh();
+        // A click on the drop-down opens the menu under it.
+        auto* combo = host.Section().Combo(button);
+        host.Window()->show();
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(10, 10));
+        skin::SkinPopupMenu* menu = host.Section().OpenMenu();
+        QVERIFY(menu != nullptr);
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->geometry().top() >= combo->mapToGlobal(QPoint(0, combo->height())).y() - 1);
+        // Items 1..10 with the current function marked.
+        for (int item = 0; item < 10; ++item) {
+            QCOMPARE(
+                menu->ItemMark(MenuId(button, kMenuFunction + item)),
+                item == 4 ? skin::SkinPopupMenu::Mark::Check : skin::SkinPopupMenu::Mark::None);
+        }
+        int items = 10;
+        if (macros) {
+            items += 4;  // separator, "Assign Macro", "Macro Manager", "Key Emulation..."
+        }
+        QCOMPARE(menu->ItemCount(), items);
+        if (macros) {
+            // "Assign Macro" lists the library's macros in their order, without
+            // the reserved key emulations.
+            QStringList names;
+            for (const auto& name : host.Section().MenuMacros()) {
+                names << QString::fromStdU16String(name);
+            }
+            QStringList expectedNames;
+            for (std::size_t i = 0; i < host.Library().EntryCount(0); ++i) {
+                MacroEntry entry;
+                host.Library().GetEntry(0, i, entry);
+                if (entry.name != u"KeyEmulation4") {
+                    expectedNames << QString::fromStdU16String(entry.name);
+                }
+            }
+            QCOMPARE(names, expectedNames);
+            QCOMPARE(names.size(), 2);
+        }
+        menu->CloseMenu(-1);
+    }
+
+    void choosingFunctionsAndMacros() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.Section().OpenButtonMenu(3);
+        Choose(host, 3, kMenuFunction + 2);  // "Right Click"
+        QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Right Click"));
+        QCOMPARE(host.Editor().Assignment(3).code, 10);
+        host.Section().OpenButtonMenu(3);
+        Choose(host, 3, kMenuMacro + 0);  // "Assign Macro" > Fire
+        QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Fire"));
+        QCOMPARE(host.Editor().Button(3).item, 12);
+        QCOMPARE(host.Editor().Assignment(3).code, 0);
+        host.Section().OpenButtonMenu(3);
+        Choose(host, 3, kMenuFunction + 9);  // "Disable": the macro name stays for files
+        QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Disable"));
+        QCOMPARE(host.Editor().Button(3).macroName, std::u16string(u"Fire"));
+        // The macro manager leaves the assignment as it was.
+        host.Section().SetDialogRunner([](CShortcutAssgDlg& dialog) {
+            dialog.show();
+            dialog.reject();
+            return dialog.result();
+        });
+        host.Section().OpenButtonMenu(3);
+        Choose(host, 3, kMenuMacroManager);
+        QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Disable"));
+    }
+
+    void handednessShowsThePicture() {
+        FakeHost host;
+        host.Window()->show();
+        host.Editor().ChooseFunction(0, 2);
+        QTest::mouseClick(host.Section().HandedButton(true), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(host.Editor().LeftHanded());
+        QVERIFY(host.Section().HandedButton(true)->IsChecked());
+        QVERIFY(!host.Section().HandedButton(false)->IsChecked());
+        QVERIFY(host.Section().Picture()->isVisible());
+        QVERIFY(host.Section().Picture()->isEnabled());
+        // Button 1 keeps "Right Click", now in slot 2.
+        QCOMPARE(host.Editor().Assignment(2).code, 10);
+        QTest::mouseClick(host.Section().HandedButton(false), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!host.Section().Picture()->isVisible());
+        QVERIFY(!host.Section().Picture()->isEnabled());
+    }
+
+    // Profile 2, "Button 3" (index 2): the reserved name KeyEmulation12.
+    void keyEmulationStoresAndAssignsTheReservedMacro() {
+        FakeHost host;
+        host.Editor().SelectProfile(2);
+        QString field;
+        host.Section().SetDialogRunner([&](CShortcutAssgDlg& dialog) {
+            dialog.show();
+            QTest::qWait(450);  // the capture control has the focus after 400 ms
+            SendKey(dialog, QEvent::KeyPress, Qt::Key_Control, native::kLCtrl);
+            SendKey(dialog, QEvent::KeyPress, Qt::Key_C, native::kC, false, Qt::ControlModifier);
+            SendKey(dialog, QEvent::KeyRelease, Qt::Key_C, native::kC, false, Qt::ControlModifier);
+            SendKey(dialog, QEvent::KeyRelease, Qt::Key_Control, native::kLCtrl);
+            field = dialog.KeyField()->text();
+            QTest::mouseClick(dialog.ButtonById(dlg::kOk), Qt::LeftButton, {}, QPoint(5, 5));
+            return dialog.result();
+        });
+        host.Section().OpenButtonMenu(2);
+        Choose(host, 2, kMenuKeyEmulation);
+        QCOMPARE(field, QStringLiteral(" LCtrl"));
+        MacroEntry stored;
+        QVERIFY(ReadMacroFile(host.MacroFolder() / "KeyEmulation12.rma", stored));
+        QCOMPARE(int(stored.eventCount), 2);
+        QCOMPARE(stored.events[0], MacroEvent(0x1D));
+        QCOMPARE(stored.events[1], MacroEvent(0x802E));
+        QCOMPARE(host.Editor().Button(2).item, 12);
+        QCOMPARE(host.Section().Combo(2)->SelectedText(), QStringLiteral("KeyEmulation12"));
+        QCOMPARE(host.Editor().Assignment(2).macroName, std::u16string(u"KeyEmulation12"));
+    }
+
+    void keyEmulationClearAndCancel() {
+        FakeHost host;
+        host.PutMacro(u"KeyEmulation5", {0x1E, 0x801E});
+        const auto before = Snapshot(host.MacroFolder());
+        QStringList fields;
+        host.Section().SetDialogRunner([&](CShortcutAssgDlg& dialog) {
+            dialog.show();
+            fields << dialog.KeyField()->text();
+            QTest::mouseClick(dialog.ButtonById(dlg::kClear), Qt::LeftButton, {}, QPoint(5, 5));
+            fields << dialog.KeyField()->text();
+            // Typing goes on after CLEAR.
+            TypeKey(dialog, Qt::Key_B, native::kB);
+            fields << dialog.KeyField()->text();
+            QTest::mouseClick(dialog.ButtonById(dlg::kCancel), Qt::LeftButton, {}, QPoint(5, 5));
+            return dialog.result();
+        });
+        const int itemBefore = host.Editor().Button(4).item;
+        QCOMPARE(host.Section().OpenKeyEmulation(4), int(QDialog::Rejected));
+        QCOMPARE(fields, (QStringList{" A", "", " B"}));
+        QCOMPARE(Snapshot(host.MacroFolder()), before);
+        QCOMPARE(host.Editor().Button(4).item, itemBefore);
+    }
+
+    // What the window saves is what the core's writer makes of the same
+    // settings; loading it into another profile and saving again changes nothing.
+    void profileFileRoundTrip() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        ProfileEditor& editor = host.Editor();
+        editor.SetSlider(Slider::kCpi1, 2400);
+        editor.SetSlider(Slider::kReportRate, 500);
+        editor.SetOnePage(true);
+        editor.SetLeftHanded(true);
+        for (int b = 0; b < 9; ++b) {
+            editor.ChooseFunction(b, b);
+        }
+        editor.ChooseFunction(0, 2);
+        QVERIFY(editor.AssignMacro(3, u"Fire"));
+        editor.ChooseFunction(5, 9);
+        const auto first = host.Folder() / "first.pro";
+        const auto second = host.Folder() / "second.pro";
+        QString asked;
+        SetFileDialogRunner([&](QWidget*, bool save) {
+            asked = save ? QStringLiteral("save") : QStringLiteral("open");
+            return QString::fromStdString((save ? first : first).string());
+        });
+        QCOMPARE(SaveProfileFile(host), FileOutcome::kDone);
+        QCOMPARE(asked, QStringLiteral("save"));
+        const auto saved = ReadBytes(first);
+        const auto core = SerializeProFile(editor.SaveToProFile());
+        QCOMPARE(saved, std::vector<char>(core.begin(), core.end()));
+
+        editor.SelectProfile(3);
+        editor.SetLeftHanded(false);
+        QCOMPARE(LoadProfileFile(host), FileOutcome::kDone);
+        QCOMPARE(asked, QStringLiteral("open"));
+        host.Section().Refresh();
+        QVERIFY(editor.LeftHanded());
+        QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Fire"));
+        QCOMPARE(editor.Caption(3), std::u16string(u"Profile Name 1"));
+        QCOMPARE(SaveProfileTo(host, QString::fromStdString(second.string())), FileOutcome::kDone);
+        QCOMPARE(ReadBytes(second), saved);
+        SetFileDialogRunner({});
+        QVERIFY(host.messages.isEmpty());
+    }
+
+    // The file dialogs open in the current directory, which the window set to
+    // the macro folder when it was made.
+    void fileDialogs() {
+        FakeHost host;
+        QCOMPARE(QDir::currentPath(),
+                 QDir(QString::fromStdString(host.MacroFolder().string())).canonicalPath());
+        for (const bool save : {true, false}) {
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            ConfigureProfileFileDialog(dialog, save);
+            QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("DUV Files (*.pro)")});
+            QCOMPARE(dialog.defaultSuffix(), QStringLiteral("pro"));
+            QCOMPARE(dialog.directory().canonicalPath(), QDir::currentPath());
+            QCOMPARE(dialog.acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+            if (save) {  // the default name, with the default suffix added
+                QCOMPARE(QFileInfo(dialog.selectedFiles().value(0)).fileName(),
+                         QStringLiteral("ZULprofile.pro"));
+            }
+        }
+    }
+
+    void profileFileFaultsChangeNothing_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << 0 << "LOAD: The file could not be opened: ";
+        QTest::newRow("a folder") << 1 << "LOAD: The file could not be opened: ";
+        QTest::newRow("cut short") << 2 << "LOAD: This file is not a valid profile file.\n";
+        QTest::newRow("empty") << 3 << "LOAD: This file is not a valid profile file.\n";
+    }
+    void profileFileFaultsChangeNothing() {
+        QFETCH(int, fault);
+        QFETCH(QString, message);
+        FakeHost host;
+        ProfileEditor& editor = host.Editor();
+        editor.SetSlider(Slider::kCpi1, 1200);
+        const auto good = host.Folder() / "good.pro";
+        QCOMPARE(SaveProfileTo(host, QString::fromStdString(good.string())), FileOutcome::kDone);
+        auto bytes = ReadBytes(good);
+        std::filesystem::path path = host.Folder() / "bad.pro";
+        if (fault == 1) {
+            path = host.Folder() / "folder.pro";
+            std::filesystem::create_directories(path);
+        } else if (fault >= 2) {
+            bytes.resize(fault == 2 ? bytes.size() - 3 : 0);
+            std::ofstream(path, std::ios::binary)
+                .write(bytes.data(), std::streamsize(bytes.size()));
+        }
+        editor.SetSlider(Slider::kCpi1, 3000);
+        editor.ChooseFunction(1, 7);
+        const ProFileContents before = editor.SaveToProFile();
+        QCOMPARE(LoadProfileFrom(host, QString::fromStdString(path.string())),
+                 FileOutcome::kFailed);
+        QCOMPARE(host.messages.size(), 1);
+        QVERIFY2(host.messages.front().startsWith(message), qPrintable(host.messages.front()));
+        QVERIFY(host.messages.front().size() > message.size());  // the reason follows
+        QCOMPARE(editor.SaveToProFile(), before);
+    }
+};
+
+}  // namespace
+
+int RunSectionTests(int argc, char** argv) {
+    SectionTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zul::app::test
+
+#include "SectionTests.moc"

@@ -1,0 +1,170 @@
+// The recorder on a real X server: keys pressed through the X test extension
+// reach the dialog as the server delivers them, under the keyboard grab.
+// Also the pictures of the section with a popup open, the macro editor in
+// both layouts and the key emulation dialog.
+#include <QDir>
+#include <QScreen>
+#include <QtTest>
+
+#include "ButtonsTestSupport.h"
+#include "app/buttons/ShortcutAssgDlg.h"
+#include "skin/BitmapComboBox.h"
+#include "skin/BitmapEdit.h"
+#include "skin/BitmapListCtrl.h"
+#include "skin/HoverButton.h"
+#include "skin/PopupMenu.h"
+#include "skin/SliderListCtrl.h"
+#include "x11/XKeyboard.h"
+
+namespace zul::app::test {
+namespace {
+
+void Tap(XKeyboard& keyboard, unsigned keycode) {
+    keyboard.Key(keycode, true);
+    QTest::qWait(20);
+    keyboard.Key(keycode, false);
+    QTest::qWait(20);
+}
+
+QString ShotFolder() {
+    const QString folder = qEnvironmentVariable("ZUL_SCREENSHOTS", QDir::tempPath());
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The screen around a window, so that popups outside it show too.
+bool SaveScreen(const QWidget& window, QRect extra, const QString& name) {
+    QScreen* screen = window.screen();
+    const QRect area = window.frameGeometry().united(extra).adjusted(-10, -10, 10, 10);
+    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    return picture.save(QDir(ShotFolder()).filePath(name));
+}
+
+bool ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+class X11Tests : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void recordsEveryKeyUnderTheGrab() {
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        FakeHost host;
+        host.PutMacro(u"Fire", {});
+        host.PutMacro(u"Combo", {0x1D, 0x1E, 0x801E, 0x801D, 0x0200, 0x8200, 0x30, 0x8030},
+                      {0, 120, 600, 900, 1100, 1180, 1400, 2600});
+        ButtonsImages images(&host.Skin());
+        CShortcutAssgDlg::Setup setup;
+        setup.button = 3;
+        setup.macroIndexes[3] = host.IndexOf(u"Fire");
+        CShortcutAssgDlg dialog(host.Window(), host.Library(), host.clock, images, setup);
+        QVERIFY(ShowActive(dialog));
+        QTest::mouseClick(dialog.ButtonById(dlg::kRecord), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(dialog.Capture()->Capturing());
+        QTRY_COMPARE(QWidget::keyboardGrabber(), static_cast<QWidget*>(dialog.Capture()));
+        const unsigned keys[] = {native::kA,      native::kTab,  native::kEnter,
+                                 native::kEscape, native::kF13,  native::kKpEnter,
+                                 native::kSuperL, native::kMenu, native::kKp1};
+        for (unsigned key : keys) {
+            Tap(keyboard, key);
+        }
+        // Shift+Tab: both keys recorded, held together.
+        keyboard.Key(50, true);  // left Shift
+        Tap(keyboard, native::kTab);
+        keyboard.Key(50, false);
+        QTRY_COMPARE(dialog.EventList()->Rows().size(), std::size_t(22));
+        QVERIFY(dialog.isVisible());
+        QTest::mouseClick(dialog.ButtonById(dlg::kStopRecording), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(QWidget::keyboardGrabber() == nullptr);
+        QTest::qWait(100);
+        QStringList rows;
+        for (const auto& row : dialog.EventList()->Rows()) {
+            rows << row.text;
+        }
+        QCOMPARE(rows,
+                 (QStringList{"A",    "A",    "Tab",    "Tab",   "Enter", "Enter", "Esc",  "Esc",
+                              "F13",  "F13",  "Enter",  "Enter", "LWin",  "LWin",  "Menu", "Menu",
+                              "1End", "1End", "LShift", "Tab",   "Tab",   "LShift"}));
+        MacroEntry entry;
+        host.Library().GetEntry(0, static_cast<std::size_t>(host.IndexOf(u"Fire")), entry);
+        QCOMPARE(entry.events[10], MacroEvent(0x11C));
+        QCOMPARE(entry.events[11], MacroEvent(0x811C));
+        SaveScreen(dialog, {}, QStringLiteral("editor-list.png"));
+        // The timeline of a macro with pauses.
+        const int combo = host.IndexOf(u"Combo");
+        QTest::mouseClick(dialog.MacroList(), Qt::LeftButton, {},
+                          QPoint(10, combo * skin::CBitmapListCtrlV2::kRowHeight + 5));
+        QCOMPARE(dialog.Editor()->CurrentMacro(), combo);
+        QTest::mouseClick(dialog.ButtonById(dlg::kDelayEditor), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(dialog.Timeline()->isVisible());
+        QTest::qWait(100);
+        SaveScreen(dialog, {}, QStringLiteral("editor-timeline.png"));
+        dialog.reject();
+    }
+
+    void keyEmulationTakesTypedKeys() {
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        FakeHost host;
+        ButtonsImages images(&host.Skin());
+        CShortcutAssgDlg::Setup setup;
+        setup.mode = DialogMode::KeyEmulationMode;
+        setup.profile = 1;
+        setup.button = 4;
+        CShortcutAssgDlg dialog(host.Window(), host.Library(), host.clock, images, setup);
+        QVERIFY(ShowActive(dialog));
+        QTRY_COMPARE(QWidget::keyboardGrabber(), static_cast<QWidget*>(dialog.Capture()));
+        keyboard.Key(native::kLCtrl, true);
+        Tap(keyboard, native::kC);
+        keyboard.Key(native::kLCtrl, false);
+        Tap(keyboard, native::kTab);
+        Tap(keyboard, native::kEscape);
+        QTRY_COMPARE(dialog.KeyField()->text(), QStringLiteral(" LCtrl Tab Esc"));
+        QVERIFY(dialog.isVisible());
+        QTest::qWait(100);
+        SaveScreen(dialog, {}, QStringLiteral("key-emulation.png"));
+        QTest::mouseClick(dialog.ButtonById(dlg::kOk), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!dialog.isVisible());
+        MacroEntry stored;
+        QVERIFY(ReadMacroFile(host.MacroFolder() / "KeyEmulation5.rma", stored));
+        QCOMPARE(int(stored.eventCount), 6);
+    }
+
+    void sectionWithAPopupMenu() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.PutMacro(u"Jump", {0x39, 0x8039});
+        host.Editor().ChooseFunction(3, 4);
+        host.Section().Refresh();
+        QVERIFY(ShowActive(*host.Window()));
+        auto* combo = host.Section().Combo(3);
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(10, 10));
+        skin::SkinPopupMenu* menu = host.Section().OpenMenu();
+        QVERIFY(menu != nullptr);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::qWait(100);
+        QVERIFY(SaveScreen(*host.Window(), menu->geometry(), QStringLiteral("section-popup.png")));
+        // A click on "Right Click" in the menu chooses it.
+        const QPoint item(
+            20, skin::SkinPopupMenu::kTopMargin + 2 * skin::SkinPopupMenu::kItemHeight + 8);
+        QTest::mouseMove(menu, item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, item);
+        QTRY_COMPARE(combo->SelectedText(), QStringLiteral("Right Click"));
+        QTRY_VERIFY(!menu->isVisible());
+    }
+};
+
+}  // namespace
+}  // namespace zul::app::test
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zul::app::test::X11Tests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "X11Tests.moc"
