@@ -9,7 +9,7 @@
 #include "app/buttons/ShortcutAssgDlg.h"
 #include "config/ProFile.h"
 #include "skin/BitmapComboBox.h"
-#include "skin/BitmapEdit.h"
+#include "skin/ScanCodeEditor.h"
 #include "skin/HoverButton.h"
 #include "skin/PopupMenu.h"
 
