@@ -9,10 +9,10 @@
 #include "ButtonsTestSupport.h"
 #include "app/buttons/ShortcutAssgDlg.h"
 #include "skin/BitmapComboBox.h"
-#include "skin/ScanCodeEditor.h"
 #include "skin/BitmapListCtrl.h"
 #include "skin/HoverButton.h"
 #include "skin/PopupMenu.h"
+#include "skin/ScanCodeEditor.h"
 #include "skin/SliderListCtrl.h"
 #include "x11/XKeyboard.h"
 
