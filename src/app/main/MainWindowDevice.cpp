@@ -8,6 +8,7 @@
 #include "app/main/LibraryWalk.h"
 #include "app/main/MainWindow.h"
 #include "app/main/OptionsSection.h"
+#include "app/settings/WindowPointerSettings.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
 
@@ -152,12 +153,16 @@ void RARIvorodAro::ShowDeviceMessage(const std::string& text, const std::string&
     ShowMessage(QString::fromStdString(caption), QString::fromStdString(text));
 }
 
-void RARIvorodAro::ApplyPointerSettings(const DeviceProfileSet& set, int index) {
-    pointerRefused_ = !editor_.ApplyWindowsPointerSettings(set, index);
+void RARIvorodAro::ApplyPointerSettings(const DeviceProfileSet& /*set*/, int /*index*/) {
+    // The desktop follows only a save the mouse took whole: ProfilesSaved applies.
 }
 
 void RARIvorodAro::ProfilesSaved(int result) {
     saveResult_ = result;
+    // The window stayed disabled through the save: the editor's set is the one saved.
+    if (result == 0) {
+        pointerRefused_ = !ApplyPointerSettingsAfterSave(editor_, editor_.Set(), result);
+    }
 }
 
 }  // namespace zul::app

@@ -1,6 +1,9 @@
 #include "app/main/Sections.h"
 
 #include "app/main/OptionsSection.h"
+#include "app/settings/AdviceContents.h"
+#include "app/settings/HardwareSection.h"
+#include "app/settings/WindowsSection.h"
 
 #if __has_include("app/buttons/ButtonsSection.h")
 #include "app/buttons/ButtonsSection.h"
@@ -38,8 +41,8 @@ std::vector<std::unique_ptr<Section>> CreateSections() {
 #else
     sections.push_back(std::make_unique<PlaceholderSection>(kSectionButtons, 242, 243));
 #endif
-    sections.push_back(std::make_unique<PlaceholderSection>(kSectionWindows, 281, 282));
-    sections.push_back(std::make_unique<PlaceholderSection>(kSectionHardware, 279, 280));
+    sections.push_back(std::make_unique<WindowsSection>());
+    sections.push_back(std::make_unique<HardwareSection>());
     sections.push_back(std::make_unique<OptionsSection>());
     return sections;
 }
@@ -48,15 +51,19 @@ AdvicePanel::AdvicePanel() = default;
 AdvicePanel::~AdvicePanel() = default;
 
 void AdvicePanel::Create(SectionHost& host) {
-    host_ = &host;
+    contents_ = std::make_unique<AdviceContents>();
+    contents_->Create(host);
 }
 
 void AdvicePanel::SetOpen(bool open) {
     open_ = open;
+    if (contents_) {
+        contents_->SetOpen(open);
+    }
 }
 
-bool AdvicePanel::OnMessage(const skin::SkinMessage& /*message*/) {
-    return false;
+bool AdvicePanel::OnMessage(const skin::SkinMessage& message) {
+    return contents_ && contents_->OnMessage(message);
 }
 
 #ifdef ZUL_HAVE_BUTTONS_SECTION

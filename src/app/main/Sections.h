@@ -10,6 +10,8 @@
 
 namespace zul::app {
 
+class AdviceContents;
+
 // The four sections, in the order of their buttons' ids (1027..1030).
 std::vector<std::unique_ptr<Section>> CreateSections();
 
@@ -32,7 +34,7 @@ class AdvicePanel {
     bool OnMessage(const skin::SkinMessage& message);
 
   private:
-    SectionHost* host_ = nullptr;
+    std::unique_ptr<AdviceContents> contents_;
     bool open_ = false;
 };
 

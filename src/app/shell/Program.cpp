@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/main/MainWindow.h"
+#include "app/settings/WindowPointerSettings.h"
 #include "app/shell/Bench.h"
 #include "app/shell/SingleInstance.h"
 #include "device/ProcessFlags.h"
@@ -19,8 +20,6 @@
 #include "macro/MacroLibrary.h"
 #include "platform/HidapiBackend.h"
 #include "platform/Paths.h"
-#include "platform/PointerSettingsFile.h"
-#include "platform/PointerSettingsGio.h"
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
@@ -86,13 +85,10 @@ bool MakeDevices(const ShellOptions& options, Devices& devices) {
     return true;
 }
 
-// The virtual mouse's demo leaves the desktop's pointer settings alone.
+// The virtual mouse's demo leaves the desktop's pointer settings alone. The
+// Windows settings section names the place chosen here.
 std::unique_ptr<PointerSettings> MakePointerSettings(const ShellOptions& options) {
-    if (options.simulate) {
-        return std::make_unique<platform::FilePointerSettings>(
-            platform::DefaultPointerSettingsFile());
-    }
-    return platform::CreateDesktopPointerSettings();
+    return ChooseWindowPointerSettings(options.simulate).settings;
 }
 
 bool SavePicture(const QPixmap& picture, const QString& file) {
