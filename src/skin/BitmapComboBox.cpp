@@ -1,5 +1,6 @@
 #include "skin/BitmapComboBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +12,7 @@ namespace zul::skin {
 CBitmapComboBox::CBitmapComboBox(QWidget* parent, int controlId) : SkinWnd<QWidget>(parent) {
     SetControlId(controlId);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
     font_ = MakeFont(kTextHeight);
 }
 
@@ -105,11 +107,42 @@ void CBitmapComboBox::mousePressEvent(QMouseEvent* event) {
     list_->Open();
 }
 
+void CBitmapComboBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool opens = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                       (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) ||
+                       key == Qt::Key_F4;
+    if (!opens) {
+        SkinWnd<QWidget>::keyPressEvent(event);
+        return;
+    }
+    if (!list_) {
+        SendCommand();
+        return;
+    }
+    if (!list_->IsOpen()) {
+        pressed_ = true;
+        update();
+        list_->Open();
+    }
+}
+
+void CBitmapComboBox::focusInEvent(QFocusEvent* event) {
+    update();
+    SkinWnd<QWidget>::focusInEvent(event);
+}
+
+void CBitmapComboBox::focusOutEvent(QFocusEvent* event) {
+    update();
+    SkinWnd<QWidget>::focusOutEvent(event);
+}
+
 void CBitmapComboBox::paintEvent(QPaintEvent*) {
-    const QPixmap& image = !isEnabled()   ? images_[3]
-                           : pressed_     ? images_[2]
-                           : IsHovering() ? images_[1]
-                                          : images_[0];
+    // Keyboard focus shows as hover.
+    const QPixmap& image = !isEnabled()                 ? images_[3]
+                           : pressed_                   ? images_[2]
+                           : IsHovering() || hasFocus() ? images_[1]
+                                                        : images_[0];
     if (image.isNull()) {
         return;
     }

@@ -61,6 +61,11 @@ class CBitmapComboBox : public SkinWnd<QWidget> {
     void OnLeave() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Space, Enter or Alt+Down open the list (or click a combo without one);
+    // the list then takes the arrows, Enter and Escape.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QPixmap images_[5];  // normal, hover, pressed, disabled, fifth

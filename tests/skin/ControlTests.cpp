@@ -212,7 +212,7 @@ class ControlTests : public QObject {
     // The follow-up gate of the main window sees every release, also one
     // that ends on a slider, once.
     void preTranslationSeesEveryRelease() {
-        QWidget window;
+        RecordingWindow window;
         window.resize(300, 200);
         auto* slider = new CBitmapSliderCtrl(&window, 1047);
         slider->LoadImages(nullptr, res::kSliderLeftTrack, res::kSliderLeftTrackDisabled,

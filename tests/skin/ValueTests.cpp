@@ -101,7 +101,7 @@ class ValueTests : public QObject {
 
     // A background with controls on it paints once per request, not for ever.
     void backgroundPaintsOnlyWhenAsked() {
-        QWidget window;
+        RecordingWindow window;
         window.resize(200, 120);
         auto* background = new CBackgroundWndV2(&window);
         background->LoadImage(res::kPanelBackground);

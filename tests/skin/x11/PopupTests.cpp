@@ -112,6 +112,38 @@ class PopupTests : public QObject {
         QVERIFY(owner.window.Of(kMsgCommand).empty());
     }
 
+    // Tab to the combo, open it with Space, pick the next entry with Down and Enter.
+    void comboIsDrivenByTheKeyboard() {
+        Owner owner;
+        auto* combo = new CBitmapComboBox(&owner.window, 1126);
+        combo->SetDropDown(true);
+        const int listImages[9] = {res::kArrowUp,     res::kArrowUp + 1,     res::kArrowUp + 2,
+                                   res::kArrowDown,   res::kArrowDown + 1,   res::kArrowDown + 2,
+                                   res::kScrollThumb, res::kScrollThumb + 1, res::kScrollThumb + 2};
+        combo->SetListImages(listImages);
+        combo->LoadImages(res::kCombo, res::kCombo + 1, res::kCombo + 2, res::kCombo + 3);
+        for (const char* entry : {"English", "Deutsch", "Fran\u00e7ais"}) {
+            combo->AddEntry(QString::fromUtf8(entry));
+        }
+        combo->SelectEntry(0, false);
+        combo->move(20, 20);
+        combo->show();
+        QVERIFY(QTest::qWaitForWindowActive(&owner.window));
+        owner.window.messages.clear();
+        QTest::keyClick(owner.window.windowHandle(), Qt::Key_Tab);
+        QTRY_VERIFY(combo->hasFocus());
+        QTest::keyClick(owner.window.windowHandle(), Qt::Key_Space);
+        QTRY_VERIFY(combo->List()->IsOpen());
+        QVERIFY(QTest::qWaitForWindowExposed(combo->List()));
+        QTest::keyClick(owner.window.windowHandle(), Qt::Key_Down);
+        QTest::keyClick(owner.window.windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!combo->List()->IsOpen());
+        QCOMPARE(combo->Selected(), 1);
+        const auto selected = owner.window.Of(kMsgComboSelected);
+        QCOMPARE(selected.size(), std::size_t{1});
+        QCOMPARE(int(selected[0].first), 1);
+    }
+
     void comboListClosesOnEscapeAndFollowsItsWindow() {
         Owner owner;
         auto* combo = new CBitmapComboBox(&owner.window, 1126);
