@@ -121,6 +121,7 @@ bool CliContext::Init() {
         backend_ = trace_.get();
     }
     connection_ = std::make_unique<DeviceConnection>(*backend_, GetClock());
+    connection_->SetRequiredPath(options_.devicePath);
     return true;
 }
 
@@ -158,6 +159,9 @@ bool CliContext::Connect() {
             "'sudo udevadm control --reload' and plug the mouse in again.");
     } else if (connection_->LastFoundInterface()) {
         PrintError("the mouse did not answer the greeting. Unplug it, plug it in again and retry.");
+    } else if (!options_.devicePath.empty()) {
+        PrintError("no Quorvane Zul at '" + options_.devicePath +
+                   "'. 'zulctl list' shows the paths of the mice.");
     } else {
         PrintNoMouse();
     }

@@ -23,8 +23,9 @@ int RunList(CliContext& context) {
     EnumerateHidInterfaces(context.Backend(), config::kVendorId, config::kProductId, list);
     nlohmann::json json = nlohmann::json::array();
     std::string configuration;
+    int mice = 0;
     if (!context.Options().json) {
-        std::printf("%-48s %-6s %-7s %s\n", "PATH", "VENDOR", "PRODUCT", "INTERFACE");
+        std::printf("%-5s %-48s %-6s %-7s %s\n", "MOUSE", "PATH", "VENDOR", "PRODUCT", "INTERFACE");
     }
     for (std::size_t i = 0; i < list.count; ++i) {
         const HidInterfaceRecord& record = list.records[i];
@@ -38,14 +39,24 @@ int RunList(CliContext& context) {
         if (isConfig && configuration.empty()) {
             configuration = record.path;
         }
+        const int mouse = isConfig ? ++mice : 0;
         if (context.Options().json) {
-            json.push_back({{"path", record.path},
-                            {"vendor", record.attributes.vendorId},
-                            {"product", record.attributes.productId},
-                            {"interface", number},
-                            {"configuration", isConfig}});
+            char vendor[8];
+            char product[8];
+            std::snprintf(vendor, sizeof vendor, "%04x", record.attributes.vendorId);
+            std::snprintf(product, sizeof product, "%04x", record.attributes.productId);
+            nlohmann::json entry = {{"path", record.path},
+                                    {"vendor", vendor},
+                                    {"product", product},
+                                    {"interface", number},
+                                    {"configuration", isConfig}};
+            if (isConfig) {
+                entry["mouse"] = mouse;
+            }
+            json.push_back(entry);
         } else {
-            std::printf("%-48s %04x   %04x    %s%s\n", record.path.c_str(),
+            const std::string shown = isConfig ? std::to_string(mouse) : "";
+            std::printf("%-5s %-48s %04x   %04x    %s%s\n", shown.c_str(), record.path.c_str(),
                         record.attributes.vendorId, record.attributes.productId, number.c_str(),
                         isConfig ? "  (configuration interface)" : "");
         }
@@ -56,6 +67,9 @@ int RunList(CliContext& context) {
         std::printf("%s\n", json.dump(2).c_str());
     } else if (found) {
         std::printf("Configuration interface: %s\n", configuration.c_str());
+        if (mice > 1) {
+            std::printf("%d mice; choose one with --device 'PATH'.\n", mice);
+        }
     } else {
         PrintNoMouse();
     }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +44,8 @@ void PrintShown(const ProfileEditor& editor, int profile, bool active) {
         std::printf("  Button %d:%*s%s\n", b + 1, b + 1 < 10 ? 18 : 17, "",
                     Printable(editor.Button(b).text).c_str());
     }
-    if (editor.OnePage()) {
+    const ProfileRecord& record = editor.Set().profiles[static_cast<std::size_t>(profile - 1)];
+    if (editor.OnePage() || record.buttons.wheelLines == kWheelOnePage) {
         std::printf("  Wheel:                     one page\n");
     } else {
         std::printf("  Wheel:                     %d lines\n", value(Slider::kWheelLines));
@@ -50,6 +53,40 @@ void PrintShown(const ProfileEditor& editor, int profile, bool active) {
     std::printf("  Double-click speed:        %d\n", value(Slider::kDoubleClick));
     std::printf("  Pointer speed:             notch %d\n", value(Slider::kPointer));
     std::printf("  Enhance pointer precision: %s\n", OnOff(editor.EnhancePrecision()).c_str());
+}
+
+// One profile in the words `set` takes: each key and value can be given back
+// as KEY=VALUE, or the whole object with `set --from FILE`.
+nlohmann::ordered_json SettingsJson(const ProfileEditor& editor, const ProfileRecord& record) {
+    auto value = [&editor](Slider slider) { return editor.StoredSliderValue(slider); };
+    nlohmann::ordered_json out;
+    out["name"] = record.hasName != 0 ? Utf16ToUtf8(FieldText(record.name)) : std::string();
+    out["cpi1"] = value(Slider::kCpi1);
+    out["cpi2"] = value(Slider::kCpi2);
+    out["rate"] = value(Slider::kReportRate);
+    out["brightness"] = value(Slider::kBrightness);
+    out["contrast"] = value(Slider::kContrast);
+    out["accel-enabled"] = OnOff(editor.AccelerationEnabled());
+    out["accel"] = value(Slider::kAcceleration);
+    out["glideline"] = value(Slider::kAngleSnapping);
+    out["steadix-disabled"] = OnOff(editor.JitterDisabled());
+    out["steadix"] = value(Slider::kJitterCorrection);
+    out["handed"] = editor.LeftHanded() ? "left" : "right";
+    for (int b = 0; b < static_cast<int>(kScreenButtonCount); ++b) {
+        const ButtonControl& button = editor.Button(b);
+        std::string text = Utf16ToUtf8(button.text);
+        if (button.item == kItemMacro) {
+            text = "macro:" + (button.text == kMacroAssignedText ? std::string() : text);
+        }
+        out["button" + std::to_string(b + 1)] = text;
+    }
+    out["wheel"] = value(Slider::kWheelLines);
+    // The mouse's "one page" (255) shows as such, whatever the desktop does now.
+    out["one-page"] = OnOff(editor.OnePage() || record.buttons.wheelLines == kWheelOnePage);
+    out["double-click"] = value(Slider::kDoubleClick);
+    out["pointer"] = value(Slider::kPointer);
+    out["precision"] = OnOff(editor.EnhancePrecision());
+    return out;
 }
 
 int RunDump(CliContext& context, bool json) {
@@ -60,9 +97,19 @@ int RunDump(CliContext& context, bool json) {
     ProfileEditor& editor = session.Editor();
     const int active = session.MouseActiveProfile();
     if (json) {
-        DeviceProfileSet set = editor.Set();
-        set.activeProfile = active;
-        std::printf("%s", BackupToJson(set).c_str());
+        nlohmann::ordered_json out;
+        out["activeProfile"] = active + 1;
+        nlohmann::ordered_json profiles = nlohmann::ordered_json::array();
+        for (int profile = 1; profile <= static_cast<int>(kProfileCount); ++profile) {
+            editor.SelectProfile(profile);
+            nlohmann::ordered_json entry;
+            entry["profile"] = profile;
+            entry["settings"] =
+                SettingsJson(editor, editor.Set().profiles[static_cast<std::size_t>(profile - 1)]);
+            profiles.push_back(entry);
+        }
+        out["profiles"] = profiles;
+        std::printf("%s\n", out.dump(2).c_str());
         return kExitOk;
     }
     for (int profile = 1; profile <= static_cast<int>(kProfileCount); ++profile) {
@@ -73,6 +120,43 @@ int RunDump(CliContext& context, bool json) {
         }
     }
     return kExitOk;
+}
+
+// The settings of a JSON object as KEY=VALUE words; prints what is wrong.
+bool SettingsFromJsonFile(const std::string& path, std::vector<std::string>& out) {
+    std::ifstream in(path);
+    if (!in) {
+        PrintError("cannot open '" + path + "'. Check the path and that you may read the file.");
+        return false;
+    }
+    try {
+        nlohmann::json root = nlohmann::json::parse(in);
+        if (root.is_object() && root.contains("settings")) {
+            root = root.at("settings");
+        }
+        if (!root.is_object()) {
+            PrintError("'" + path + "' holds no JSON object of settings");
+            return false;
+        }
+        for (const auto& [key, value] : root.items()) {
+            std::string text;
+            if (value.is_string()) {
+                text = value.get<std::string>();
+            } else if (value.is_boolean()) {
+                text = value.get<bool>() ? "on" : "off";
+            } else if (value.is_number_integer()) {
+                text = value.dump();
+            } else {
+                PrintError("'" + key + "' in '" + path + "' must be a whole number or a text");
+                return false;
+            }
+            out.push_back(key + "=" + text);
+        }
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        PrintError("'" + path + "' is not JSON: " + e.what());
+        return false;
+    }
 }
 
 }  // namespace
@@ -144,10 +228,20 @@ void AddProfileCommands(CLI::App& app, CliContext& context, Action& action) {
     auto assignments = std::make_shared<std::vector<std::string>>();
     set->add_option("--profile", *profile, "The profile to change (1..5; default: the active one)")
         ->check(CLI::Range(1, 5));
-    set->add_option("KEY=VALUE", *assignments, SettingKeysHelp())->required();
-    set->callback([&context, &action, profile, assignments] {
-        action = [&context, profile, assignments] {
-            return RunSet(context, *profile, *assignments);
+    set->add_option("KEY=VALUE", *assignments, SettingKeysHelp());
+    auto from = std::make_shared<std::string>();
+    set->add_option("--from", *from,
+                    "A JSON object of settings, as 'zulctl --json dump' gives one profile's "
+                    "\"settings\" (or the profile's whole object)")
+        ->type_name("FILE");
+    set->callback([&context, &action, profile, assignments, from] {
+        action = [&context, profile, assignments, from] {
+            std::vector<std::string> all;
+            if (!from->empty() && !SettingsFromJsonFile(*from, all)) {
+                return kExitUsage;
+            }
+            all.insert(all.end(), assignments->begin(), assignments->end());
+            return RunSet(context, *profile, all);
         };
     });
     AddProfileFileCommands(app, context, action);

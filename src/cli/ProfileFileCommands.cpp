@@ -43,38 +43,37 @@ int RunProShow(const std::string& file, bool json) {
         return kExitFailure;
     }
     const CurrentSettings& s = pro.settings;
-    const std::pair<const char*, std::int32_t> values[] = {
-        {"leftHanded", s.leftHanded},
-        {"wheelLines", s.wheelLines},
-        {"doubleClickLevel", s.doubleClickLevel},
-        {"pointerNotch", s.pointerNotch},
-        {"enhancePointerPrecision", s.enhancePointerPrecision},
-        {"cpi1", s.cpi1},
-        {"cpi2", s.cpi2},
-        {"reportRateHz", s.reportRate},
-        {"lcdBrightness", s.lcdBrightness},
-        {"lcdContrast", s.lcdContrast},
-        {"accelerationPercent", s.acceleration},
-        {"glidelineLevel", s.angleSnappingLevel},
-        {"steadixLevel", s.jitterCorrectionLevel},
-        {"accelerationEnabled", s.accelerationEnabled},
-        {"steadixDisabled", s.jitterCorrectionDisabled},
-        {"wheelOnePage", s.wheelOnePage},
-    };
     if (json) {
+        // The words `set` takes, as 'zulctl --json dump' gives them.
+        auto onOff = [](std::int32_t flag) { return flag != 0 ? "on" : "off"; };
         nlohmann::ordered_json out;
         out["name"] = Utf16ToUtf8(pro.name);
-        for (const auto& [key, value] : values) {
-            out[key] = value;
-        }
-        nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
+        out["cpi1"] = s.cpi1;
+        out["cpi2"] = s.cpi2;
+        out["rate"] = s.reportRate;
+        out["brightness"] = s.lcdBrightness;
+        out["contrast"] = s.lcdContrast;
+        out["accel-enabled"] = onOff(s.accelerationEnabled);
+        out["accel"] = s.acceleration;
+        out["glideline"] = s.angleSnappingLevel;
+        out["steadix-disabled"] = onOff(s.jitterCorrectionDisabled);
+        out["steadix"] = s.jitterCorrectionLevel;
+        out["handed"] = s.leftHanded != 0 ? "left" : "right";
         for (std::size_t b = 0; b < kScreenButtonCount; ++b) {
-            buttons.push_back({{"button", b + 1},
-                               {"text", Utf16ToUtf8(s.buttonTexts[b])},
-                               {"item", pro.buttons[b].item},
-                               {"macroName", Utf16ToUtf8(pro.buttons[b].macroName)}});
+            const ProFileButton& button = pro.buttons[b];
+            std::string text = Utf16ToUtf8(s.buttonTexts[b]);
+            if (button.item == kItemMacro) {
+                text = "macro:" + Utf16ToUtf8(button.macroName);
+            } else if (button.item >= 0 && button.item < kPopupItemCount) {
+                text = Utf16ToUtf8(FunctionItemText(button.item));
+            }
+            out["button" + std::to_string(b + 1)] = text;
         }
-        out["buttons"] = buttons;
+        out["wheel"] = s.wheelLines;
+        out["one-page"] = onOff(s.wheelOnePage);
+        out["double-click"] = s.doubleClickLevel;
+        out["pointer"] = s.pointerNotch;
+        out["precision"] = onOff(s.enhancePointerPrecision);
         std::printf("%s\n", out.dump(2).c_str());
         return kExitOk;
     }

@@ -223,6 +223,13 @@ bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>
         } else if (const int button = ButtonOfKey(key); button >= 0) {
             if (value.starts_with(kMacroPrefix)) {
                 const std::u16string name = Utf8ToUtf16(value.substr(kMacroPrefix.size()));
+                // The macro the button already plays (as a dump shows it) stays,
+                // whether or not the library has it.
+                const ButtonControl& shown = editor.Button(button);
+                if (shown.item == kItemMacro &&
+                    (shown.text == name || (name.empty() && shown.text == kMacroAssignedText))) {
+                    continue;
+                }
                 if (!editor.AssignMacro(button, name)) {
                     error = "the macro library has no macro '" + Utf16ToUtf8(name) +
                             "' (see 'zulctl macro list').";

@@ -1,6 +1,8 @@
 // zulctl: the command-line tool for the Quorvane Zul.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,76 @@
 #include "device/BuildConfig.h"
 
 using namespace zul::cli;
+
+namespace {
+
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// The command of `parent` nearest to a mistyped `word`; empty when none is near.
+std::string NearestCommand(const CLI::App& parent, const std::string& word) {
+    std::string best;
+    std::size_t bestDistance = 3;
+    for (const CLI::App* sub : parent.get_subcommands([](const CLI::App*) { return true; })) {
+        const std::size_t distance = EditDistance(word, sub->get_name());
+        if (distance < bestDistance || (!word.empty() && sub->get_name().starts_with(word))) {
+            bestDistance = std::min(distance, bestDistance);
+            best = sub->get_name();
+        }
+    }
+    return best;
+}
+
+// After a parse error: a word that is no command of the level it stands at
+// gets "did you mean"; true when one was said.
+bool SuggestCommand(CLI::App& app, int argc, char** argv) {
+    CLI::App* level = &app;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.starts_with("-")) {
+            if (word == "--device") {
+                ++i;  // its value
+            }
+            continue;  // an option; a value given as --option=VALUE stays with it
+        }
+        CLI::App* sub = nullptr;
+        try {
+            sub = level->get_subcommand(word);
+        } catch (const CLI::OptionNotFound&) {
+        }
+        if (sub != nullptr) {
+            level = sub;
+            continue;
+        }
+        if (level->get_subcommands([](const CLI::App*) { return true; }).empty()) {
+            return false;  // an argument of a command
+        }
+        const std::string nearest = NearestCommand(*level, word);
+        std::fprintf(stderr,
+                     "zulctl: '%s' is no command.%s%s%s Run 'zulctl help%s%s' for the commands.\n",
+                     word.c_str(), nearest.empty() ? "" : " Did you mean '", nearest.c_str(),
+                     nearest.empty() ? "" : "'?", level == &app ? "" : " ",
+                     level == &app ? "" : level->get_name().c_str());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     zul::platform::InstallDiskSync();
@@ -31,6 +103,10 @@ int main(int argc, char** argv) {
                          ->type_name("FILE");
     app.add_flag("--trace", options.trace, "Write every feature report to standard error");
     app.add_flag("--json", options.json, "Print data as JSON");
+    app.add_option("--device", options.devicePath,
+                   "The mouse to use, by the path 'zulctl list' shows (default: the first "
+                   "that answers)")
+        ->type_name("PATH");
     app.add_flag("--no-desktop", options.noDesktop,
                  "Do not apply the active profile's pointer settings to the desktop");
 
@@ -41,6 +117,28 @@ int main(int argc, char** argv) {
     AddFirmwareCommands(app, context, action);
     AddProfileCommands(app, context, action);
 
+    auto* help = app.add_subcommand("help", "Show the help of a command: zulctl help COMMAND");
+    auto helpWords = std::make_shared<std::vector<std::string>>();
+    help->add_option("COMMAND", *helpWords, "A command, e.g. set or 'macro write'");
+    help->callback([&app, &action, helpWords] {
+        action = [&app, helpWords] {
+            CLI::App* level = &app;
+            for (const std::string& word : *helpWords) {
+                try {
+                    level = level->get_subcommand(word);
+                } catch (const CLI::OptionNotFound&) {
+                    const std::string nearest = NearestCommand(*level, word);
+                    std::fprintf(stderr, "zulctl: '%s' is no command.%s%s%s\n", word.c_str(),
+                                 nearest.empty() ? "" : " Did you mean '", nearest.c_str(),
+                                 nearest.empty() ? "" : "'?");
+                    return kExitUsage;
+                }
+            }
+            std::printf("%s", level->help().c_str());
+            return kExitOk;
+        };
+    });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -50,13 +148,18 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
+        if (!SuggestCommand(app, argc, argv)) {
+            app.exit(e);
+        }
         return kExitUsage;
     }
 
     options.simulate = simulate->count() > 0;
     options.simulateFile = simulateFile;
     context.Configure(options);
+    if (help->parsed()) {
+        return action();  // needs no mouse
+    }
     if (!context.Init()) {
         return kExitFailure;
     }

@@ -71,7 +71,8 @@ bool DeviceConnection::ConnectAndLoad(bool showWait, bool readVersion, std::uint
             continue;
         }
         entry.selectedMark = 0;
-        if (!PathMatchesHardwareId(entry.path)) {
+        if (!PathMatchesHardwareId(entry.path) ||
+            (!requiredPath_.empty() && entry.path != requiredPath_)) {
             continue;
         }
         foundInterface_ = true;

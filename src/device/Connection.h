@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "device/Clock.h"
 #include "device/FirmwareVersion.h"
@@ -17,6 +18,10 @@ class DeviceConnection {
     ~DeviceConnection();
     DeviceConnection(const DeviceConnection&) = delete;
     DeviceConnection& operator=(const DeviceConnection&) = delete;
+
+    // With a path, only the interface at that identity path is tried (one
+    // mouse of several); empty: the first that answers.
+    void SetRequiredPath(std::string path) { requiredPath_ = std::move(path); }
 
     // Called when the mouse has been greeted and the first load may start.
     void SetStartProfileLoad(std::function<void()> start) { startProfileLoad_ = std::move(start); }
@@ -50,6 +55,7 @@ class DeviceConnection {
     std::function<void()> startProfileLoad_;
     bool openDenied_ = false;
     bool foundInterface_ = false;
+    std::string requiredPath_;
 };
 
 // True when `path` holds the configured hardware-id text, compared with ASCII

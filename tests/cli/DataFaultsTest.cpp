@@ -160,6 +160,42 @@ TEST_F(DataFaults, RestoreRefusesValuesSetWouldRefuse) {
     }
 }
 
+// dump --json speaks set's words: one profile's object fed back changes nothing.
+TEST_F(DataFaults, OneProfileOfJsonDumpFedBackThroughSetChangesNothing) {
+    ASSERT_EQ(Zulctl("macro list").exitCode, 0);
+    ASSERT_EQ(
+        Zulctl("macro write " + Quote(MacroFolder() / "Fire.rma") + " Fire 0x001E@0").exitCode, 0);
+    ASSERT_EQ(Sim("set --profile 2 one-page=on button4=macro:Fire handed=left glideline=3 "
+                  "accel-enabled=on accel=40 steadix-disabled=on")
+                  .exitCode,
+              0);
+    const Outcome json = Sim("--json dump");
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const nlohmann::json before = nlohmann::json::parse(json.out);
+    const std::string text = Sim("dump").out;
+    const nlohmann::json profile2 = before["profiles"][1];
+    EXPECT_EQ(profile2["settings"]["button4"], "macro:Fire");
+    EXPECT_EQ(profile2["settings"]["cpi1"], 400);
+    EXPECT_EQ(profile2["settings"]["one-page"], "on");
+
+    const auto file = dir_ / "profile2.json";
+    std::ofstream(file) << profile2.dump(2);
+    const Outcome same = Sim("set --profile 2 --from " + Quote(file));
+    ASSERT_EQ(same.exitCode, 0) << same.err;
+    EXPECT_EQ(Sim("dump").out, text);
+    EXPECT_EQ(nlohmann::json::parse(Sim("--json dump").out), before);
+
+    // The same words as KEY=VALUE make profile 4 a copy of profile 2.
+    std::string words;
+    for (const auto& [key, value] : profile2["settings"].items()) {
+        words +=
+            " '" + key + "=" + (value.is_string() ? value.get<std::string>() : value.dump()) + "'";
+    }
+    ASSERT_EQ(Sim("set --profile 4" + words).exitCode, 0);
+    const nlohmann::json after = nlohmann::json::parse(Sim("--json dump").out);
+    EXPECT_EQ(after["profiles"][3]["settings"], profile2["settings"]);
+}
+
 }  // namespace
 
 // The flash reads the version where it decides on it, and judges the upgrade

@@ -2,14 +2,15 @@
 #include "app/buttons/ShortcutAssgDlg.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include "app/buttons/ButtonsImages.h"
-#include "skin/BitmapEdit.h"
 #include "skin/BitmapListCtrl.h"
 #include "skin/BitmapMessageBox.h"
 #include "skin/PopupMenu.h"
+#include "skin/ScanCodeEditor.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
 #include "skin/SliderListCtrl.h"
@@ -94,30 +95,62 @@ void CShortcutAssgDlg::BuildKeyEmulation() {
     keyEmulation_->Open();
     reservedName_ = keyEmulation_->Name();
 
-    keyField_ = new skin::CBitmapEditCtrl(this, dlg::kKeyField);
-    keyField_->setReadOnly(true);
+    keyField_ = new skin::CScanCodeEditor(this, dlg::kKeyField, true);
+    // It shows all eight names, not one key's.
+    keyField_->setMaxLength(8 * (1 + skin::CScanCodeEditor::kMaxText));
     keyField_->setGeometry(30, 70, 300, 24);
     keyField_->setText(QString::fromStdU16String(keyEmulation_->KeyField()));
     MakeButton(dlg::kOk, QStringLiteral("OK"), QRect(65, 128, 70, 24), false);
     MakeButton(dlg::kCancel, QStringLiteral("CANCEL"), QRect(145, 128, 70, 24), false);
     MakeButton(dlg::kClear, QStringLiteral("CLEAR"), QRect(225, 128, 70, 24), false);
-    capture_ = new CScanMacro(this, dlg::kCapture, this);
-    capture_->move(0, height() - 1);
+    MakeCapture();
+}
+
+void CShortcutAssgDlg::MakeCapture() {
+    capture_ = new skin::CScanMacro(this, dlg::kCapture, this);
+    capture_->setGeometry(0, height() - 1, 1, 1);
+    capture_->installEventFilter(this);
+}
+
+void CShortcutAssgDlg::SetCapturing(bool on) {
+    if (on == capturing_ || capture_ == nullptr) {
+        return;
+    }
+    capturing_ = on;
+    capture_->setEnabled(on);
+    if (on) {
+        capture_->show();
+        capture_->lower();
+        capture_->setFocus(Qt::OtherFocusReason);
+        capture_->grabKeyboard();
+    } else {
+        capture_->releaseKeyboard();
+        capture_->clearFocus();
+        capture_->hide();
+    }
+}
+
+bool CShortcutAssgDlg::eventFilter(QObject* watched, QEvent* event) {
+    // X repeats a held key as release and press pairs; a keyboard message
+    // repeats only the press, which the recorder drops by its flag.
+    if (watched == capture_ && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        return true;
+    }
+    return SkinWnd<QDialog>::eventFilter(watched, event);
 }
 
 void CShortcutAssgDlg::showEvent(QShowEvent* event) {
     SkinWnd<QDialog>::showEvent(event);
     if (setup_.mode == DialogMode::KeyEmulationMode) {
         // The dialog records from the moment it opens.
-        capture_->SetCapturing(true);
+        SetCapturing(true);
         SetTimer(dlg::kTimerFocusCapture, kFocusCaptureMs);
     }
 }
 
 void CShortcutAssgDlg::hideEvent(QHideEvent* event) {
-    if (capture_ != nullptr) {
-        capture_->SetCapturing(false);
-    }
+    SetCapturing(false);
     SkinWnd<QDialog>::hideEvent(event);
 }
 
@@ -306,7 +339,7 @@ void CShortcutAssgDlg::Command(int id) {
 
 void CShortcutAssgDlg::OnOk() {
     if (setup_.mode == DialogMode::KeyEmulationMode) {
-        capture_->SetCapturing(false);
+        SetCapturing(false);
         keyEmulation_->Ok();
         reservedName_ = keyEmulation_->Name();
         QDialog::accept();
@@ -321,9 +354,7 @@ void CShortcutAssgDlg::OnOk() {
 }
 
 void CShortcutAssgDlg::OnCancel() {
-    if (capture_ != nullptr) {
-        capture_->SetCapturing(false);
-    }
+    SetCapturing(false);
     if (keyEmulation_) {
         keyEmulation_->Cancel();
     } else {
@@ -338,6 +369,9 @@ void CShortcutAssgDlg::reject() {
 }
 
 void CShortcutAssgDlg::OnScanKeyDown(int, int, int, std::uint16_t keyFlags) {
+    if ((keyFlags & skin::scan_flags::kScanCodeMask) == 0) {
+        return;  // a key without a scan code cannot be stored
+    }
     if (keyEmulation_) {
         if (keyEmulation_->OnScanKeyDown(keyFlags)) {
             keyField_->setText(QString::fromStdU16String(keyEmulation_->KeyField()));
@@ -350,6 +384,9 @@ void CShortcutAssgDlg::OnScanKeyDown(int, int, int, std::uint16_t keyFlags) {
 }
 
 void CShortcutAssgDlg::OnScanKeyUp(int, int, int, std::uint16_t keyFlags) {
+    if ((keyFlags & skin::scan_flags::kScanCodeMask) == 0) {
+        return;
+    }
     if (keyEmulation_) {
         keyEmulation_->OnScanKeyUp(keyFlags);
         return;

@@ -10,16 +10,16 @@
 #include <memory>
 #include <vector>
 
-#include "app/buttons/ScanMacro.h"
 #include "macro/KeyEmulationEditor.h"
 #include "macro/MacroEditor.h"
 #include "skin/HoverButton.h"
+#include "skin/ScanMacro.h"
 #include "skin/SkinWindow.h"
 
 namespace zul {
 class Clock;
 namespace skin {
-class CBitmapEditCtrl;
+class CScanCodeEditor;
 class CBitmapListCtrlV2;
 class CBitmapMessageBox;
 class CSliderListCtrlV2;
@@ -62,7 +62,7 @@ inline constexpr int kButtonCount = 9;
 
 class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
                          public skin::MessageTarget,
-                         public ScanMacroParent,
+                         public skin::ScanMacroParent,
                          public skin::HoverButtonParent {
   public:
     // Runs a message box or the key prompt; replaceable so that tests answer it.
@@ -97,8 +97,10 @@ class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
     skin::CBitmapListCtrlV2* MacroList() const { return macroList_; }
     skin::CBitmapListCtrlV2* EventList() const { return eventList_; }
     skin::CSliderListCtrlV2* Timeline() const { return timeline_; }
-    skin::CBitmapEditCtrl* KeyField() const { return keyField_; }
-    CScanMacro* Capture() const { return capture_; }
+    skin::CScanCodeEditor* KeyField() const { return keyField_; }
+    // The capture control, and whether it holds the keyboard.
+    skin::CScanMacro* Capture() const { return capture_; }
+    bool Capturing() const { return capturing_; }
     skin::CHoverButtonV2* ButtonById(int id) const;
     // The context menu while it is open.
     skin::SkinPopupMenu* ContextMenu() const { return contextMenu_.get(); }
@@ -121,12 +123,18 @@ class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Drops the releases of auto-repeat before the capture control sees them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     skin::CHoverButtonV2* MakeButton(int id, const QString& caption, QRect place, bool wide);
     skin::CHoverButtonV2* MakeToggle(int id, QPoint place);
     void BuildMacroManager();
     void BuildKeyEmulation();
+    void MakeCapture();
+    // Recording: the capture control shows (one pixel), takes the focus and
+    // the keyboard grab, so every key is the recorder's.
+    void SetCapturing(bool on);
     void Command(int id);
     void OnOk();
     void OnCancel();
@@ -168,8 +176,9 @@ class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
     skin::CBitmapListCtrlV2* macroList_ = nullptr;
     skin::CBitmapListCtrlV2* eventList_ = nullptr;
     skin::CSliderListCtrlV2* timeline_ = nullptr;
-    skin::CBitmapEditCtrl* keyField_ = nullptr;
-    CScanMacro* capture_ = nullptr;
+    skin::CScanCodeEditor* keyField_ = nullptr;
+    skin::CScanMacro* capture_ = nullptr;
+    bool capturing_ = false;
     std::unique_ptr<skin::SkinPopupMenu> contextMenu_;
 };
 

@@ -65,9 +65,7 @@ void CShortcutAssgDlg::BuildMacroManager() {
     MakeButton(dlg::kCancel, QStringLiteral("CANCEL"), QRect(392, 388, 70, 24), false);
     MakeButton(dlg::kHelp, QStringLiteral("HELP"), QRect(470, 388, 70, 24), false);
 
-    capture_ = new CScanMacro(this, dlg::kCapture, this);
-    capture_->move(0, height() - 1);
-    capture_->hide();
+    MakeCapture();
 
     titleText_ = QStringLiteral("Macro Edit");
     editor_->MacroNames();
@@ -161,11 +159,11 @@ void CShortcutAssgDlg::StartRecording(bool replace) {
     titleText_ = QStringLiteral("Macro Edit Recording");
     ShowEvents();
     update();
-    capture_->SetCapturing(true);
+    SetCapturing(true);
 }
 
 void CShortcutAssgDlg::StopRecording() {
-    capture_->SetCapturing(false);
+    SetCapturing(false);
     editor_->StopRecording();
     ButtonById(dlg::kStopRecording)->hide();
     ButtonById(dlg::kRecord)->show();

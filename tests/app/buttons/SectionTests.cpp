@@ -9,9 +9,9 @@
 #include "app/buttons/ShortcutAssgDlg.h"
 #include "config/ProFile.h"
 #include "skin/BitmapComboBox.h"
-#include "skin/BitmapEdit.h"
 #include "skin/HoverButton.h"
 #include "skin/PopupMenu.h"
+#include "skin/ScanCodeEditor.h"
 
 namespace zul::app::test {
 namespace {

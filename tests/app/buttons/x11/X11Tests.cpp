@@ -9,10 +9,10 @@
 #include "ButtonsTestSupport.h"
 #include "app/buttons/ShortcutAssgDlg.h"
 #include "skin/BitmapComboBox.h"
-#include "skin/BitmapEdit.h"
 #include "skin/BitmapListCtrl.h"
 #include "skin/HoverButton.h"
 #include "skin/PopupMenu.h"
+#include "skin/ScanCodeEditor.h"
 #include "skin/SliderListCtrl.h"
 #include "x11/XKeyboard.h"
 
@@ -64,7 +64,7 @@ class X11Tests : public QObject {
         CShortcutAssgDlg dialog(host.Window(), host.Library(), host.clock, images, setup);
         QVERIFY(ShowActive(dialog));
         QTest::mouseClick(dialog.ButtonById(dlg::kRecord), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(dialog.Capture()->Capturing());
+        QVERIFY(dialog.Capturing());
         QTRY_COMPARE(QWidget::keyboardGrabber(), static_cast<QWidget*>(dialog.Capture()));
         const unsigned keys[] = {native::kA,      native::kTab,  native::kEnter,
                                  native::kEscape, native::kF13,  native::kKpEnter,

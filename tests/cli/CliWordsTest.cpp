@@ -1,0 +1,72 @@
+// zulctl's own words: version, help, suggestions, the choice of mouse and
+// the message when there is none.
+#include <string>
+
+#include "ZulctlFixture.h"
+
+namespace {
+
+using zul::test::Outcome;
+using zul::test::ZulctlFixture;
+
+class CliWords : public ZulctlFixture {};
+
+TEST_F(CliWords, VersionHelpAndSuggestions) {
+    const Outcome version = Zulctl("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "zulctl 1.4.2\n");
+
+    const Outcome help = Zulctl("help macro write");
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    EXPECT_NE(help.out.find("Write a macro file"), std::string::npos) << help.out;
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"--simulate dupm", "'dupm' is no command. Did you mean 'dump'?"},
+        {"--simulate macro wirte", "'wirte' is no command. Did you mean 'write'?"},
+        {"help sett", "'sett' is no command. Did you mean 'set'?"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(args);
+        const Outcome run = Zulctl(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(CliWords, MiceAreNumberedAndChosenByPath) {
+    const Outcome list = Sim("--json list");
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    const nlohmann::json interfaces = nlohmann::json::parse(list.out);
+    std::string path;
+    for (const auto& entry : interfaces) {
+        EXPECT_EQ(entry["vendor"], "1209");
+        EXPECT_EQ(entry["product"], "3170");
+        if (entry["configuration"] == true) {
+            EXPECT_EQ(entry["mouse"], 1);
+            path = entry["path"];
+        }
+    }
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(Sim("--device '" + path + "' info").exitCode, 0);
+    const Outcome other = Sim("--device 'hid#vid_1209&pid_3170&mi_02#elsewhere' info");
+    EXPECT_EQ(other.exitCode, 1);
+    EXPECT_NE(other.err.find("'zulctl list'"), std::string::npos) << other.err;
+}
+
+TEST_F(CliWords, NoMouseSaysWhatToCheckOnStandardError) {
+    const Outcome run = Sim("--device 'hid#nothing' dump");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    // Without --simulate: no mouse is plugged into the test machine.
+    for (const char* command : {"info", "list", "dump"}) {
+        SCOPED_TRACE(command);
+        const Outcome real = Zulctl(command);
+        EXPECT_EQ(real.exitCode, 1);
+        EXPECT_EQ(real.out.find("No Quorvane Zul"), std::string::npos) << real.out;
+        EXPECT_NE(real.err.find("No Quorvane Zul detected!\n"), std::string::npos) << real.err;
+        EXPECT_NE(real.err.find("udev rule"), std::string::npos) << real.err;
+        EXPECT_NE(real.err.find("--simulate"), std::string::npos) << real.err;
+    }
+}
+
+}  // namespace
