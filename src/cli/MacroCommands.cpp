@@ -164,7 +164,7 @@ int RunList(bool json) {
     if (json) {
         std::printf("%s\n", out.dump(2).c_str());
     } else if (count == 0) {
-        std::printf("No macros in %s\n", library.Folder().string().c_str());
+        std::printf("No macros in %s\n", Quoted(library.Folder().string()).c_str());
     }
     return kExitOk;
 }

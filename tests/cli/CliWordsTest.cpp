@@ -69,4 +69,15 @@ TEST_F(CliWords, NoMouseSaysWhatToCheckOnStandardError) {
     }
 }
 
+// A path the tool prints can be pasted back into a shell as it stands.
+TEST_F(CliWords, PathsToPasteAreQuoted) {
+    const auto file = dir_ / "my 'old' profiles.json";
+    const Outcome backup = Sim("backup \"" + file.string() + "\"");
+    ASSERT_EQ(backup.exitCode, 0) << backup.err;
+    const std::string quoted = "'" + dir_.string() + "/my '\\''old'\\'' profiles.json'";
+    EXPECT_EQ(backup.out, "The profiles of the mouse were saved to " + quoted + ".\n");
+    const Outcome again = Sim("diff " + quoted);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+}
+
 }  // namespace
