@@ -80,4 +80,13 @@ TEST_F(CliWords, PathsToPasteAreQuoted) {
     EXPECT_EQ(again.exitCode, 0) << again.err;
 }
 
+TEST_F(CliWords, TheLeftClickGuardAndTextOnlyCommandsSaySo) {
+    const Outcome set = Sim("--json set 'button1=Right Click'");
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_NE(set.out.find("Button 1 became Left Click (it was Right Click)"), std::string::npos)
+        << set.out;
+    EXPECT_NE(set.err.find("set has no JSON form"), std::string::npos) << set.err;
+    EXPECT_NE(Sim("dump").out.find("  Button 1:                  Left Click\n"), std::string::npos);
+}
+
 }  // namespace
