@@ -80,6 +80,14 @@ std::string Printable(std::string_view utf8) {
     return out;
 }
 
+std::string Quoted(const std::string& path) {
+    std::string out = "'";
+    for (const char c : Printable(path)) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out + "'";
+}
+
 std::string Printable(std::u16string_view text) {
     return Printable(Utf16ToUtf8(text));
 }

@@ -91,6 +91,8 @@ void PrintError(const std::string& message);
 // would forge lines or recolour the terminal) are shown escaped, as \n, \t,
 // \r or \xHH (\u0080..\u009F for C1).
 std::string Printable(std::string_view utf8);
+// A path as a shell takes it to paste: in single quotes, control characters escaped.
+std::string Quoted(const std::string& path);
 std::string Printable(std::u16string_view text);
 
 }  // namespace zul::cli

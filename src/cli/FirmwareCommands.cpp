@@ -81,7 +81,7 @@ std::string RunBackupBeforeFlash(CliContext& context) {
         std::printf("Note: the mouse did not give its profiles; no backup was made.\n");
         return {};
     }
-    std::printf("The profiles were saved to %s.\n", path.c_str());
+    std::printf("The profiles were saved to %s.\n", Quoted(path).c_str());
     return path;
 }
 
@@ -90,9 +90,9 @@ void OfferBackupRestore(CliContext& context, const std::string& backupPath) {
     if (backupPath.empty()) {
         return;
     }
-    std::printf("Your profiles were saved to %s before the upgrade.\n", backupPath.c_str());
+    std::printf("Your profiles were saved to %s before the upgrade.\n", Quoted(backupPath).c_str());
     if (!AskYesNo("Put them back on the mouse now?")) {
-        std::printf("Run 'zulctl restore %s' to put them back later.\n", backupPath.c_str());
+        std::printf("Run: zulctl restore %s to put them back later.\n", Quoted(backupPath).c_str());
         return;
     }
     if (RestoreBackup(context, backupPath) == kExitOk) {
@@ -164,7 +164,7 @@ int RunImage(CliContext& /*context*/, const std::string& hexPath, const std::str
         PrintError(error + "; check the folder and the free space");
         return kExitFailure;
     }
-    std::printf("Image:           %s\n", outPath.c_str());
+    std::printf("Image:           %s\n", Quoted(outPath).c_str());
     std::printf("Size:            %zu bytes\n", kFirmwareImageSize);
     std::printf("Trailer CRC:     0x%04X over 0x%04X bytes\n", image->TrailerCrc(),
                 image->TrailerLength());

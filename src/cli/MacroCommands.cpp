@@ -9,6 +9,7 @@
 
 #include "cli/CliCommands.h"
 #include "device/Cp1252.h"
+#include "macro/KeyTables.h"
 #include "macro/MacroLibrary.h"
 #include "macro/MacroList.h"
 #include "macro/RmaFile.h"
@@ -75,32 +76,125 @@ int RunShow(bool json, const std::string& file) {
     return kExitOk;
 }
 
-// "0x001E@100": an event word in hex and its offset in milliseconds.
-bool ParseEvent(const std::string& text, MacroEvent& event, std::uint32_t& ms) {
-    const auto at = text.find('@');
-    if (at == std::string::npos) {
-        return false;
-    }
-    std::string word = text.substr(0, at);
+// A key or mouse event by its name as the editor shows it ("A", "Left Button
+// Down"), or a hex word ("0x001E"); "-up" after a key name is its release.
+bool ParseEventWord(const std::string& word, MacroEvent& event) {
     if (word.starts_with("0x") || word.starts_with("0X")) {
-        word = word.substr(2);
+        unsigned value = 0;
+        const auto [end, error] =
+            std::from_chars(word.data() + 2, word.data() + word.size(), value, 16);
+        if (word.size() == 2 || error != std::errc() || end != word.data() + word.size() ||
+            value > 0xFFFF) {
+            return false;
+        }
+        event = static_cast<MacroEvent>(value);
+        return true;
     }
-    const std::string time = text.substr(at + 1);
-    unsigned value = 0;
-    const auto [wordEnd, wordError] =
-        std::from_chars(word.data(), word.data() + word.size(), value, 16);
-    const auto [timeEnd, timeError] = std::from_chars(time.data(), time.data() + time.size(), ms);
-    if (word.empty() || time.empty() || wordError != std::errc() || timeError != std::errc() ||
-        wordEnd != word.data() + word.size() || timeEnd != time.data() + time.size() ||
-        value > 0xFFFF) {
-        return false;
+    std::string name = word;
+    bool release = false;
+    if (name.size() > 3 && name.ends_with("-up")) {
+        name.resize(name.size() - 3);
+        release = true;
     }
-    event = static_cast<MacroEvent>(value);
+    if (const MacroEvent key = KeyNameToCode(Utf8ToUtf16(name)); key != 0) {
+        event = static_cast<MacroEvent>(key | (release ? kReleaseBit : 0));
+        return true;
+    }
+    if (const MacroEvent mouse = MouseTextToCode(Utf8ToUtf16(word)); mouse != 0) {
+        event = mouse;
+        return true;
+    }
+    return false;
+}
+
+// The words of a macro: "EVENT@MS" (the event at MS milliseconds), or the
+// editor's words in order: "press:KEY", "release:KEY", "mouse:TEXT" at the
+// time reached, and "pause:SECONDS" to move on.
+bool ParseMacroWords(const std::vector<std::string>& words, MacroEntry& entry, std::string& error) {
+    std::uint32_t now = 0;
+    std::size_t count = 0;
+    for (const std::string& word : words) {
+        MacroEvent event = 0;
+        std::uint32_t ms = now;
+        bool isEvent = true;
+        if (word.starts_with("pause:")) {
+            const std::string seconds = word.substr(6);
+            double value = -1;
+            const auto [end, parseError] =
+                std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+            if (seconds.empty() || parseError != std::errc() ||
+                end != seconds.data() + seconds.size() || !(value >= 0) || value > 65.535) {
+                error = "'" + word + "': a pause is 0 to 65.535 seconds, e.g. pause:0.100";
+                return false;
+            }
+            now += static_cast<std::uint32_t>(value * 1000 + 0.5);
+            isEvent = false;
+        } else if (word.starts_with("press:") || word.starts_with("release:")) {
+            const bool press = word.starts_with("press:");
+            const MacroEvent key = KeyNameToCode(Utf8ToUtf16(word.substr(press ? 6 : 8)));
+            if (key == 0) {
+                error = "'" + word + "': no key has that name (names as 'macro show' prints them)";
+                return false;
+            }
+            event = static_cast<MacroEvent>(key | (press ? 0 : kReleaseBit));
+        } else if (word.starts_with("mouse:")) {
+            event = MouseTextToCode(Utf8ToUtf16(word.substr(6)));
+            if (event == 0) {
+                error = "'" + word + "': no mouse event has that name, e.g. 'mouse:Wheel Up'";
+                return false;
+            }
+        } else {
+            const auto at = word.rfind('@');
+            const std::string time = at == std::string::npos ? "" : word.substr(at + 1);
+            const auto [end, timeError] =
+                std::from_chars(time.data(), time.data() + time.size(), ms);
+            if (at == std::string::npos || time.empty() || timeError != std::errc() ||
+                end != time.data() + time.size() || !ParseEventWord(word.substr(0, at), event)) {
+                error = "'" + word +
+                        "' is no event: write a key name or hex word and its time in "
+                        "milliseconds (A@0, A-up@100, 0x001E@0), or press:A pause:0.100 "
+                        "release:A";
+                return false;
+            }
+            now = ms;
+        }
+        if (!isEvent) {
+            continue;
+        }
+        if (count >= kMaxMacroEvents) {
+            error = "a macro holds at most 200 events";
+            return false;
+        }
+        if (ms > kMaxMacroDurationMs || (count > 0 && ms < entry.offsets[count - 1])) {
+            error = "'" + word + "': times must not decrease and stay within 65535 ms";
+            return false;
+        }
+        entry.events[count] = event;
+        entry.offsets[count] = static_cast<TimeOffset>(ms);
+        ++count;
+    }
+    entry.eventCount = static_cast<std::uint16_t>(count);
     return true;
 }
 
-int RunWrite(const std::string& file, const std::string& name,
-             const std::vector<std::string>& events) {
+int RunWrite(const std::string& target, const std::string& name,
+             const std::vector<std::string>& words) {
+    if (!target.ends_with(".rma")) {
+        PrintError("'" + target +
+                   "' does not end in .rma; a macro file does. Nothing was written.");
+        return kExitUsage;
+    }
+    std::filesystem::path file = target;
+    if (target.find('/') == std::string::npos) {
+        // A bare name goes into the macro library.
+        const std::filesystem::path data = platform::UserDataFolder();
+        MacroLibrary library(data / "MacroSet");
+        if (data.empty() || !library.EnsureFolder()) {
+            PrintError("cannot find or make the macro folder; set HOME or XDG_DATA_HOME");
+            return kExitFailure;
+        }
+        file = library.Folder() / target;
+    }
     MacroEntry entry;
     entry.name = Utf8ToUtf16(name);
     if (!IsValidMacroName(entry.name)) {
@@ -109,30 +203,18 @@ int RunWrite(const std::string& file, const std::string& name,
             "bytes), without '/', '\\' or control characters, and not '.' or '..'");
         return kExitUsage;
     }
-    if (events.size() > kMaxMacroEvents) {
-        PrintError("a macro holds at most 200 events");
+    std::string error;
+    if (!ParseMacroWords(words, entry, error)) {
+        PrintError(error + ". Nothing was written.");
         return kExitUsage;
     }
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        std::uint32_t ms = 0;
-        if (!ParseEvent(events[i], entry.events[i], ms)) {
-            PrintError("'" + events[i] +
-                       "' is no event: write a hex word and its time in "
-                       "milliseconds, for example 0x001E@0");
-            return kExitUsage;
-        }
-        if (ms > kMaxMacroDurationMs || (i > 0 && ms < entry.offsets[i - 1])) {
-            PrintError("'" + events[i] + "': times must not decrease and stay within 65535 ms");
-            return kExitUsage;
-        }
-        entry.offsets[i] = static_cast<TimeOffset>(ms);
-    }
-    entry.eventCount = static_cast<std::uint16_t>(events.size());
     if (!WriteMacroFile(file, entry)) {
-        PrintError("cannot write " + file +
+        PrintError("cannot write " + Quoted(file.string()) +
                    ". Check that the folder exists and that you may write to it.");
         return kExitFailure;
     }
+    std::printf("Macro %s (%u event%s) written to %s.\n", Printable(name).c_str(), entry.eventCount,
+                entry.eventCount == 1 ? "" : "s", Quoted(file.string()).c_str());
     return kExitOk;
 }
 
@@ -157,14 +239,14 @@ int RunList(bool json) {
         if (json) {
             out.push_back({{"name", name}, {"eventCount", entry.eventCount}});
         } else {
-            std::printf("%3zu  %-40s %3u events\n", i + 1, Printable(name).c_str(),
-                        entry.eventCount);
+            std::printf("%3zu  %-40s %3u event%s\n", i + 1, Printable(name).c_str(),
+                        entry.eventCount, entry.eventCount == 1 ? "" : "s");
         }
     }
     if (json) {
         std::printf("%s\n", out.dump(2).c_str());
     } else if (count == 0) {
-        std::printf("No macros in %s\n", library.Folder().string().c_str());
+        std::printf("No macros in %s\n", Quoted(library.Folder().string()).c_str());
     }
     return kExitOk;
 }
@@ -188,9 +270,14 @@ void AddMacroCommands(CLI::App& app, CliContext& context, Action& action) {
     auto target = std::make_shared<std::string>();
     auto name = std::make_shared<std::string>();
     auto events = std::make_shared<std::vector<std::string>>();
-    write->add_option("FILE", *target, "The .rma file to write")->required();
+    write
+        ->add_option("FILE", *target,
+                     "The .rma file to write; a bare name (Fire.rma) goes into the library")
+        ->required();
     write->add_option("NAME", *name, "The macro's name")->required();
-    write->add_option("EVENT@MS", *events, "Events as hex words with their time, e.g. 0x001E@0");
+    write->add_option("EVENT", *events,
+                      "Events at their time in ms (A@0 A-up@100, 0x001E@0), or the editor's "
+                      "words in order (press:A pause:0.100 release:A, mouse:'Wheel Up')");
     write->callback([&action, target, name, events] {
         action = [target, name, events] { return RunWrite(*target, *name, *events); };
     });

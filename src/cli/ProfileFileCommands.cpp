@@ -117,7 +117,7 @@ int RunExport(CliContext& context, int profile, const std::string& file) {
                    ". Check the folder and that you may write to it.");
         return kExitFailure;
     }
-    std::printf("Profile %d saved to %s.\n", profile, file.c_str());
+    std::printf("Profile %d saved to %s.\n", profile, Quoted(file).c_str());
     return kExitOk;
 }
 
@@ -149,7 +149,8 @@ int RunImport(CliContext& context, int profile, const std::string& file) {
     if (!session.SaveSet(*toWrite)) {
         return kExitFailure;
     }
-    std::printf("%s loaded into profile %d and saved to the mouse.\n", file.c_str(), profile);
+    std::printf("%s loaded into profile %d and saved to the mouse.\n", Quoted(file).c_str(),
+                profile);
     return kExitOk;
 }
 
@@ -157,14 +158,14 @@ int RunBackup(CliContext& context, const std::string& file) {
     if (!WriteBackup(context, file)) {
         return kExitFailure;
     }
-    std::printf("The profiles of the mouse were saved to %s.\n", file.c_str());
+    std::printf("The profiles of the mouse were saved to %s.\n", Quoted(file).c_str());
     return kExitOk;
 }
 
 int RunRestore(CliContext& context, const std::string& file) {
     const int result = RestoreBackup(context, file);
     if (result == kExitOk) {
-        std::printf("The profiles of %s were written to the mouse.\n", file.c_str());
+        std::printf("The profiles of %s were written to the mouse.\n", Quoted(file).c_str());
     }
     return result;
 }
@@ -185,10 +186,10 @@ int RunDiff(CliContext& context, const std::string& file) {
         std::printf("%s\n", Printable(line).c_str());
     }
     if (lines.empty()) {
-        std::printf("The mouse holds the profiles of %s.\n", file.c_str());
+        std::printf("The mouse holds the profiles of %s.\n", Quoted(file).c_str());
         return kExitOk;
     }
-    std::printf("(values: %s -> mouse)\n", file.c_str());
+    std::printf("(values: %s -> mouse)\n", Quoted(file).c_str());
     return kExitDifferent;
 }
 

@@ -74,10 +74,6 @@ bool ProfileSession::Load(bool requireCurrentFirmware) {
     return true;
 }
 
-bool ProfileSession::Save() {
-    return SaveSet(editor_->Set());
-}
-
 bool ProfileSession::SaveSet(const DeviceProfileSet& set) {
     bool pointerOk = true;
     int applied = -1;

@@ -25,9 +25,6 @@ class ProfileSession {
     int MouseActiveProfile() const { return mouseActive_; }
     // The profile set as the mouse gave it, before the model showed it.
     const DeviceProfileSet& Loaded() const { return *loaded_; }
-    // Writes the model's profile set with the save sequence, then applies the
-    // active profile's pointer settings. Prints failures; false on failure.
-    bool Save();
     // Saves `set` as it is. The active profile's four pointer settings, all
     // from its record, go to the desktop unless --no-desktop; says which.
     bool SaveSet(const DeviceProfileSet& set);

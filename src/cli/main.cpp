@@ -157,6 +157,20 @@ int main(int argc, char** argv) {
     options.simulate = simulate->count() > 0;
     options.simulateFile = simulateFile;
     context.Configure(options);
+    if (options.json) {
+        // The commands whose output is a message, not data, say so.
+        const CLI::App* command = &app;
+        while (!command->get_subcommands().empty()) {
+            command = command->get_subcommands().front();
+        }
+        static const char* const kTextOnly[] = {"name",   "set",   "backup", "restore", "export",
+                                                "import", "image", "flash",  "write",   "help"};
+        for (const char* name : kTextOnly) {
+            if (command->get_name() == name) {
+                std::fprintf(stderr, "zulctl: %s has no JSON form; it prints text.\n", name);
+            }
+        }
+    }
     if (help->parsed()) {
         return action();  // needs no mouse
     }

@@ -69,4 +69,24 @@ TEST_F(CliWords, NoMouseSaysWhatToCheckOnStandardError) {
     }
 }
 
+// A path the tool prints can be pasted back into a shell as it stands.
+TEST_F(CliWords, PathsToPasteAreQuoted) {
+    const auto file = dir_ / "my 'old' profiles.json";
+    const Outcome backup = Sim("backup \"" + file.string() + "\"");
+    ASSERT_EQ(backup.exitCode, 0) << backup.err;
+    const std::string quoted = "'" + dir_.string() + "/my '\\''old'\\'' profiles.json'";
+    EXPECT_EQ(backup.out, "The profiles of the mouse were saved to " + quoted + ".\n");
+    const Outcome again = Sim("diff " + quoted);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+}
+
+TEST_F(CliWords, TheLeftClickGuardAndTextOnlyCommandsSaySo) {
+    const Outcome set = Sim("--json set 'button1=Right Click'");
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_NE(set.out.find("Button 1 became Left Click (it was Right Click)"), std::string::npos)
+        << set.out;
+    EXPECT_NE(set.err.find("set has no JSON form"), std::string::npos) << set.err;
+    EXPECT_NE(Sim("dump").out.find("  Button 1:                  Left Click\n"), std::string::npos);
+}
+
 }  // namespace

@@ -72,6 +72,39 @@ TEST_F(MacroCli, BadInputIsAUsageErrorAndForeignFilesAFailure) {
     EXPECT_EQ(Zulctl(folder.Path(), "macro show " + Quote(folder.Path() / "none.rma")).exitCode, 1);
 }
 
+// Key names and the editor's words, a bare file name into the library, and
+// refusals for unknown words and files that are no .rma.
+TEST_F(MacroCli, WriteTakesTheEditorsWordsAndABareNameGoesToTheLibrary) {
+    ASSERT_EQ(Zulctl(folder.Path(), "macro write Fire.rma Fire A@0 A-up@100").exitCode, 0);
+    ASSERT_EQ(Zulctl(folder.Path(),
+                     "macro write Tap.rma Tap press:A pause:0.100 release:A 'mouse:Wheel Up'")
+                  .exitCode,
+              0);
+    ASSERT_EQ(Zulctl(folder.Path(), "macro write One.rma One 0x001E@0").exitCode, 0);
+    const CliRun show = Zulctl(folder.Path(), "macro show " + Quote(macros / "Tap.rma"));
+    EXPECT_EQ(show.output,
+              "Name: Tap\nEvents: 3\n"
+              "  press    A\n"
+              "  pause    0.100 sec delay\n"
+              "  release  A\n"
+              "  mouse    Wheel Up\n");
+    const CliRun fire = Zulctl(folder.Path(), "macro show " + Quote(macros / "Fire.rma"));
+    EXPECT_NE(fire.output.find("  press    A\n  pause    0.100 sec delay\n  release  A\n"),
+              std::string::npos)
+        << fire.output;
+    const CliRun list = Zulctl(folder.Path(), "macro list");
+    EXPECT_NE(list.output.find("  1 event\n"), std::string::npos) << list.output;
+
+    for (const char* refused : {"macro write X.rma X bogus@0", "macro write X.rma X press:Nokey",
+                                "macro write X.rma X pause:-1", "macro write X.txt X A@0"}) {
+        SCOPED_TRACE(refused);
+        const CliRun run = Zulctl(folder.Path(), refused);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find("Nothing was written"), std::string::npos) << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(macros / "X.rma"));
+}
+
 // Names that could never be saved, or that would forge output lines or
 // recolour the terminal, do not enter; names from files are printed escaped.
 TEST_F(MacroCli, NamesBeyondAFileNameOrWithControlCharactersAreRefusedAndShownEscaped) {
