@@ -4,8 +4,8 @@ _zulctl() {
     local cur prev words cword
     _init_completion -s || return
 
-    local commands="list info name dump set profile pro backup restore diff macro firmware"
-    local global="--simulate --trace --json --help"
+    local commands="list info name dump set profile pro backup restore diff macro firmware help"
+    local global="--simulate --trace --json --device --no-desktop --help --version"
     local keys="cpi1= cpi2= rate= brightness= contrast= accel= accel-enabled= glideline=
         steadix= steadix-disabled= handed= button1= button2= button3= button4= button5=
         button6= button7= button8= button9= wheel= one-page= double-click= pointer=
@@ -21,7 +21,7 @@ _zulctl() {
                     command=${words[i]}
                 elif [[ -z $sub && $command == @(profile|pro|macro|firmware) ]]; then
                     sub=${words[i]}
-                elif [[ ${words[i - 1]} != @(--profile|--hex|--out) ]]; then
+                elif [[ ${words[i - 1]} != @(--profile|--hex|--out|--device|--from) ]]; then
                     nargs=$((nargs + 1))
                 fi
                 ;;
@@ -44,6 +44,14 @@ _zulctl() {
             _filedir
             return
             ;;
+        --from)
+            _filedir json
+            return
+            ;;
+        --device)
+            # The paths zulctl list shows.
+            return
+            ;;
     esac
     if [[ $cur == --simulate=* ]]; then
         cur=${cur#--simulate=}
@@ -54,7 +62,7 @@ _zulctl() {
         local options=$global
         case $command in
             dump | pro | macro) options+=" --json" ;;
-            set) options+=" --profile" ;;
+            set) options+=" --profile --from" ;;
             firmware) [[ $sub == image ]] && options+=" --hex --out"
                 [[ $sub == flash ]] && options+=" --yes" ;;
         esac
@@ -70,6 +78,9 @@ _zulctl() {
     case $command in
         "")
             COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+            ;;
+        help)
+            ((nargs == 0)) && COMPREPLY=($(compgen -W "$commands" -- "$cur"))
             ;;
         name)
             ((nargs == 0)) && COMPREPLY=($(compgen -W "1 2 3 4 5" -- "$cur"))

@@ -26,12 +26,13 @@ expect() {
     fi
 }
 
-expect "zulctl " "backup diff dump firmware info list macro name pro profile restore set"
+expect "zulctl " "backup diff dump firmware help info list macro name pro profile restore set"
+expect "zulctl help ma" "macro"
 expect "zulctl fi" "firmware"
 expect "zulctl --json pro" "pro profile"
 expect "zulctl firmware " "check flash image"
-expect "zulctl firmware flash -" "--help --json --simulate --trace --yes"
-expect "zulctl firmware image --" "--help --hex --json --out --simulate --trace"
+expect "zulctl firmware flash -" "--device --help --json --no-desktop --simulate --trace --version --yes"
+expect "zulctl firmware image --" "--device --help --hex --json --no-desktop --out --simulate --trace --version"
 expect "zulctl macro " "list show write"
 expect "zulctl profile " "export import"
 expect "zulctl profile export " "1 2 3 4 5"
