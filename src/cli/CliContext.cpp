@@ -134,22 +134,8 @@ bool CliContext::Init() {
 }
 
 void CliContext::WarnAboutOtherHolders() {
-    std::vector<HidDeviceInfo> interfaces;
-    if (backend_->Enumerate(interfaces) != 0) {
-        return;
-    }
-    for (const HidDeviceInfo& info : interfaces) {
-        if (!PathMatchesHardwareId(info.path)) {
-            continue;
-        }
-        const std::string node = DeviceNodeFromPath(info.path);
-        const auto holders = platform::OtherHolders(node);
-        if (!holders.empty()) {
-            PrintError("warning: " + node + " is held open by " +
-                       platform::DescribeHolders(holders) +
-                       "; two programs talking to the mouse at once spoil each other's "
-                       "commands. Close it if this command fails.");
-        }
+    for (const std::string& warning : platform::MouseHolderWarnings(*backend_)) {
+        PrintError("warning: " + warning + " Close it if this command fails.");
     }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/OtherHolders.h"
 
+#include "device/Connection.h"
+#include "device/HidBackend.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +81,27 @@ std::string DescribeHolders(const std::vector<NodeHolder>& holders) {
         text += holder.name + " (pid " + std::to_string(holder.pid) + ")";
     }
     return text;
+}
+
+std::vector<std::string> MouseHolderWarnings(HidBackend& backend) {
+    std::vector<std::string> warnings;
+    std::vector<HidDeviceInfo> interfaces;
+    if (backend.Enumerate(interfaces) != 0) {
+        return warnings;
+    }
+    for (const HidDeviceInfo& info : interfaces) {
+        if (!PathMatchesHardwareId(info.path)) {
+            continue;
+        }
+        const std::string node = DeviceNodeFromPath(info.path);
+        const auto holders = OtherHolders(node);
+        if (!holders.empty()) {
+            warnings.push_back(node + " is held open by " + DescribeHolders(holders) +
+                               "; two programs talking to the mouse at once spoil each "
+                               "other's commands.");
+        }
+    }
+    return warnings;
 }
 
 }  // namespace zul::platform

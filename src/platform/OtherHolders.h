@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace zul {
+class HidBackend;
+}
+
 namespace zul::platform {
 
 struct NodeHolder {
@@ -23,5 +27,9 @@ std::vector<NodeHolder> OtherHolders(const std::string& nodePath);
 
 // "NAME (pid N), NAME (pid M)"; empty for no holders.
 std::string DescribeHolders(const std::vector<NodeHolder>& holders);
+
+// One warning for each of the mouse's interfaces that another process holds
+// open: "NODE is held open by NAME (pid N); two programs ...".
+std::vector<std::string> MouseHolderWarnings(HidBackend& backend);
 
 }  // namespace zul::platform

@@ -45,10 +45,10 @@ endif()
 
 set(root ${WORK}/root)
 run(${DPKG_DEB} -x ${debs} ${root})
-execute_process(COMMAND ${root}/usr/bin/zulctl --help RESULT_VARIABLE rc OUTPUT_VARIABLE out
+execute_process(COMMAND ${root}/usr/bin/zulctl --version RESULT_VARIABLE rc OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "Usage: zulctl \\[OPTIONS\\] SUBCOMMAND")
-    message(FATAL_ERROR "zulctl from the package did not print its usage (${rc}):\n${out}${err}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^zulctl [0-9]+\\.[0-9]+\\.[0-9]+")
+    message(FATAL_ERROR "zulctl from the package did not print its version (${rc}):\n${out}${err}")
 endif()
 if(WITH_PROGRAM AND NOT EXISTS ${root}/usr/bin/zul-config)
     message(FATAL_ERROR "the package lacks zul-config")

@@ -18,17 +18,16 @@
 #include "device/ProcessFlags.h"
 #include "device/TraceBackend.h"
 #include "macro/MacroLibrary.h"
+#include "platform/DiskSync.h"
 #include "platform/HidapiBackend.h"
+#include "platform/OtherHolders.h"
 #include "platform/Paths.h"
+#include "platform/ResourceLibrary.h"
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
 #include "skin/HoverButton.h"
 #include "upgrade/FirmwareTransfer.h"
-
-#ifndef ZUL_LIBRARY_DIR
-#define ZUL_LIBRARY_DIR "/usr/local/lib/quorvane-zul"
-#endif
 
 namespace zul::app {
 
@@ -76,6 +75,9 @@ bool MakeDevices(const ShellOptions& options, Devices& devices) {
         devices.stateFile = options.simulateFile;
     } else {
         devices.base = std::make_unique<platform::HidapiBackend>();
+        for (const std::string& warning : platform::MouseHolderWarnings(*devices.base)) {
+            std::fprintf(stderr, "zul-config: warning: %s\n", warning.c_str());
+        }
     }
     devices.backend = devices.base.get();
     if (options.trace) {
@@ -165,18 +167,17 @@ void ArmScreenshots(const ShellOptions& options, RARIvorodAro& window) {
 }  // namespace
 
 QStringList LibraryFolders() {
-    const QString here = QCoreApplication::applicationDirPath();
-    QStringList folders{here};
-    const QString relative = QDir(here).absoluteFilePath(QStringLiteral("../lib/quorvane-zul"));
-    const QString installed = QString::fromLatin1(ZUL_LIBRARY_DIR);
-    folders << QDir::cleanPath(installed);
-    if (QDir::cleanPath(relative) != QDir::cleanPath(installed)) {
-        folders << QDir::cleanPath(relative);
+    QStringList folders;
+    for (const auto& folder : platform::ResourceLibraryFolders()) {
+        folders << QString::fromStdString(folder.string());
     }
     return folders;
 }
 
 int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_point start) {
+    // Macro files, profile files and the virtual mouse's state reach the disk
+    // before they replace the old ones.
+    platform::InstallDiskSync();
     SingleInstance instance;
     if (instance.AskRunningCopy()) {
         return 0;

@@ -10,7 +10,7 @@
 namespace zul::app {
 
 // Where the device resource library is looked for: beside the program, then
-// in the installed library folder.
+// in the installed library folders (platform::ResourceLibraryFolders).
 QStringList LibraryFolders();
 
 // Runs the program with `options`; a QApplication must exist. `start` is when
