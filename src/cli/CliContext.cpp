@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "device/Connection.h"
 #include "device/TraceBackend.h"
 #include "platform/HidapiBackend.h"
+#include "platform/OtherHolders.h"
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
@@ -73,7 +75,30 @@ bool CliContext::Init() {
     return true;
 }
 
+void CliContext::WarnAboutOtherHolders() {
+    std::vector<HidDeviceInfo> interfaces;
+    if (backend_->Enumerate(interfaces) != 0) {
+        return;
+    }
+    for (const HidDeviceInfo& info : interfaces) {
+        if (!PathMatchesHardwareId(info.path)) {
+            continue;
+        }
+        const std::string node = DeviceNodeFromPath(info.path);
+        const auto holders = platform::OtherHolders(node);
+        if (!holders.empty()) {
+            PrintError("warning: " + node + " is held open by " +
+                       platform::DescribeHolders(holders) +
+                       "; two programs talking to the mouse at once spoil each other's "
+                       "commands. Close it if this command fails.");
+        }
+    }
+}
+
 bool CliContext::Connect() {
+    if (!options_.simulate) {
+        WarnAboutOtherHolders();
+    }
     if (connection_->ConnectAndLoad(false, true, 0)) {
         return true;
     }

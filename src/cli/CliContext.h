@@ -59,6 +59,10 @@ class CliContext {
     int Finish(int exitCode);
 
   private:
+    // Names on stderr every other process that holds the mouse's
+    // configuration interface open.
+    void WarnAboutOtherHolders();
+
     CliOptions options_;
     std::unique_ptr<platform::FileLock> stateLock_;
     bool finished_ = false;

@@ -195,8 +195,11 @@ class TerminalHost final : public VersionCheckHost {
         }
         // Device changes are watched from before the download starts: a
         // mouse that restarts quickly must not slip past the watcher.
-        platform::DeviceWatcher watcher(context_.Backend(),
-                                        [&flow](const DeviceChange& c) { flow.Deliver(c); });
+        // udev does not see the virtual mouse: it is polled.
+        platform::DeviceWatcher watcher(
+            context_.Backend(), [&flow](const DeviceChange& c) { flow.Deliver(c); },
+            context_.Options().simulate ? platform::WatchSource::kPolling
+                                        : platform::WatchSource::kSystem);
         flow.Accept();
         Drive(flow, watcher);
         succeeded_ = flow.Succeeded();
@@ -212,7 +215,6 @@ class TerminalHost final : public VersionCheckHost {
     void Drive(UpgradeFlow& flow, platform::DeviceWatcher& watcher) {
         Clock& clock = context_.GetClock();
         const std::uint64_t giveUpMs = clock.NowMs() + 10 * 60 * 1000;
-        std::uint64_t nextPoll = 0;
         std::uint64_t unpluggedAt = 0;
         int shownChanges = flow.ChangeCount();
         std::printf("%s\n", Plain(flow.Text()).c_str());
@@ -223,11 +225,7 @@ class TerminalHost final : public VersionCheckHost {
                 shownProgress = flow.Progress();
                 DrawProgress(shownProgress, flow.ProgressMax());
             }
-            const std::uint64_t now = clock.NowMs();
-            if (now >= nextPoll) {
-                watcher.PollOnce();
-                nextPoll = now + kDeviceWatchIntervalMs;
-            }
+            watcher.Check(clock.NowMs());
             flow.FireDueTimers();
             ShowChanges(flow, shownChanges, shownProgress);
             SimulateTheUser(flow, unpluggedAt);

@@ -1,10 +1,15 @@
-// Arrival and removal notifications for HID interfaces, by polling the
-// backend's enumeration at most 250 ms apart. Works with any HidBackend.
+// Arrival and removal notifications for HID interfaces. Where udev runs, its
+// monitor says when a hidraw node came or went and the backend is enumerated
+// then; elsewhere (containers, tests, the virtual mouse) the backend's
+// enumeration is polled at most 250 ms apart. Works with any HidBackend.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -12,35 +17,63 @@
 
 namespace zul::platform {
 
+class UdevMonitor;
+
+// What tells the watcher that something changed.
+enum class WatchSource {
+    kSystem,   // udev's monitor when udev runs, else polling
+    kPolling,  // polling only: backends that udev does not see (the virtual mouse)
+    kUdev,     // udev's monitor even where udev is not seen to run (a mocked /sys)
+};
+
 class DeviceWatcher {
   public:
     using Callback = std::function<void(const DeviceChange&)>;
 
     // The interfaces present now are the starting point; they are not reported.
-    DeviceWatcher(HidBackend& backend, Callback callback);
+    DeviceWatcher(HidBackend& backend, Callback callback,
+                  WatchSource source = WatchSource::kSystem);
     ~DeviceWatcher();  // stops the thread
     DeviceWatcher(const DeviceWatcher&) = delete;
     DeviceWatcher& operator=(const DeviceWatcher&) = delete;
 
-    // One poll on the caller's thread; the callback runs before it returns.
-    // For callers that keep their own timer, and for tests.
+    // True when udev's monitor drives the watcher; false when it polls.
+    bool UsesUdev() const { return monitor_ != nullptr; }
+
+    // One enumeration on the caller's thread; the callback runs before it returns.
     void PollOnce();
 
-    // Polls on a thread of its own; the callback runs on that thread.
+    // For callers that run their own loop: the callback runs on the caller's
+    // thread before it returns. With udev, enumerates once if the monitor has
+    // seen a hidraw node come or go since the last call, and never waits;
+    // when polling, enumerates when nowMs has reached the next poll
+    // (kDeviceWatchIntervalMs after the last).
+    void Check(std::uint64_t nowMs);
+
+    // Watches on a thread of its own; the callback runs on that thread. The
+    // interval applies to polling only. Check and Start are not used together.
     void Start(unsigned intervalMs = kDeviceWatchIntervalMs);
     void Stop();
 
   private:
-    void Run(unsigned intervalMs);
+    void RunPolling(unsigned intervalMs);
+    void RunMonitor();
+    // Reads the monitor's waiting events; on any, reports the nodes removed
+    // and enumerates once.
+    void HandleMonitorEvents();
 
     std::mutex pollMutex_;  // one poll at a time
     DeviceWatch watch_;
     Callback callback_;
     std::vector<DeviceChange> changes_;
+    std::unique_ptr<UdevMonitor> monitor_;
+    std::vector<std::string> removedNodes_;
+    std::uint64_t nextPollMs_ = 0;
 
     std::mutex stopMutex_;
     std::condition_variable stopSignal_;
     bool stopping_ = false;
+    int wakeFd_ = -1;  // wakes the monitor's thread to stop
     std::thread thread_;
 };
 

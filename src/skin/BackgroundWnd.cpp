@@ -58,11 +58,9 @@ void CBackgroundWndV2::paintEvent(QPaintEvent*) {
             painter.drawText(textRects_[i], Qt::AlignLeft | Qt::AlignVCenter, texts_[i]);
         }
     }
-    for (const QPointer<QWidget>& child : children_) {
-        if (child) {
-            child->update();
-        }
-    }
+    // Child controls repaint over the background by themselves: Qt paints a
+    // parent's region before its children. Asking them to repaint from here
+    // would repaint this window again, for ever.
 }
 
 }  // namespace zul::skin

@@ -21,8 +21,10 @@ class CBackgroundWndV2 : public SkinWnd<QWidget> {
         stretch_ = on;
         update();
     }
-    // Controls repainted over the background after each paint.
+    // Controls that stand on the background. Qt repaints them over it after
+    // every paint of the background; the list is kept for owners that walk it.
     void RegisterChild(QWidget* control) { children_.emplace_back(control); }
+    int RegisteredChildren() const { return static_cast<int>(children_.size()); }
     // Two text lines drawn on the background (bold "Arial" 14, white).
     void SetTexts(const QString& first, const QRect& firstRect, const QString& second = {},
                   const QRect& secondRect = {});

@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
 #include <memory>
 
 #include "skin/BitmapSlider.h"
@@ -24,30 +28,111 @@ CBitmapEditCtrl::CBitmapEditCtrl(QWidget* parent, int controlId) : SkinWnd<QLine
 }
 
 bool CBitmapEditCtrl::ParseValue(const QString& text, int width, float& value) {
-    static constexpr const char* kFormats[] = {"%4f", "%1f", "%2f", "%3f", "%4f", "%5f",
-                                               "%6f", "%7f", "%8f", "%9f", "%10f"};
-    const char* format = width >= 1 && width <= 10 ? kFormats[width] : kFormats[0];
+    const int limit = width >= 1 && width <= 10 ? width : 4;
     const QByteArray bytes = text.toLatin1();
-    float parsed = 0.0f;
-    if (std::sscanf(bytes.constData(), format, &parsed) != 1) {
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    while (p < end && std::isspace(static_cast<unsigned char>(*p))) {
+        ++p;
+    }
+    end = std::min(end, p + limit);
+    // The longest prefix that reads as [sign] digits [. digits] [e [sign] digits].
+    const char* q = p;
+    bool negative = false;
+    if (q < end && (*q == '+' || *q == '-')) {
+        negative = *q == '-';
+        ++q;
+    }
+    const char* number = q;
+    int digits = 0;
+    while (q < end && std::isdigit(static_cast<unsigned char>(*q))) {
+        ++q;
+        ++digits;
+    }
+    if (q < end && *q == '.') {
+        ++q;
+        while (q < end && std::isdigit(static_cast<unsigned char>(*q))) {
+            ++q;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
         return false;
     }
-    value = parsed;
+    if (q < end && (*q == 'e' || *q == 'E')) {
+        const char* e = q + 1;
+        if (e < end && (*e == '+' || *e == '-')) {
+            ++e;
+        }
+        if (e < end && std::isdigit(static_cast<unsigned char>(*e))) {
+            while (e < end && std::isdigit(static_cast<unsigned char>(*e))) {
+                ++e;
+            }
+            q = e;
+        }
+    }
+    float parsed = 0.0f;
+    const auto result = std::from_chars(number, q, parsed, std::chars_format::general);
+    if (result.ec == std::errc::invalid_argument) {
+        return false;
+    }
+    if (result.ec == std::errc::result_out_of_range) {
+        parsed = std::numeric_limits<float>::max();
+    }
+    value = negative ? -parsed : parsed;
     return true;
+}
+
+QString CBitmapEditCtrl::FormatValue(float value, bool integer) {
+    if (integer) {
+        return QString::number(static_cast<int>(value));
+    }
+    return QLocale::c().toString(static_cast<double>(value), 'f', 2);
 }
 
 void CBitmapEditCtrl::SetValue(float value) {
     value_ = value;
-    setText(integer_ ? QString::number(static_cast<int>(value))
-                     : QString::asprintf("%.2f", static_cast<double>(value)));
+    typed_ = false;
+    setText(FormatValue(value, integer_));
     if (linked_) {
         linked_->SetValue(value);
     }
     SendCommand();
 }
 
+void CBitmapEditCtrl::SetRange(float minimum, float maximum) {
+    hasRange_ = true;
+    minimum_ = minimum;
+    maximum_ = maximum;
+}
+
+void CBitmapEditCtrl::CommitTyped() {
+    typed_ = false;
+    // A field without range or slider holds free text (the message box's input).
+    if (!hasRange_ && !linked_) {
+        return;
+    }
+    float value = value_;
+    ParseValue(text(), parseWidth_, value);
+    if (hasRange_) {
+        value = std::clamp(value, minimum_, std::max(minimum_, maximum_));
+    } else if (linked_) {
+        value =
+            std::clamp(value, linked_->Minimum(), std::max(linked_->Minimum(), linked_->Maximum()));
+    }
+    SetValue(value);
+}
+
+void CBitmapEditCtrl::focusOutEvent(QFocusEvent* event) {
+    SkinWnd<QLineEdit>::focusOutEvent(event);
+    if (typed_ && !isReadOnly()) {
+        CommitTyped();
+    }
+}
+
 void CBitmapEditCtrl::SetTextAndParse(const QString& text) {
     setText(text);
+    typed_ = true;
     TextChanged();
 }
 
@@ -67,6 +152,9 @@ void CBitmapEditCtrl::keyPressEvent(QKeyEvent* event) {
     }
     QLineEdit::keyPressEvent(event);
     event->accept();
+    if (!isReadOnly() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        CommitTyped();
+    }
 }
 
 void CBitmapEditCtrl::keyReleaseEvent(QKeyEvent* event) {
@@ -76,7 +164,8 @@ void CBitmapEditCtrl::keyReleaseEvent(QKeyEvent* event) {
     }
     QLineEdit::keyReleaseEvent(event);
     event->accept();
-    if (!isReadOnly()) {
+    if (!isReadOnly() && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        typed_ = true;
         TextChanged();
     }
 }

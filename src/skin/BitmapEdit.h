@@ -22,18 +22,29 @@ class CBitmapEditCtrl : public SkinWnd<QLineEdit> {
     void SetParseWidth(int width) { parseWidth_ = width; }
     void SetInteger(bool on) { integer_ = on; }
     void SetLinkedControl(CBitmapSliderCtrl* slider) { linked_ = slider; }
+    // The range a typed value is clamped into when the field is left or Enter
+    // is pressed; without one, the linked slider's range.
+    void SetRange(float minimum, float maximum);
+    // Ends typing: the text's value, clamped into the range, is shown, passed
+    // on and notified; a text without a number shows the last value again.
+    // Fields without a range or a linked slider keep their text as typed.
+    void CommitTyped();
     void SetFrameColor(QColor color) {
         frame_ = color;
         update();
     }
 
-    // Reads a number from `text` with the format the parse width selects.
+    // Reads a number from `text` as "%<width>f" would in the C locale: leading
+    // blanks skipped, then at most `width` characters (4 unless 1..10).
     static bool ParseValue(const QString& text, int width, float& value);
+    // "%.2f" in the C locale, or the truncated integer.
+    static QString FormatValue(float value, bool integer);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void TextChanged();
@@ -43,6 +54,9 @@ class CBitmapEditCtrl : public SkinWnd<QLineEdit> {
     bool integer_ = false;
     CBitmapSliderCtrl* linked_ = nullptr;
     QColor frame_;
+    bool hasRange_ = false;
+    float minimum_ = 0.0f, maximum_ = 0.0f;
+    bool typed_ = false;  // the text was typed since the last commit
 };
 
 // The same field that also sends the hover help notification.

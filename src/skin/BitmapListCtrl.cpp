@@ -1,6 +1,8 @@
 #include "skin/BitmapListCtrl.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -15,6 +17,7 @@ namespace zul::skin {
 
 CBitmapListCtrlV2::CBitmapListCtrlV2(QWidget* parent, int controlId) : SkinWnd<QWidget>(parent) {
     SetControlId(controlId);
+    setFocusPolicy(Qt::StrongFocus);
     font_ = MakeFont(kTextHeight);
     keyPrompt_ = [](CBitmapMessageBox& box) { return box.exec(); };
 }
@@ -51,7 +54,7 @@ bool CBitmapListCtrlV2::AddFromInput(const QString& text) {
     return true;
 }
 
-// A pause row reads the text as milliseconds; a text that is no number leaves it unchanged.
+// A pause line reads the text as milliseconds; a text that is no number leaves it unchanged.
 void CBitmapListCtrlV2::FinishEdit(int row, const QString& text) {
     if (row < 0 || row >= static_cast<int>(rows_.size()) || text.isEmpty()) {
         return;
@@ -59,11 +62,31 @@ void CBitmapListCtrlV2::FinishEdit(int row, const QString& text) {
     ListRow& r = rows_[static_cast<std::size_t>(row)];
     if (r.type == kRowTypePause) {
         bool ok = false;
-        const double ms = text.trimmed().toDouble(&ok);
-        if (!ok) {
+        const double ms = QLocale::c().toDouble(text.trimmed(), &ok);
+        if (!ok || ms < 0) {
             return;
         }
-        r.text = QString::asprintf("%.03f sec delay", ms / 1000.0);
+        r.text = QStringLiteral("%1 sec delay").arg(QLocale::c().toString(ms / 1000.0, 'f', 3));
+    } else if (r.type == kRowTypeAdded) {
+        r.text = text.left(ListRow::kMaxText);
+        int to = row;
+        if (sorted_) {
+            const ListRow moved = r;
+            rows_.erase(rows_.begin() + row);
+            to = 0;
+            while (to < static_cast<int>(rows_.size()) &&
+                   QString::localeAwareCompare(rows_[static_cast<std::size_t>(to)].text,
+                                               moved.text) <= 0) {
+                ++to;
+            }
+            rows_.insert(rows_.begin() + to, moved);
+            if (selected_ == row) {
+                selected_ = to;
+            }
+        }
+        Send(kMsgListRenamed,
+             MakeParam(static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(to)));
+        row = to;
     } else {
         r.text = text.left(ListRow::kMaxText);
     }
@@ -76,7 +99,10 @@ void CBitmapListCtrlV2::EditRow(int row) {
         return;
     }
     ListRow& r = rows_[static_cast<std::size_t>(row)];
-    if (r.type == kRowTypeKey) {
+    if (r.type == kRowTypeMouse) {
+        return;
+    }
+    if (IsKeyRow(r.type)) {
         CBitmapMessageBox box(window());
         box.SetBackground(res::kMessageBoxBackground);
         box.SetCloseImagesCompressed(false);
@@ -102,12 +128,13 @@ void CBitmapListCtrlV2::EditRow(int row) {
         editor_ = new QLineEdit(this);
         editor_->setFrame(false);
         editor_->setFont(font_);
-        connect(editor_, &QLineEdit::editingFinished, this, [this] {
-            const int row = editing_;
-            editing_ = -1;
-            editor_->hide();
-            FinishEdit(row, editor_->text());
-        });
+        editor_->setMaxLength(ListRow::kMaxText);
+        QPalette p = editor_->palette();
+        p.setColor(QPalette::Text, kTextColor);
+        p.setColor(QPalette::Base, kPanelLightColor);
+        editor_->setPalette(p);
+        connect(editor_, &QLineEdit::editingFinished, this, [this] { EditorDone(); });
+        editor_->installEventFilter(this);
     }
     editing_ = row;
     EnsureVisible(row);
@@ -115,6 +142,80 @@ void CBitmapListCtrlV2::EditRow(int row) {
     editor_->setText(r.type == kRowTypePause ? QString() : r.text);
     editor_->show();
     editor_->setFocus();
+}
+
+void CBitmapListCtrlV2::EditorDone() {
+    if (editing_ < 0) {
+        return;
+    }
+    const int row = editing_;
+    const bool fresh = editingNew_;
+    editing_ = -1;
+    editingNew_ = false;
+    editor_->hide();
+    const QString text = editor_->text().trimmed();
+    if (!fresh) {
+        FinishEdit(row, editor_->text());
+        return;
+    }
+    if (text.isEmpty()) {
+        RemoveRow(row);
+        return;
+    }
+    rows_[static_cast<std::size_t>(row)].text = text.left(ListRow::kMaxText);
+    update();
+    Send(kMsgListNamed, MakeParam(static_cast<std::uint16_t>(row), 0));
+}
+
+// Enter ends the editing here, so that the key does not reach the list and
+// open the editor again; Escape drops what was typed.
+bool CBitmapListCtrlV2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::KeyPress && editing_ >= 0) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            EditorDone();
+            setFocus();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            const int row = editing_;
+            const bool fresh = editingNew_;
+            editing_ = -1;
+            editingNew_ = false;
+            editor_->hide();
+            if (fresh) {
+                RemoveRow(row);
+            }
+            setFocus();
+            return true;
+        }
+    }
+    return SkinWnd<QWidget>::eventFilter(watched, event);
+}
+
+void CBitmapListCtrlV2::BeginNewRow() {
+    if (editing_ >= 0) {
+        return;
+    }
+    ListRow row;
+    row.type = kRowTypeAdded;
+    rows_.push_back(row);
+    const int index = static_cast<int>(rows_.size()) - 1;
+    SetSelected(index);
+    EditRow(index);
+    editingNew_ = true;
+}
+
+void CBitmapListCtrlV2::RemoveRow(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) {
+        return;
+    }
+    rows_.erase(rows_.begin() + row);
+    if (selected_ >= static_cast<int>(rows_.size())) {
+        selected_ = static_cast<int>(rows_.size()) - 1;
+    }
+    EnsureVisible(selected_);
+    update();
 }
 
 void CBitmapListCtrlV2::DeleteRow(int row) {
@@ -183,12 +284,38 @@ void CBitmapListCtrlV2::mousePressEvent(QMouseEvent* event) {
          MakeParam(static_cast<std::uint16_t>(p.x()), static_cast<std::uint16_t>(p.y())));
 }
 
+void CBitmapListCtrlV2::keyPressEvent(QKeyEvent* event) {
+    const int count = static_cast<int>(rows_.size());
+    int next = selected_;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            next = std::max(0, selected_ - 1);
+            break;
+        case Qt::Key_Down:
+            next = std::min(count - 1, selected_ + 1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            EditRow(selected_);
+            return;
+        default:
+            SkinWnd<QWidget>::keyPressEvent(event);
+            return;
+    }
+    if (count > 0 && next != selected_) {
+        SetSelected(next);
+        EnsureVisible(next);
+        Send(kMsgListSelected, MakeParam(static_cast<std::uint16_t>(next), 0));
+    }
+}
+
 void CBitmapListCtrlV2::mouseDoubleClickEvent(QMouseEvent* event) {
     EditRow(RowAt(event->position().toPoint()));
 }
 
 void CBitmapListCtrlV2::wheelEvent(QWheelEvent* event) {
-    const int notches = event->angleDelta().y() / 120;
+    const int notches = wheel_.Add(event->angleDelta().y());
     first_ = std::clamp(first_ - notches, 0,
                         std::max(0, static_cast<int>(rows_.size()) - VisibleRows()));
     update();

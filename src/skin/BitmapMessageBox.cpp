@@ -1,5 +1,6 @@
 #include "skin/BitmapMessageBox.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include "skin/HoverButton.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
+#include "skin/TextLayout.h"
 
 namespace zul::skin {
 namespace {
@@ -109,12 +111,71 @@ bool CBitmapMessageBox::AddButton(const QString& caption, int x, int returnCode,
     if (defined_ >= kMaxButtons) {
         return false;
     }
-    Slot& slot = slots_[static_cast<std::size_t>(defined_++)];
+    const int index = defined_++;
+    Slot& slot = slots_[static_cast<std::size_t>(index)];
     slot.caption = caption;
     slot.x = x;
     slot.returnCode = returnCode;
     slot.distance = distanceAboveBottom;
+    if (initialised_) {
+        CreateButton(index);
+    }
     return true;
+}
+
+void CBitmapMessageBox::SetTextMargins(int left, int top, int right, int bottom) {
+    textMargins_ = QMargins(left, top, right, bottom);
+    update();
+}
+
+void CBitmapMessageBox::SetCaptionMargins(int left, int top, int right, int bottom) {
+    captionMargins_ = QMargins(left, top, right, bottom);
+    update();
+}
+
+QRect CBitmapMessageBox::TextRect() const {
+    return rect().marginsRemoved(textMargins_);
+}
+
+QStringList CBitmapMessageBox::TextLines() const {
+    return WrapText(text_, textFont_, TextRect().size());
+}
+
+void CBitmapMessageBox::SetBusy(bool busy) {
+    busy_ = busy;
+    if (close_) {
+        close_->setEnabled(!busy);
+    }
+}
+
+void CBitmapMessageBox::reject() {
+    if (!busy_) {
+        done(0);
+    }
+}
+
+void CBitmapMessageBox::closeEvent(QCloseEvent* event) {
+    if (busy_) {
+        event->ignore();
+        return;
+    }
+    SkinWnd<QDialog>::closeEvent(event);
+}
+
+void CBitmapMessageBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (CHoverButtonV2* button = Button(defaultSlot_)) {
+                button->Click();
+            }
+            return;
+        case Qt::Key_Escape:
+            reject();
+            return;
+        default:
+            SkinWnd<QDialog>::keyPressEvent(event);
+    }
 }
 
 void CBitmapMessageBox::SetInputField(const QRect& rect, QColor frame, const QString& description) {
@@ -155,18 +216,7 @@ void CBitmapMessageBox::InitDialog() {
     }
     const int count = toCreate_ < 0 ? defined_ : std::min(toCreate_, defined_);
     for (int i = 0; i < count; ++i) {
-        Slot& slot = slots_[static_cast<std::size_t>(i)];
-        // Return codes outside 1..8 (and the unused set 5) take set 2's images.
-        int set = slot.returnCode >= 1 && slot.returnCode <= 8 && slot.returnCode != 5
-                      ? slot.returnCode
-                      : 2;
-        const std::size_t base = 3 * static_cast<std::size_t>(set);
-        slot.button = new CHoverButtonV2(this, kIdMessageBoxFirstButton + i);
-        slot.button->move(slot.x, height() - slot.distance);
-        slot.button->LoadImages(images_[base], images_[base + 1], images_[base + 2], -1, -1, -1, -1,
-                                module_);
-        slot.button->SetCaption(slot.caption);
-        slot.button->show();
+        CreateButton(i);
     }
     if (hasInput_) {
         input_ = new CBitmapEditCtrl(this);
@@ -179,6 +229,23 @@ void CBitmapMessageBox::InitDialog() {
         input_->show();
         SetTimer(kTimerMessageBoxFocus, kMessageBoxFocusMs);
     }
+}
+
+void CBitmapMessageBox::CreateButton(int index) {
+    Slot& slot = slots_[static_cast<std::size_t>(index)];
+    if (slot.button) {
+        return;
+    }
+    // Return codes outside 1..8 (and the unused set 5) take set 2's images.
+    const int set =
+        slot.returnCode >= 1 && slot.returnCode <= 8 && slot.returnCode != 5 ? slot.returnCode : 2;
+    const std::size_t base = 3 * static_cast<std::size_t>(set);
+    slot.button = new CHoverButtonV2(this, kIdMessageBoxFirstButton + index);
+    slot.button->move(slot.x, height() - slot.distance);
+    slot.button->LoadImages(images_[base], images_[base + 1], images_[base + 2], -1, -1, -1, -1,
+                            module_);
+    slot.button->SetCaption(slot.caption);
+    slot.button->show();
 }
 
 void CBitmapMessageBox::OnTimer(int id) {
@@ -201,7 +268,7 @@ void CBitmapMessageBox::OnMessage(const SkinMessage& message) {
     }
     const int id = LowWord(message.first);
     if (id == kIdMessageBoxClose) {
-        done(0);
+        reject();
     } else if (id >= kIdMessageBoxFirstButton && id < kIdMessageBoxFirstButton + kMaxButtons) {
         OnButton(id - kIdMessageBoxFirstButton);
     }
@@ -210,6 +277,11 @@ void CBitmapMessageBox::OnMessage(const SkinMessage& message) {
 void CBitmapMessageBox::showEvent(QShowEvent* event) {
     InitDialog();
     QDialog::showEvent(event);
+    if (!input_) {
+        if (CHoverButtonV2* button = Button(defaultSlot_)) {
+            button->setFocus(Qt::OtherFocusReason);
+        }
+    }
 }
 
 void CBitmapMessageBox::Capture(const QKeyEvent* key) {
@@ -257,12 +329,15 @@ void CBitmapMessageBox::paintEvent(QPaintEvent*) {
     if (!caption_.isEmpty()) {
         painter.setFont(captionFont_);
         painter.setPen(captionColor_);
-        painter.drawText(rect().adjusted(20, 10, -20, -10), captionFormat_, caption_);
+        painter.drawText(rect().marginsRemoved(captionMargins_), captionFormat_,
+                         QFontMetrics(captionFont_)
+                             .elidedText(caption_, Qt::ElideRight,
+                                         rect().marginsRemoved(captionMargins_).width()));
     }
     if (!text_.isEmpty()) {
         painter.setFont(textFont_);
         painter.setPen(textColor_);
-        painter.drawText(rect().adjusted(20, 60, -20, -60), textFormat_, text_);
+        DrawWrappedText(painter, TextRect(), textFormat_, TextLines());
     }
     if (input_) {
         painter.setPen(inputFrame_);

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <QMargins>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -52,16 +54,38 @@ class CBitmapMessageBox : public SkinWnd<QDialog>, public MessageTarget {
         caption_ = caption;
         update();
     }
+    // Alignment flags; the text always wraps at word boundaries within its
+    // margins, and a text longer than the box ends its last line with "…".
     void SetTextFormat(int flags) { textFormat_ = flags; }
+    // Where the message text sits: the client rectangle shrunk by these
+    // (20, 60, 20, 60 by default). The caption's are 20, 10, 20, 10.
+    void SetTextMargins(int left, int top, int right, int bottom);
+    void SetTextMargins(int top, int bottom) { SetTextMargins(20, top, 20, bottom); }
+    void SetCaptionMargins(int left, int top, int right, int bottom);
+    QRect TextRect() const;
+    // The message text as it is drawn: wrapped to the text rectangle, as many
+    // lines as fit, the last one elided when the text goes on.
+    QStringList TextLines() const;
     void SetCaptionFormat(int flags) { captionFormat_ = flags; }
     void SetTextFont(const QString& face, int height, int weight);
     void SetCaptionFont(const QString& face, int height, int weight);
     void SetColors(QColor text, QColor caption);
 
-    // Ignored once eight buttons are defined; false then.
+    // Ignored once eight buttons are defined; false then. Once the dialog is
+    // built, the button is created at once.
     bool AddButton(const QString& caption, int x, int returnCode, int distanceAboveBottom);
     int ButtonsDefined() const { return defined_; }
     void SetButtonsToCreate(int count) { toCreate_ = count; }
+    // The button that Enter presses when the focus is on no button (slot 0 by
+    // default; -1 for none). It takes the focus when the dialog is shown.
+    void SetDefaultButton(int slot) { defaultSlot_ = slot; }
+    int DefaultButton() const { return defaultSlot_; }
+
+    // While busy the dialog refuses to close: Escape, the close button and
+    // the window manager's close do nothing; the owner ends it with done().
+    void SetBusy(bool busy);
+    bool IsBusy() const { return busy_; }
+    void reject() override;
 
     void SetInputField(const QRect& rect, QColor frame, const QString& description = {});
     void SetResultBuffer(QString* buffer) { result_ = buffer; }
@@ -83,6 +107,8 @@ class CBitmapMessageBox : public SkinWnd<QDialog>, public MessageTarget {
     virtual void OnButton(int slot);
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -95,6 +121,7 @@ class CBitmapMessageBox : public SkinWnd<QDialog>, public MessageTarget {
         CHoverButtonV2* button = nullptr;
     };
     void Capture(const QKeyEvent* key);
+    void CreateButton(int slot);
 
     int backgroundId_ = 0;
     const SkinModule* module_ = nullptr;
@@ -119,6 +146,10 @@ class CBitmapMessageBox : public SkinWnd<QDialog>, public MessageTarget {
     QString* result_ = nullptr;
     bool keyCapture_ = false;
     CapturedKey captured_;
+    QMargins textMargins_{20, 60, 20, 60};
+    QMargins captionMargins_{20, 10, 20, 10};
+    int defaultSlot_ = 0;
+    bool busy_ = false;
     bool initialised_ = false;
 };
 

@@ -9,6 +9,15 @@ namespace zul::skin {
 CBitmapScrollbar::CBitmapScrollbar(QWidget* parent, int controlId, Qt::Orientation orientation)
     : SkinWnd<QWidget>(parent), orientation_(orientation) {
     SetControlId(controlId);
+    setMouseTracking(true);
+}
+
+int CBitmapScrollbar::LookOf(int part) const {
+    const Part p = static_cast<Part>(part);
+    if (held_ == p) {
+        return 1;
+    }
+    return held_ == Part::None && hovered_ == p && IsHovering() ? 2 : 0;
 }
 
 bool CBitmapScrollbar::LoadImages(const SkinModule* module, int arrowBackNormal,
@@ -132,6 +141,11 @@ void CBitmapScrollbar::mousePressEvent(QMouseEvent* event) {
 }
 
 void CBitmapScrollbar::mouseMoveEvent(QMouseEvent* event) {
+    const Part over = PartAt(event->position().toPoint());
+    if (over != hovered_) {
+        hovered_ = over;
+        update();
+    }
     if (held_ != Part::Thumb) {
         return;
     }
@@ -141,6 +155,11 @@ void CBitmapScrollbar::mouseMoveEvent(QMouseEvent* event) {
     }
     const int offset = Along(event->position().toPoint()) - dragOffset_ - ArrowLength();
     MoveTo(minimum_ + offset * (maximum_ - minimum_) / track);
+}
+
+void CBitmapScrollbar::OnLeave() {
+    hovered_ = Part::None;
+    SkinWnd<QWidget>::OnLeave();
 }
 
 void CBitmapScrollbar::mouseReleaseEvent(QMouseEvent*) {
@@ -159,7 +178,8 @@ void CBitmapScrollbar::paintEvent(QPaintEvent*) {
     if (!track_.isNull()) {
         painter.drawPixmap(trackRect, track_);
     }
-    auto look = [&](Part part) { return held_ == part ? 1 : 0; };
+    // Images per part: normal, pressed, hover.
+    auto look = [&](Part part) { return LookOf(static_cast<int>(part)); };
     painter.drawPixmap(0, 0, back_[look(Part::Back)]);
     painter.drawPixmap(vertical ? QPoint(0, height() - a) : QPoint(width() - a, 0),
                        forward_[look(Part::Forward)]);

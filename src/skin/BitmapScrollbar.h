@@ -19,6 +19,9 @@ class CBitmapScrollbar : public SkinWnd<QWidget> {
     void SetPos(int position);
     int Pos() const { return pos_; }
     QRect ThumbRect() const;
+    // 0 normal, 1 pressed, 2 hover: the look each part is drawn with.
+    int LookOf(int part) const;
+    enum PartIndex { kBackArrow = 1, kForwardArrow = 2, kThumb = 5 };
 
     void OnTimer(int id) override;
 
@@ -27,6 +30,7 @@ class CBitmapScrollbar : public SkinWnd<QWidget> {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void OnLeave() override;
 
   private:
     enum class Part { None, Back, Forward, PageBack, PageForward, Thumb };
@@ -42,6 +46,7 @@ class CBitmapScrollbar : public SkinWnd<QWidget> {
     QPixmap back_[3], forward_[3], thumb_[3], track_;
     int minimum_ = 0, maximum_ = 100, page_ = 10, pos_ = 0;
     Part held_ = Part::None;
+    Part hovered_ = Part::None;
     int dragOffset_ = 0;
 };
 

@@ -38,6 +38,8 @@ class CBitmapSliderCtrl : public SkinWnd<QWidget> {
     // Ignored unless minimum <= value <= maximum.
     virtual void SetValue(float value);
     float GetValue() const { return value_; }
+    float Minimum() const { return minimum_; }
+    float Maximum() const { return maximum_; }
 
     int ThumbCentre() const { return centre_; }
     QRect ThumbRect() const;

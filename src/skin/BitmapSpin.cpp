@@ -85,6 +85,7 @@ bool CBitmapSpinCtrl::LoadImages(const SkinModule* module, int background, int u
 void CBitmapSpinCtrl::SetRange(float minimum, float maximum, float step) {
     up_->SetLimits(minimum, maximum, step);
     down_->SetLimits(minimum, maximum, step);
+    field_->SetRange(minimum, maximum);
 }
 
 void CBitmapSpinCtrl::SetValue(float value) {

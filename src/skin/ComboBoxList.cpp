@@ -215,7 +215,7 @@ void CComboBoxList::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CComboBoxList::wheelEvent(QWheelEvent* event) {
-    const int notches = event->angleDelta().y() / 120;
+    const int notches = wheel_.Add(event->angleDelta().y());
     ScrollTo(first_ - notches);
 }
 

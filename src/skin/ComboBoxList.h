@@ -65,6 +65,7 @@ class CComboBoxList : public SkinWnd<QWidget>, public MessageTarget {
     int dragOffset_ = 0;
     QPoint trackPress_;
     std::unique_ptr<SkinPopupMenu> subChoices_;
+    WheelSteps wheel_;
 };
 
 }  // namespace zul::skin

@@ -1,5 +1,6 @@
 #include "skin/HoverButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,7 +11,8 @@ namespace zul::skin {
 CHoverButtonV2::CHoverButtonV2(QWidget* parent, int controlId) : SkinWnd<QWidget>(parent) {
     SetControlId(controlId);
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the button; a click does not take the focus from a field.
+    setFocusPolicy(Qt::TabFocus);
     font_ = MakeFont(kCaptionHeight, kWeightNormal);
     for (QColor& c : colors_) {
         c = kTextColor;
@@ -114,10 +116,11 @@ CHoverButtonV2::Look CHoverButtonV2::CurrentLook() const {
         if (!isEnabled()) {
             return Look::Disabled;
         }
-        if ((pressed_ && hasPressed_) || hasFocus()) {
+        if (pressed_ && hasPressed_) {
             return Look::Pressed;
         }
-        return hovering ? Look::Hover : Look::Normal;
+        // Keyboard focus shows as hover: a focused button must not look pressed.
+        return hovering || (hasFocus() && hasHover_) ? Look::Hover : Look::Normal;
     }
     if (!isEnabled()) {
         return checked_ ? Look::CheckedDisabled : Look::Disabled;
@@ -197,9 +200,24 @@ void CHoverButtonV2::paintEvent(QPaintEvent*) {
     if (spacing_ != 0) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing_);
     }
-    painter.setFont(font);
     painter.setPen(CaptionColorFor(look));
-    painter.drawText(r, textFormat_, caption_);
+    const QString text = FitCaption(font, r.width());
+    painter.setFont(font);
+    painter.drawText(r, textFormat_, text);
+}
+
+// A single-line caption wider than its room is drawn smaller, down to 9
+// pixels, and cut with an ellipsis only below that.
+QString CHoverButtonV2::FitCaption(QFont& font, int room) const {
+    if (!shrinkCaption_ || (textFormat_ & Qt::TextWordWrap) || room <= 0) {
+        return caption_;
+    }
+    constexpr int kMargin = 4, kSmallest = 9;
+    int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    while (QFontMetrics(font).horizontalAdvance(caption_) > room - kMargin && pixels > kSmallest) {
+        font.setPixelSize(--pixels);
+    }
+    return QFontMetrics(font).elidedText(caption_, Qt::ElideRight, room - kMargin);
 }
 
 void CHoverButtonV2::mousePressEvent(QMouseEvent* event) {
@@ -209,11 +227,18 @@ void CHoverButtonV2::mousePressEvent(QMouseEvent* event) {
         return;
     }
     pressed_ = true;
+    held_ = true;
     update();
 }
 
 void CHoverButtonV2::mouseMoveEvent(QMouseEvent* event) {
-    SetHovering(rect().contains(event->position().toPoint()));
+    const bool inside = rect().contains(event->position().toPoint());
+    SetHovering(inside);
+    // While the button is held, the pressed look follows the pointer in and out.
+    if (held_ && pressed_ != inside) {
+        pressed_ = inside;
+        update();
+    }
 }
 
 void CHoverButtonV2::ToggleAt(QPoint p) {
@@ -242,8 +267,9 @@ void CHoverButtonV2::mouseReleaseEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    const bool wasPressed = pressed_;
+    const bool wasPressed = held_ || pressed_;
     pressed_ = false;
+    held_ = false;
     const QPoint p = event->position().toPoint();
     if (toggle_ && !locked_) {
         ToggleAt(p);
@@ -253,6 +279,58 @@ void CHoverButtonV2::mouseReleaseEvent(QMouseEvent* event) {
     if (wasPressed && rect().contains(p)) {
         SendCommand();
     }
+}
+
+void CHoverButtonV2::Click() {
+    if (!hasPressed_ || !isEnabled()) {
+        return;
+    }
+    if (toggle_ && !locked_) {
+        ToggleAt(rect().center());
+    }
+    update();
+    SendCommand();
+}
+
+void CHoverButtonV2::keyPressEvent(QKeyEvent* event) {
+    if (!hasPressed_) {
+        SkinWnd<QWidget>::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat()) {
+                pressed_ = true;
+                update();
+            }
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Click();
+            return;
+        default:
+            SkinWnd<QWidget>::keyPressEvent(event);
+    }
+}
+
+void CHoverButtonV2::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && pressed_) {
+        pressed_ = false;
+        Click();
+        return;
+    }
+    SkinWnd<QWidget>::keyReleaseEvent(event);
+}
+
+void CHoverButtonV2::focusInEvent(QFocusEvent* event) {
+    update();
+    SkinWnd<QWidget>::focusInEvent(event);
+}
+
+void CHoverButtonV2::focusOutEvent(QFocusEvent* event) {
+    pressed_ = false;
+    update();
+    SkinWnd<QWidget>::focusOutEvent(event);
 }
 
 void CHoverButtonV2::OnTimer(int id) {

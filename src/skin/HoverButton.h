@@ -46,6 +46,12 @@ class CHoverButtonV2 : public SkinWnd<QWidget> {
                          std::optional<int> bottom);
     void SetCaptionFormat(int alignmentFlags) { textFormat_ = alignmentFlags; }
     void SetCharacterSpacing(qreal pixels) { spacing_ = pixels; }
+    // On by default: a one-line caption too wide for the button is drawn in a
+    // smaller font (down to 9 pixels), then cut with an ellipsis.
+    void SetCaptionShrinks(bool on) { shrinkCaption_ = on; }
+    // The caption as drawn in `room` pixels; `font` becomes the font it is drawn in.
+    QString FitCaption(QFont& font, int room) const;
+    QFont CaptionFont() const { return font_; }
     void SetToolTipText(const QString& text) { setToolTip(text); }
 
     void SetToggle(bool on) { toggle_ = on; }
@@ -71,6 +77,9 @@ class CHoverButtonV2 : public SkinWnd<QWidget> {
         update();
     }
     Look CurrentLook() const;
+    // The click as the pointer or the keyboard gives it: toggles in toggle
+    // mode and sends the command message. Ignored without a pressed look.
+    void Click();
 
     void OnTimer(int id) override;
 
@@ -79,6 +88,11 @@ class CHoverButtonV2 : public SkinWnd<QWidget> {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Space presses and releases like the left button; Enter and Return click.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     const QPixmap& ImageFor(Look look) const;
@@ -95,6 +109,7 @@ class CHoverButtonV2 : public SkinWnd<QWidget> {
     bool hasHover_ = true, hasPressed_ = true, hasCheckedHover_ = true;
     bool toggle_ = false, locked_ = false, clickToggles_ = true, checked_ = false;
     bool pressed_ = false, drawBackground_ = true;
+    bool held_ = false;  // the left button went down on the button and is still down
 
     QString caption_;
     QFont font_;
@@ -103,6 +118,7 @@ class CHoverButtonV2 : public SkinWnd<QWidget> {
     std::optional<int> edges_[4];
     int textFormat_ = Qt::AlignCenter | Qt::TextSingleLine;
     qreal spacing_ = 0;
+    bool shrinkCaption_ = true;
 
     HoverButtonParent* callback_ = nullptr;
     QWidget* commandWindow_ = nullptr;

@@ -1,6 +1,7 @@
 #include "skin/SkinImages.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QWidget>
 
 // The generated images live in the resource file "zul_skin"; a static library
@@ -10,28 +11,54 @@ static void InitSkinResources() {
 }
 
 namespace zul::skin {
-namespace {
+QImage ResourceFolderModule::Bitmap(int id) const {
+    return QImage(QStringLiteral("%1/BITMAP/%2.bmp").arg(root_).arg(id));
+}
 
-class ResourceModule final : public SkinModule {
-  public:
-    ResourceModule() { InitSkinResources(); }
-    QImage Bitmap(int id) const override {
-        return QImage(QStringLiteral(":/skin/BITMAP/%1.bmp").arg(id));
+QByteArray ResourceFolderModule::Resource(int id, const char* type) const {
+    QFile file(QStringLiteral("%1/%2/%3").arg(root_, QLatin1String(type)).arg(id));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
     }
-    QByteArray Resource(int id, const char* type) const override {
-        QFile file(QStringLiteral(":/skin/%1/%2").arg(QLatin1String(type)).arg(id));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return {};
-        }
-        return file.readAll();
-    }
-};
+    return file.readAll();
+}
 
-}  // namespace
+QString ResourceFolderModule::String(int id) const {
+    QFile file(QStringLiteral("%1/STRING/%2.txt").arg(root_).arg(id));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
 
 const SkinModule& ProgramModule() {
-    static const ResourceModule module;
+    static const ResourceFolderModule module = [] {
+        InitSkinResources();
+        return ResourceFolderModule(QStringLiteral(":/skin"));
+    }();
     return module;
+}
+
+QColor ParseColorString(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral("^RGB\\((\\d{1,3}),(\\d{1,3}),(\\d{1,3})\\)$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch()) {
+        return {};
+    }
+    int rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        rgb[i] = match.captured(i + 1).toInt();
+        if (rgb[i] > 255) {
+            return {};
+        }
+    }
+    return QColor(rgb[0], rgb[1], rgb[2]);
+}
+
+QColor LoadColor(int id, const QColor& fallback, const SkinModule* module) {
+    const QColor color = ParseColorString((module ? *module : ProgramModule()).String(id));
+    return color.isValid() ? color : fallback;
 }
 
 QImage LoadBitmap(int id, const SkinModule* module) {

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
+#include <QString>
+#include <utility>
 
 class QWidget;
 
@@ -23,10 +25,38 @@ class SkinModule {
     virtual QImage Bitmap(int id) const = 0;
     // The raw bytes of a resource of the given type ("PNG"); empty if absent.
     virtual QByteArray Resource(int id, const char* type) const = 0;
+    // The string with this number; empty if absent.
+    virtual QString String(int id) const {
+        (void)id;
+        return {};
+    }
 };
 
-// The program's own images, generated at build time and carried as Qt resources.
+// A skin packed as Qt resources under `root` (":/skin" for the program's own):
+// bitmaps as <root>/BITMAP/<id>.bmp, strings as <root>/STRING/<id>.txt in
+// UTF-8, other resources as <root>/<type>/<id>. A resource library registered
+// with QResource::registerResource(file, mapRoot) is read through one of these.
+class ResourceFolderModule final : public SkinModule {
+  public:
+    explicit ResourceFolderModule(QString root) : root_(std::move(root)) {}
+    QImage Bitmap(int id) const override;
+    QByteArray Resource(int id, const char* type) const override;
+    QString String(int id) const override;
+    const QString& Root() const { return root_; }
+
+  private:
+    QString root_;
+};
+
+// The program's own images and strings, generated at build time and carried
+// as Qt resources under ":/skin".
 const SkinModule& ProgramModule();
+
+// A colour string, "RGB(236,115,035)" or "RGB(236,115,35)": red, green and
+// blue, each 0..255. Anything else gives an invalid colour.
+QColor ParseColorString(const QString& text);
+// The colour string `id` of `module` (the program's own when null), or `fallback`.
+QColor LoadColor(int id, const QColor& fallback, const SkinModule* module = nullptr);
 
 // Loads a bitmap from `module` (the program's own when null); ids <= 0 give a null image.
 QImage LoadBitmap(int id, const SkinModule* module = nullptr);

@@ -15,11 +15,17 @@ inline constexpr std::uint32_t kMsgCommand = 0x0111;
 inline constexpr std::uint32_t kMsgHScroll = 0x0114;
 inline constexpr std::uint32_t kMsgVScroll = 0x0115;
 inline constexpr std::uint32_t kMsgUser = 0x0400;
-inline constexpr std::uint32_t kMsgListEdited = kMsgUser + 100;         // 1124
-inline constexpr std::uint32_t kMsgListPointer = kMsgUser + 101;        // 1125
-inline constexpr std::uint32_t kMsgListAdded = kMsgUser + 102;          // 1126
-inline constexpr std::uint32_t kMsgListDeleted = kMsgUser + 103;        // 1127
-inline constexpr std::uint32_t kMsgListClicked = kMsgUser + 104;        // 1128
+inline constexpr std::uint32_t kMsgListEdited = kMsgUser + 100;   // 1124
+inline constexpr std::uint32_t kMsgListPointer = kMsgUser + 101;  // 1125
+inline constexpr std::uint32_t kMsgListAdded = kMsgUser + 102;    // 1126
+inline constexpr std::uint32_t kMsgListDeleted = kMsgUser + 103;  // 1127
+inline constexpr std::uint32_t kMsgListClicked = kMsgUser + 104;  // 1128
+// A row was renamed in place: old index in the low word, new index in the high word.
+inline constexpr std::uint32_t kMsgListRenamed = kMsgUser + 105;  // 1129
+// A new row offered by BeginNewRow was named: its index in the low word.
+inline constexpr std::uint32_t kMsgListNamed = kMsgUser + 106;  // 1130
+// The selection moved with the keyboard: the new row's index (a click sends 1128).
+inline constexpr std::uint32_t kMsgListSelected = kMsgUser + 107;       // 1131
 inline constexpr std::uint32_t kMsgSliderListChanged = kMsgUser + 200;  // 1224
 inline constexpr std::uint32_t kMsgHoverHelp = kMsgUser + 201;          // 1225
 inline constexpr std::uint32_t kMsgComboSelected = kMsgUser + 202;      // 1226
@@ -28,8 +34,9 @@ inline constexpr std::uint32_t kMsgNotify = 0x004E;
 
 // The scroll-bar code carried in the low word of a scroll message.
 inline constexpr std::uint16_t kScrollThumbPosition = 5;
-// The button-clicked code carried in the high word of a command message.
+// The button codes carried in the high word of a command message.
 inline constexpr std::uint16_t kButtonClicked = 0;
+inline constexpr std::uint16_t kButtonDoubleClicked = 5;
 
 // Window timer ids.
 inline constexpr int kTimerPopupSubmenu = 1;

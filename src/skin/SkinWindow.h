@@ -19,8 +19,42 @@ class MessageTarget {
     virtual void OnMessage(const SkinMessage& message) = 0;
 };
 
-// Delivers a message to `target` when it handles messages; otherwise drops it.
-void SendSkinMessage(QObject* target, const SkinMessage& message);
+// Delivers a message to the nearest window that handles messages, starting at
+// `target` and going up its parent chain, so that controls grouped in plain
+// containers still reach their owner. A message addressed to a window whose
+// chain holds no handler goes to the undelivered-message handler; a null
+// target (a control without owner) drops the message. Returns true when delivered.
+bool SendSkinMessage(QObject* target, const SkinMessage& message);
+// The handler that nearest target of `start` would be; null when none.
+MessageTarget* NearestMessageTarget(QObject* start);
+
+// Told of a message that reached no handler. The default aborts in debug
+// builds (a lost notification is a wiring fault) and warns in release builds.
+using UndeliveredMessageHandler = void (*)(const QObject* target, const SkinMessage& message);
+// Replaces the handler; returns the previous one. Null restores the default.
+UndeliveredMessageHandler SetUndeliveredMessageHandler(UndeliveredMessageHandler handler);
+
+// Turns wheel deltas into whole notches, keeping the remainder, so that the
+// small steps of touchpads and high-resolution wheels add up instead of
+// being dropped.
+class WheelSteps {
+  public:
+    // Notches for this delta (120 eighths of a degree each); positive away from the user.
+    int Add(int angleDelta) {
+        if ((angleDelta > 0 && pending_ < 0) || (angleDelta < 0 && pending_ > 0)) {
+            pending_ = 0;  // a change of direction starts afresh
+        }
+        pending_ += angleDelta;
+        const int notches = pending_ / kNotch;
+        pending_ -= notches * kNotch;
+        return notches;
+    }
+    void Reset() { pending_ = 0; }
+
+  private:
+    static constexpr int kNotch = 120;
+    int pending_ = 0;
+};
 
 template <class Base>
 class SkinWnd : public Base {
@@ -95,7 +129,7 @@ class SkinWnd : public Base {
             m.text = description_;
             m.second = reinterpret_cast<std::intptr_t>(static_cast<QWidget*>(this));
             m.window = this;
-            SendSkinMessage(this->parentWidget(), m);
+            Notify(m);
         }
         this->update();
     }

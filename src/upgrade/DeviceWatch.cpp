@@ -47,4 +47,16 @@ void DeviceWatch::Poll(std::vector<DeviceChange>& changes) {
     present_ = std::move(now);
 }
 
+void DeviceWatch::Forget(const std::string& node, std::vector<DeviceChange>& changes) {
+    const std::string lowered = LowerAscii(node);
+    for (auto it = present_.begin(); it != present_.end();) {
+        if (DeviceNodeFromPath(*it) == lowered) {
+            changes.push_back({false, *it});
+            it = present_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 }  // namespace zul

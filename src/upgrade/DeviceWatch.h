@@ -28,6 +28,12 @@ class DeviceWatch {
     // first, then arrivals. A failed enumeration changes nothing.
     void Poll(std::vector<DeviceChange>& changes);
 
+    // The system said that this device node went away: appends the removal
+    // of every present interface on it at once, so that a mouse that comes
+    // back on the same node before the next enumeration is still seen to
+    // have left and arrived.
+    void Forget(const std::string& node, std::vector<DeviceChange>& changes);
+
   private:
     bool Snapshot(std::set<std::string>& paths);
 

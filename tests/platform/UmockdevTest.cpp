@@ -7,19 +7,25 @@
 #include <umockdev.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 
 #include "device/Commands.h"
 #include "device/Connection.h"
 #include "device/ProcessFlags.h"
+#include "platform/DeviceWatcher.h"
 #include "platform/HidapiBackend.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
+#include "support/FileHolder.h"
+#include "support/RunCommand.h"
 
 #ifndef ZULCTL_PATH
 #error "ZULCTL_PATH must name the zulctl binary"
@@ -38,7 +44,9 @@ struct Bed {
     UMockdevTestbed* testbed = nullptr;
     UMockdevIoctlBase* handler = nullptr;
     sim::VirtualMouse* mouse = nullptr;
-    int corruptReads = 0;  // drop the last byte of this many reads
+    int corruptReads = 0;    // drop the last byte of this many reads
+    std::string hidSyspath;  // the HID device in the mocked /sys
+    std::string rawSyspath;  // its hidraw node's device
 };
 
 gboolean HandleIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer userData) {
@@ -136,6 +144,8 @@ class UmockdevTest : public ::testing::Test {
         gchar* raw = umockdev_testbed_add_device(tb, "hidraw", "hidraw0", hid, nullptr, "DEVNAME",
                                                  "/dev/hidraw0", nullptr);
         umockdev_testbed_set_attribute_link(tb, raw, "device", "..");
+        bed_.hidSyspath = hid;
+        bed_.rawSyspath = raw;
 
         // Without a file of its own, opening /dev/hidraw0 reaches the real /dev.
         gchar* root = umockdev_testbed_get_root_dir(tb);
@@ -246,6 +256,108 @@ TEST_F(UmockdevTest, ZulctlInfoTalksToTheMouse) {
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Firmware version: 1.4.2"), std::string::npos) << output;
     EXPECT_NE(output.find("Active profile:   1"), std::string::npos) << output;
+}
+
+TEST_F(UmockdevTest, ZulctlNamesAnotherProgramHoldingTheMouse) {
+    FileHolder holder("/dev/hidraw0");
+    ASSERT_TRUE(holder.Opened());
+    const CliRun run = RunCommand(std::string(ZULCTL_PATH) + " info 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("/dev/hidraw0 is held open by zul-holder (pid " +
+                              std::to_string(holder.Pid()) + ")"),
+              std::string::npos)
+        << run.output;
+    holder.Release();
+
+    const CliRun alone = RunCommand(std::string(ZULCTL_PATH) + " info 2>&1");
+    EXPECT_EQ(alone.output.find("held open"), std::string::npos) << alone.output;
+}
+
+TEST_F(UmockdevTest, WatcherHearsRemovalAndArrivalFromUdev) {
+    platform::HidapiBackend backend;
+    std::vector<DeviceChange> seen;
+    platform::DeviceWatcher watcher(
+        backend, [&](const DeviceChange& c) { seen.push_back(c); }, platform::WatchSource::kUdev);
+    ASSERT_TRUE(watcher.UsesUdev());
+    // Time stands still: whatever is reported, udev's events made it so.
+    const auto checkUntil = [&](std::size_t count) {
+        for (int i = 0; i < 200 && seen.size() < count; ++i) {
+            watcher.Check(0);
+            if (seen.size() < count) {
+                usleep(5000);
+            }
+        }
+    };
+    watcher.Check(0);
+    EXPECT_TRUE(seen.empty());
+
+    umockdev_testbed_uevent(bed_.testbed, bed_.rawSyspath.c_str(), "remove");
+    umockdev_testbed_remove_device(bed_.testbed, bed_.rawSyspath.c_str());
+    checkUntil(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].arrived);
+    EXPECT_EQ(seen[0].path, "hid#vid_1209&pid_3170&mi_02#/dev/hidraw0");
+
+    // A device added to the testbed sends its "add" event, as the kernel does.
+    g_free(umockdev_testbed_add_device(bed_.testbed, "hidraw", "hidraw0", bed_.hidSyspath.c_str(),
+                                       nullptr, "DEVNAME", "/dev/hidraw0", nullptr));
+    checkUntil(2);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[1].arrived);
+    EXPECT_EQ(seen[1].path, "hid#vid_1209&pid_3170&mi_02#/dev/hidraw0");
+}
+
+TEST_F(UmockdevTest, WatcherSeesAQuickRestartOnTheSameNode) {
+    // The mouse leaves and is back on the same node before the watcher
+    // looks: udev's remove event still reports it gone, then back.
+    platform::HidapiBackend backend;
+    std::vector<DeviceChange> seen;
+    platform::DeviceWatcher watcher(
+        backend, [&](const DeviceChange& c) { seen.push_back(c); }, platform::WatchSource::kUdev);
+    ASSERT_TRUE(watcher.UsesUdev());
+    umockdev_testbed_uevent(bed_.testbed, bed_.rawSyspath.c_str(), "remove");
+    umockdev_testbed_remove_device(bed_.testbed, bed_.rawSyspath.c_str());
+    g_free(umockdev_testbed_add_device(bed_.testbed, "hidraw", "hidraw0", bed_.hidSyspath.c_str(),
+                                       nullptr, "DEVNAME", "/dev/hidraw0", nullptr));
+    for (int i = 0; i < 200 && seen.size() < 2; ++i) {
+        watcher.Check(0);
+        if (seen.size() < 2) {
+            usleep(5000);
+        }
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[0].arrived);
+    EXPECT_TRUE(seen[1].arrived);
+    EXPECT_EQ(seen[1].path, seen[0].path);
+}
+
+TEST_F(UmockdevTest, WatcherThreadWaitsOnUdevAndStops) {
+    // The mouse is away when the watcher starts, and arrives while its
+    // thread waits on the monitor.
+    umockdev_testbed_remove_device(bed_.testbed, bed_.rawSyspath.c_str());
+    platform::HidapiBackend backend;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<DeviceChange> seen;
+    platform::DeviceWatcher watcher(
+        backend,
+        [&](const DeviceChange& c) {
+            std::lock_guard lock(mutex);
+            seen.push_back(c);
+            changed.notify_all();
+        },
+        platform::WatchSource::kUdev);
+    ASSERT_TRUE(watcher.UsesUdev());
+    watcher.Start();
+    g_free(umockdev_testbed_add_device(bed_.testbed, "hidraw", "hidraw0", bed_.hidSyspath.c_str(),
+                                       nullptr, "DEVNAME", "/dev/hidraw0", nullptr));
+    {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return !seen.empty(); });
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].arrived);
+    }
+    watcher.Stop();  // wakes the thread out of its wait on the monitor
 }
 
 }  // namespace

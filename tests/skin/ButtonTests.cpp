@@ -33,6 +33,49 @@ class ButtonTests : public QObject {
     Q_OBJECT
 
   private slots:
+    // Dragged off while held, the button looks normal again and gives no click;
+    // dragged back on, it looks pressed and clicks.
+    void pressedLookFollowsThePointer() {
+        const ImageModule module = ButtonImages();
+        RecordingWindow owner;
+        auto* button = new CHoverButtonV2(&owner, 12);
+        button->LoadImages(kNormal, kPressed, kHover, -1, -1, -1, -1, &module);
+        Press(button, {5, 5});
+        QCOMPARE(button->CurrentLook(), CHoverButtonV2::Look::Pressed);
+        Drag(button, {100, 5});
+        QVERIFY(button->CurrentLook() != CHoverButtonV2::Look::Pressed);
+        Release(button, {100, 5});
+        QVERIFY(owner.Of(kMsgCommand).empty());
+        Press(button, {5, 5});
+        Drag(button, {100, 5});
+        Drag(button, {6, 6});
+        QCOMPARE(button->CurrentLook(), CHoverButtonV2::Look::Pressed);
+        Release(button, {6, 6});
+        QCOMPARE(owner.Of(kMsgCommand).size(), std::size_t{1});
+    }
+
+    void captionsFitTheirButtons_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("CANCEL on a command button") << "CANCEL" << 49 << true;
+        QTest::newRow("GET MORE PROFILES") << "GET MORE PROFILES" << 112 << true;
+        QTest::newRow("a long topic") << "Windows Double Click Speed" << 130 << true;
+        QTest::newRow("far too long") << QString(60, QLatin1Char('W')) << 49 << false;
+    }
+    void captionsFitTheirButtons() {
+        QFETCH(QString, caption);
+        QFETCH(int, room);
+        QFETCH(bool, whole);
+        CHoverButtonV2 button;
+        button.SetCaption(caption);
+        QFont font = button.CaptionFont();
+        const QString drawn = button.FitCaption(font, room);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(drawn) <= room);
+        QCOMPARE(drawn == caption, whole);
+        QVERIFY(font.pixelSize() >= 9);
+    }
+
     void buttonWithOnlyNormalImageIsInert_data() {
         QTest::addColumn<int>("pressed");
         QTest::addColumn<int>("hover");

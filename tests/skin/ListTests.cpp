@@ -1,5 +1,6 @@
 // Lists and combos: the combo's owner calls and messages, the event list's
 // numbered messages, the timeline's changes.
+#include <QLineEdit>
 #include <QtTest>
 
 #include "SkinTestSupport.h"
@@ -169,6 +170,140 @@ class ListTests : public QObject {
         QCOMPARE(HighWord(deleted[0].first), 1);
         QCOMPARE(LowWord(deleted[0].first), 0);
         QCOMPARE(list->Rows().size(), std::size_t{2});
+    }
+
+    // Lines follow the macro editor's types: 0 press, 1 release, 2 pause, 3 mouse event.
+    void eachLineTypeHasItsEditor_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("keyPrompt");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("press") << kRowTypePress << true << false;
+        QTest::newRow("release") << kRowTypeRelease << true << false;
+        QTest::newRow("pause") << kRowTypePause << false << true;
+        QTest::newRow("mouse event") << kRowTypeMouse << false << false;
+        QTest::newRow("name") << kRowTypeAdded << false << true;
+    }
+    void eachLineTypeHasItsEditor() {
+        QFETCH(int, type);
+        QFETCH(bool, keyPrompt);
+        QFETCH(bool, inPlace);
+        QCOMPARE(kRowTypePress, 0);
+        QCOMPARE(kRowTypeRelease, 1);
+        QCOMPARE(kRowTypePause, 2);
+        QCOMPARE(kRowTypeMouse, 3);
+        RecordingWindow owner;
+        auto* list = new CBitmapListCtrlV2(&owner, 82);
+        list->setGeometry(0, 0, 200, 90);
+        ListRow row;
+        row.type = type;
+        row.text = QStringLiteral("Left Button Down");
+        list->InsertRow(0, row);
+        bool prompted = false;
+        list->SetKeyPromptRunner([&](CBitmapMessageBox&) {
+            prompted = true;
+            return 2;
+        });
+        list->EditRow(0);
+        QCOMPARE(prompted, keyPrompt);
+        QCOMPARE(list->IsEditing(), inPlace);
+    }
+
+    void newLineIsNamedOrDropped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("named");
+        QTest::newRow("named") << "Rapid fire" << 2 << 1;
+        QTest::newRow("left empty") << "   " << 1 << 0;
+    }
+    void newLineIsNamedOrDropped() {
+        QFETCH(QString, typed);
+        QFETCH(int, rows);
+        QFETCH(int, named);
+        RecordingWindow owner;
+        auto* list = new CBitmapListCtrlV2(&owner, 83);
+        list->setGeometry(0, 0, 200, 90);
+        owner.show();
+        QVERIFY(list->AddFromInput(QStringLiteral("First")));
+        owner.messages.clear();
+        list->BeginNewRow();
+        QVERIFY(list->IsEditing());
+        auto* editor = list->findChild<QLineEdit*>();
+        QVERIFY(editor != nullptr);
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!list->IsEditing());
+        QCOMPARE(int(list->Rows().size()), rows);
+        const auto namedMessages = owner.Of(kMsgListNamed);
+        QCOMPARE(int(namedMessages.size()), named);
+        if (named) {
+            QCOMPARE(LowWord(namedMessages[0].first), 1);
+            QCOMPARE(list->Rows()[1].text, typed);
+        }
+        // A new line never reads as an addition or a deletion.
+        QVERIFY(owner.Of(kMsgListAdded).empty());
+        QVERIFY(owner.Of(kMsgListDeleted).empty());
+    }
+
+    void renameReportsOldAndNewIndex() {
+        RecordingWindow owner;
+        auto* list = new CBitmapListCtrlV2(&owner, 84);
+        list->SetSorted(true);
+        for (const char* name : {"Alpha", "Bravo", "Charlie"}) {
+            list->AddFromInput(QString::fromLatin1(name));
+        }
+        list->SetSelected(0);
+        owner.messages.clear();
+        list->FinishEdit(0, QStringLiteral("Delta"));
+        const auto renamed = owner.Of(kMsgListRenamed);
+        QCOMPARE(renamed.size(), std::size_t{1});
+        QCOMPARE(LowWord(renamed[0].first), 0);
+        QCOMPARE(HighWord(renamed[0].first), 2);
+        QCOMPARE(list->Rows()[2].text, QStringLiteral("Delta"));
+        QCOMPARE(list->Selected(), 2);
+    }
+
+    // Touchpads send small wheel steps; they add up to whole lines.
+    void smallWheelStepsAddUp() {
+        RecordingWindow owner;
+        auto* list = new CBitmapListCtrlV2(&owner, 85);
+        list->setGeometry(0, 0, 200, 5 * CBitmapListCtrlV2::kRowHeight);
+        for (int i = 0; i < 20; ++i) {
+            list->AddFromInput(QStringLiteral("Row %1").arg(i));
+        }
+        QCOMPARE(list->FirstVisible(), 15);
+        auto wheel = [&](int delta) {
+            QWheelEvent event(QPointF(5, 5), QPointF(list->mapToGlobal(QPoint(5, 5))), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(list, &event);
+        };
+        for (int i = 0; i < 7; ++i) {
+            wheel(15);
+        }
+        QCOMPARE(list->FirstVisible(), 15);
+        wheel(15);
+        QCOMPARE(list->FirstVisible(), 14);
+        wheel(240);
+        QCOMPARE(list->FirstVisible(), 12);
+    }
+
+    void wheelStepsKeepTheirRemainder_data() {
+        QTest::addColumn<QList<int>>("deltas");
+        QTest::addColumn<QList<int>>("notches");
+        QTest::newRow("whole notches") << QList<int>{120, -240} << QList<int>{1, -2};
+        QTest::newRow("eighths") << QList<int>{60, 30, 30, 60} << QList<int>{0, 0, 1, 0};
+        QTest::newRow("turning back drops the rest")
+            << QList<int>{90, -30, -90} << QList<int>{0, 0, -1};
+    }
+    void wheelStepsKeepTheirRemainder() {
+        QFETCH(QList<int>, deltas);
+        QFETCH(QList<int>, notches);
+        WheelSteps steps;
+        QList<int> got;
+        for (int delta : deltas) {
+            got << steps.Add(delta);
+        }
+        QCOMPARE(got, notches);
     }
 
     void keyRowTakesTheCapturedKey() {

@@ -9,6 +9,7 @@
 #include "skin/HoverButton.h"
 #include "skin/PopupMenu.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
 
 namespace zul::skin::test {
 namespace {
@@ -166,6 +167,67 @@ class MessageBoxTests : public QObject {
         for (std::uint32_t native : {0u, 8u, 92u, 250u, 100000u}) {
             QVERIFY2(!platform::NativeToSet1(native).has_value(),
                      qPrintable(QString::number(native)));
+        }
+    }
+
+    // The upgrade window's finish step adds its OK button to a running box.
+    void buttonAddedAfterInitialisationIsCreated() {
+        CBitmapMessageBox box;
+        UpgradeLayout(box);
+        box.SetButtonsToCreate(0);
+        box.InitDialog();
+        QVERIFY(box.Button(0) == nullptr);
+        QVERIFY(box.AddButton(QStringLiteral("OK"), 155, 1, 30));
+        CHoverButtonV2* ok = box.Button(2);
+        QVERIFY(ok != nullptr);
+        QCOMPARE(ok->geometry(), QRect(155, 113, 49, 24));
+        QCOMPARE(ok->ControlId(), kIdMessageBoxFirstButton + 2);
+        QCOMPARE(ok->Caption(), QStringLiteral("OK"));
+        box.setResult(99);
+        Click(ok, {5, 5});
+        QCOMPARE(box.result(), 1);
+    }
+
+    // Long texts wrap inside their margins; a text that cannot fit ends in "…".
+    void textWrapsWithinSettableMargins_data() {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("bottom");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        const QString sentence =
+            QStringLiteral("Please do not unplug the mouse while its firmware is being upgraded.");
+        QTest::newRow("upgrade margins, fits") << 30 << 35 << sentence << false;
+        QTest::newRow("waiting margins, fits")
+            << 60 << 50 << QStringLiteral("Loading Profiles") << false;
+        QTest::newRow("upgrade margins, too long")
+            << 30 << 35 << (sentence + QLatin1Char(' ')).repeated(6).trimmed() << true;
+        QTest::newRow("explicit line breaks")
+            << 30 << 35 << QStringLiteral("Version 1.4.2\nof the firmware") << false;
+    }
+    void textWrapsWithinSettableMargins() {
+        QFETCH(int, top);
+        QFETCH(int, bottom);
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        CBitmapMessageBox box;
+        UpgradeLayout(box);
+        box.InitDialog();
+        box.SetText(text);
+        box.SetTextMargins(top, bottom);
+        QCOMPARE(box.TextRect(), QRect(20, top, 358 - 40, 143 - top - bottom));
+        const QStringList lines = box.TextLines();
+        QVERIFY(!lines.isEmpty());
+        const QFontMetrics metrics(MakeFont(kTextHeight));
+        QVERIFY(lines.size() * metrics.lineSpacing() <= box.TextRect().height() ||
+                lines.size() == 1);
+        for (const QString& line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= box.TextRect().width(), qPrintable(line));
+        }
+        QCOMPARE(lines.last().endsWith(QChar(0x2026)), cut);
+        if (!cut) {
+            QString flat = text;
+            flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            QCOMPARE(lines.join(QLatin1Char(' ')), flat);
         }
     }
 

@@ -1,15 +1,56 @@
 // Value controls: slider range and walk, bars, numeric fields, spin buttons.
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <clocale>
 
 #include "SkinTestSupport.h"
+#include "skin/BackgroundWnd.h"
 #include "skin/BitmapBars.h"
 #include "skin/BitmapEdit.h"
+#include "skin/BitmapScrollbar.h"
 #include "skin/BitmapSlider.h"
 #include "skin/BitmapSpin.h"
+#include "skin/HoverButton.h"
 #include "skin/SkinResourceIds.h"
 
 namespace zul::skin::test {
 namespace {
+
+struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
+// Switches the C library's numeric locale for one test, building the locale
+// with localedef into a private folder when the system has not installed it.
+struct LocaleScope {
+    explicit LocaleScope(const char* name) {
+        previous = setlocale(LC_NUMERIC, nullptr);
+        active = setlocale(LC_NUMERIC, name) != nullptr;
+        if (!active && folder.isValid()) {
+            const QString lang = QString::fromLatin1(name).section(QLatin1Char('.'), 0, 0);
+            const int code = QProcess::execute(
+                QStringLiteral("localedef"),
+                {QStringLiteral("-i"), lang, QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                 folder.filePath(QString::fromLatin1(name))});
+            if (code == 0 || code == 1) {  // 1: built with warnings
+                qputenv("LOCPATH", folder.path().toLocal8Bit());
+                active = setlocale(LC_NUMERIC, name) != nullptr;
+            }
+        }
+    }
+    ~LocaleScope() {
+        setlocale(LC_NUMERIC, previous.constData());
+        qunsetenv("LOCPATH");
+    }
+    QByteArray previous;
+    QTemporaryDir folder;
+    bool active = false;
+};
 
 constexpr int kTrack = 1, kThumb = 2;
 
@@ -34,6 +75,55 @@ class ValueTests : public QObject {
     Q_OBJECT
 
   private slots:
+    // Each part of the scroll bar shows its hover image under the pointer.
+    void scrollBarShowsItsHoverLooks() {
+        RecordingWindow owner;
+        auto* bar = new CBitmapScrollbar(&owner, 1021, Qt::Vertical);
+        bar->LoadImages(nullptr, res::kArrowUp, res::kArrowDown, res::kScrollTrack,
+                        res::kScrollThumb);
+        bar->setGeometry(0, 0, 17, 200);
+        bar->SetRange(0, 100, 10);
+        Enter(bar);
+        Move(bar, {8, 5});
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kBackArrow), 2);
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kForwardArrow), 0);
+        Move(bar, {8, 195});
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kBackArrow), 0);
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kForwardArrow), 2);
+        Move(bar, bar->ThumbRect().center());
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kThumb), 2);
+        Press(bar, bar->ThumbRect().center());
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kThumb), 1);
+        Release(bar, bar->ThumbRect().center());
+        Leave(bar);
+        QCOMPARE(bar->LookOf(CBitmapScrollbar::kThumb), 0);
+    }
+
+    // A background with controls on it paints once per request, not for ever.
+    void backgroundPaintsOnlyWhenAsked() {
+        QWidget window;
+        window.resize(200, 120);
+        auto* background = new CBackgroundWndV2(&window);
+        background->LoadImage(res::kPanelBackground);
+        auto* child = new CHoverButtonV2(background, 3);
+        child->LoadImages(res::kButtonANormal, res::kButtonAPressed, res::kButtonAHover, -1);
+        background->RegisterChild(child);
+        PaintCounter paints;
+        background->installEventFilter(&paints);
+        child->installEventFilter(&paints);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+        paints.count = 0;
+        background->update();
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(paints.count > 0 && paints.count <= 2, qPrintable(QString::number(paints.count)));
+    }
+
     void sliderIgnoresValuesOutOfRange_data() {
         QTest::addColumn<float>("value");
         QTest::addColumn<bool>("accepted");
@@ -203,6 +293,11 @@ class ValueTests : public QObject {
         QTest::newRow("width 3 stops at the point") << 3 << "1.25" << true << 1.2f;
         QTest::newRow("other widths read four") << 11 << "123456" << true << 1234.0f;
         QTest::newRow("no number") << 4 << "abc" << false << 0.0f;
+        QTest::newRow("leading blanks are not counted") << 3 << "  12.5" << true << 12.0f;
+        QTest::newRow("sign counts") << 4 << "-1.25" << true << -1.2f;
+        QTest::newRow("point first") << 4 << ".5" << true << 0.5f;
+        QTest::newRow("exponent") << 4 << "1e2x" << true << 100.0f;
+        QTest::newRow("comma ends the number") << 4 << "2,50" << true << 2.0f;
     }
     void parseWidthLimitsTheNumber() {
         QFETCH(int, width);
@@ -236,6 +331,74 @@ class ValueTests : public QObject {
             fromEdit += LowWord(m.first) == 51 ? 1 : 0;
         }
         QCOMPARE(fromEdit, 4);
+    }
+
+    // The box and its slider agree once typing ends: the typed value is
+    // clamped into the range and shown clamped.
+    void typedValueIsClampedWhenTypingEnds_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("above, Enter") << "6000" << true << 5001.0f << "5001";
+        QTest::newRow("above, left") << "6000" << false << 5001.0f << "5001";
+        QTest::newRow("below, Enter") << "60" << true << 100.0f << "100";
+        QTest::newRow("inside, left") << "1234" << false << 1234.0f << "1234";
+        QTest::newRow("no number, Enter") << "abc" << true << 900.0f << "900";
+    }
+    void typedValueIsClampedWhenTypingEnds() {
+        QFETCH(QString, typed);
+        QFETCH(bool, byEnter);
+        QFETCH(float, stored);
+        QFETCH(QString, shown);
+        RecordingWindow owner;
+        auto* slider = new CBitmapSliderCtrl(&owner, 1047);
+        slider->SetRange(100.0f, 5001.0f);
+        slider->SetValue(900.0f);
+        auto* box = new CBitmapEditCtrl(&owner, 1113);
+        box->SetInteger(true);
+        box->SetLinkedControl(slider);
+        box->SetValue(900.0f);
+        box->SetTextAndParse(typed);
+        if (byEnter) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &enter);
+        } else {
+            QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(box, &left);
+        }
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(box->Value(), stored);
+        QCOMPARE(slider->GetValue(), stored);
+    }
+
+    // A free-text field (the message box's input) keeps what was typed.
+    void fieldWithoutRangeKeepsItsText() {
+        RecordingWindow owner;
+        auto* field = new CBitmapEditCtrl(&owner, 5);
+        field->SetTextAndParse(QStringLiteral("My macro"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &enter);
+        QCOMPARE(field->text(), QStringLiteral("My macro"));
+    }
+
+    // Under a German locale the C library reads "2.50" as 2; ours does not.
+    void numbersIgnoreTheLocale() {
+        LocaleScope german("de_DE.UTF-8");
+        if (!german.active) {
+            QSKIP("no German locale and no localedef to build one");
+        }
+        float read = 0.0f;
+        QVERIFY(CBitmapEditCtrl::ParseValue(QStringLiteral("2.50"), 4, read));
+        QCOMPARE(read, 2.5f);
+        QCOMPARE(CBitmapEditCtrl::FormatValue(2.5f, false), QStringLiteral("2.50"));
+        RecordingWindow owner;
+        auto* box = new CBitmapEditCtrl(&owner, 7);
+        box->SetValue(2.5f);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &release);
+        QCOMPARE(box->text(), QStringLiteral("2.50"));
+        QCOMPARE(box->Value(), 2.5f);
     }
 
     void spinButtonStepsAndStopsAtItsLimit() {

@@ -7,14 +7,16 @@ int RunValueTests(int argc, char** argv);
 int RunListTests(int argc, char** argv);
 int RunMessageBoxTests(int argc, char** argv);
 int RunCompareTests(int argc, char** argv);
+int RunDeliveryTests(int argc, char** argv);
+int RunSkinContentTests(int argc, char** argv);
 }  // namespace zul::skin::test
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     using namespace zul::skin::test;
     int failures = 0;
-    for (auto* run :
-         {RunButtonTests, RunValueTests, RunListTests, RunMessageBoxTests, RunCompareTests}) {
+    for (auto* run : {RunButtonTests, RunValueTests, RunListTests, RunMessageBoxTests,
+                      RunCompareTests, RunDeliveryTests, RunSkinContentTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

@@ -29,13 +29,35 @@ TEST(DeviceWatcherTest, PollOnceDeliversRemovalsAndArrivals) {
     EXPECT_NE(seen[5].path.find("vid_1209&pid_3170&mi_02"), std::string::npos);
 }
 
+TEST(DeviceWatcherTest, CheckPollsAtMostEveryInterval) {
+    // Without udev, Check enumerates when the interval has passed since the
+    // last enumeration, and not before.
+    sim::VirtualMouse mouse;
+    sim::VirtualBackend backend(mouse);
+    std::vector<DeviceChange> seen;
+    platform::DeviceWatcher watcher(
+        backend, [&](const DeviceChange& c) { seen.push_back(c); },
+        platform::WatchSource::kPolling);
+    ASSERT_FALSE(watcher.UsesUdev());
+    watcher.Check(1000);
+    mouse.Unplug();
+    watcher.Check(1000 + kDeviceWatchIntervalMs - 1);
+    EXPECT_TRUE(seen.empty());
+    watcher.Check(1000 + kDeviceWatchIntervalMs);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 TEST(DeviceWatcherTest, StopsItsThread) {
     sim::VirtualMouse mouse;
     sim::VirtualBackend backend(mouse);
-    platform::DeviceWatcher watcher(backend, [](const DeviceChange&) {});
-    watcher.Start(10);
-    watcher.Stop();
-    watcher.Stop();  // a second stop is harmless
+    for (const auto source : {platform::WatchSource::kPolling, platform::WatchSource::kSystem}) {
+        platform::DeviceWatcher watcher(
+            backend, [](const DeviceChange&) {}, source);
+        watcher.Start(10);
+        watcher.Stop();
+        watcher.Stop();  // a second stop is harmless
+        watcher.Start(10);
+    }  // the destructor stops a running thread
 }
 
 }  // namespace

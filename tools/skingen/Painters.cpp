@@ -3,76 +3,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "Kit.h"
+#include "WindowSkin.h"
 #include "skin/SkinResourceIds.h"
 
 namespace skingen {
 namespace {
 
 namespace res = zul::skin::res;
-
-const QColor kMagenta(255, 0, 255);
-const QColor kGreen(0, 255, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kPanel(32, 32, 32);
-const QColor kPanelLight(45, 45, 45);
-const QColor kField(11, 11, 11);
-const QColor kAccent(236, 115, 35);
-const QColor kAccentLight(250, 150, 80);
-const QColor kAccentDark(180, 80, 20);
-const QColor kGrey(150, 150, 150);
-const QColor kEdge(70, 70, 70);
-
-enum class State { Normal, Pressed, Hover, Disabled };
-
-QImage Blank(int w, int h, QColor fill = kMagenta) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(fill);
-    return image;
-}
-
-// A one-pixel bevel: light above and left, dark below and right (sunken swaps them).
-void Bevel(QPainter& p, QRect r, QColor light, QColor dark) {
-    p.setPen(light);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(dark);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-}
-
-void Triangle(QPainter& p, QRectF box, bool up, QColor color) {
-    QPainterPath path;
-    const qreal cx = box.center().x();
-    if (up) {
-        path.moveTo(box.left(), box.bottom());
-        path.lineTo(box.right(), box.bottom());
-        path.lineTo(cx, box.top());
-    } else {
-        path.moveTo(box.left(), box.top());
-        path.lineTo(box.right(), box.top());
-        path.lineTo(cx, box.bottom());
-    }
-    path.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.fillPath(path, color);
-}
-
-QImage CloseButton(State s) {
-    QImage image = Blank(23, 16);
-    QPainter p(&image);
-    const QRect r(0, 0, 23, 16);
-    p.fillRect(r, s == State::Hover ? kAccent : s == State::Pressed ? kAccentDark : kPanelLight);
-    if (s == State::Pressed) {
-        Bevel(p, r.adjusted(0, 0, -1, -1), kPanel, kGrey);
-    } else {
-        Bevel(p, r.adjusted(0, 0, -1, -1), kGrey, kPanel);
-    }
-    p.setPen(QPen(kWhite, 2));
-    const int o = s == State::Pressed ? 1 : 0;
-    p.drawLine(8 + o, 4 + o, 14 + o, 10 + o);
-    p.drawLine(14 + o, 4 + o, 8 + o, 10 + o);
-    return image;
-}
 
 QImage BarPiece() {
     QImage image = Blank(31, 19);
@@ -162,22 +100,65 @@ QImage SpinBackground() {
     return image;
 }
 
-QImage Arrow(int w, int h, bool up, State s) {
+QImage Arrow(int w, int h, Qt::ArrowType direction, State s) {
     QImage image = Blank(w, h, s == State::Pressed ? kPanel : kPanelLight);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    Bevel(p, image.rect().adjusted(0, 0, -1, -1), s == State::Pressed ? kPanel : kEdge, kPanel);
-    const QColor arrow = s == State::Normal ? kWhite : kAccent;
-    Triangle(p, QRectF(w * 0.25, h * 0.3, w * 0.5, h * 0.4), up, arrow);
+    Bevel(p, image.rect().adjusted(0, 0, -1, -1), s == State::Pressed ? kPanel : kEdge,
+          s == State::Pressed ? kEdge : kPanel);
+    const QColor arrow = s == State::Normal ? kGrey : kAccent;
+    const bool vertical = direction == Qt::UpArrow || direction == Qt::DownArrow;
+    const QRectF box = vertical ? QRectF(w * 0.28, h * 0.34, w * 0.44, h * 0.32)
+                                : QRectF(w * 0.34, h * 0.28, w * 0.32, h * 0.44);
+    Triangle(p, box, direction, arrow);
     return image;
 }
 
-QImage ScrollThumb(State s) {
-    QImage image = Blank(12, 20);
+QImage RowIcon(int type) {
+    QImage image = Blank(14, 14);
     QPainter p(&image);
-    const QColor fill = s == State::Normal ? kGrey : s == State::Hover ? kAccentLight : kAccent;
-    p.fillRect(QRect(1, 0, 10, 20), fill);
-    Bevel(p, QRect(1, 0, 9, 19), fill.lighter(120), fill.darker(140));
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (type) {
+        case 0:  // press: an arrow down onto a key
+            Triangle(p, QRectF(3, 2, 8, 7), Qt::DownArrow, kAccent);
+            p.fillRect(QRect(2, 10, 10, 2), kAccent);
+            break;
+        case 1:  // release: an arrow up off a key
+            Triangle(p, QRectF(3, 5, 8, 7), Qt::UpArrow, kGrey);
+            p.fillRect(QRect(2, 2, 10, 2), kGrey);
+            break;
+        case 2:  // pause: a clock
+            p.setPen(QPen(kGrey, 1.4));
+            p.drawEllipse(QRectF(1.5, 1.5, 11, 11));
+            p.drawLine(QPointF(7, 7), QPointF(7, 3.5));
+            p.drawLine(QPointF(7, 7), QPointF(9.5, 8.5));
+            break;
+        default:  // mouse event: a mouse
+            p.setPen(QPen(kAccentLight, 1.3));
+            p.drawRoundedRect(QRectF(3.5, 1.5, 7, 11), 3.5, 3.5);
+            p.drawLine(QPointF(7, 2), QPointF(7, 6));
+            break;
+    }
+    return image;
+}
+
+QImage ScrollThumb(State s, bool vertical) {
+    const int w = vertical ? 17 : 30, h = vertical ? 30 : 17;
+    QImage image = Blank(w, h);
+    QPainter p(&image);
+    const QColor fill = s == State::Normal  ? QColor(88, 88, 92)
+                        : s == State::Hover ? kAccentLight
+                                            : kAccent;
+    const QRect r = vertical ? QRect(2, 0, 13, 30) : QRect(0, 2, 30, 13);
+    p.fillRect(r, fill);
+    Bevel(p, r.adjusted(0, 0, -1, -1), fill.lighter(125), fill.darker(150));
+    p.setPen(fill.darker(160));
+    for (int i = -3; i <= 3; i += 3) {
+        if (vertical) {
+            p.drawLine(5, 15 + i, 11, 15 + i);
+        } else {
+            p.drawLine(15 + i, 5, 15 + i, 11);
+        }
+    }
     return image;
 }
 
@@ -217,7 +198,7 @@ QImage Combo(State s) {
                                                       : kGrey);
     p.drawRect(QRect(0, 0, 139, 21));
     p.setRenderHint(QPainter::Antialiasing);
-    Triangle(p, QRectF(123, 8, 11, 6), false, s == State::Disabled ? kGrey : kWhite);
+    Triangle(p, QRectF(123, 8, 11, 6), Qt::DownArrow, s == State::Disabled ? kGrey : kWhite);
     return image;
 }
 
@@ -246,9 +227,7 @@ QImage IconButton(bool second) {
 
 std::map<int, QImage> DrawAllImages() {
     std::map<int, QImage> images;
-    images[res::kCloseNormal] = CloseButton(State::Normal);
-    images[res::kClosePressed] = CloseButton(State::Pressed);
-    images[res::kCloseHover] = CloseButton(State::Hover);
+    DrawWindowImages(images);
     images[res::kBarPiece] = BarPiece();
     images[res::kBarTrack] = BarTrack();
     images[res::kMessageBoxBackground] = MessageBoxBackground();
@@ -265,13 +244,20 @@ std::map<int, QImage> DrawAllImages() {
     images[res::kSpinBackground] = SpinBackground();
     const State states[3] = {State::Normal, State::Pressed, State::Hover};
     for (int i = 0; i < 3; ++i) {
-        images[res::kSpinUp + i] = Arrow(11, 8, true, states[i]);
-        images[res::kSpinDown + i] = Arrow(11, 8, false, states[i]);
-        images[res::kArrowUp + i] = Arrow(12, 12, true, states[i]);
-        images[res::kArrowDown + i] = Arrow(12, 12, false, states[i]);
-        images[res::kScrollThumb + i] = ScrollThumb(states[i]);
+        images[res::kSpinUp + i] = Arrow(11, 8, Qt::UpArrow, states[i]);
+        images[res::kSpinDown + i] = Arrow(11, 8, Qt::DownArrow, states[i]);
+        images[res::kArrowUp + i] = Arrow(17, 17, Qt::UpArrow, states[i]);
+        images[res::kArrowDown + i] = Arrow(17, 17, Qt::DownArrow, states[i]);
+        images[res::kArrowLeft + i] = Arrow(17, 17, Qt::LeftArrow, states[i]);
+        images[res::kArrowRight + i] = Arrow(17, 17, Qt::RightArrow, states[i]);
+        images[res::kScrollThumb + i] = ScrollThumb(states[i], true);
+        images[res::kScrollThumbHorizontal + i] = ScrollThumb(states[i], false);
     }
-    images[res::kScrollTrack] = Blank(12, 100, kField);
+    images[res::kScrollTrack] = Blank(17, 100, kField);
+    images[res::kScrollTrackHorizontal] = Blank(100, 17, kField);
+    for (int type = 0; type < 4; ++type) {
+        images[res::kRowIcons + type] = RowIcon(type);
+    }
     images[res::kToggle + 0] = Toggle(false, State::Normal);
     images[res::kToggle + 1] = Toggle(true, State::Normal);
     images[res::kToggle + 2] = Toggle(false, State::Hover);
@@ -287,6 +273,12 @@ std::map<int, QImage> DrawAllImages() {
     images[res::kBitmapButton] = IconButton(false);
     images[res::kBitmapButton + 1] = IconButton(true);
     return images;
+}
+
+std::map<int, QString> AllStrings() {
+    std::map<int, QString> strings;
+    WriteWindowStrings(strings);
+    return strings;
 }
 
 }  // namespace skingen

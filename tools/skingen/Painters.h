@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <map>
 
 namespace skingen {
 
 // Every image the program carries, by resource number.
 std::map<int, QImage> DrawAllImages();
+// Every string the skin carries (the colours), by resource number.
+std::map<int, QString> AllStrings();
 
 }  // namespace skingen

@@ -1,21 +1,51 @@
-// Draws the program's skin images into a folder as bitmaps and writes the
-// resource list that packs them: zul-skingen <output folder>.
+// Draws the program's skin into a folder, bitmaps as BITMAP/<id>.bmp and
+// strings as STRING/<id>.txt (UTF-8), and writes the resource list that packs
+// them: zul-skingen <output folder>.
+// zul-skingen --icons <folder> <name> draws the desktop icons instead.
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 
+#include "IconPainter.h"
 #include "Painters.h"
 
+namespace {
+
+bool WriteText(const QString& path, const QString& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    return file.write(text.toUtf8()) >= 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 4 && QByteArray(argv[1]) == "--icons") {
+        return skingen::WriteAppIcons(QString::fromLocal8Bit(argv[2]),
+                                      QString::fromLocal8Bit(argv[3]))
+                   ? 0
+                   : 1;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: zul-skingen <output folder>\n");
         return 2;
     }
+    // The drawings use fonts, which need a GUI application; no display is involved.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath(QStringLiteral("BITMAP"))) {
-        std::fprintf(stderr, "zul-skingen: cannot create %s/BITMAP\n", argv[1]);
-        return 1;
+    for (const char* folder : {"BITMAP", "STRING"}) {
+        if (!out.mkpath(QString::fromLatin1(folder))) {
+            std::fprintf(stderr, "zul-skingen: cannot create %s/%s\n", argv[1], folder);
+            return 1;
+        }
     }
     QFile qrc(out.filePath(QStringLiteral("zul_skin.qrc")));
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -27,6 +57,14 @@ int main(int argc, char** argv) {
     for (const auto& [id, image] : skingen::DrawAllImages()) {
         const QString name = QStringLiteral("BITMAP/%1.bmp").arg(id);
         if (!image.save(out.filePath(name), "BMP")) {
+            std::fprintf(stderr, "zul-skingen: cannot write %s\n", qPrintable(name));
+            return 1;
+        }
+        list << "  <file>" << name << "</file>\n";
+    }
+    for (const auto& [id, text] : skingen::AllStrings()) {
+        const QString name = QStringLiteral("STRING/%1.txt").arg(id);
+        if (!WriteText(out.filePath(name), text)) {
             std::fprintf(stderr, "zul-skingen: cannot write %s\n", qPrintable(name));
             return 1;
         }

@@ -5,6 +5,7 @@
 // the sections until one takes it.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include "skin/SkinMessages.h"
@@ -56,6 +57,9 @@ class SectionHost {
     virtual void OpenWebPage(WebPage page) = 0;
     // Shows the skinned message box with one OK button over the main window.
     virtual void ShowMessage(const QString& title, const QString& text) = 0;
+    // A colour string of the resource library (140..146: "RGB(r,g,b)");
+    // `fallback` when the library has none.
+    virtual QColor SkinColour(int /*stringId*/, QColor fallback) const { return fallback; }
 };
 
 // One of the four sections of the main window (the advice panel is not one).

@@ -195,10 +195,13 @@ void GalleryWindow::AddLists() {
     Label(16, 500, QStringLiteral("Event list"));
     auto* list = new CBitmapListCtrlV2(this, 310);
     list->setGeometry(16, 522, 200, 100);
-    const std::pair<int, const char*> rows[] = {{kRowTypeKey, "A Down"},
+    for (int type = 0; type < 4; ++type) {
+        list->SetTypeIcon(type, LoadKeyedPixmap(res::kRowIcons + type));
+    }
+    const std::pair<int, const char*> rows[] = {{kRowTypePress, "A"},
                                                 {kRowTypePause, "0.150 sec delay"},
-                                                {kRowTypeKey, "A Up"},
-                                                {kRowTypeAdded, "Macro 1"}};
+                                                {kRowTypeRelease, "A"},
+                                                {kRowTypeMouse, "Left Button Down"}};
     for (const auto& [type, text] : rows) {
         ListRow row;
         row.type = type;

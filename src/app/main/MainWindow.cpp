@@ -1,0 +1,485 @@
+#include "app/main/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cstdio>
+
+#include "app/main/DeviceTimers.h"
+#include "app/main/LibraryWalk.h"
+#include "app/main/OptionsSection.h"
+#include "app/main/RenameEdit.h"
+#include "device/BuildConfig.h"
+#include "device/ProcessFlags.h"
+#include "skin/HoverButton.h"
+#include "skin/SkinStyle.h"
+
+namespace zul::app {
+
+namespace {
+
+// The title strip: the top 26 rows.
+constexpr int kTitleRows = 26;
+constexpr QRect kProfilesCaption(16, 420, 50, 14);
+// The status line, right of the logo the background carries and left of the
+// title-strip buttons.
+constexpr QRect kStatusLine(360, 5, 200, 16);
+
+struct ButtonPlace {
+    int id;
+    QRect rect;
+    int normal, pressed, hover;
+    const char* caption;
+};
+
+QRect Span(int l, int t, int r, int b) {
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+}
+
+}  // namespace
+
+RARIvorodAro::RARIvorodAro(const MainWindowParts& parts, QWidget* parent)
+    : SkinWnd<QDialog>(parent),
+      backend_(parts.backend),
+      clock_(parts.clock),
+      macros_(parts.macros),
+      transfer_(parts.transfer),
+      services_(parts.services),
+      library_(parts.library),
+      connection_(parts.backend, parts.clock),
+      editor_(parts.pointer, &parts.macros) {
+    setWindowTitle(QString::fromLatin1(config::kProductName.data(),
+                                       static_cast<int>(config::kProductName.size())));
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    connection_.SetStartProfileLoad([this] { StartProfileLoad(); });
+}
+
+RARIvorodAro::~RARIvorodAro() {
+    qApp->removeEventFilter(this);
+    // The workers end before the link they use goes away.
+    waiting_.reset();
+    FreeHidInterfaceList(backend_, interfaces_);
+}
+
+bool RARIvorodAro::OnInitDialog() {
+    if (!EnumerateHidInterfaces(backend_, config::kVendorId, config::kProductId, interfaces_)) {
+        ShowMessage(QString(), QStringLiteral("Unable to find any device"));
+    }
+    const LibraryChoice choice = ChooseResourceLibrary(
+        interfaces_, [this](const std::string& name) { return library_.Load(name); });
+    selected_ = choice.selected;
+    if (!choice.loaded) {
+        std::fprintf(stderr, "Failed opening DLL : %s\r\nError: %s\r\n", choice.name.c_str(),
+                     library_.LastError().toLocal8Bit().constData());
+        exitStatus_ = 1;
+        return false;
+    }
+    BuildControls();
+    SetTimer(kConnectTimer, kConnectTimerMs);
+    SetTimer(kPresenceTimer, kPresenceTimerMs);
+    setEnabled(false);
+    qApp->installEventFilter(this);
+    return true;
+}
+
+quint32 RARIvorodAro::OnInstanceRequest(quint32 request) const {
+    return request == kInstanceRequest ? kInstanceAnswer : 0;
+}
+
+void RARIvorodAro::BringToFront() {
+    if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+}
+
+skin::CHoverButtonV2* RARIvorodAro::AddButton(int id, QRect rect, int normal, int pressed,
+                                              int hover, const QString& caption) {
+    auto* button = new skin::CHoverButtonV2(this, id);
+    button->LoadImages(normal, pressed, hover, -1, -1, -1, -1, &library_);
+    button->SetFixedButtonSize(rect.size());
+    button->move(rect.topLeft());
+    if (!caption.isEmpty()) {
+        button->SetCaption(caption);
+        button->SetCaptionFont(skin::kTextHeight, skin::DefaultFace(), textColour_,
+                               library_.Colour(143, skin::kTextColor),
+                               library_.Colour(144, skin::kAccentColor), skin::kGreyColor, true);
+    }
+    buttons_[id] = button;
+    return button;
+}
+
+void RARIvorodAro::BuildControls() {
+    captionColour_ = library_.Colour(146, skin::kAccentColor);
+    textColour_ = library_.Colour(142, skin::kTextColor);
+
+    static const ButtonPlace kPlaces[] = {
+        {kIdMinimise, Span(572, 6, 595, 22), 150, 151, 152, ""},
+        {kIdClose, Span(599, 6, 622, 22), 148, 149, 164, ""},
+        {kSectionButtons, Span(0, 26, 158, 50), 163, 208, 163, "Button assignments"},
+        {kSectionHardware, Span(160, 26, 318, 50), 163, 208, 163, "Hardware settings"},
+        {kSectionWindows, Span(320, 26, 478, 50), 163, 208, 163, "Windows settings"},
+        {kSectionOptions, Span(480, 26, 638, 50), 163, 208, 163, "Options"},
+        {kIdLoad, Span(511, 436, 564, 459), 202, 203, 201, "LOAD"},
+        {kIdSave, Span(571, 436, 624, 459), 202, 203, 201, "SAVE"},
+        {kIdMoreProfiles, Span(163, 475, 275, 499), 239, 196, 238, "GET MORE PROFILES"},
+        {kIdOk, Span(459, 475, 508, 499), 153, 154, 155, "OK"},
+        {kIdCancel, Span(518, 475, 567, 499), 153, 154, 155, "CANCEL"},
+        {kIdApply, Span(575, 475, 624, 499), 153, 154, 155, "APPLY"},
+        {kIdAdviceOpen, Span(640, 57, 664, 398), 286, 285, 287, ""},
+        {kIdAdviceClose, Span(816, 57, 840, 398), 289, 288, 290, ""},
+    };
+    for (const ButtonPlace& p : kPlaces) {
+        AddButton(p.id, p.rect, p.normal, p.pressed, p.hover, QString::fromLatin1(p.caption));
+    }
+    for (int id = kSectionButtons; id <= kSectionOptions; ++id) {
+        Button(id)->SetToggle(true);
+        Button(id)->SetToggleLocked(true);
+    }
+    static const QRect kProfileRects[] = {Span(17, 438, 91, 459), Span(114, 438, 205, 459),
+                                          Span(208, 438, 299, 459), Span(303, 438, 394, 459),
+                                          Span(398, 438, 489, 459)};
+    for (int i = 0; i < 5; ++i) {
+        auto* button = AddButton(kIdProfile1 + i, kProfileRects[i], 199, 200, 198,
+                                 QStringLiteral("Profile Name %1").arg(i + 1));
+        button->SetToggle(true);
+        button->SetToggleLocked(true);
+        button->installEventFilter(this);
+        auto* edit = new RenameEdit(this, kIdRename1 + i);
+        edit->setGeometry(kProfileRects[i]);
+        edit->hide();
+        renameBoxes_[static_cast<std::size_t>(i)] = edit;
+    }
+    Button(kIdAdviceClose)->hide();
+
+    deviceNotice_ = new QLabel(this);
+    deviceNotice_->setGeometry(Span(40, 200, 600, 280));
+    deviceNotice_->setAlignment(Qt::AlignCenter);
+    deviceNotice_->setWordWrap(true);
+    deviceNotice_->setFont(skin::MakeFont(skin::kCaptionHeight, skin::kWeightBold));
+    deviceNotice_->setStyleSheet(QStringLiteral("color: %1").arg(captionColour_.name()));
+    deviceNotice_->hide();
+
+    sections_ = CreateSections();
+    for (auto& section : sections_) {
+        section->Create(*this);
+        if (auto* options = dynamic_cast<OptionsSection*>(section.get())) {
+            options_ = options;
+        }
+    }
+    advice_.Create(*this);
+    ShowProfiles();
+    // The window opens on Button assignments with the panel folded.
+    currentSection_ = previousSection_ = kSectionButtons;
+    Button(kSectionButtons)->SetChecked(true);
+    LoadBackground();
+    if (Section* first = SectionById(kSectionButtons)) {
+        first->SetShown(true);
+    }
+}
+
+skin::CHoverButtonV2* RARIvorodAro::Button(int id) const {
+    const auto it = buttons_.find(id);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+RenameEdit* RARIvorodAro::RenameBox(int profile) const {
+    return profile >= 1 && profile <= 5 ? renameBoxes_[static_cast<std::size_t>(profile - 1)]
+                                        : nullptr;
+}
+
+Section* RARIvorodAro::SectionById(int id) const {
+    for (const auto& section : sections_) {
+        if (section->Id() == id) {
+            return section.get();
+        }
+    }
+    return nullptr;
+}
+
+QString RARIvorodAro::DeviceNotice() const {
+    return deviceNotice_ && deviceNotice_->isVisibleTo(this) ? deviceNotice_->text() : QString();
+}
+
+void RARIvorodAro::LoadBackground() {
+    const Section* section = SectionById(currentSection_);
+    const int id = section ? section->Background(adviceOpen_) : 242;
+    background_ = library_.Bitmap(id);
+    QSize size(adviceOpen_ ? kOpenWidth : kFoldedWidth, kWindowHeight);
+    if (!background_.isNull()) {
+        size = background_.size();
+        backgroundPixmap_ = skin::KeyedPixmap(background_);
+        skin::ShapeWindowToImage(this, background_);
+    } else {
+        backgroundPixmap_ = QPixmap();
+        clearMask();
+    }
+    setFixedSize(size);
+    update();
+}
+
+void RARIvorodAro::ShowSection(int sectionId) {
+    Section* next = SectionById(sectionId);
+    if (next == nullptr) {
+        return;
+    }
+    previousSection_ = currentSection_;
+    for (int id = kSectionButtons; id <= kSectionOptions; ++id) {
+        Button(id)->SetChecked(id == sectionId);
+    }
+    if (sectionId == currentSection_) {
+        return;
+    }
+    if (Section* previous = SectionById(previousSection_)) {
+        previous->SetShown(false);
+    }
+    currentSection_ = sectionId;
+    LoadBackground();
+    next->SetShown(true);
+}
+
+void RARIvorodAro::SetAdviceOpen(bool open) {
+    adviceOpen_ = open;
+    LoadBackground();
+    Button(kIdAdviceOpen)->setVisible(!open);
+    Button(kIdAdviceClose)->setVisible(open);
+    advice_.SetOpen(open);
+}
+
+void RARIvorodAro::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (!backgroundPixmap_.isNull()) {
+        painter.drawPixmap(0, 0, backgroundPixmap_);
+    } else {
+        painter.fillRect(rect(), skin::kPanelColor);
+    }
+    painter.setPen(captionColour_);
+    painter.setFont(skin::MakeFont(skin::kTextHeight, skin::kWeightBold));
+    painter.drawText(kStatusLine, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QString::fromStdString(versions_.texts.statusLine));
+    painter.setPen(textColour_);
+    painter.setFont(skin::MakeFont(skin::kTextHeight));
+    painter.drawText(kProfilesCaption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QString::fromStdU16String(editor_.ProfileNameText()));
+}
+
+void RARIvorodAro::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        gate_.OnLeftDownOnBackground();
+        if (event->position().y() < kTitleRows) {
+            dragging_ = true;
+            dragStart_ = event->globalPosition().toPoint();
+            windowStart_ = pos();
+        }
+    }
+    SkinWnd<QDialog>::mousePressEvent(event);
+}
+
+void RARIvorodAro::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
+        move(windowStart_ + event->globalPosition().toPoint() - dragStart_);
+    }
+    SkinWnd<QDialog>::mouseMoveEvent(event);
+}
+
+void RARIvorodAro::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        gate_.OnLeftUpOnBackground();
+        dragging_ = false;
+    }
+    SkinWnd<QDialog>::mouseReleaseEvent(event);
+}
+
+bool RARIvorodAro::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && (widget == this || isAncestorOf(widget))) {
+            gate_.OnLeftUpPreTranslated();
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < 5; ++i) {
+            if (watched == Button(kIdProfile1 + i)) {
+                // The first click has already selected the profile.
+                StartRename(i + 1);
+                return true;
+            }
+        }
+    }
+    return SkinWnd<QDialog>::eventFilter(watched, event);
+}
+
+void RARIvorodAro::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // The framework turns Enter into OK; held, it does nothing.
+            enterHeld_ = true;
+            OnOk();
+            event->accept();
+            return;
+        case Qt::Key_Escape:
+            OnCancel();
+            event->accept();
+            return;
+        default:
+            SkinWnd<QDialog>::keyPressEvent(event);
+    }
+}
+
+void RARIvorodAro::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        enterHeld_ = false;
+    }
+    SkinWnd<QDialog>::keyReleaseEvent(event);
+}
+
+void RARIvorodAro::reject() {
+    OnCancel();
+}
+
+void RARIvorodAro::closeEvent(QCloseEvent* event) {
+    // A save under way is not cut off: the window closes when it has ended.
+    if (!ending_ && Flags().saveInProgress != 0) {
+        event->ignore();
+        return;
+    }
+    SkinWnd<QDialog>::closeEvent(event);
+}
+
+void RARIvorodAro::OnMessage(const skin::SkinMessage& message) {
+    if (message.message != skin::kMsgCommand) {
+        for (auto& section : sections_) {
+            if (section->OnMessage(message)) {
+                return;
+            }
+        }
+        advice_.OnMessage(message);
+        return;
+    }
+    const int id = skin::LowWord(message.first);
+    const int code = skin::HighWord(message.first);
+    if (id >= kIdRename1 && id < kIdRename1 + 5) {
+        if (code == kEditChanged && renaming_ == id - kIdRename1 + 1) {
+            const QString text = RenameBox(renaming_)->text();
+            editor_.Rename(text.toStdU16String());
+            Button(kIdProfile1 + renaming_ - 1)->SetCaption(text);
+            update(kProfilesCaption);
+        }
+        return;
+    }
+    switch (id) {
+        case kIdOk:
+            OnOk();
+            return;
+        case kIdCancel:
+        case kIdClose:
+            OnCancel();
+            return;
+        case kIdMinimise:
+            StartFollowUp(kActionMinimise);
+            showMinimized();
+            return;
+        case kIdApply:
+            Apply();
+            return;
+        case kIdLoad:
+            OnLoadProfileFile(*this);
+            StartFollowUp(kActionLoad);
+            return;
+        case kIdSave:
+            OnSaveProfileFile(*this);
+            StartFollowUp(kActionSave);
+            return;
+        case kIdMoreProfiles:
+            StartFollowUp(kActionMoreProfiles);
+            OpenWebPage(WebPage::kMoreProfiles);
+            return;
+        case kIdAdviceOpen:
+            SetAdviceOpen(true);
+            return;
+        case kIdAdviceClose:
+            SetAdviceOpen(false);
+            return;
+        default:
+            break;
+    }
+    if (id >= kSectionButtons && id <= kSectionOptions) {
+        ShowSection(id);
+        return;
+    }
+    if (id >= kIdProfile1 && id < kIdProfile1 + 5) {
+        OnProfileButton(id - kIdProfile1 + 1);
+        return;
+    }
+    for (auto& section : sections_) {
+        if (section->OnMessage(message)) {
+            return;
+        }
+    }
+    advice_.OnMessage(message);
+}
+
+void RARIvorodAro::OnTimer(int id) {
+    switch (id) {
+        case kConnectTimer:
+            OnConnectTimer();
+            return;
+        case kPresenceTimer:
+            OnPresenceTimer();
+            return;
+        case kFollowUpTimer:
+            PerformFollowUp();
+            return;
+        default:
+            return;
+    }
+}
+
+void RARIvorodAro::OpenWebPage(WebPage page) {
+    std::string_view address = config::kHomePageUrl;
+    switch (page) {
+        case WebPage::kMoreProfiles:
+            address = config::kMoreProfilesUrl;
+            break;
+        case WebPage::kProductInformation:
+            address = config::kProductPageUrl;
+            break;
+        case WebPage::kDownloads:
+            address = config::kDownloadPageUrl;
+            break;
+        case WebPage::kSupport:
+            address = config::kSupportPageUrl;
+            break;
+        case WebPage::kAdvice:
+            address = config::kAdviceUrl;
+            break;
+        case WebPage::kMacroHelp:
+            address = config::kHomePageUrl;
+            break;
+    }
+    services_.OpenUrl(QUrl(QString::fromLatin1(address.data(), static_cast<int>(address.size()))));
+}
+
+void RARIvorodAro::ShowMessage(const QString& title, const QString& text) {
+    services_.ShowMessage(this, &library_, title, text);
+}
+
+void RARIvorodAro::EndProgram(int status) {
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    exitStatus_ = status;
+    KillTimer(kConnectTimer);
+    KillTimer(kPresenceTimer);
+    KillTimer(kFollowUpTimer);
+    done(status == 0 ? QDialog::Accepted : QDialog::Rejected);
+}
+
+}  // namespace zul::app

@@ -1,0 +1,232 @@
+// The main window RARIvorodAro: the borderless, skinned window with its title
+// strip, four sections, the Profiles area, OK / CANCEL / APPLY and the fold-out
+// advice panel. It owns the mouse link and greets the mouse on its connect
+// timer, loads the profiles behind the waiting window, watches the mouse on
+// its presence timer and saves on APPLY.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/main/DeviceLibrary.h"
+#include "app/main/FollowUp.h"
+#include "app/main/Section.h"
+#include "app/main/Sections.h"
+#include "app/main/WindowServices.h"
+#include "app/wait/WaitingDlg.h"
+#include "config/ProfileEditor.h"
+#include "device/Connection.h"
+#include "device/HidInterface.h"
+#include "skin/SkinWindow.h"
+#include "upgrade/VersionCheck.h"
+
+class QLabel;
+
+namespace zul {
+class FirmwareTransfer;
+class MacroLibrary;
+class PointerSettings;
+namespace skin {
+class CHoverButtonV2;
+}
+}  // namespace zul
+
+namespace zul::app {
+
+class OptionsSection;
+class RenameEdit;
+
+// Command ids of the main window's own controls.
+enum MainCommand : int {
+    kIdOk = 1,
+    kIdCancel = 2,
+    kIdMinimise = 1001,
+    kIdClose = 1002,
+    kIdApply = 1026,
+    kIdProfile1 = 1031,  // 1031..1035
+    kIdLoad = 1036,
+    kIdSave = 1037,
+    kIdMoreProfiles = 1127,
+    kIdAdviceClose = 1140,
+    kIdAdviceOpen = 1141,
+    kIdRename1 = 1165,  // 1165..1169
+};
+
+// The answer of a running main window to the request 1125.
+inline constexpr quint32 kInstanceRequest = 1125;
+inline constexpr quint32 kInstanceAnswer = 0x2A3B4C5D;
+
+inline constexpr int kFoldedWidth = 641;
+inline constexpr int kOpenWidth = 841;
+inline constexpr int kWindowHeight = 512;
+// How often the window looks whether the waiting window's run has returned.
+inline constexpr int kWaitingEndPollMs = 5;
+
+// What the window works with; the caller keeps them alive longer than the window.
+struct MainWindowParts {
+    HidBackend& backend;
+    Clock& clock;
+    PointerSettings& pointer;
+    MacroLibrary& macros;
+    FirmwareTransfer& transfer;
+    WindowServices& services;
+    DeviceLibrary& library;
+};
+
+class RARIvorodAro final : public skin::SkinWnd<QDialog>,
+                           public skin::MessageTarget,
+                           public SectionHost,
+                           public WaitingHost {
+  public:
+    explicit RARIvorodAro(const MainWindowParts& parts, QWidget* parent = nullptr);
+    ~RARIvorodAro() override;
+
+    // The device half of the start: enumeration, the resource library, the
+    // controls, the two timers, the window disabled. False when no resource
+    // library loaded: the message is on standard error and the program ends
+    // with status 1.
+    bool OnInitDialog();
+    // The status the program ends with once the window has closed.
+    int ExitStatus() const { return exitStatus_; }
+    // A second copy's request: 1125 is answered with 0x2A3B4C5D.
+    quint32 OnInstanceRequest(quint32 request) const;
+    // Brings the window to the front (a second copy asked for it).
+    void BringToFront();
+
+    // --- SectionHost ---
+    QWidget* Window() override { return this; }
+    ProfileEditor& Editor() override { return editor_; }
+    MacroLibrary& Library() override { return macros_; }
+    const skin::SkinModule& Skin() const override { return library_; }
+    void ArmSliderFollowUp(int pendingAction, double sliderValue) override;
+    void StartFollowUp(int pendingAction) override;
+    void OpenWebPage(WebPage page) override;
+    void ShowMessage(const QString& title, const QString& text) override;
+    QColor SkinColour(int stringId, QColor fallback) const override {
+        return library_.Colour(stringId, fallback);
+    }
+
+    // --- WaitingHost (calls arrive on the GUI thread) ---
+    void VersionChecked(const FirmwareVersionState& versions) override;
+    void QuitApplication() override;
+    void ProfilesLoaded(const DeviceProfileSet& set, int result) override;
+    void ShowDeviceMessage(const std::string& text, const std::string& caption) override;
+    void ApplyPointerSettings(const DeviceProfileSet& set, int index) override;
+    void ProfilesSaved(int result) override;
+
+    // --- The window's commands ---
+    void OnMessage(const skin::SkinMessage& message) override;
+    void OnTimer(int id) override;
+    void ShowSection(int sectionId);
+    void SetAdviceOpen(bool open);
+    void Apply();
+    void OnOk();
+    void OnCancel();
+    void StartRename(int profile);
+    void EndRename();
+
+    // --- What the window shows (tests read it) ---
+    int CurrentSection() const { return currentSection_; }
+    bool AdviceOpen() const { return adviceOpen_; }
+    bool Renaming() const { return renaming_ != 0; }
+    skin::CHoverButtonV2* Button(int id) const;
+    RenameEdit* RenameBox(int profile) const;
+    CWaitingDlg* Waiting() const { return waiting_.get(); }
+    DeviceConnection& Connection() { return connection_; }
+    const FirmwareVersionState& Versions() const { return versions_; }
+    // The line the window shows while the mouse cannot be used; empty when none.
+    QString DeviceNotice() const;
+    Section* SectionById(int id) const;
+    const FollowUpState& FollowUp() const { return followUp_; }
+    const FollowUpGate& Gate() const { return gate_; }
+    bool Dragging() const { return dragging_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Building.
+    void BuildControls();
+    skin::CHoverButtonV2* AddButton(int id, QRect rect, int normal, int pressed, int hover,
+                                    const QString& caption = {});
+    void LoadBackground();
+    // The device.
+    void OnConnectTimer();
+    void OnPresenceTimer();
+    void StartProfileLoad();
+    void CheckFirstLoad();
+    void SetDeviceNotice(const QString& text);
+    // True once the waiting window's modal run has returned; else ends it and
+    // calls `retry` shortly.
+    bool WaitingWindowEnded(const std::function<void()>& retry);
+    void EndProgram(int status);
+    // Profiles.
+    void OnProfileButton(int profile);
+    void ShowProfiles();
+    void SetRenameLocks(bool locked);
+    // APPLY and its end.
+    void PerformFollowUp();
+    void FinishApply();
+
+    HidBackend& backend_;
+    Clock& clock_;
+    MacroLibrary& macros_;
+    FirmwareTransfer& transfer_;
+    WindowServices& services_;
+    DeviceLibrary& library_;
+    DeviceConnection connection_;
+    ProfileEditor editor_;
+    FirmwareVersionState versions_;
+
+    HidInterfaceList interfaces_;
+    std::size_t selected_ = 0;
+    std::uint8_t stateByte_ = 0;
+
+    std::vector<std::unique_ptr<Section>> sections_;
+    AdvicePanel advice_;
+    OptionsSection* options_ = nullptr;
+    int currentSection_ = kSectionButtons;
+    int previousSection_ = kSectionButtons;
+    bool adviceOpen_ = false;
+    QImage background_;
+    QPixmap backgroundPixmap_;
+    QColor captionColour_;
+    QColor textColour_;
+
+    std::map<int, skin::CHoverButtonV2*> buttons_;
+    std::array<RenameEdit*, 5> renameBoxes_{};
+    QLabel* deviceNotice_ = nullptr;
+
+    std::unique_ptr<CWaitingDlg> waiting_;
+    int loadResult_ = 0;
+    int saveResult_ = 0;
+    bool pointerRefused_ = false;
+    bool saveStarted_ = false;
+    bool quitRequested_ = false;
+
+    FollowUpGate gate_;
+    FollowUpState followUp_;
+    int renaming_ = 0;  // the profile being renamed, 0 when none
+    bool enterHeld_ = false;
+    bool closeAfterApply_ = false;
+    bool dragging_ = false;
+    QPoint dragStart_;
+    QPoint windowStart_;
+    int exitStatus_ = 0;
+    bool ending_ = false;
+};
+
+}  // namespace zul::app

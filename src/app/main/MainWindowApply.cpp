@@ -1,0 +1,225 @@
+// The main window's commands on the profiles: switching and renaming them,
+// APPLY with its end on the follow-up timer, OK and CANCEL.
+#include <QApplication>
+
+#include "app/main/MainWindow.h"
+#include "app/main/RenameEdit.h"
+#include "device/ProcessFlags.h"
+#include "skin/HoverButton.h"
+
+namespace zul::app {
+
+namespace {
+
+const char* const kNothingSaved =
+    "Your Zul Mouse did not answer, so nothing was saved to it.\n"
+    "The settings on screen were kept: press APPLY to try again.";
+const char* const kNotAllSaved =
+    "Not every setting reached your Zul Mouse: some profiles, names or macros were not "
+    "saved.\nThe settings on screen were kept: press APPLY to try again.";
+const char* const kPointerRefused =
+    "The profiles were saved to your Zul Mouse, but the desktop did not accept the "
+    "pointer settings of the active profile.";
+
+}  // namespace
+
+void RARIvorodAro::OnProfileButton(int profile) {
+    editor_.SelectProfile(profile);
+    ShowProfiles();
+}
+
+void RARIvorodAro::ShowProfiles() {
+    for (int p = 1; p <= 5; ++p) {
+        auto* button = Button(kIdProfile1 + p - 1);
+        const std::u16string& caption = editor_.Caption(p);
+        button->SetCaption(caption.empty() ? QStringLiteral("Profile Name %1").arg(p)
+                                           : QString::fromStdU16String(caption));
+        button->SetChecked(p == editor_.HighlightedProfile());
+    }
+    for (auto& section : sections_) {
+        section->Refresh();
+    }
+    update();
+}
+
+void RARIvorodAro::StartRename(int profile) {
+    if (renaming_ != 0 || profile != editor_.CurrentProfile() || !isEnabled()) {
+        return;
+    }
+    renaming_ = profile;
+    RenameEdit* edit = RenameBox(profile);
+    edit->setText(Button(kIdProfile1 + profile - 1)->Caption().left(kRenameLength));
+    Button(kIdProfile1 + profile - 1)->hide();
+    edit->show();
+    edit->setFocus();
+    edit->selectAll();
+    SetRenameLocks(true);
+}
+
+void RARIvorodAro::EndRename() {
+    if (renaming_ == 0) {
+        return;
+    }
+    RenameBox(renaming_)->hide();
+    Button(kIdProfile1 + renaming_ - 1)->show();
+    SetRenameLocks(false);
+    renaming_ = 0;
+    setFocus();
+}
+
+void RARIvorodAro::SetRenameLocks(bool locked) {
+    for (int id : {static_cast<int>(kIdLoad), static_cast<int>(kIdSave), static_cast<int>(kIdApply),
+                   static_cast<int>(kIdCancel)}) {
+        Button(id)->setEnabled(!locked);
+    }
+    for (int id = kSectionButtons; id <= kSectionOptions; ++id) {
+        Button(id)->setEnabled(!locked || id == currentSection_);
+    }
+    for (int p = 1; p <= 5; ++p) {
+        Button(kIdProfile1 + p - 1)->setEnabled(!locked || p == editor_.HighlightedProfile());
+    }
+}
+
+void RARIvorodAro::OnOk() {
+    if (renaming_ != 0) {
+        EndRename();
+        return;
+    }
+    if (enterHeld_) {
+        return;
+    }
+    if (waiting_ == nullptr) {
+        closeAfterApply_ = true;
+        Apply();
+    }
+}
+
+void RARIvorodAro::OnCancel() {
+    if (renaming_ != 0) {
+        EndRename();
+        return;
+    }
+    // Nothing is saved or sent on close.
+    EndProgram(0);
+}
+
+void RARIvorodAro::Apply() {
+    if (waiting_ != nullptr) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Button(kIdApply)->setEnabled(false);
+    waiting_ = std::make_unique<CWaitingDlg>(
+        this, QString::fromLatin1(kSavingTitle), QString::fromLatin1(kSavingText), 0,
+        kWaitingRangeMax, WaitMode::kSave, connection_, transfer_, versions_, *this);
+    editor_.PrepareApply();
+    // The left-click guard may have changed "Button 1": the controls show it.
+    for (auto& section : sections_) {
+        section->Refresh();
+    }
+    waiting_->SetProfiles(editor_.Set());
+    saveResult_ = 0;
+    pointerRefused_ = false;
+    saveStarted_ = false;
+    if (waiting_->HasLinks()) {
+        setEnabled(false);
+        Flags().saveInProgress = 1;
+        saveStarted_ = true;
+        waiting_->StartWaitingWorkers();
+    }
+    followUp_.Arm(kActionApplyFinished);
+    SetTimer(kFollowUpTimer, kFollowUpMs);
+}
+
+void RARIvorodAro::ArmSliderFollowUp(int pendingAction, double sliderValue) {
+    // The end of APPLY is not overwritten.
+    if (followUp_.Action() == kActionApplyFinished) {
+        return;
+    }
+    if (followUp_.ArmSlider(gate_, pendingAction, sliderValue)) {
+        SetTimer(kFollowUpTimer, kFollowUpMs);
+    }
+}
+
+void RARIvorodAro::StartFollowUp(int pendingAction) {
+    if (followUp_.Action() == kActionApplyFinished) {
+        return;
+    }
+    followUp_.Arm(pendingAction);
+    SetTimer(kFollowUpTimer, kFollowUpMs);
+}
+
+void RARIvorodAro::PerformFollowUp() {
+    KillTimer(kFollowUpTimer);
+    const int action = followUp_.Action();
+    switch (KindOf(action)) {
+        case FollowUpKind::kNone:
+            break;
+        case FollowUpKind::kSliderNumber:
+            for (auto& section : sections_) {
+                if (section->PerformFollowUp(action, followUp_.Value())) {
+                    break;
+                }
+            }
+            break;
+        case FollowUpKind::kClearPressedLook:
+            if (auto* button = Button(PressedButtonOf(action))) {
+                button->SetPressed(false);
+                button->clearFocus();
+            } else {
+                for (auto& section : sections_) {
+                    if (section->PerformFollowUp(action, 0)) {
+                        break;
+                    }
+                }
+            }
+            break;
+        case FollowUpKind::kApplyFinished:
+            Button(kIdApply)->setEnabled(true);
+            Button(kIdOk)->SetPressed(false);
+            if (waiting_ && saveStarted_ && !waiting_->Finished()) {
+                SetTimer(kFollowUpTimer, kFollowUpMs);
+                return;
+            }
+            followUp_.Clear();
+            FinishApply();
+            return;
+    }
+    followUp_.Clear();
+}
+
+void RARIvorodAro::FinishApply() {
+    if (waiting_ && !WaitingWindowEnded([this] { FinishApply(); })) {
+        return;
+    }
+    const bool shown = waiting_ && waiting_->WasShown();
+    if (waiting_) {
+        waiting_->StopWaitingWorkers(0);
+        waiting_.reset();
+    }
+    Flags().saveInProgress = 0;
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    BringToFront();
+    if (quitRequested_) {
+        return;
+    }
+    const bool saved = saveStarted_ && shown && saveResult_ == 0;
+    if (!saveStarted_ || !shown) {
+        ShowMessage(QString::fromLatin1(kSavingTitle), QString::fromLatin1(kNothingSaved));
+    } else if (saveResult_ != 0) {
+        ShowMessage(QString::fromLatin1(kSavingTitle), QString::fromLatin1(kNotAllSaved));
+    } else if (pointerRefused_) {
+        ShowMessage(QString::fromLatin1(kSavingTitle), QString::fromLatin1(kPointerRefused));
+    }
+    // A save that did not reach the mouse keeps the window open, so that the
+    // settings on screen are not lost.
+    if (closeAfterApply_) {
+        closeAfterApply_ = false;
+        if (saved) {
+            EndProgram(0);
+        }
+    }
+}
+
+}  // namespace zul::app

@@ -1,0 +1,159 @@
+// The main window and the mouse: the connect timer that greets it and ends
+// the first load, the presence timer, and what the waiting window's workers
+// hand back.
+#include <QLabel>
+#include <QTimer>
+
+#include "app/main/DeviceTimers.h"
+#include "app/main/LibraryWalk.h"
+#include "app/main/MainWindow.h"
+#include "app/main/OptionsSection.h"
+#include "app/settings/WindowPointerSettings.h"
+#include "device/ProcessFlags.h"
+#include "device/ProfileSequences.h"
+
+namespace zul::app {
+
+namespace {
+
+const char* const kUdevRuleNotice =
+    "Your Zul Mouse was found, but this user may not open it (permission denied).\n"
+    "Install packaging/70-quorvane-zul.rules into /etc/udev/rules.d/, run "
+    "'sudo udevadm control --reload' and plug the mouse in again.";
+const char* const kNoAnswerNotice =
+    "Your Zul Mouse does not answer. Still trying...\n"
+    "If this stays, unplug the mouse and plug it in again.";
+
+}  // namespace
+
+void RARIvorodAro::OnConnectTimer() {
+    switch (OnConnectTick(connection_.Link())) {
+        case ConnectTick::kUpgradeReopened:
+            return;
+        case ConnectTick::kConnect:
+            connection_.ConnectAndLoad(true, true, 0);
+            // The mouse is there but could not be used: say why, and try again
+            // on the next tick.
+            if (connection_.Link().open == 0 && connection_.LastFoundInterface()) {
+                SetDeviceNotice(QString::fromLatin1(
+                    connection_.LastOpenDeniedAccess() ? kUdevRuleNotice : kNoAnswerNotice));
+            }
+            return;
+        case ConnectTick::kCheckFirstLoad:
+            CheckFirstLoad();
+            return;
+    }
+}
+
+void RARIvorodAro::StartProfileLoad() {
+    stateByte_ = kStateLoadingProfiles;
+    loadResult_ = 0;
+    waiting_ = std::make_unique<CWaitingDlg>(
+        this, QString::fromLatin1(kLoadingTitle), QString::fromLatin1(kLoadingText), 0,
+        kWaitingRangeMax, WaitMode::kLoad, connection_, transfer_, versions_, *this);
+    // Where a read fails, the initial values stay.
+    waiting_->SetProfiles(editor_.Set());
+    waiting_->SetStateByte(stateByte_);
+    waiting_->StartWaitingWorkers();
+}
+
+void RARIvorodAro::CheckFirstLoad() {
+    if (waiting_ && waiting_->VersionWorkerDone() && !waiting_->WasShown()) {
+        // The version check failed (or the upgrade was declined, and the program
+        // is ending): the window was never shown and no load ran.
+        waiting_->StopWaitingWorkers(0);
+        waiting_.reset();
+        if (!quitRequested_) {
+            SetDeviceNotice(QString::fromLatin1(kNoAnswerNotice));
+            // The connect timer greets the mouse again on its next tick.
+            connection_.Disconnect();
+        }
+        return;
+    }
+    if (!FirstLoadFinished(waiting_ != nullptr, waiting_ && waiting_->ProfileWorkDone())) {
+        return;
+    }
+    if (!WaitingWindowEnded([this] { CheckFirstLoad(); })) {
+        return;
+    }
+    KillTimer(kConnectTimer);
+    SetDeviceNotice({});
+    setEnabled(true);
+    waiting_->StopWaitingWorkers(0);
+    waiting_.reset();
+    editor_.StartUpVisit();
+    ShowProfiles();
+    BringToFront();
+    Flags().initialLoadDone = 1;
+    if (loadResult_ != 0) {
+        ShowMessage(QStringLiteral("Loading Profiles"),
+                    QStringLiteral("The profiles could not all be read from your Zul Mouse. "
+                                   "Settings that were not read show initial values, not the "
+                                   "mouse's. Restart the program to read them again."));
+    }
+}
+
+bool RARIvorodAro::WaitingWindowEnded(const std::function<void()>& retry) {
+    if (!waiting_->WasShown() || waiting_->VersionWorkerDone()) {
+        return true;
+    }
+    // The window's modal run is on this thread's stack below us: end it, and
+    // look again once it has returned to the version worker.
+    waiting_->EndDialog(0);
+    QTimer::singleShot(kWaitingEndPollMs, this, retry);
+    return false;
+}
+
+void RARIvorodAro::SetDeviceNotice(const QString& text) {
+    if (deviceNotice_ == nullptr) {
+        return;
+    }
+    deviceNotice_->setText(text);
+    deviceNotice_->setVisible(!text.isEmpty());
+}
+
+void RARIvorodAro::OnPresenceTimer() {
+    const HidInterfaceRecord* selected = SelectedEntry(interfaces_, selected_);
+    if (OnPresenceTick(selected, connection_.Link(), clock_) != PresenceTick::kLost) {
+        return;
+    }
+    KillTimer(kPresenceTimer);
+    ShowMessage(QStringLiteral("Error"), QStringLiteral("No Quorvane Zul detected!"));
+    EndProgram(1);
+}
+
+void RARIvorodAro::VersionChecked(const FirmwareVersionState& versions) {
+    versions_ = versions;
+    if (options_ != nullptr) {
+        options_->SetVersionTexts(versions_.texts);
+    }
+    update(QRect(0, 0, width(), 26));
+}
+
+void RARIvorodAro::QuitApplication() {
+    quitRequested_ = true;
+    EndProgram(0);
+}
+
+void RARIvorodAro::ProfilesLoaded(const DeviceProfileSet& set, int result) {
+    editor_.Set() = set;
+    loadResult_ = result;
+}
+
+void RARIvorodAro::ShowDeviceMessage(const std::string& text, const std::string& caption) {
+    ShowMessage(QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+void RARIvorodAro::ApplyPointerSettings(const DeviceProfileSet& /*set*/, int /*index*/) {
+    // The desktop follows only a save the mouse took whole: ProfilesSaved applies.
+}
+
+void RARIvorodAro::ProfilesSaved(int result) {
+    saveResult_ = result;
+    // The window stayed disabled through the save: the editor's set is the one saved.
+    if (result == 0) {
+        pointerRefused_ = !ApplyPointerSettingsAfterSave(editor_, editor_.Set(), result);
+    }
+}
+
+}  // namespace zul::app

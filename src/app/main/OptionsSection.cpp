@@ -1,0 +1,228 @@
+#include "app/main/OptionsSection.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "app/main/FollowUp.h"
+#include "device/BuildConfig.h"
+#include "skin/BitmapComboBox.h"
+#include "skin/HoverButton.h"
+#include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
+
+namespace zul::app {
+
+namespace {
+
+namespace res = skin::res;
+
+// Within the background's three groups: versions (8, 68)-(318, 238), links
+// (322, 68)-(632, 238) and language (8, 244)-(318, 324), each under a
+// 22-row header.
+constexpr int kLeft = 22;
+constexpr int kValueLeft = 160;
+constexpr int kButtonLeft = 250;
+constexpr int kRowTop[3] = {112, 168, 284};
+constexpr int kLinkLeft = 338;
+constexpr int kLinkTop = 110;
+constexpr int kLinkStep = 40;
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect rect, QColor colour, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(rect);
+    label->setFont(
+        skin::MakeFont(skin::kTextHeight, bold ? skin::kWeightBold : skin::kWeightNormal));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(colour.name()));
+    label->hide();
+    return label;
+}
+
+}  // namespace
+
+LinkButton::LinkButton(QWidget* parent, int controlId, const QString& text)
+    : SkinWnd<QWidget>(parent), text_(text) {
+    SetControlId(controlId);
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    for (QColor& c : colours_) {
+        c = skin::kTextColor;
+    }
+}
+
+void LinkButton::SetColours(QColor normal, QColor hover, QColor pressed) {
+    colours_[0] = normal;
+    colours_[1] = hover;
+    colours_[2] = pressed;
+    update();
+}
+
+void LinkButton::SetPressed(bool on) {
+    pressed_ = on;
+    update();
+}
+
+void LinkButton::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setFont(
+        skin::MakeFont(skin::kTextHeight, skin::kWeightNormal, skin::DefaultFace(), false, true));
+    painter.setPen(pressed_ ? colours_[2] : IsHovering() ? colours_[1] : colours_[0]);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+}
+
+void LinkButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        SetPressed(true);
+    }
+}
+
+void LinkButton::mouseReleaseEvent(QMouseEvent* event) {
+    // The pressed look stays until the window's follow-up clears it.
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        return;
+    }
+    if (rect().contains(event->position().toPoint())) {
+        SendCommand();
+    } else {
+        SetPressed(false);
+    }
+}
+
+void OptionsSection::Create(SectionHost& host) {
+    host_ = &host;
+    QWidget* window = host.Window();
+    const QColor caption = host.SkinColour(140, skin::kAccentColor);
+    const QColor value = host.SkinColour(141, skin::kTextColor);
+    const char* const names[3] = {"Software Version", "Firmware Version", "Language"};
+    for (int i = 0; i < 3; ++i) {
+        captions_[static_cast<std::size_t>(i)] =
+            MakeLabel(window, QString::fromLatin1(names[i]), QRect(kLeft, kRowTop[i], 130, 20),
+                      caption, true);
+    }
+    software_ = MakeLabel(window, QString(), QRect(kValueLeft, kRowTop[0], 80, 20), value, false);
+    firmware_ = MakeLabel(window, QString(), QRect(kValueLeft, kRowTop[1], 80, 20), value, false);
+
+    const QColor normal = host.SkinColour(142, skin::kTextColor);
+    const QColor hover = host.SkinColour(143, skin::kTextColor);
+    const QColor pressed = host.SkinColour(144, skin::kAccentColor);
+    for (int i = 0; i < 2; ++i) {
+        auto* update = new skin::CHoverButtonV2(window, kIdUpdateSoftware + i);
+        update->LoadImages(153, 154, 155, -1, -1, -1, -1, &host.Skin());
+        update->SetFixedButtonSize(QSize(49, 24));
+        update->move(kButtonLeft, kRowTop[i] - 2);
+        update->SetCaption(QStringLiteral("UPDATE"));
+        update->SetCaptionFont(skin::kTextHeight - 2, skin::DefaultFace(), normal, pressed, hover,
+                               skin::kGreyColor, true);
+        update->hide();
+        updates_[static_cast<std::size_t>(i)] = update;
+    }
+    const char* const links[3] = {"Quorvane Zul product information", "Quorvane Zul downloads",
+                                  "Quorvane Zul Support"};
+    for (int i = 0; i < 3; ++i) {
+        auto* link =
+            new LinkButton(window, kIdProductInformation + i, QString::fromLatin1(links[i]));
+        link->SetColours(normal, hover, pressed);
+        link->setGeometry(kLinkLeft, kLinkTop + i * kLinkStep, 280, 22);
+        link->hide();
+        links_[static_cast<std::size_t>(i)] = link;
+    }
+    language_ = new skin::CBitmapComboBox(window, kIdLanguage);
+    const int listImages[9] = {res::kArrowUp,     res::kArrowUp + 1,     res::kArrowUp + 2,
+                               res::kArrowDown,   res::kArrowDown + 1,   res::kArrowDown + 2,
+                               res::kScrollThumb, res::kScrollThumb + 1, res::kScrollThumb + 2};
+    language_->SetDropDown(true);
+    language_->SetListImages(listImages);
+    language_->LoadImages(res::kCombo, res::kCombo + 1, res::kCombo + 2, res::kCombo + 3);
+    language_->AddEntry(QStringLiteral("English"));
+    language_->SelectEntry(0, false);
+    language_->move(kValueLeft - 20, kRowTop[2] - 2);
+    language_->hide();
+    SetVersionTexts(FormatVersionTexts({}));
+}
+
+void OptionsSection::SetShown(bool shown) {
+    for (QLabel* label : captions_) {
+        label->setVisible(shown);
+    }
+    software_->setVisible(shown);
+    firmware_->setVisible(shown);
+    for (auto* button : updates_) {
+        button->setVisible(shown);
+    }
+    for (auto* link : links_) {
+        link->setVisible(shown);
+    }
+    language_->setVisible(shown);
+}
+
+void OptionsSection::SetVersionTexts(const VersionTexts& texts) {
+    software_->setText(QString::fromStdString(texts.software));
+    // Before the first read the firmware is not known.
+    firmware_->setText(texts.statusLine.empty() ? QString()
+                                                : QString::fromStdString(texts.firmware));
+}
+
+QString OptionsSection::SoftwareText() const {
+    return software_->text();
+}
+
+QString OptionsSection::FirmwareText() const {
+    return firmware_->text();
+}
+
+skin::CHoverButtonV2* OptionsSection::Update(int id) const {
+    const int index = id - kIdUpdateSoftware;
+    return index >= 0 && index < 2 ? updates_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+LinkButton* OptionsSection::Link(int id) const {
+    const int index = id - kIdProductInformation;
+    return index >= 0 && index < 3 ? links_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool OptionsSection::OnMessage(const skin::SkinMessage& message) {
+    if (message.message != skin::kMsgCommand) {
+        return false;
+    }
+    const int id = skin::LowWord(message.first);
+    switch (id) {
+        case kIdUpdateSoftware:
+        case kIdUpdateFirmware:
+            host_->StartFollowUp(id == kIdUpdateSoftware ? kActionUpdate1 : kActionUpdate2);
+            host_->OpenWebPage(WebPage::kDownloads);
+            return true;
+        case kIdProductInformation:
+            host_->StartFollowUp(kActionProductInformation);
+            host_->OpenWebPage(WebPage::kProductInformation);
+            return true;
+        case kIdDownloads:
+            host_->StartFollowUp(kActionDownloads);
+            host_->OpenWebPage(WebPage::kDownloads);
+            return true;
+        case kIdSupport:
+            host_->StartFollowUp(kActionSupport);
+            host_->OpenWebPage(WebPage::kSupport);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool OptionsSection::PerformFollowUp(int pendingAction, int /*roundedValue*/) {
+    if (KindOf(pendingAction) != FollowUpKind::kClearPressedLook) {
+        return false;
+    }
+    const int id = PressedButtonOf(pendingAction);
+    if (auto* button = Update(id)) {
+        button->SetPressed(false);
+        return true;
+    }
+    if (auto* link = Link(id)) {
+        link->SetPressed(false);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace zul::app

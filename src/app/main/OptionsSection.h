@@ -1,0 +1,80 @@
+// The Options section: the software and firmware versions with their UPDATE
+// buttons, the three links to the maker's pages and the language drop-down.
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "app/main/Section.h"
+#include "skin/SkinWindow.h"
+#include "upgrade/VersionCheck.h"
+
+class QLabel;
+
+namespace zul::skin {
+class CBitmapComboBox;
+class CHoverButtonV2;
+}  // namespace zul::skin
+
+namespace zul::app {
+
+enum OptionsCommand : int {
+    kIdUpdateSoftware = 1121,
+    kIdUpdateFirmware = 1122,
+    kIdProductInformation = 1123,
+    kIdDownloads = 1124,
+    kIdSupport = 1125,
+    kIdLanguage = 1126,
+};
+
+// A text link: an underlined caption that lights up under the pointer and
+// sends its command when clicked.
+class LinkButton final : public skin::SkinWnd<QWidget> {
+  public:
+    LinkButton(QWidget* parent, int controlId, const QString& text);
+    void SetColours(QColor normal, QColor hover, QColor pressed);
+    void SetPressed(bool on);
+    bool IsPressed() const { return pressed_; }
+    const QString& Text() const { return text_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QString text_;
+    QColor colours_[3];
+    bool pressed_ = false;
+};
+
+class OptionsSection final : public Section {
+  public:
+    int Id() const override { return kSectionOptions; }
+    int Background(bool adviceOpen) const override { return adviceOpen ? 284 : 283; }
+    void Create(SectionHost& host) override;
+    void SetShown(bool shown) override;
+    void Refresh() override {}
+    bool OnMessage(const skin::SkinMessage& message) override;
+    bool PerformFollowUp(int pendingAction, int roundedValue) override;
+
+    // The version texts of the last firmware check.
+    void SetVersionTexts(const VersionTexts& texts);
+
+    skin::CHoverButtonV2* Update(int id) const;
+    LinkButton* Link(int id) const;
+    skin::CBitmapComboBox* Language() const { return language_; }
+    QString SoftwareText() const;
+    QString FirmwareText() const;
+
+  private:
+    SectionHost* host_ = nullptr;
+    std::array<QLabel*, 3> captions_{};
+    QLabel* software_ = nullptr;
+    QLabel* firmware_ = nullptr;
+    std::array<skin::CHoverButtonV2*, 2> updates_{};  // 1121, 1122
+    std::array<LinkButton*, 3> links_{};              // 1123..1125
+    skin::CBitmapComboBox* language_ = nullptr;
+};
+
+}  // namespace zul::app

@@ -1,0 +1,35 @@
+#include "app/main/WindowServices.h"
+
+#include <QDesktopServices>
+
+#include "skin/BitmapMessageBox.h"
+#include "skin/SkinResourceIds.h"
+
+namespace zul::app {
+
+void WindowServices::OpenUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+void WindowServices::ShowMessage(QWidget* owner, const skin::SkinModule* /*module*/,
+                                 const QString& caption, const QString& text) {
+    namespace res = skin::res;
+    skin::CBitmapMessageBox box(owner);
+    box.SetBackground(res::kMessageBoxBackground);
+    box.SetImages(
+        {res::kCloseNormal,    res::kClosePressed,   res::kCloseHover,     res::kButtonANormal,
+         res::kButtonAPressed, res::kButtonAHover,   res::kButtonBNormal,  res::kButtonBPressed,
+         res::kButtonBHover,   res::kButtonANormal,  res::kButtonAPressed, res::kButtonAHover,
+         res::kButtonBNormal,  res::kButtonBPressed, res::kButtonBHover,   res::kButtonANormal,
+         res::kButtonAPressed, res::kButtonAHover,   res::kButtonBNormal,  res::kButtonBPressed,
+         res::kButtonBHover,   res::kButtonANormal,  res::kButtonAPressed, res::kButtonAHover,
+         res::kButtonBNormal,  res::kButtonBPressed, res::kButtonBHover});
+    box.SetCloseImagesCompressed(false);
+    box.SetCaption(caption);
+    box.SetText(text);
+    // The background is 358 wide and the button 49: centred.
+    box.AddButton(QStringLiteral("OK"), 154, 1, 30);
+    box.exec();
+}
+
+}  // namespace zul::app

@@ -1,0 +1,26 @@
+// What the main window asks of the desktop: web pages in the default browser
+// and messages in the skinned message box. Tests put recorders in their place.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace zul::skin {
+class SkinModule;
+}
+
+namespace zul::app {
+
+class WindowServices {
+  public:
+    virtual ~WindowServices() = default;
+    // Opens `url` in the desktop's default browser.
+    virtual void OpenUrl(const QUrl& url);
+    // Shows the skinned message box with one OK button, modally over `owner`.
+    virtual void ShowMessage(QWidget* owner, const skin::SkinModule* module, const QString& caption,
+                             const QString& text);
+};
+
+}  // namespace zul::app

@@ -1,0 +1,71 @@
+// The contents of the advice panel on the main window's right: the heading
+// "Quorvane Advice", the list of eleven topics, the title that leads back to
+// the list, and the read-only text box with its skinned scroll bar. The
+// window owns the open and close strips and the wide backgrounds; it tells
+// the panel when it opens or folds.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <vector>
+
+#include "skin/BitmapScrollbar.h"
+#include "skin/HoverButton.h"
+#include "skin/SkinMessages.h"
+#include "skin/SkinWindow.h"
+
+namespace zul::app {
+
+class SectionHost;
+
+// A read-only text box whose scrolling is shown by a skinned scroll bar.
+class AdviceTextBox : public QPlainTextEdit, public skin::MessageTarget {
+  public:
+    AdviceTextBox(QWidget* window, int id, const QRect& rect, skin::CBitmapScrollbar* bar);
+    void SetText(const QString& text);
+    void OnMessage(const skin::SkinMessage& message) override;
+    skin::CBitmapScrollbar* Bar() const { return bar_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void FollowScrolling();
+    skin::CBitmapScrollbar* bar_;
+};
+
+class AdviceContents {
+  public:
+    static constexpr int kTitleId = 1161;
+    static constexpr int kTextBoxId = 1020;
+    static constexpr int kScrollBarId = 1021;
+
+    void Create(SectionHost& host);
+    // The window opened (true) or folded (false) the panel.
+    void SetOpen(bool open);
+    bool IsOpen() const { return open_; }
+    // A topic button or the title; true when taken.
+    bool OnMessage(const skin::SkinMessage& message);
+
+    bool TextShown() const { return textShown_; }
+    int Topic() const { return topic_; }
+    QString Heading() const;
+    skin::CHoverButtonV2* TopicButton(int id) const;
+    skin::CHoverButtonV2* Title() const { return title_; }
+    AdviceTextBox* TextBox() const { return textBox_; }
+
+  private:
+    void ShowTopic(int id);
+    void ShowList();
+    void SetListShown(bool shown);
+    void HideText();
+
+    QWidget* heading_ = nullptr;
+    std::vector<skin::CHoverButtonV2*> topics_;
+    skin::CHoverButtonV2* title_ = nullptr;
+    AdviceTextBox* textBox_ = nullptr;
+    bool open_ = false;
+    bool textShown_ = false;
+    int topic_ = 0;
+};
+
+}  // namespace zul::app

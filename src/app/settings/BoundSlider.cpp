@@ -1,0 +1,122 @@
+#include "app/settings/BoundSlider.h"
+
+#include "app/main/Section.h"
+
+namespace zul::app {
+
+namespace {
+
+// A thumb without an image still needs a width to keep within the track.
+constexpr int kFallbackThumbWidth = 10;
+// The number boxes read at most four characters, as the toolkit's default.
+constexpr int kParseWidth = 4;
+
+}  // namespace
+
+BoundSlider::BoundSlider(SectionHost& host, const SliderSpec& spec)
+    : host_(host), editor_(host.Editor()), spec_(spec) {
+    QWidget* window = host.Window();
+    slider_ = new skin::CBitmapSliderCtrl(window, spec.sliderId);
+    slider_->LoadImages(&host.Skin(), spec.images.track, spec.images.trackDisabled,
+                        spec.images.thumb, spec.images.thumbDisabled);
+    slider_->setGeometry(spec.sliderRect);
+    const int thumb =
+        slider_->ThumbRect().width() > 0 ? slider_->ThumbRect().width() : kFallbackThumbWidth;
+    slider_->SetPixelRange(thumb / 2, spec.sliderRect.width() - 1 - thumb / 2);
+    const ControlRange range = RangeOf(spec.slider);
+    slider_->SetRange(static_cast<float>(range.minimum), static_cast<float>(range.maximum));
+    slider_->SetSliderParent(this);
+    slider_->hide();
+
+    box_ = new skin::CBitmapEditCtrlV2(window, spec.boxId);
+    box_->setGeometry(spec.boxRect);
+    box_->SetInteger(true);
+    box_->SetParseWidth(kParseWidth);
+    box_->SetLinkedControl(slider_);
+    box_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Leaving the box shows what is stored, so a typed value outside the
+    // range is not left on screen while another is written.
+    QObject::connect(box_, &QLineEdit::editingFinished, box_, [this] { ShowStoredInBox(); });
+    box_->hide();
+    Refresh();
+}
+
+void BoundSlider::SetShown(bool shown) {
+    slider_->setVisible(shown);
+    box_->setVisible(shown);
+}
+
+void BoundSlider::SetSliderQuietly(double value) {
+    updating_ = true;
+    slider_->SetValue(static_cast<float>(value));
+    updating_ = false;
+}
+
+void BoundSlider::ShowStoredInBox() {
+    box_->setText(QString::number(editor_.StoredSliderValue(spec_.slider)));
+}
+
+void BoundSlider::Refresh() {
+    SetSliderQuietly(editor_.SliderValue(spec_.slider));
+    ShowStoredInBox();
+    const bool enabled = editor_.SliderEnabled(spec_.slider);
+    slider_->setEnabled(enabled);
+    box_->setEnabled(enabled);
+}
+
+void BoundSlider::TakeSliderValue(double value) {
+    editor_.SetSlider(spec_.slider, value);
+    host_.ArmSliderFollowUp(spec_.pendingAction, editor_.SliderValue(spec_.slider));
+}
+
+void BoundSlider::TakeTypedValue() {
+    // A text that holds no number (an emptied box) changes nothing.
+    float typed = 0.0f;
+    if (!skin::CBitmapEditCtrl::ParseValue(box_->text(), kParseWidth, typed)) {
+        return;
+    }
+    // The editor brings a typed value into the slider's range; the slider
+    // follows what the editor keeps.
+    editor_.SetSlider(spec_.slider, static_cast<double>(typed));
+    SetSliderQuietly(editor_.SliderValue(spec_.slider));
+}
+
+bool BoundSlider::OnMessage(const skin::SkinMessage& message, bool& changed) {
+    if (message.message != skin::kMsgCommand) {
+        return false;
+    }
+    const int id = skin::LowWord(message.first);
+    if (id != spec_.sliderId && id != spec_.boxId) {
+        return false;
+    }
+    if (updating_) {
+        return true;
+    }
+    const double before = editor_.SliderValue(spec_.slider);
+    if (id == spec_.sliderId) {
+        TakeSliderValue(static_cast<double>(slider_->GetValue()));
+    } else {
+        TakeTypedValue();
+    }
+    changed = editor_.SliderValue(spec_.slider) != before;
+    return true;
+}
+
+void BoundSlider::SliderValueChanged(skin::CBitmapSliderCtrl*, float value) {
+    TakeSliderValue(static_cast<double>(value));
+}
+
+void BoundSlider::SliderDragEnded(skin::CBitmapSliderCtrl*, float value) {
+    TakeSliderValue(static_cast<double>(value));
+}
+
+bool BoundSlider::PerformFollowUp(int pendingAction, int roundedValue) {
+    if (pendingAction != spec_.pendingAction) {
+        return false;
+    }
+    // Shown only: the slider and the editor keep the value as it is.
+    box_->setText(QString::number(roundedValue));
+    return true;
+}
+
+}  // namespace zul::app

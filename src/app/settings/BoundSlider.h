@@ -1,0 +1,70 @@
+// One slider of a settings section with the number box beside it, bound to
+// one slider of the ProfileEditor. The editor keeps the value and its range;
+// the controls only show it and report what the user did.
+#pragma once
+
+#include <QRect>
+
+#include "config/ProfileEditor.h"
+#include "skin/BitmapEdit.h"
+#include "skin/BitmapSlider.h"
+#include "skin/SkinMessages.h"
+
+namespace zul::app {
+
+class SectionHost;
+
+// Slider images: track, disabled track, thumb, disabled thumb.
+struct SliderImages {
+    int track, trackDisabled, thumb, thumbDisabled;
+};
+inline constexpr SliderImages kLeftColumnImages{194, 193, 195, 176};
+inline constexpr SliderImages kRightColumnImages{170, 169, 171, 176};
+
+struct SliderSpec {
+    Slider slider;
+    int sliderId;
+    int boxId;
+    int pendingAction;  // the number-box follow-up, 49..59
+    QRect sliderRect;
+    QRect boxRect;
+    SliderImages images;
+};
+
+class BoundSlider : public skin::CSliderCtrlParent {
+  public:
+    BoundSlider(SectionHost& host, const SliderSpec& spec);
+
+    const SliderSpec& Spec() const { return spec_; }
+    skin::CBitmapSliderCtrl* SliderControl() const { return slider_; }
+    skin::CBitmapEditCtrlV2* Box() const { return box_; }
+
+    void SetShown(bool shown);
+    // Slider, number box and their enabling from the editor.
+    void Refresh();
+    // A command from the slider or the number box; true when it was one of ours.
+    // `changed` is set when the editor's value moved.
+    bool OnMessage(const skin::SkinMessage& message, bool& changed);
+    bool PerformFollowUp(int pendingAction, int roundedValue);
+
+    void SliderDragStarted(skin::CBitmapSliderCtrl*, float) override {}
+    void SliderValueChanged(skin::CBitmapSliderCtrl* slider, float value) override;
+    void SliderDragEnded(skin::CBitmapSliderCtrl* slider, float value) override;
+
+  private:
+    void TakeSliderValue(double value);
+    void TakeTypedValue();
+    void ShowStoredInBox();
+    void SetSliderQuietly(double value);
+
+    SectionHost& host_;
+    ProfileEditor& editor_;
+    SliderSpec spec_;
+    skin::CBitmapSliderCtrl* slider_ = nullptr;
+    skin::CBitmapEditCtrlV2* box_ = nullptr;
+    // Set while the section itself moves a control: the notifications that
+    // causes are not the user's.
+    bool updating_ = false;
+};
+
+}  // namespace zul::app

@@ -1,0 +1,47 @@
+// The "Test" area of the Windows settings section: a double-click inside it,
+// recognised with the desktop's own double-click time, lights the "Test"
+// button for a moment, so that the user can try the speed the desktop uses.
+// The area is the button too: it is drawn disabled until a double-click.
+#pragma once
+
+#include "skin/SkinWindow.h"
+
+namespace zul::app {
+
+class DoubleClickTest : public skin::SkinWnd<QWidget> {
+  public:
+    static constexpr int kButtonId = 1046;
+    // Window timers of the light sequence and their periods.
+    static constexpr int kTimerLight = 1;
+    static constexpr int kTimerLit = 2;
+    static constexpr int kTimerOff = 3;
+    static constexpr int kEnabledMs = 500;
+    static constexpr int kBeforeLitMs = 150;
+    static constexpr int kLitMs = 500;
+
+    enum class Stage { kIdle, kEnabled, kWaiting, kLit };
+
+    DoubleClickTest(QWidget* window, const QRect& rect);
+
+    void SetShown(bool shown);
+    Stage CurrentStage() const { return stage_; }
+    // The button's look: enabled from the double-click until the end, lit in the last stage.
+    bool ButtonEnabled() const { return stage_ != Stage::kIdle; }
+    bool ButtonLit() const { return stage_ == Stage::kLit; }
+
+    // The sequence: enabled, 500 ms, 150 ms more, lit, 500 ms, disabled.
+    void Start();
+    void OnTimer(int id) override;
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void Stop();
+    void SetStage(Stage stage);
+
+    Stage stage_ = Stage::kIdle;
+};
+
+}  // namespace zul::app

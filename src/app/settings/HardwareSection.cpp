@@ -1,0 +1,239 @@
+#include "app/settings/HardwareSection.h"
+
+#include <algorithm>
+
+#include "config/ProfileEditor.h"
+
+namespace zul::app {
+
+namespace {
+
+constexpr int kGlidelineLevel0Image = 233;
+constexpr int kSteadixImages[3] = {220, 221, 222};
+
+const SliderSpec kSpecs[] = {
+    {Slider::kCpi1, 1047, 1113, 55, EdgeRect(14, 97, 203, 131), EdgeRect(204, 99, 256, 125),
+     kLeftColumnImages},
+    {Slider::kCpi2, 1048, 1114, 56, EdgeRect(14, 144, 203, 178), EdgeRect(204, 145, 256, 174),
+     kLeftColumnImages},
+    {Slider::kReportRate, 1049, 1115, 57, EdgeRect(14, 224, 203, 258), EdgeRect(204, 224, 256, 250),
+     kLeftColumnImages},
+    {Slider::kJitterCorrection, 1054, 1112, 54, EdgeRect(14, 300, 203, 323),
+     EdgeRect(204, 299, 256, 325), kLeftColumnImages},
+    {Slider::kAngleSnapping, 1053, 1111, 53, EdgeRect(299, 93, 577, 129),
+     EdgeRect(570, 93, 621, 119), kRightColumnImages},
+    {Slider::kAcceleration, 1052, 1110, 52, EdgeRect(299, 201, 577, 237),
+     EdgeRect(570, 200, 621, 226), kRightColumnImages},
+    {Slider::kBrightness, 1050, 1116, 58, EdgeRect(299, 313, 577, 347),
+     EdgeRect(570, 314, 621, 340), kRightColumnImages},
+    {Slider::kContrast, 1051, 1117, 59, EdgeRect(299, 353, 577, 387), EdgeRect(570, 355, 621, 381),
+     kRightColumnImages},
+};
+
+// A caption: bold ones head a group; units and end marks are drawn in the
+// library's help colour.
+struct CaptionSpec {
+    const char* text;
+    QRect rect;
+    bool bold;
+    bool unit;
+    Qt::Alignment align;
+};
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+
+const CaptionSpec kCaptions[] = {
+    {"Quorvane Sensora", EdgeRect(17, 68, 200, 86), true, false, kLeft},
+    {"unit", EdgeRect(204, 86, 256, 99), false, true, kCentre},
+    {"CPI 1 (LED OFF)", EdgeRect(19, 89, 116, 102), false, false, kLeft},
+    {"CPI", EdgeRect(260, 99, 292, 125), false, true, kLeft},
+    {"CPI 2 (LED ON)", EdgeRect(19, 133, 111, 147), false, false, kLeft},
+    {"CPI", EdgeRect(260, 145, 292, 174), false, true, kLeft},
+    {"Quorvane Pulsen", EdgeRect(17, 194, 200, 217), true, false, kLeft},
+    {" Hz", EdgeRect(258, 224, 292, 250), false, true, kLeft},
+    {"Quorvane Steadix", EdgeRect(17, 277, 162, 294), true, false, kLeft},
+    {"preview", EdgeRect(208, 330, 292, 346), false, true, kLeft},
+    {"Quorvane Glideline", EdgeRect(302, 68, 500, 90), true, false, kLeft},
+    {"unit", EdgeRect(570, 72, 621, 88), false, true, kCentre},
+    {"preview", EdgeRect(302, 141, 352, 164), false, true, kLeft},
+    {"Quorvane Velomax", EdgeRect(302, 176, 500, 198), true, false, kLeft},
+    {"0", EdgeRect(300, 239, 309, 251), false, true, kLeft},
+    {"100", EdgeRect(526, 239, 568, 251), false, true, kRight},
+    {"%", EdgeRect(623, 200, 632, 226), false, true, kLeft},
+    {"LCD setup", EdgeRect(302, 276, 500, 298), true, false, kLeft},
+    {"Brightness", EdgeRect(302, 299, 420, 313), false, false, kLeft},
+    {"Contrast", EdgeRect(302, 388, 420, 402), false, false, kLeft},
+};
+
+const QPoint kGlidelinePreviewAt(354, 141);
+const QPoint kSteadixPreviewAt(14, 328);
+
+}  // namespace
+
+int GlidelinePreviewImage(int level) {
+    return kGlidelineLevel0Image - std::clamp(level, kLevelRange.minimum, kLevelRange.maximum);
+}
+
+int SteadixPreviewImage(int level) {
+    if (level <= 5) {
+        return kSteadixImages[0];
+    }
+    return level <= 8 ? kSteadixImages[1] : kSteadixImages[2];
+}
+
+void HardwareSection::Create(SectionHost& host) {
+    host_ = &host;
+    QWidget* window = host.Window();
+    for (const CaptionSpec& c : kCaptions) {
+        captions_.push_back(MakeCaption(window, QString::fromLatin1(c.text), c.rect,
+                                        c.unit ? UnitColour(host) : CaptionColour(host), c.align,
+                                        c.bold));
+    }
+    for (int level = kLevelRange.minimum; level <= kLevelRange.maximum; ++level) {
+        glidelinePictures_.push_back(new SkinPicture(window, kGlidelinePreview,
+                                                     GlidelinePreviewImage(level), host.Skin(),
+                                                     kGlidelinePreviewAt));
+    }
+    for (const int image : kSteadixImages) {
+        steadixPictures_.push_back(
+            new SkinPicture(window, kSteadixPreview, image, host.Skin(), kSteadixPreviewAt));
+    }
+    for (const SliderSpec& spec : kSpecs) {
+        sliders_.push_back(std::make_unique<BoundSlider>(host, spec));
+    }
+    accelerationSwitch_ = new SkinCheckBox(host, kAccelerationSwitch,
+                                           QStringLiteral("Enable hardware cursor acceleration"),
+                                           EdgeRect(310, 243, 520, 266));
+    steadixSwitch_ =
+        new SkinCheckBox(host, kSteadixSwitch, QStringLiteral("disable Quorvane Steadix"),
+                         EdgeRect(27, 375, 200, 395));
+    ShowSwitches();
+}
+
+BoundSlider& HardwareSection::Bound(Slider slider) {
+    for (auto& bound : sliders_) {
+        if (bound->Spec().slider == slider) {
+            return *bound;
+        }
+    }
+    return *sliders_.front();
+}
+
+void HardwareSection::ShowSwitches() {
+    const ProfileEditor& editor = host_->Editor();
+    accelerationSwitch_->SetChecked(editor.AccelerationEnabled());
+    steadixSwitch_->SetChecked(editor.JitterDisabled());
+}
+
+void HardwareSection::SetShown(bool shown) {
+    shown_ = shown;
+    for (QWidget* caption : captions_) {
+        caption->setVisible(shown);
+    }
+    for (auto& bound : sliders_) {
+        bound->SetShown(shown);
+    }
+    accelerationSwitch_->setVisible(shown);
+    // "disable Quorvane Steadix" is never offered on this section.
+    steadixSwitch_->hide();
+    if (shown) {
+        // Showing only enables or disables the Velomax slider by its switch.
+        Bound(Slider::kAcceleration).Refresh();
+        UpdatePreviews();
+    } else {
+        for (SkinPicture* picture : glidelinePictures_) {
+            picture->hide();
+        }
+        for (SkinPicture* picture : steadixPictures_) {
+            picture->hide();
+        }
+    }
+}
+
+void HardwareSection::Refresh() {
+    for (auto& bound : sliders_) {
+        bound->Refresh();
+    }
+    ShowSwitches();
+    if (shown_) {
+        UpdatePreviews();
+    }
+}
+
+void HardwareSection::UpdatePreviews() {
+    const ProfileEditor& editor = host_->Editor();
+    const int glideline = GlidelinePreviewImage(editor.StoredSliderValue(Slider::kAngleSnapping));
+    for (SkinPicture* picture : glidelinePictures_) {
+        picture->setVisible(shown_ && picture->ImageId() == glideline);
+    }
+    const int steadix = SteadixPreviewImage(editor.StoredSliderValue(Slider::kJitterCorrection));
+    for (SkinPicture* picture : steadixPictures_) {
+        picture->setVisible(shown_ && picture->ImageId() == steadix);
+    }
+}
+
+int HardwareSection::VisibleGlidelineImage() const {
+    for (const SkinPicture* picture : glidelinePictures_) {
+        if (picture->isVisibleTo(picture->parentWidget())) {
+            return picture->ImageId();
+        }
+    }
+    return 0;
+}
+
+int HardwareSection::VisibleSteadixImage() const {
+    for (const SkinPicture* picture : steadixPictures_) {
+        if (picture->isVisibleTo(picture->parentWidget())) {
+            return picture->ImageId();
+        }
+    }
+    return 0;
+}
+
+bool HardwareSection::OnMessage(const skin::SkinMessage& message) {
+    if (host_ == nullptr) {
+        return false;
+    }
+    for (auto& bound : sliders_) {
+        bool changed = false;
+        if (bound->OnMessage(message, changed)) {
+            if (changed && shown_) {
+                UpdatePreviews();
+            }
+            return true;
+        }
+    }
+    if (message.message != skin::kMsgCommand) {
+        return false;
+    }
+    ProfileEditor& editor = host_->Editor();
+    switch (skin::LowWord(message.first)) {
+        case kAccelerationSwitch:
+            editor.SetAccelerationEnabled(accelerationSwitch_->IsChecked());
+            Bound(Slider::kAcceleration).Refresh();
+            accelerationSwitch_->update();
+            return true;
+        case kSteadixSwitch:
+            editor.SetJitterDisabled(steadixSwitch_->IsChecked());
+            Bound(Slider::kJitterCorrection).Refresh();
+            if (shown_) {
+                UpdatePreviews();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool HardwareSection::PerformFollowUp(int pendingAction, int roundedValue) {
+    for (auto& bound : sliders_) {
+        if (bound->PerformFollowUp(pendingAction, roundedValue)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace zul::app

@@ -1,0 +1,110 @@
+#include "app/settings/SectionWidgets.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/main/Section.h"
+#include "skin/SkinImages.h"
+#include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
+
+namespace zul::app {
+
+QColor CaptionColour(const SectionHost& host) {
+    return host.SkinColour(skin::res::kColorCaption, skin::kTextColor);
+}
+
+QColor UnitColour(const SectionHost& host) {
+    return host.SkinColour(skin::res::kColorHelpText, skin::kGreyColor);
+}
+
+QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QColor colour,
+                     Qt::Alignment align, bool bold, int height) {
+    auto* label = new QLabel(text, window);
+    label->setGeometry(rect);
+    label->setAlignment(align);
+    label->setFont(skin::MakeFont(height, bold ? skin::kWeightBold : skin::kWeightNormal));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
+}
+
+SkinCheckBox::SkinCheckBox(SectionHost& host, int id, const QString& caption, const QRect& rect)
+    : SkinWnd<QWidget>(host.Window()),
+      caption_(caption),
+      colour_(CaptionColour(host)),
+      unchecked_(skin::LoadKeyedPixmap(kUncheckedImage, &host.Skin())),
+      checked_image_(skin::LoadKeyedPixmap(kCheckedImage, &host.Skin())),
+      hover_(skin::LoadKeyedPixmap(kHoverImage, &host.Skin())) {
+    SetControlId(id);
+    SetDescription(caption);
+    setGeometry(rect);
+    setFont(skin::MakeFont(13));
+    hide();
+}
+
+void SkinCheckBox::SetChecked(bool on) {
+    checked_ = on;
+    update();
+}
+
+void SkinCheckBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool enabled = isEnabled();
+    if (!enabled) {
+        painter.setOpacity(0.5);
+    }
+    const QPixmap& box = checked_ ? checked_image_
+                         : enabled && (IsHovering() || pressed_) && !hover_.isNull() ? hover_
+                                                                                     : unchecked_;
+    const int boxWidth = box.isNull() ? 0 : box.width();
+    if (!box.isNull()) {
+        painter.drawPixmap(0, (height() - box.height()) / 2, box);
+    }
+    painter.setPen(colour_);
+    painter.drawText(rect().adjusted(boxWidth + 7, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     caption_);
+}
+
+void SkinCheckBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        update();
+    }
+}
+
+void SkinCheckBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        return;
+    }
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint())) {
+        SetChecked(!checked_);
+        SendCommand();
+    }
+    update();
+}
+
+SkinPicture::SkinPicture(QWidget* window, int controlId, int imageId,
+                         const skin::SkinModule& module, QPoint topLeft)
+    : QWidget(window),
+      controlId_(controlId),
+      imageId_(imageId),
+      pixmap_(skin::LoadKeyedPixmap(imageId, &module)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(QRect(topLeft, pixmap_.isNull() ? QSize(1, 1) : pixmap_.size()));
+    hide();
+}
+
+void SkinPicture::paintEvent(QPaintEvent*) {
+    if (!pixmap_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, pixmap_);
+    }
+}
+
+}  // namespace zul::app

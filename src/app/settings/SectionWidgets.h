@@ -1,0 +1,80 @@
+// Small pieces the settings sections build their controls from: rectangles
+// in the window's client pixels, captions, check boxes and pictures.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "skin/SkinWindow.h"
+
+namespace zul::skin {
+class SkinModule;
+}
+
+namespace zul::app {
+
+class SectionHost;
+
+// A rectangle given by its left, top, right and bottom edges, the right and
+// bottom edges outside it.
+constexpr QRect EdgeRect(int left, int top, int right, int bottom) {
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// A caption on the window's background in `colour`; it takes no clicks.
+QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QColor colour,
+                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false,
+                     int height = 13);
+
+// The colours of the resource library: captions, and unit and help texts.
+QColor CaptionColour(const SectionHost& host);
+QColor UnitColour(const SectionHost& host);
+
+// A check box: the resource library's box image (unchecked 160, checked 161,
+// unchecked hover 162) with the caption beside it. A click anywhere on it
+// toggles it and sends the command of its id to the window.
+class SkinCheckBox : public skin::SkinWnd<QWidget> {
+  public:
+    static constexpr int kUncheckedImage = 160;
+    static constexpr int kCheckedImage = 161;
+    static constexpr int kHoverImage = 162;
+
+    SkinCheckBox(SectionHost& host, int id, const QString& caption, const QRect& rect);
+    bool IsChecked() const { return checked_; }
+    void SetChecked(bool on);
+    const QString& Caption() const { return caption_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QString caption_;
+    QColor colour_;
+    QPixmap unchecked_, checked_image_, hover_;
+    bool checked_ = false;
+    bool pressed_ = false;
+};
+
+// One image of the resource library at a fixed place.
+class SkinPicture : public QWidget {
+  public:
+    SkinPicture(QWidget* window, int controlId, int imageId, const skin::SkinModule& module,
+                QPoint topLeft);
+    int ControlId() const { return controlId_; }
+    int ImageId() const { return imageId_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int controlId_;
+    int imageId_;
+    QPixmap pixmap_;
+};
+
+}  // namespace zul::app

@@ -1,0 +1,155 @@
+#include "app/settings/WindowsSection.h"
+
+#include "app/settings/SectionWidgets.h"
+#include "config/ProfileEditor.h"
+
+namespace zul::app {
+
+namespace {
+
+// The wheel's number box has no number of its own in the window's table; it
+// takes the next free one after the pointer's.
+constexpr int kWheelBox = 1090;
+
+const SliderSpec kSpecs[] = {
+    {Slider::kWheelLines, 1040, kWheelBox, 49, EdgeRect(299, 112, 570, 146),
+     EdgeRect(576, 117, 627, 143), kRightColumnImages},
+    {Slider::kDoubleClick, 1013, 1088, 50, EdgeRect(299, 208, 570, 242),
+     EdgeRect(576, 213, 627, 239), kRightColumnImages},
+    {Slider::kPointer, 1041, 1089, 51, EdgeRect(299, 322, 570, 356), EdgeRect(576, 331, 613, 349),
+     kRightColumnImages},
+};
+
+// A caption: bold ones head a group; units and end marks are drawn in the
+// library's help colour.
+struct CaptionSpec {
+    const char* text;
+    QRect rect;
+    bool bold;
+    bool unit;
+    Qt::Alignment align;
+};
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+
+const CaptionSpec kCaptions[] = {
+    {"Scroll wheel speed", EdgeRect(17, 68, 300, 90), true, false, kLeft},
+    {"unit", EdgeRect(576, 100, 627, 114), false, true, kCentre},
+    {"lines", EdgeRect(576, 144, 627, 158), false, true, kCentre},
+    {"1", EdgeRect(302, 146, 330, 160), false, true, kLeft},
+    {"20", EdgeRect(540, 146, 568, 160), false, true, kRight},
+    {"Double click speed", EdgeRect(17, 174, 300, 196), true, false, kLeft},
+    {"unit", EdgeRect(576, 198, 627, 212), false, true, kCentre},
+    {"slow", EdgeRect(302, 244, 360, 258), false, true, kLeft},
+    {"fast", EdgeRect(510, 244, 568, 258), false, true, kRight},
+    {"Pointer speed", EdgeRect(17, 298, 300, 320), true, false, kLeft},
+    {"1", EdgeRect(302, 356, 330, 370), false, true, kLeft},
+    {"11", EdgeRect(540, 356, 568, 370), false, true, kRight},
+    {"notch", EdgeRect(576, 350, 627, 364), false, true, kCentre},
+};
+
+}  // namespace
+
+QString WindowsSection::PlaceLine() const {
+    return PointerPlaceLine(place_);
+}
+
+void WindowsSection::Create(SectionHost& host) {
+    host_ = &host;
+    QWidget* window = host.Window();
+    // The line under the title says where APPLY writes these values.
+    captions_.push_back(
+        MakeCaption(window, PlaceLine(), EdgeRect(17, 92, 560, 106), UnitColour(host), kLeft));
+    for (const CaptionSpec& c : kCaptions) {
+        captions_.push_back(MakeCaption(window, QString::fromLatin1(c.text), c.rect,
+                                        c.unit ? UnitColour(host) : CaptionColour(host), c.align,
+                                        c.bold));
+    }
+    for (const SliderSpec& spec : kSpecs) {
+        sliders_.push_back(std::make_unique<BoundSlider>(host, spec));
+    }
+    onePage_ =
+        new SkinCheckBox(host, kOnePage, QStringLiteral("One Page"), EdgeRect(27, 118, 200, 141));
+    precision_ =
+        new SkinCheckBox(host, kEnhancePrecision, QStringLiteral("Enhance pointer precision"),
+                         EdgeRect(310, 374, 540, 397));
+    // The double-clicks count inside (390, 248)-(482, 283).
+    test_ = new DoubleClickTest(window, EdgeRect(390, 248, 482, 283));
+    ShowSwitches();
+}
+
+BoundSlider& WindowsSection::Bound(Slider slider) {
+    for (auto& bound : sliders_) {
+        if (bound->Spec().slider == slider) {
+            return *bound;
+        }
+    }
+    return *sliders_.front();
+}
+
+void WindowsSection::ShowSwitches() {
+    const ProfileEditor& editor = host_->Editor();
+    onePage_->SetChecked(editor.OnePage());
+    precision_->SetChecked(editor.EnhancePrecision());
+}
+
+void WindowsSection::SetShown(bool shown) {
+    for (QWidget* caption : captions_) {
+        caption->setVisible(shown);
+    }
+    for (auto& bound : sliders_) {
+        bound->SetShown(shown);
+    }
+    onePage_->setVisible(shown);
+    precision_->setVisible(shown);
+    test_->SetShown(shown);
+}
+
+void WindowsSection::Refresh() {
+    for (auto& bound : sliders_) {
+        bound->Refresh();
+    }
+    ShowSwitches();
+}
+
+bool WindowsSection::OnMessage(const skin::SkinMessage& message) {
+    if (host_ == nullptr) {
+        return false;
+    }
+    for (auto& bound : sliders_) {
+        bool changed = false;
+        if (bound->OnMessage(message, changed)) {
+            // Moving the wheel slider unchecks "One Page".
+            ShowSwitches();
+            return true;
+        }
+    }
+    if (message.message != skin::kMsgCommand) {
+        return false;
+    }
+    ProfileEditor& editor = host_->Editor();
+    switch (skin::LowWord(message.first)) {
+        case kOnePage:
+            editor.SetOnePage(onePage_->IsChecked());
+            Bound(Slider::kWheelLines).SliderControl()->update();
+            return true;
+        case kEnhancePrecision:
+            editor.SetEnhancePrecision(precision_->IsChecked());
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool WindowsSection::PerformFollowUp(int pendingAction, int roundedValue) {
+    for (auto& bound : sliders_) {
+        if (bound->PerformFollowUp(pendingAction, roundedValue)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace zul::app

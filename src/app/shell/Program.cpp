@@ -1,0 +1,205 @@
+#include "app/shell/Program.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <memory>
+
+#include "app/main/MainWindow.h"
+#include "app/settings/WindowPointerSettings.h"
+#include "app/shell/SingleInstance.h"
+#include "device/ProcessFlags.h"
+#include "device/TraceBackend.h"
+#include "macro/MacroLibrary.h"
+#include "platform/HidapiBackend.h"
+#include "platform/Paths.h"
+#include "sim/StateFile.h"
+#include "sim/VirtualBackend.h"
+#include "sim/VirtualMouse.h"
+#include "upgrade/FirmwareTransfer.h"
+
+#ifndef ZUL_LIBRARY_DIR
+#define ZUL_LIBRARY_DIR "/usr/local/lib/quorvane-zul"
+#endif
+
+namespace zul::app {
+
+namespace {
+
+// How often the screenshot hooks look whether the window is ready.
+constexpr int kReadyPollMs = 50;
+
+// The mouse the program talks to, and where the virtual one keeps its state.
+struct Devices {
+    std::unique_ptr<sim::VirtualMouse> mouse;
+    std::unique_ptr<HidBackend> base;
+    std::unique_ptr<HidBackend> trace;
+    HidBackend* backend = nullptr;
+    std::string stateFile;
+
+    ~Devices() {
+        trace.reset();
+        base.reset();
+        if (mouse && !stateFile.empty()) {
+            std::string error;
+            if (!sim::SaveStateFile(stateFile, mouse->State(), error)) {
+                std::fprintf(stderr, "zul-config: cannot save the virtual mouse: %s\n",
+                             error.c_str());
+            }
+        }
+    }
+};
+
+bool MakeDevices(const ShellOptions& options, Devices& devices) {
+    if (options.simulate) {
+        sim::MouseState state = sim::MouseState::Defaults();
+        if (!options.simulateFile.empty() &&
+            QFileInfo::exists(QString::fromStdString(options.simulateFile))) {
+            std::string error;
+            if (!sim::LoadStateFile(options.simulateFile, state, error)) {
+                std::fprintf(stderr, "zul-config: cannot load the virtual mouse: %s\n",
+                             error.c_str());
+                return false;
+            }
+        }
+        devices.mouse = std::make_unique<sim::VirtualMouse>(state);
+        devices.mouse->SetLatency(std::chrono::milliseconds(options.simulateLatencyMs));
+        devices.base = std::make_unique<sim::VirtualBackend>(*devices.mouse);
+        devices.stateFile = options.simulateFile;
+    } else {
+        devices.base = std::make_unique<platform::HidapiBackend>();
+    }
+    devices.backend = devices.base.get();
+    if (options.trace) {
+        devices.trace = std::make_unique<TraceBackend>(*devices.base, stderr);
+        devices.backend = devices.trace.get();
+    }
+    return true;
+}
+
+// The virtual mouse's demo leaves the desktop's pointer settings alone. The
+// Windows settings section names the place chosen here.
+std::unique_ptr<PointerSettings> MakePointerSettings(const ShellOptions& options) {
+    return ChooseWindowPointerSettings(options.simulate).settings;
+}
+
+bool SavePicture(const QPixmap& picture, const QString& file) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!picture.save(file)) {
+        std::fprintf(stderr, "zul-config: cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    return true;
+}
+
+// The whole screen: the waiting window over the main window at the start.
+QPixmap ScreenPicture(const QWidget& window) {
+    QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return {};
+    }
+    const QRect area = window.frameGeometry().adjusted(-60, -60, 60, 60);
+    return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
+// The hidden picture options: wait for the ready window, photograph it (and
+// its sections), and end.
+void ArmScreenshots(const ShellOptions& options, RARIvorodAro& window) {
+    if (options.screenshotFile.empty() && options.screenshotFolder.empty()) {
+        return;
+    }
+    auto* poll = new QTimer(&window);
+    auto startTaken = std::make_shared<bool>(false);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, options, poll, startTaken] {
+        const QString folder = QString::fromStdString(options.screenshotFolder);
+        if (!folder.isEmpty() && !*startTaken && window.Waiting() != nullptr &&
+            window.Waiting()->isVisible()) {
+            *startTaken = true;
+            // Let the waiting window paint before the picture is taken.
+            QTimer::singleShot(300, &window, [&window, folder] {
+                SavePicture(ScreenPicture(window), QDir(folder).filePath("start.png"));
+            });
+        }
+        if (Flags().initialLoadDone == 0 || !window.isEnabled()) {
+            return;
+        }
+        poll->stop();
+        bool ok = true;
+        if (!options.screenshotFile.empty()) {
+            ok = SavePicture(window.grab(), QString::fromStdString(options.screenshotFile)) && ok;
+        }
+        if (!folder.isEmpty()) {
+            const std::pair<int, const char*> sections[] = {{kSectionButtons, "buttons"},
+                                                            {kSectionHardware, "hardware"},
+                                                            {kSectionWindows, "windows"},
+                                                            {kSectionOptions, "options"}};
+            for (const auto& [id, name] : sections) {
+                window.ShowSection(id);
+                ok = SavePicture(window.grab(),
+                                 QDir(folder).filePath(
+                                     QStringLiteral("section-%1.png").arg(QLatin1String(name)))) &&
+                     ok;
+            }
+        }
+        window.done(ok ? QDialog::Accepted : QDialog::Rejected);
+    });
+    poll->start(kReadyPollMs);
+}
+
+}  // namespace
+
+QStringList LibraryFolders() {
+    const QString here = QCoreApplication::applicationDirPath();
+    QStringList folders{here};
+    const QString relative = QDir(here).absoluteFilePath(QStringLiteral("../lib/quorvane-zul"));
+    const QString installed = QString::fromLatin1(ZUL_LIBRARY_DIR);
+    folders << QDir::cleanPath(installed);
+    if (QDir::cleanPath(relative) != QDir::cleanPath(installed)) {
+        folders << QDir::cleanPath(relative);
+    }
+    return folders;
+}
+
+int RunProgram(const ShellOptions& options) {
+    SingleInstance instance;
+    if (instance.AskRunningCopy()) {
+        return 0;
+    }
+    if (!instance.Listen()) {
+        std::fprintf(stderr, "zul-config: cannot create %s\n", qPrintable(InstanceSocketName()));
+    }
+
+    Devices devices;
+    if (!MakeDevices(options, devices)) {
+        return 1;
+    }
+    const std::unique_ptr<PointerSettings> pointer = MakePointerSettings(options);
+    MacroLibrary macros(platform::UserDataFolder() / "MacroSet");
+    FirmwareTransfer transfer(DefaultClock());
+    WindowServices services;
+    DeviceLibrary library(LibraryFolders());
+    const MainWindowParts parts{*devices.backend, DefaultClock(), *pointer, macros,
+                                transfer,         services,       library};
+    int status = 0;
+    {
+        RARIvorodAro window(parts);
+        instance.SetHandlers(
+            [&window](quint32 request) { return window.OnInstanceRequest(request); },
+            [&window] { window.BringToFront(); });
+        if (!window.OnInitDialog()) {
+            return window.ExitStatus();
+        }
+        ArmScreenshots(options, window);
+        window.exec();
+        status = window.ExitStatus();
+        instance.SetHandlers({}, {});
+    }
+    return status;
+}
+
+}  // namespace zul::app

@@ -1,0 +1,33 @@
+// The command line of zul-config.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zul::app {
+
+struct ShellOptions {
+    bool simulate = false;
+    std::string simulateFile;  // empty: the virtual mouse starts from its defaults
+    bool trace = false;
+    int simulateLatencyMs = 0;
+    bool help = false;
+    bool version = false;
+    // Hidden: save a picture of the main window once it is ready, then end.
+    std::string screenshotFile;
+    // Hidden: save pictures of the start and of the four sections into a folder, then end.
+    std::string screenshotFolder;
+};
+
+struct ShellParse {
+    ShellOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+// `args` without the program name.
+ShellParse ParseShellOptions(const std::vector<std::string>& args);
+
+// The text --help prints.
+std::string ShellUsage();
+
+}  // namespace zul::app

@@ -1,0 +1,31 @@
+// zul-config: the configuration program of the Quorvane Zul mouse.
+#include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/shell/Program.h"
+#include "app/shell/ShellOptions.h"
+#include "device/BuildConfig.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const zul::app::ShellParse parse = zul::app::ParseShellOptions(args);
+    if (!parse.error.empty()) {
+        std::fprintf(stderr, "zul-config: %s\n%s", parse.error.c_str(),
+                     zul::app::ShellUsage().c_str());
+        return 2;
+    }
+    if (parse.options.help) {
+        std::fputs(zul::app::ShellUsage().c_str(), stdout);
+        return 0;
+    }
+    if (parse.options.version) {
+        std::printf("zul-config %d.%d.%d\n", zul::config::kSoftwareMajor,
+                    zul::config::kSoftwareMinor, zul::config::kSoftwarePatch);
+        return 0;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane Zul"));
+    return zul::app::RunProgram(parse.options);
+}

@@ -1,0 +1,386 @@
+// The main window against the virtual mouse: start-up and first load, APPLY,
+// OK, CANCEL and Enter, the messages for faults, and the loss of the mouse.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "WindowFixture.h"
+#include "app/main/OptionsSection.h"
+#include "app/main/RenameEdit.h"
+#include "app/wait/UpgradeDlg.h"
+#include "device/ProfileSet.h"
+#include "skin/BitmapComboBox.h"
+#include "skin/HoverButton.h"
+#include "upgrade/UpgradeFlow.h"
+
+namespace zul::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+constexpr int kReadyMs = 10000;
+
+Bytes LoadCommands() {
+    Bytes expected{CMD_GET_FIRMWARE_VERSION, CMD_GET_ACTIVE_PROFILE};
+    expected.insert(expected.end(), 15, CMD_READ_PROFILE_BLOCK);
+    expected.insert(expected.end(), 5, CMD_READ_PROFILE_NAME);
+    return expected;
+}
+
+// The save of a set without macros: names only where a profile has one.
+Bytes SaveCommands(const DeviceProfileSet& set) {
+    Bytes expected{CMD_GET_FIRMWARE_VERSION, CMD_SAVE_BEGIN};
+    for (const ProfileRecord& record : set.profiles) {
+        if (!FieldText(record.name).empty()) {
+            expected.push_back(CMD_WRITE_PROFILE_NAME);
+        }
+        expected.insert(expected.end(), 3, CMD_WRITE_PROFILE_BLOCK);
+    }
+    expected.push_back(CMD_SET_ACTIVE_PROFILE);
+    expected.push_back(CMD_SAVE_END);
+    return expected;
+}
+
+void Click(QWidget* widget) {
+    QVERIFY(widget != nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+sim::MouseState ActiveGaming() {
+    sim::MouseState state = sim::MouseState::Defaults();
+    state.activeProfile = 2;  // "Gaming", CPI 1600 / 3200
+    return state;
+}
+
+// Answers the upgrade window as a user would, from a timer that runs inside
+// its modal loop, and moves the fake clock on so that the mouse's restart and
+// the window's waits come round.
+class UpgradeUser : public QObject {
+  public:
+    UpgradeUser(FakeClock& clock, bool accept) : clock_(clock), accept_(accept) {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] { Act(); });
+        timer_.start();
+    }
+    int prompts = 0;
+    bool succeeded = false;
+
+  private:
+    void Act() {
+        auto* dialog = dynamic_cast<app::CUpgradeDlg*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        UpgradeFlow& flow = dialog->Flow();
+        if (flow.State() == UpgradeState::kPrompt) {
+            ++prompts;
+            Click(dialog->Button(accept_ ? 0 : 1));
+        } else if (flow.State() == UpgradeState::kFinished) {
+            succeeded = flow.Succeeded();
+            Click(dialog->OkButton());
+        } else {
+            clock_.Advance(100);
+        }
+    }
+    FakeClock& clock_;
+    bool accept_;
+    QTimer timer_;
+};
+
+sim::MouseState AtFirmware(FirmwareVersion version) {
+    sim::MouseState state = sim::MouseState::Defaults();
+    state.firmware = version;
+    return state;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // Starts the window and waits for the ready state.
+    static void StartReady(WindowRig& rig) {
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
+        QVERIFY(rig.window->isEnabled());
+    }
+
+  private Q_SLOTS:
+    void startUpLoadsBehindTheWaitingWindow() {
+        WindowRig rig(ActiveGaming());
+        QVERIFY(rig.Start());
+        QVERIFY(!rig.window->isEnabled());
+        QCOMPARE(rig.window->width(), app::kFoldedWidth);
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("Quorvane Zul"));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->Waiting() != nullptr, kReadyMs);
+        QCOMPARE(rig.window->Waiting()->Mode(), app::WaitMode::kLoad);
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
+        QVERIFY(rig.window->isEnabled());
+        QVERIFY(rig.window->Waiting() == nullptr);
+
+        Bytes expected{CMD_HANDSHAKE, CMD_GET_FIRMWARE_VERSION};
+        const Bytes load = LoadCommands();
+        expected.insert(expected.end(), load.begin(), load.end());
+        QCOMPARE(rig.Commands(), expected);
+
+        // The names and values read from the mouse are what the window shows.
+        QCOMPARE(rig.window->Button(app::kIdProfile1 + 1)->Caption(), QStringLiteral("Precision"));
+        QCOMPARE(rig.window->Button(app::kIdProfile1 + 4)->Caption(),
+                 QStringLiteral("Profile Name 5"));
+        QVERIFY(rig.window->Button(app::kIdProfile1 + 2)->IsChecked());
+        QCOMPARE(rig.window->Editor().CurrentProfile(), 3);
+        QCOMPARE(rig.window->Editor().SliderValue(Slider::kCpi1), 1600.0);
+        QVERIFY(rig.services.messages.isEmpty());
+    }
+
+    void applySavesEveryProfileBehindTheWaitingWindow() {
+        WindowRig rig;
+        StartReady(rig);
+        rig.mouse.ClearLog();
+        rig.window->Editor().SetSlider(Slider::kCpi1, 1234);
+        Click(rig.window->Button(app::kIdApply));
+        QVERIFY(!rig.window->isEnabled());
+        QVERIFY(Flags().saveInProgress != 0);
+        QTRY_VERIFY(rig.window->Waiting() == nullptr || rig.window->Waiting()->WasShown());
+        if (auto* waiting = rig.window->Waiting()) {
+            QCOMPARE(waiting->Mode(), app::WaitMode::kSave);
+            auto* close = waiting->CloseButtonWidget();
+            QVERIFY(close == nullptr || !close->isVisible());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->isEnabled() && rig.window->Waiting() == nullptr,
+                                 kReadyMs);
+        QCOMPARE(Flags().saveInProgress.load(), std::uint8_t{0});
+        QCOMPARE(rig.Commands(), SaveCommands(rig.window->Editor().Set()));
+        QCOMPARE(rig.mouse.State().blocks[0][1][1] | (rig.mouse.State().blocks[0][1][2] << 8),
+                 1234);
+        QVERIFY(rig.window->isVisible());
+        QVERIFY(rig.services.messages.isEmpty());
+    }
+
+    void okAppliesAndThenCloses() {
+        WindowRig rig;
+        StartReady(rig);
+        rig.mouse.ClearLog();
+        Click(rig.window->Button(app::kIdOk));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), kReadyMs);
+        QCOMPARE(rig.window->ExitStatus(), 0);
+        QCOMPARE(rig.Commands(), SaveCommands(rig.window->Editor().Set()));
+    }
+
+    void cancelAndTheCloseButtonSendNothing() {
+        for (int id : {static_cast<int>(app::kIdCancel), static_cast<int>(app::kIdClose)}) {
+            WindowRig rig;
+            StartReady(rig);
+            rig.mouse.ClearLog();
+            Click(rig.window->Button(id));
+            QVERIFY(!rig.window->isVisible());
+            QCOMPARE(rig.window->ExitStatus(), 0);
+            QVERIFY(rig.Commands().empty());
+        }
+    }
+
+    void enterOutsideARenameDoesNothing() {
+        WindowRig rig;
+        StartReady(rig);
+        rig.mouse.ClearLog();
+        QTest::keyClick(rig.window.get(), Qt::Key_Return);
+        QVERIFY(rig.window->Waiting() == nullptr);
+        QVERIFY(rig.window->isVisible());
+        QVERIFY(rig.Commands().empty());
+    }
+
+    void renameTakesElevenCharactersAndEnterEndsIt() {
+        WindowRig rig;
+        StartReady(rig);
+        auto* button = rig.window->Button(app::kIdProfile1);
+        QTest::mouseDClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(rig.window->Renaming());
+        auto* edit = rig.window->RenameBox(1);
+        QVERIFY(edit->isVisible());
+        QVERIFY(!rig.window->Button(app::kIdApply)->isEnabled());
+        QVERIFY(!rig.window->Button(app::kIdProfile1 + 1)->isEnabled());
+        QVERIFY(!rig.window->Button(app::kSectionOptions)->isEnabled());
+        QVERIFY(rig.window->Button(app::kSectionButtons)->isEnabled());
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("Sniper Rifle Long"));
+        QCOMPARE(button->Caption(), QStringLiteral("Sniper Rifl"));
+        QCOMPARE(QString::fromStdU16String(
+                     std::u16string(FieldText(rig.window->Editor().Set().profiles[0].name))),
+                 QStringLiteral("Sniper Rifl"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!rig.window->Renaming());
+        QVERIFY(!edit->isVisible());
+        QVERIFY(rig.window->Button(app::kIdApply)->isEnabled());
+        QVERIFY(rig.window->Button(app::kIdProfile1 + 1)->isEnabled());
+        QVERIFY(rig.window->isVisible());
+        QVERIFY(rig.window->Waiting() == nullptr);
+    }
+
+    void sectionsSwitchBackgroundsAndTheAdvicePanel() {
+        WindowRig rig;
+        StartReady(rig);
+        auto* options =
+            dynamic_cast<app::OptionsSection*>(rig.window->SectionById(app::kSectionOptions));
+        QVERIFY(options != nullptr);
+        QVERIFY(!options->Language()->isVisible());
+        Click(rig.window->Button(app::kSectionOptions));
+        QCOMPARE(rig.window->CurrentSection(), app::kSectionOptions);
+        QVERIFY(rig.window->Button(app::kSectionOptions)->IsChecked());
+        QVERIFY(!rig.window->Button(app::kSectionButtons)->IsChecked());
+        QVERIFY(options->Language()->isVisible());
+        QCOMPARE(options->Language()->SelectedText(), QStringLiteral("English"));
+        QCOMPARE(options->SoftwareText(), QStringLiteral("1.4.2"));
+        QCOMPARE(options->FirmwareText(), QStringLiteral(" 1.4.2"));
+
+        Click(rig.window->Button(app::kIdAdviceOpen));
+        QVERIFY(rig.window->AdviceOpen());
+        QCOMPARE(rig.window->width(), app::kOpenWidth);
+        Click(rig.window->Button(app::kSectionHardware));
+        QCOMPARE(rig.window->width(), app::kOpenWidth);
+        QVERIFY(!options->Language()->isVisible());
+        Click(rig.window->Button(app::kIdAdviceClose));
+        QCOMPARE(rig.window->width(), app::kFoldedWidth);
+    }
+
+    void linksOpenTheirPagesAndClearTheirLook() {
+        WindowRig rig;
+        StartReady(rig);
+        Click(rig.window->Button(app::kSectionOptions));
+        auto* options =
+            dynamic_cast<app::OptionsSection*>(rig.window->SectionById(app::kSectionOptions));
+        Click(options->Update(app::kIdUpdateFirmware));
+        Click(options->Link(app::kIdSupport));
+        Click(rig.window->Button(app::kIdMoreProfiles));
+        QCOMPARE(rig.services.urls.size(), 3);
+        QCOMPARE(rig.services.urls[0].toString(),
+                 QStringLiteral("https://www.quorvane.example/zul/downloads/"));
+        QCOMPARE(rig.services.urls[1].toString(),
+                 QStringLiteral("https://www.quorvane.example/support/"));
+        QCOMPARE(rig.services.urls[2].toString(),
+                 QStringLiteral("https://www.quorvane.example/zul/profiles/"));
+        QVERIFY(options->Link(app::kIdSupport)->IsPressed());
+        QTRY_VERIFY(rig.window->FollowUp().Action() == app::kActionNone);
+    }
+
+    void aFailedSaveIsReportedAndTheWindowStays() {
+        WindowRig rig;
+        StartReady(rig);
+        rig.mouse.InjectFault(sim::FaultKind::kFailWrite, 1000000, CMD_WRITE_PROFILE_BLOCK);
+        Click(rig.window->Button(app::kIdOk));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->isEnabled() && rig.window->Waiting() == nullptr,
+                                 kReadyMs);
+        QVERIFY(rig.services.Said(QStringLiteral("Not every setting reached your Zul Mouse")));
+        QVERIFY(rig.window->isVisible());
+        // The save went on past the failures, to its end.
+        QCOMPARE(rig.Commands().back(), CMD_SAVE_END);
+    }
+
+    void aFailedFirstLoadIsReported() {
+        WindowRig rig;
+        rig.mouse.InjectFault(sim::FaultKind::kFailRead, 1000000, CMD_READ_PROFILE_NAME);
+        StartReady(rig);
+        QVERIFY(rig.services.Said(QStringLiteral("could not all be read")));
+    }
+
+    void aMouseThatMayNotBeOpenedNamesTheUdevRule() {
+        WindowRig rig;
+        rig.backend.DenyAccess(true);
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->DeviceNotice().isEmpty(), kReadyMs);
+        QVERIFY(rig.window->DeviceNotice().contains(QStringLiteral("70-quorvane-zul.rules")));
+        QVERIFY(!rig.window->isEnabled());
+        // Once the rule is in place, the next connect tick goes on.
+        rig.backend.DenyAccess(false);
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
+        QVERIFY(rig.window->DeviceNotice().isEmpty());
+    }
+
+    void aMouseThatDoesNotAnswerTheGreetingIsSaidSo() {
+        WindowRig rig;
+        rig.mouse.InjectFault(sim::FaultKind::kSilence, 1000000, CMD_HANDSHAKE);
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->DeviceNotice().isEmpty(), kReadyMs);
+        QVERIFY(rig.window->DeviceNotice().contains(QStringLiteral("does not answer")));
+        QVERIFY(!rig.window->isEnabled());
+        rig.mouse.ClearFaults();
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
+    }
+
+    void unpluggingAfterReadyEndsTheProgram() {
+        WindowRig rig;
+        StartReady(rig);
+        rig.mouse.Unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), kReadyMs);
+        QCOMPARE(rig.services.messages,
+                 QStringList{QStringLiteral("Error | No Quorvane Zul detected!")});
+        QCOMPARE(rig.window->ExitStatus(), 1);
+    }
+
+    void noMouseAtStartEndsTheProgram() {
+        WindowRig rig;
+        rig.mouse.Unplug();
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), kReadyMs);
+        QCOMPARE(rig.services.messages,
+                 (QStringList{QStringLiteral(" | Unable to find any device"),
+                              QStringLiteral("Error | No Quorvane Zul detected!")}));
+        QCOMPARE(rig.window->ExitStatus(), 1);
+    }
+
+    void olderFirmwareIsUpgradedAndThenLoaded() {
+        WindowRig rig(AtFirmware({1, 4, 1}));
+        rig.mouse.SetClock(rig.clock);
+        UpgradeUser user(rig.clock, true);
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, 60000);
+        QCOMPARE(user.prompts, 1);
+        QVERIFY(user.succeeded);
+        QCOMPARE(rig.mouse.State().firmware, (FirmwareVersion{1, 4, 2}));
+        QVERIFY(rig.window->isEnabled());
+        QCOMPARE(rig.window->Versions().preUpgrade, (FirmwareVersion{1, 4, 1}));
+        QCOMPARE(rig.window->Button(app::kIdProfile1 + 1)->Caption(), QStringLiteral("Precision"));
+        const Bytes commands = rig.Commands();
+        QVERIFY(std::count(commands.begin(), commands.end(), CMD_READ_PROFILE_BLOCK) == 15);
+    }
+
+    void decliningTheUpgradeEndsTheProgram() {
+        WindowRig rig(AtFirmware({1, 4, 1}));
+        rig.mouse.SetClock(rig.clock);
+        UpgradeUser user(rig.clock, false);
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 20000);
+        QCOMPARE(user.prompts, 1);
+        QCOMPARE(rig.window->ExitStatus(), 0);
+        QCOMPARE(Flags().initialLoadDone.load(), std::uint8_t{0});
+        const Bytes commands = rig.Commands();
+        QVERIFY(std::count(commands.begin(), commands.end(), CMD_READ_PROFILE_BLOCK) == 0);
+        QVERIFY(std::count(commands.begin(), commands.end(), CMD_FIRMWARE_START) == 0);
+    }
+
+    void withoutTheResourceLibraryTheStartFails() {
+        WindowRig rig;
+        rig.library.~DeviceLibrary();
+        new (&rig.library) app::DeviceLibrary(QStringList{rig.data.path()});
+        QVERIFY(!rig.Start());
+        QCOMPARE(rig.window->ExitStatus(), 1);
+    }
+};
+
+}  // namespace zul::test
+
+int main(int argc, char** argv) {
+    // Every run has its own home, runtime and data folders.
+    QTemporaryDir home;
+    for (const char* name :
+         {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"}) {
+        qputenv(name, home.path().toLocal8Bit());
+    }
+    QFile::setPermissions(home.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QApplication app(argc, argv);
+    zul::test::MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"

@@ -1,0 +1,85 @@
+// The main window over the virtual mouse, with the desktop replaced by
+// recorders: the same window, connection and sequences the program runs.
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+
+#include "app/main/MainWindow.h"
+#include "config/PointerSettings.h"
+#include "device/Clock.h"
+#include "device/Commands.h"
+#include "device/ProcessFlags.h"
+#include "macro/MacroLibrary.h"
+#include "sim/VirtualBackend.h"
+#include "sim/VirtualMouse.h"
+#include "upgrade/FirmwareTransfer.h"
+
+namespace zul::test {
+
+// Messages and web pages, kept instead of shown.
+class RecordingServices final : public app::WindowServices {
+  public:
+    void OpenUrl(const QUrl& url) override { urls << url; }
+    void ShowMessage(QWidget* /*owner*/, const skin::SkinModule* /*module*/, const QString& caption,
+                     const QString& text) override {
+        messages << caption + QStringLiteral(" | ") + text;
+    }
+    bool Said(const QString& part) const {
+        for (const QString& m : messages) {
+            if (m.contains(part)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    QStringList messages;
+    QList<QUrl> urls;
+};
+
+struct WindowRig {
+    explicit WindowRig(const sim::MouseState& state = sim::MouseState::Defaults()) : mouse(state) {
+        Flags().Reset();
+    }
+    ~WindowRig() {
+        window.reset();
+        Flags().Reset();
+    }
+
+    // Builds the window and runs its start; false when that failed.
+    bool Start() {
+        window = std::make_unique<app::RARIvorodAro>(
+            app::MainWindowParts{backend, clock, pointer, macros, transfer, services, library});
+        if (!window->OnInitDialog()) {
+            return false;
+        }
+        window->show();
+        return true;
+    }
+
+    // The command bytes the host sent (final acknowledges left out).
+    std::vector<std::uint8_t> Commands() const {
+        std::vector<std::uint8_t> commands;
+        for (const auto& record : mouse.Log()) {
+            if (record.fromHost && record.bytes[2] != CMD_ACKNOWLEDGE) {
+                commands.push_back(record.bytes[2]);
+            }
+        }
+        return commands;
+    }
+
+    QTemporaryDir data;
+    sim::VirtualMouse mouse;
+    sim::VirtualBackend backend{mouse};
+    FakeClock clock;
+    MemoryPointerSettings pointer;
+    MacroLibrary macros{data.filePath(QStringLiteral("MacroSet")).toStdString()};
+    FirmwareTransfer transfer{clock};
+    RecordingServices services;
+    app::DeviceLibrary library{QStringList{QStringLiteral(ZUL_TEST_LIBRARY_DIR)}};
+    std::unique_ptr<app::RARIvorodAro> window;
+};
+
+}  // namespace zul::test

@@ -1,0 +1,221 @@
+// The settings sections and the advice panel inside the real main window over
+// the virtual mouse: section switches, the panel across them, and APPLY from
+// the window's own button reaching the mouse, the desktop and a new process.
+#include <QtTest>
+#include <algorithm>
+
+#include "InWindowSupport.h"
+#include "TestSupport.h"
+#include "app/settings/AdviceContents.h"
+#include "app/settings/DoubleClickTest.h"
+#include "app/settings/SectionWidgets.h"
+#include "sim/StateFile.h"
+#include "skin/BitmapEdit.h"
+#include "skin/BitmapSlider.h"
+#include "skin/HoverButton.h"
+#include "support/RunCommand.h"
+
+namespace zul::app::test {
+
+using zul::test::WindowRig;
+
+class InWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    static bool StartReady(WindowRig& rig) {
+        if (!rig.Start()) {
+            return false;
+        }
+        return QTest::qWaitFor([] { return Flags().initialLoadDone != 0; }, kReadyMs) &&
+               rig.window->isEnabled();
+    }
+    static void Press(QWidget* widget) {
+        QVERIFY(widget != nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+  private Q_SLOTS:
+    void sectionsShowOnlyTheirOwnControls() {
+        WindowRig rig;
+        QVERIFY(StartReady(rig));
+        QWidget* window = rig.window.get();
+        auto* cpi1 = ById<skin::CBitmapSliderCtrl>(window, 1047);
+        auto* wheel = ById<skin::CBitmapSliderCtrl>(window, 1040);
+        auto* steadixSwitch = ById<SkinCheckBox>(window, 1081);
+        QVERIFY(cpi1 != nullptr && wheel != nullptr && steadixSwitch != nullptr);
+        QVERIFY(!cpi1->isVisible() && !wheel->isVisible());
+        Press(rig.window->Button(kSectionHardware));
+        QVERIFY(cpi1->isVisible());
+        QVERIFY(!wheel->isVisible());
+        QVERIFY(!steadixSwitch->isVisible());
+        QCOMPARE(ById<skin::CBitmapEditCtrlV2>(window, 1113)->text(), QStringLiteral("800"));
+        Press(rig.window->Button(kSectionWindows));
+        QVERIFY(!cpi1->isVisible());
+        QVERIFY(wheel->isVisible());
+        QVERIFY(ById<DoubleClickTest>(window, DoubleClickTest::kButtonId)->isVisible());
+        Press(rig.window->Button(kSectionButtons));
+        QVERIFY(!wheel->isVisible());
+    }
+
+    // The panel stays open, on its topic, across section switches; folded on
+    // a topic and opened again it shows the list.
+    void advicePanelAcrossSectionsAndFolding() {
+        WindowRig rig;
+        QVERIFY(StartReady(rig));
+        QWidget* window = rig.window.get();
+        auto* topic = ById<skin::CHoverButtonV2>(window, 1154);
+        auto* title = ById<skin::CHoverButtonV2>(window, AdviceContents::kTitleId);
+        QVERIFY(topic != nullptr && title != nullptr);
+        Press(rig.window->Button(kIdAdviceOpen));
+        QVERIFY(topic->isVisible());
+        Press(topic);
+        QVERIFY(title->isVisible());
+        QCOMPARE(title->Caption(), QStringLiteral("QUORVANE STEADIX"));
+        for (int section : {kSectionHardware, kSectionWindows, kSectionOptions, kSectionButtons}) {
+            Press(rig.window->Button(section));
+            QVERIFY(rig.window->AdviceOpen());
+            QCOMPARE(rig.window->width(), kOpenWidth);
+            QVERIFY(title->isVisible());
+            QVERIFY(!topic->isVisible());
+        }
+        Press(rig.window->Button(kIdAdviceClose));
+        QCOMPARE(rig.window->width(), kFoldedWidth);
+        QVERIFY(!title->isVisible());
+        QVERIFY(!topic->isVisible());
+        Press(rig.window->Button(kIdAdviceOpen));
+        QVERIFY(topic->isVisible());
+        QVERIFY(!title->isVisible());
+    }
+
+    // A value set in each section through the window's widgets; the desktop
+    // is left alone until APPLY, which writes the mouse and exactly the four
+    // desktop settings; a new zulctl process reads the values from the mouse.
+    void applyFromTheWindow() {
+        WindowRig rig;
+        rig.pointer.speed = 4;
+        rig.pointer.wheelLines = 3;
+        rig.pointer.doubleClickMs = 500;
+        rig.pointer.parameters = kEnhancedPrecision;
+        QVERIFY(StartReady(rig));
+        QWidget* window = rig.window.get();
+        Press(rig.window->Button(kSectionHardware));
+        TypeInto(ById<skin::CBitmapEditCtrlV2>(window, 1113), QStringLiteral("1234"));
+        auto* glideline = ById<skin::CBitmapSliderCtrl>(window, 1053);
+        MoveSlider(glideline, glideline->width() + 10);
+        Click(ById<SkinCheckBox>(window, 1056));
+        Press(rig.window->Button(kSectionWindows));
+        TypeInto(ById<skin::CBitmapEditCtrlV2>(window, 1090), QStringLiteral("12"));
+        TypeInto(ById<skin::CBitmapEditCtrlV2>(window, 1089), QStringLiteral("9"));
+        auto* doubleClick = ById<skin::CBitmapSliderCtrl>(window, 1013);
+        MoveSlider(doubleClick, doubleClick->width() + 10);
+        Click(ById<SkinCheckBox>(window, 1045));
+        QCOMPARE(rig.pointer.writes, 0);
+
+        Press(rig.window->Button(kIdApply));
+        QVERIFY(QTest::qWaitFor(
+            [&rig] { return rig.window->isEnabled() && rig.window->Waiting() == nullptr; },
+            kReadyMs));
+        QVERIFY2(rig.services.messages.isEmpty(), qPrintable(rig.services.messages.join('\n')));
+
+        const sim::MouseState state = rig.mouse.State();
+        const int p = rig.window->Editor().Set().activeProfile;
+        const auto& block1 = state.blocks[static_cast<std::size_t>(p)][0];
+        const auto& block2 = state.blocks[static_cast<std::size_t>(p)][1];
+        QCOMPARE(block2[1] | (block2[2] << 8), 1234);  // CPI 1, frame bytes 7-8
+        QCOMPARE(int(block1[13]), 150);                // Glideline, frame byte 19
+        QCOMPARE(int(block1[10]), 1);                  // acceleration on, frame byte 16
+        QCOMPARE(int(block1[8]), 12);                  // wheel lines, frame byte 14
+        QCOMPARE(int(block1[9]), 10);                  // double-click level, frame byte 15
+        QCOMPARE(int(block1[12]), 9);                  // pointer notch, frame byte 18
+        QCOMPARE(int(block1[0]), 0);                   // precision off, frame byte 6
+
+        QCOMPARE(rig.pointer.writes, 4);
+        QCOMPARE(rig.pointer.wheelLines, 12);
+        QCOMPARE(rig.pointer.doubleClickMs, 200);
+        QCOMPARE(rig.pointer.speed, 16);
+        QCOMPARE(rig.pointer.parameters, kNoPrecision);
+
+        QTemporaryDir home;
+        const QString stateFile = home.filePath(QStringLiteral("mouse.json"));
+        std::string error;
+        QVERIFY2(sim::SaveStateFile(stateFile.toStdString(), state, error), error.c_str());
+        const std::string command = "XDG_DATA_HOME='" + home.filePath("data").toStdString() +
+                                    "' XDG_CONFIG_HOME='" + home.filePath("config").toStdString() +
+                                    "' ZUL_NO_DEVICE_WAIT=1 '" ZULCTL_PATH "' --simulate='" +
+                                    stateFile.toStdString() + "' dump 2>&1";
+        const zul::test::CliRun dump = zul::test::RunCommand(command);
+        QCOMPARE(dump.exitCode, 0);
+        for (const char* line :
+             {"  CPI 1:                     1234\n", "  Glideline level:           10\n",
+              "  Hardware acceleration:     0 % (on)\n", "  Wheel:                     12 lines\n",
+              "  Double-click speed:        10\n", "  Pointer speed:             notch 9\n",
+              "  Enhance pointer precision: off\n"}) {
+            QVERIFY2(dump.output.find(line) != std::string::npos, dump.output.c_str());
+        }
+    }
+
+    // Enter ends typing in a number box: it shows the kept value and neither
+    // applies nor closes the window.
+    void enterInANumberBoxOnlyEndsTyping() {
+        WindowRig rig;
+        QVERIFY(StartReady(rig));
+        Press(rig.window->Button(kSectionHardware));
+        auto* box = ById<skin::CBitmapEditCtrlV2>(rig.window.get(), 1115);
+        rig.mouse.ClearLog();
+        TypeInto(box, QStringLiteral("4000"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), QStringLiteral("1000"));
+        QCOMPARE(rig.window->Editor().StoredSliderValue(Slider::kReportRate), 1000);
+        QVERIFY(rig.window->Waiting() == nullptr);
+        QVERIFY(rig.window->isVisible());
+        // The presence poll may have asked for the version meanwhile; nothing was saved.
+        const std::vector<std::uint8_t> sent = rig.Commands();
+        QVERIFY(std::find(sent.begin(), sent.end(), CMD_SAVE_BEGIN) == sent.end());
+    }
+
+    // A moved slider's box follows through the window's follow-up timer with
+    // the value rounded up above a fraction of 0.4; the truncated value is kept.
+    void numberBoxFollowsAMovedSlider() {
+        WindowRig rig;
+        QVERIFY(StartReady(rig));
+        QWidget* window = rig.window.get();
+        Press(rig.window->Button(kSectionHardware));
+        auto* slider = ById<skin::CBitmapSliderCtrl>(window, 1047);
+        auto* box = ById<skin::CBitmapEditCtrlV2>(window, 1113);
+        QCOMPARE(box->text(), QStringLiteral("800"));
+        MoveSlider(slider, slider->width() / 2 + 3);
+        const double value = rig.window->Editor().SliderValue(Slider::kCpi1);
+        QVERIFY(value != 800.0);
+        const int whole = static_cast<int>(value);
+        const int rounded = whole + (value - whole > 0.4 ? 1 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString::number(rounded), kReadyMs);
+        QCOMPARE(rig.window->Editor().StoredSliderValue(Slider::kCpi1), whole);
+    }
+
+    // A save the mouse did not take whole leaves the desktop as it was.
+    void failedSaveLeavesTheDesktopAlone() {
+        WindowRig rig;
+        rig.pointer.speed = 4;
+        QVERIFY(StartReady(rig));
+        Press(rig.window->Button(kSectionWindows));
+        TypeInto(ById<skin::CBitmapEditCtrlV2>(rig.window.get(), 1089), QStringLiteral("9"));
+        rig.mouse.InjectFault(sim::FaultKind::kDeviceStatus, 1000, CMD_WRITE_PROFILE_BLOCK);
+        Press(rig.window->Button(kIdApply));
+        QVERIFY(QTest::qWaitFor(
+            [&rig] { return rig.window->isEnabled() && rig.window->Waiting() == nullptr; },
+            kReadyMs));
+        QVERIFY(!rig.services.messages.isEmpty());
+        QCOMPARE(rig.pointer.writes, 0);
+        QCOMPARE(rig.pointer.speed, 4);
+    }
+};
+
+int RunInWindowTests(int argc, char** argv) {
+    InWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace zul::app::test
+
+#include "InWindowTest.moc"

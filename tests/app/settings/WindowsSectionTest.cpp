@@ -1,0 +1,268 @@
+// The Windows settings section: what it shows from the profile bytes and the
+// desktop, what APPLY writes into the record, and that the desktop changes
+// only after a successful save.
+#include <QTest>
+
+#include "TestSupport.h"
+#include "app/settings/WindowPointerSettings.h"
+#include "app/settings/WindowsSection.h"
+
+namespace zul::app::test {
+
+class WindowsSectionTest : public QObject {
+    Q_OBJECT
+
+  private:
+    struct Fixture {
+        FakeHost host;
+        WindowsSection section{PointerPlace::kProgramFile};
+        explicit Fixture(const std::function<void(ProfileRecord&)>& change = {},
+                         const std::function<void(MemoryPointerSettings&)>& desktop = {}) {
+            if (desktop) {
+                desktop(host.pointer);
+            }
+            LoadProfiles(host, change);
+            host.Add(section);
+            host.Window()->show();
+        }
+        // APPLY's record, then the desktop as a successful save leaves it.
+        void ApplyAndSave() {
+            ApplyRecord(host);
+            QVERIFY(ApplyPointerSettingsAfterSave(host.editor, host.editor.Set(), 0));
+        }
+    };
+
+  private Q_SLOTS:
+    // Bytes that carry no value show the desktop's setting.
+    void ShownFromProfileOrDesktop_data() {
+        QTest::addColumn<int>("wheelByte");
+        QTest::addColumn<int>("desktopWheel");
+        QTest::addColumn<int>("clickByte");
+        QTest::addColumn<int>("desktopClickMs");
+        QTest::addColumn<int>("wheelShown");
+        QTest::addColumn<bool>("onePage");
+        QTest::addColumn<int>("clickShown");
+        QTest::newRow("stored values") << 7 << 3 << 2 << 500 << 7 << false << 2;
+        QTest::newRow("wheel 255 shows the desktop's page mode")
+            << 255 << kWheelPageWise << 5 << 500 << 1 << true << 5;
+        QTest::newRow("wheel 255 shows the desktop's lines")
+            << 255 << 9 << 5 << 500 << 9 << false << 5;
+        QTest::newRow("wheel 0 with desktop 0 reads as 1") << 0 << 0 << 5 << 500 << 1 << false << 5;
+        QTest::newRow("wheel 21 with desktop 50 is kept in 1..20")
+            << 21 << 50 << 5 << 500 << 20 << false << 5;
+        QTest::newRow("double-click 0 reads 200 ms as level 10")
+            << 5 << 3 << 0 << 200 << 5 << false << 10;
+        QTest::newRow("double-click 11 reads 900 ms as level 0")
+            << 5 << 3 << 11 << 900 << 5 << false << 0;
+        QTest::newRow("desktop 150 ms leaves the slider alone")
+            << 5 << 3 << 0 << 150 << 5 << false << 5;
+    }
+    void ShownFromProfileOrDesktop() {
+        QFETCH(int, wheelByte);
+        QFETCH(int, desktopWheel);
+        QFETCH(int, clickByte);
+        QFETCH(int, desktopClickMs);
+        QFETCH(int, wheelShown);
+        QFETCH(bool, onePage);
+        QFETCH(int, clickShown);
+        Fixture fx(
+            [&](ProfileRecord& r) {
+                r.buttons.wheelLines = static_cast<std::uint8_t>(wheelByte);
+                r.buttons.doubleClickLevel = static_cast<std::uint8_t>(clickByte);
+            },
+            [&](MemoryPointerSettings& d) {
+                d.wheelLines = desktopWheel;
+                d.doubleClickMs = desktopClickMs;
+            });
+        fx.section.Refresh();
+        QCOMPARE(fx.section.Bound(Slider::kWheelLines).Box()->text(), QString::number(wheelShown));
+        QCOMPARE(
+            static_cast<int>(fx.section.Bound(Slider::kWheelLines).SliderControl()->GetValue()),
+            wheelShown);
+        QCOMPARE(fx.section.OnePageBox()->IsChecked(), onePage);
+        QCOMPARE(fx.section.Bound(Slider::kDoubleClick).Box()->text(), QString::number(clickShown));
+    }
+
+    // The pointer's notch as typed, what APPLY stores and the desktop speed
+    // the save then applies.
+    void PointerNotchApplied_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("speed");
+        QTest::newRow("notch 6 applies speed 10") << "6" << 10;
+        QTest::newRow("notch 11 applies 20") << "11" << 20;
+        QTest::newRow("notch 1 applies 2") << "1" << 2;
+        QTest::newRow("notch 30 is brought to 11") << "30" << 20;
+    }
+    void PointerNotchApplied() {
+        QFETCH(QString, typed);
+        QFETCH(int, speed);
+        Fixture fx({}, [](MemoryPointerSettings& d) { d.speed = 5; });
+        TypeInto(fx.section.Bound(Slider::kPointer).Box(), typed);
+        fx.ApplyAndSave();
+        QCOMPARE(fx.host.pointer.speed, speed);
+    }
+
+    void DoubleClickApplied_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("level 10 applies 200 ms") << "10" << 200;
+        QTest::newRow("level 5 applies 550 ms") << "5" << 550;
+        QTest::newRow("level 0 applies 900 ms") << "0" << 900;
+    }
+    void DoubleClickApplied() {
+        QFETCH(QString, typed);
+        QFETCH(int, ms);
+        Fixture fx;
+        TypeInto(fx.section.Bound(Slider::kDoubleClick).Box(), typed);
+        fx.ApplyAndSave();
+        QCOMPARE(fx.host.pointer.doubleClickMs, ms);
+    }
+
+    // "One Page" travels as wheel byte 255 and is applied as page-wise scrolling.
+    void OnePageAppliedPageWise() {
+        Fixture fx;
+        Click(fx.section.OnePageBox());
+        QVERIFY(fx.host.editor.OnePage());
+        QCOMPARE(int(ApplyRecord(fx.host).buttons.wheelLines), 255);
+        fx.ApplyAndSave();
+        QCOMPARE(fx.host.pointer.wheelLines, kWheelPageWise);
+    }
+
+    void MovingWheelUnchecksOnePage() {
+        Fixture fx;
+        Click(fx.section.OnePageBox());
+        QVERIFY(fx.section.OnePageBox()->IsChecked());
+        skin::CBitmapSliderCtrl* wheel = fx.section.Bound(Slider::kWheelLines).SliderControl();
+        MoveSlider(wheel, wheel->width());
+        QVERIFY(!fx.section.OnePageBox()->IsChecked());
+        QCOMPARE(int(ApplyRecord(fx.host).buttons.wheelLines), 20);
+    }
+
+    // Step 4 takes the window's check box, not the profile's byte.
+    void PrecisionFromCheckBox_data() {
+        QTest::addColumn<int>("storedByte");
+        QTest::addColumn<bool>("checkedAfterClick");
+        QTest::newRow("checked by a click") << 0 << true;
+        QTest::newRow("unchecked by a click: thresholds zero") << 1 << false;
+    }
+    void PrecisionFromCheckBox() {
+        QFETCH(int, storedByte);
+        QFETCH(bool, checkedAfterClick);
+        Fixture fx([&](ProfileRecord& r) {
+            r.settings.enhancePointerPrecision = static_cast<std::uint8_t>(storedByte);
+        });
+        fx.section.Refresh();
+        QCOMPARE(fx.section.PrecisionBox()->IsChecked(), storedByte != 0);
+        Click(fx.section.PrecisionBox());
+        QCOMPARE(fx.section.PrecisionBox()->IsChecked(), checkedAfterClick);
+        fx.ApplyAndSave();
+        QCOMPARE(fx.host.pointer.parameters, checkedAfterClick ? kEnhancedPrecision : kNoPrecision);
+    }
+
+    // Moving every control leaves the desktop alone; a successful save
+    // changes exactly the four settings; a failed one changes none.
+    void DesktopChangesOnlyAfterSuccessfulSave() {
+        Fixture fx({}, [](MemoryPointerSettings& d) {
+            d.speed = 4;
+            d.wheelLines = 3;
+            d.doubleClickMs = 500;
+            d.parameters = kEnhancedPrecision;
+        });
+        TypeInto(fx.section.Bound(Slider::kWheelLines).Box(), QStringLiteral("12"));
+        TypeInto(fx.section.Bound(Slider::kDoubleClick).Box(), QStringLiteral("8"));
+        TypeInto(fx.section.Bound(Slider::kPointer).Box(), QStringLiteral("9"));
+        skin::CBitmapSliderCtrl* click = fx.section.Bound(Slider::kDoubleClick).SliderControl();
+        MoveSlider(click, click->width());
+        Click(fx.section.PrecisionBox());
+        Click(fx.section.PrecisionBox());
+        QCOMPARE(fx.host.pointer.writes, 0);
+        QCOMPARE(fx.host.pointer.speed, 4);
+
+        ApplyRecord(fx.host);
+        QVERIFY(!ApplyPointerSettingsAfterSave(fx.host.editor, fx.host.editor.Set(), 1));
+        QCOMPARE(fx.host.pointer.writes, 0);
+
+        QVERIFY(ApplyPointerSettingsAfterSave(fx.host.editor, fx.host.editor.Set(), 0));
+        QCOMPARE(fx.host.pointer.writes, 4);
+        QCOMPARE(fx.host.pointer.wheelLines, 12);
+        QCOMPARE(fx.host.pointer.doubleClickMs, 200);
+        QCOMPARE(fx.host.pointer.speed, 16);
+        QCOMPARE(fx.host.pointer.parameters, kNoPrecision);
+    }
+
+    void FollowUpActionsMatchSliders() {
+        Fixture fx;
+        const std::pair<Slider, int> actions[] = {
+            {Slider::kWheelLines, 49}, {Slider::kDoubleClick, 50}, {Slider::kPointer, 51}};
+        for (const auto& [slider, action] : actions) {
+            BoundSlider& bound = fx.section.Bound(slider);
+            bound.SliderValueChanged(bound.SliderControl(), 3.5f);
+            QCOMPARE(fx.host.armedAction, action);
+            QVERIFY(fx.host.RunFollowUp());
+            QCOMPARE(bound.Box()->text(), QStringLiteral("4"));
+            QCOMPARE(fx.host.editor.StoredSliderValue(slider), 3);
+        }
+    }
+
+    // A double-click in the area lights the button: enabled, 500 ms, 150 ms
+    // more, lit, 500 ms, disabled again.
+    void TestAreaLightsTheButton() {
+        Fixture fx;
+        DoubleClickTest* area = fx.section.TestArea();
+        QCOMPARE(area->geometry(), QRect(390, 248, 92, 35));
+        QVERIFY(!area->ButtonEnabled());
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kIdle);
+        QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kEnabled);
+        QVERIFY(area->ButtonEnabled());
+        QVERIFY(!area->ButtonLit());
+        QVERIFY(area->HasTimer(DoubleClickTest::kTimerLight));
+        area->OnTimer(DoubleClickTest::kTimerLight);
+        QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kWaiting);
+        QVERIFY(area->HasTimer(DoubleClickTest::kTimerLit));
+        area->OnTimer(DoubleClickTest::kTimerLit);
+        QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kLit);
+        QVERIFY(area->ButtonLit());
+        area->OnTimer(DoubleClickTest::kTimerOff);
+        QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kIdle);
+        QVERIFY(!area->ButtonEnabled());
+        QVERIFY(!area->ButtonLit());
+        QVERIFY(!area->HasTimer(DoubleClickTest::kTimerLight));
+    }
+
+    void PlaceLineNamesWhereValuesGo() {
+        QVERIFY(PointerPlaceLine(PointerPlace::kGnome).contains("GNOME desktop settings"));
+        QVERIFY(
+            PointerPlaceLine(PointerPlace::kProgramFile).contains("settings file of this program"));
+        QVERIFY(!PointerPlaceLine(PointerPlace::kProgramFile).contains("GNOME"));
+    }
+
+    // With --simulate the program's own file, never the desktop.
+    void SimulateUsesTheProgramFile() {
+        QTemporaryDir config;
+        const QByteArray old = qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
+                                   ? qgetenv("XDG_CONFIG_HOME")
+                                   : QByteArray();
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        WindowPointerSettings chosen = ChooseWindowPointerSettings(true);
+        QCOMPARE(chosen.place, PointerPlace::kProgramFile);
+        QVERIFY(chosen.settings->SetMouseSpeed(14));
+        QCOMPARE(ChooseWindowPointerSettings(true).settings->MouseSpeed(), 14);
+        QVERIFY(QDir(config.path()).exists(QStringLiteral("Quorvane Zul")));
+        if (old.isNull()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", old);
+        }
+    }
+};
+
+int RunWindowsSectionTests(int argc, char** argv) {
+    WindowsSectionTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace zul::app::test
+
+#include "WindowsSectionTest.moc"

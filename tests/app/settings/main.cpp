@@ -1,0 +1,19 @@
+// The settings sections' tests, one QtTest class per section, on Qt's
+// offscreen platform.
+#include <QApplication>
+
+namespace zul::app::test {
+int RunHardwareSectionTests(int argc, char** argv);
+int RunWindowsSectionTests(int argc, char** argv);
+int RunAdviceContentsTests(int argc, char** argv);
+}  // namespace zul::app::test
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    using namespace zul::app::test;
+    int failures = 0;
+    for (auto* run : {RunHardwareSectionTests, RunWindowsSectionTests, RunAdviceContentsTests}) {
+        failures += run(argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}

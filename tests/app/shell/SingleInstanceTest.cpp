@@ -1,0 +1,158 @@
+// One running copy per user: a second copy is answered and brings the first
+// forward; a socket left by a crashed copy does not stop a start. In process
+// against the real main window, and end to end with zul-config itself.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+#include "../main/WindowFixture.h"
+#include "app/shell/SingleInstance.h"
+
+namespace zul::test {
+
+namespace {
+
+// A socket file that nobody listens on, as a crashed copy leaves it.
+bool MakeStaleSocket(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound && QFileInfo::exists(path);
+}
+
+// A second copy's question, asked from another thread while this one answers.
+struct SecondCopy {
+    explicit SecondCopy(const QString& name) {
+        thread = std::thread([this, name] {
+            app::SingleInstance instance(name);
+            running = instance.AskRunningCopy();
+            answered = instance.RunningCopyAnswered();
+            done = true;
+        });
+    }
+    ~SecondCopy() { thread.join(); }
+    std::atomic<bool> done{false};
+    std::atomic<bool> running{false};
+    std::atomic<bool> answered{false};
+    std::thread thread;
+};
+
+}  // namespace
+
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QString Name() const {
+        return QDir(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")))
+            .filePath(QStringLiteral("QuorvaneZul_UI"));
+    }
+
+  private Q_SLOTS:
+    void cleanup() { QFile::remove(Name()); }
+
+    void theSocketIsPerUser() { QCOMPARE(app::InstanceSocketName(), Name()); }
+
+    void aSecondCopyIsAnsweredAndBringsTheFirstForward() {
+        WindowRig rig;
+        QVERIFY(rig.Start());
+        app::SingleInstance first(Name());
+        QVERIFY(first.Listen());
+        first.SetHandlers([&](quint32 request) { return rig.window->OnInstanceRequest(request); },
+                          [&] { rig.window->BringToFront(); });
+        rig.window->showMinimized();
+        QVERIFY(rig.window->isMinimized());
+        SecondCopy second(Name());
+        QTRY_VERIFY(second.done);
+        QVERIFY(second.running);
+        QVERIFY(second.answered);
+        QTRY_VERIFY(!rig.window->isMinimized());
+    }
+
+    void aCopyWithoutItsWindowYetEndsTheSecondWithoutEffect() {
+        app::SingleInstance first(Name());
+        QVERIFY(first.Listen());
+        int raised = 0;
+        first.SetHandlers([](quint32) { return quint32{0}; }, [&] { ++raised; });
+        SecondCopy second(Name());
+        QTRY_VERIFY(second.done);
+        QVERIFY(second.running);
+        QVERIFY(!second.answered);
+        QCOMPARE(raised, 0);
+    }
+
+    void aStaleSocketDoesNotStopAStart() {
+        QVERIFY(MakeStaleSocket(Name()));
+        app::SingleInstance instance(Name());
+        QVERIFY(!instance.AskRunningCopy());
+        QVERIFY(instance.Listen());
+        SecondCopy second(Name());
+        QTRY_VERIFY(second.done);
+        QVERIFY(second.running);
+    }
+
+    void zulConfigEndToEnd() {
+        // The first copy starts over a stale socket and stays until it is ended.
+        QVERIFY(MakeStaleSocket(Name()));
+        QProcess first;
+        first.setProcessChannelMode(QProcess::ForwardedChannels);
+        first.start(QStringLiteral(ZUL_CONFIG), {QStringLiteral("--simulate")});
+        QVERIFY(first.waitForStarted());
+        const auto listening = [this] {
+            QLocalSocket probe;
+            probe.connectToServer(Name());
+            return probe.waitForConnected(100);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listening(), 10000);
+
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(QStringLiteral(ZUL_CONFIG), {QStringLiteral("--simulate")});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+    }
+
+    void withoutTheResourceLibraryTheProgramEndsWithStatusOne() {
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("zul-config"));
+        QVERIFY(QFile::copy(QStringLiteral(ZUL_CONFIG), copy));
+        QProcess program;
+        program.start(copy, {QStringLiteral("--simulate")});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 1);
+        const QByteArray error = program.readAllStandardError();
+        QVERIFY2(error.contains("Failed opening DLL : VID_1209&PID_3170&MI_02.dll\r\nError: "),
+                 error.constData());
+    }
+};
+
+}  // namespace zul::test
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    QFile::setPermissions(home.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const char* name :
+         {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"}) {
+        qputenv(name, home.path().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    zul::test::SingleInstanceTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SingleInstanceTest.moc"

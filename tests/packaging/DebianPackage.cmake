@@ -1,0 +1,56 @@
+# cpack -G DEB builds the package; it unpacks into a scratch root, depends on
+# the libraries its binaries link, and the zulctl in it runs.
+# -DBUILD_DIR -DWORK -DWITH_PROGRAM -DDPKG_DEB
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${ARGN} failed (${rc}):\n${out}${err}")
+    endif()
+    set(run_output "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+run(cpack -G DEB -B ${WORK} --config ${BUILD_DIR}/CPackConfig.cmake)
+file(GLOB debs ${WORK}/*.deb)
+list(LENGTH debs count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "cpack made ${count} packages: ${debs}\n${run_output}")
+endif()
+
+# Dependencies come from dpkg-shlibdeps: the libraries zulctl links.
+run(${DPKG_DEB} --field ${debs} Depends)
+set(depends "${run_output}")
+foreach(library libc6 libhidapi-hidraw0 libglib2.0-0 libudev1)
+    if(NOT depends MATCHES "${library} \\(>= ")
+        message(FATAL_ERROR "the package does not depend on ${library}: ${depends}")
+    endif()
+endforeach()
+
+run(${DPKG_DEB} --contents ${debs})
+set(contents "${run_output}")
+foreach(file ./usr/bin/zulctl ./usr/lib/udev/rules.d/70-quorvane-zul.rules
+        ./usr/share/man/man1/zulctl.1.gz)
+    string(FIND "${contents}" " ${file}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the package lacks ${file}:\n${contents}")
+    endif()
+endforeach()
+
+# The maintainer script that applies the udev rule to a mouse already plugged in.
+run(${DPKG_DEB} --info ${debs} postinst)
+if(NOT run_output MATCHES "udevadm trigger --subsystem-match=hidraw")
+    message(FATAL_ERROR "the package's postinst does not apply the udev rule:\n${run_output}")
+endif()
+
+set(root ${WORK}/root)
+run(${DPKG_DEB} -x ${debs} ${root})
+execute_process(COMMAND ${root}/usr/bin/zulctl --help RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Usage: zulctl \\[OPTIONS\\] SUBCOMMAND")
+    message(FATAL_ERROR "zulctl from the package did not print its usage (${rc}):\n${out}${err}")
+endif()
+if(WITH_PROGRAM AND NOT EXISTS ${root}/usr/bin/zul-config)
+    message(FATAL_ERROR "the package lacks zul-config")
+endif()
+message(STATUS "${debs}\nDepends: ${depends}")

@@ -1,0 +1,117 @@
+# cmake --install into a scratch prefix: every file a desktop user expects is
+# in place, and the desktop entry, the metadata, the manual pages and the
+# completions pass their checkers.
+# -DBUILD_DIR -DPREFIX -DAPP_ID -DWITH_PROGRAM -DSOURCE_DIR -DDESKTOP_FILE_VALIDATE -DAPPSTREAMCLI
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${ARGN} failed (${rc}):\n${out}${err}")
+    endif()
+    set(run_output "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${PREFIX})
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+
+set(expected
+    bin/zulctl
+    share/man/man1/zulctl.1.gz
+    share/bash-completion/completions/zulctl
+    share/zsh/vendor-completions/_zulctl
+    lib/udev/rules.d/70-quorvane-zul.rules)
+if(WITH_PROGRAM)
+    list(APPEND expected
+         bin/zul-config
+         share/man/man1/zul-config.1.gz
+         share/applications/${APP_ID}.desktop
+         share/metainfo/${APP_ID}.metainfo.xml
+         "lib/quorvane-zul/VID_1209&PID_3170&MI_02.dll")
+    foreach(size 16 22 24 32 48 64 128 256)
+        list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+    endforeach()
+endif()
+foreach(file IN LISTS expected)
+    if(NOT EXISTS "${PREFIX}/${file}")
+        message(FATAL_ERROR "cmake --install did not put ${file} in place")
+    endif()
+endforeach()
+run(test -x ${PREFIX}/bin/zulctl)
+
+# Without the program, its desktop files are checked as they would be installed.
+if(WITH_PROGRAM)
+    set(desktop ${PREFIX}/share/applications/${APP_ID}.desktop)
+    set(metainfo ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
+else()
+    set(desktop ${SOURCE_DIR}/packaging/${APP_ID}.desktop)
+    set(metainfo ${BUILD_DIR}/packaging/${APP_ID}.metainfo.xml)
+endif()
+run(${DESKTOP_FILE_VALIDATE} ${desktop})
+if(NOT run_output STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate ${desktop}:\n${run_output}")
+endif()
+run(${APPSTREAMCLI} validate --no-net --no-color ${metainfo})
+
+# Each icon is as large as its folder says (the theme and the software
+# centres reject others): the PNG header's width and height.
+if(WITH_PROGRAM)
+    set(icons ${PREFIX}/share/icons)
+else()
+    set(icons ${BUILD_DIR}/icons)
+endif()
+foreach(size 16 22 24 32 48 64 128 256)
+    set(icon ${icons}/hicolor/${size}x${size}/apps/${APP_ID}.png)
+    if(NOT EXISTS ${icon})
+        message(FATAL_ERROR "no icon ${icon}")
+    endif()
+    file(READ ${icon} header OFFSET 16 LIMIT 8 HEX)
+    math(EXPR width "0x${header}" OUTPUT_FORMAT DECIMAL)  # both, as one number
+    math(EXPR want "(${size} << 32) | ${size}")
+    if(NOT width EQUAL want)
+        message(FATAL_ERROR "${icon} is not ${size}x${size} (header ${header})")
+    endif()
+endforeach()
+
+# The manual pages (compressed, as installed) format without a warning.
+foreach(page zulctl.1 zul-config.1)
+    set(file ${PREFIX}/share/man/man1/${page}.gz)
+    if(NOT EXISTS ${file})
+        set(file ${BUILD_DIR}/man/${page}.gz)
+    endif()
+    run(sh -c "gzip -dc '${file}' | groff -man -ww -z")
+    if(NOT run_output STREQUAL "")
+        message(FATAL_ERROR "groff warns about ${page}:\n${run_output}")
+    endif()
+endforeach()
+# bash-completion finds the completion where it was installed, by the command's name
+# (lines, not semicolons: a semicolon would split the argument into a list).
+run(env XDG_DATA_DIRS=${PREFIX}/share bash -c
+    "source /usr/share/bash-completion/bash_completion\n_completion_loader zulctl\ncomplete -p zulctl")
+if(NOT run_output MATCHES "-F _zulctl zulctl")
+    message(FATAL_ERROR "bash-completion does not load the installed completion:\n${run_output}")
+endif()
+# Every command zulctl offers is in its manual page and in both completions.
+run(${PREFIX}/bin/zulctl --help)
+string(REGEX REPLACE ".*\nSubcommands:\n" "" commands "${run_output}")
+string(REGEX MATCHALL "\n?  [a-z][a-z-]*  " commands "${commands}")
+list(LENGTH commands count)
+if(count LESS 10)
+    message(FATAL_ERROR "zulctl --help lists only ${count} commands:\n${run_output}")
+endif()
+file(READ ${SOURCE_DIR}/packaging/man/zulctl.1 man_page)
+file(READ ${PREFIX}/share/bash-completion/completions/zulctl bash_completion)
+file(READ ${PREFIX}/share/zsh/vendor-completions/_zulctl zsh_completion)
+string(REGEX MATCH "local commands=\"[^\"]*\"" bash_commands "${bash_completion}")
+foreach(command IN LISTS commands)
+    string(STRIP "${command}" command)
+    if(NOT man_page MATCHES "\n\\.B[IR]? \"?${command}[ \"\n]")
+        message(FATAL_ERROR "the manual page does not describe 'zulctl ${command}'")
+    endif()
+    if(NOT bash_commands MATCHES "[\" ]${command}[\" ]")
+        message(FATAL_ERROR "the bash completion does not offer '${command}'")
+    endif()
+    if(NOT zsh_completion MATCHES "'${command}:")
+        message(FATAL_ERROR "the zsh completion does not offer '${command}'")
+    endif()
+endforeach()
+
+message(STATUS "installed and checked: ${expected}")

@@ -1,0 +1,105 @@
+// The skin the generator draws: every image the windows load, at the size
+// their layout needs, and the colour strings in their two forms.
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "skin/SkinImages.h"
+#include "skin/SkinResourceIds.h"
+
+namespace zul::skin::test {
+namespace {
+
+class SkinContentTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void imagesHaveTheirSizes_data() {
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("folded backgrounds") << QList<int>{242, 279, 281, 283} << QSize(641, 512);
+        QTest::newRow("advice backgrounds") << QList<int>{243, 280, 282, 284} << QSize(841, 512);
+        QTest::newRow("close and minimise")
+            << QList<int>{148, 149, 164, 150, 151, 152} << QSize(23, 16);
+        QTest::newRow("OK, CANCEL, APPLY") << QList<int>{153, 154, 155} << QSize(49, 24);
+        QTest::newRow("handedness") << QList<int>{156, 157, 158, 159} << QSize(80, 26);
+        QTest::newRow("check boxes") << QList<int>{160, 161, 162} << QSize(18, 18);
+        QTest::newRow("section tabs") << QList<int>{163, 208} << QSize(158, 24);
+        QTest::newRow("get more profiles") << QList<int>{196, 238, 239} << QSize(112, 24);
+        QTest::newRow("profiles") << QList<int>{198, 199, 200} << QSize(91, 21);
+        QTest::newRow("load and save") << QList<int>{201, 202, 203} << QSize(53, 23);
+        QTest::newRow("left slider tracks") << QList<int>{193, 194} << QSize(189, 34);
+        QTest::newRow("right slider tracks") << QList<int>{169, 170} << QSize(278, 34);
+        QTest::newRow("slider thumbs") << QList<int>{171, 176, 195} << QSize(15, 26);
+        QTest::newRow("Steadix previews") << QList<int>{220, 221, 222} << QSize(190, 46);
+        QTest::newRow("Glideline previews")
+            << QList<int>{223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233} << QSize(206, 23);
+        QTest::newRow("advice strips")
+            << QList<int>{285, 286, 287, 288, 289, 290} << QSize(24, 341);
+        QTest::newRow("advice topics") << QList<int>{291, 292, 296} << QSize(130, 16);
+        QTest::newRow("advice title") << QList<int>{297, 298, 299} << QSize(176, 21);
+        QTest::newRow("left-handed picture") << QList<int>{305} << QSize(273, 349);
+        QTest::newRow("message-box buttons")
+            << QList<int>{658, 659, 660, 661, 662, 663} << QSize(49, 24);
+    }
+    void imagesHaveTheirSizes() {
+        QFETCH(QList<int>, ids);
+        QFETCH(QSize, size);
+        for (int id : ids) {
+            QCOMPARE(LoadBitmap(id).size(), size);
+        }
+    }
+
+    // The six stand-ins for the product's colours, read as the main window reads them.
+    void colourStringsComeInTheirForms_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("padded");
+        for (int id : {140, 141, 146}) {
+            QTest::newRow(qPrintable(QString::number(id))) << id << true;
+        }
+        for (int id : {142, 143, 144, 145}) {
+            QTest::newRow(qPrintable(QString::number(id))) << id << false;
+        }
+    }
+    void colourStringsComeInTheirForms() {
+        QFETCH(int, id);
+        QFETCH(bool, padded);
+        const QString text = ProgramModule().String(id);
+        const QRegularExpression form(
+            padded ? QStringLiteral("^RGB\\(\\d{3},\\d{3},\\d{3}\\)$")
+                   : QStringLiteral("^RGB\\((0|[1-9]\\d*),(0|[1-9]\\d*),(0|[1-9]\\d*)\\)$"));
+        QVERIFY2(form.match(text).hasMatch(), qPrintable(text));
+        QVERIFY(LoadColor(id, QColor()).isValid());
+    }
+
+    void colourStringsParse_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("padded") << "RGB(236,115,035)" << QColor(236, 115, 35);
+        QTest::newRow("plain") << "RGB(7,80,255)" << QColor(7, 80, 255);
+        QTest::newRow("above 255") << "RGB(256,0,0)" << QColor();
+        QTest::newRow("two values") << "RGB(1,2)" << QColor();
+        QTest::newRow("spaces inside") << "RGB(1, 2, 3)" << QColor();
+        QTest::newRow("empty") << "" << QColor();
+    }
+    void colourStringsParse() {
+        QFETCH(QString, text);
+        QFETCH(QColor, color);
+        QCOMPARE(ParseColorString(text), color);
+    }
+
+    void absentStringsAndColoursFallBack() {
+        QVERIFY(ProgramModule().String(999).isEmpty());
+        QCOMPARE(LoadColor(999, Qt::red), QColor(Qt::red));
+    }
+};
+
+}  // namespace
+
+int RunSkinContentTests(int argc, char** argv) {
+    SkinContentTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zul::skin::test
+
+#include "SkinContentTests.moc"

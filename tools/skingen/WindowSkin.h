@@ -1,0 +1,14 @@
+// The main window's skin: section backgrounds, its buttons, slider pieces,
+// previews, the advice panel and the mouse pictures; and its colour strings.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <map>
+
+namespace skingen {
+
+void DrawWindowImages(std::map<int, QImage>& images);
+void WriteWindowStrings(std::map<int, QString>& strings);
+
+}  // namespace skingen
