@@ -57,6 +57,11 @@ bool CliContext::Init() {
             }
         }
         mouse_ = std::make_unique<sim::VirtualMouse>(state);
+        // For scripted tests: the virtual mouse is unplugged after this many
+        // commands, as an owner might pull it out in the middle of a command.
+        if (const char* unplug = std::getenv("ZUL_SIM_UNPLUG_AFTER"); unplug != nullptr) {
+            mouse_->UnplugAfterCommands(std::atoi(unplug));
+        }
         if (const char* noWait = std::getenv("ZUL_NO_DEVICE_WAIT");
             noWait != nullptr && std::string(noWait) == "1") {
             clock_ = &fakeClock_;

@@ -36,10 +36,12 @@ class CliContext {
     // The options as parsed; set before Init.
     void Configure(CliOptions options) { options_ = std::move(options); }
     const CliOptions& Options() const { return options_; }
-    // Sets up the backend; false (with a message on stderr) when the
-    // virtual mouse's state file cannot be locked or read. The state file
-    // stays locked until the context ends, so that commands run at once on
-    // one file take turns instead of losing each other's changes.
+    // Sets up the backend; false (with a message on stderr) when the virtual
+    // mouse's state file cannot be locked or read. The state file stays
+    // locked until the context ends, so that commands run at once on one
+    // file take turns instead of losing each other's changes. With the
+    // virtual mouse, ZUL_SIM_UNPLUG_AFTER=N in the environment unplugs it
+    // after N commands (for scripted tests).
     bool Init();
     HidBackend& Backend() { return *backend_; }
     sim::VirtualMouse* Mouse() { return mouse_.get(); }

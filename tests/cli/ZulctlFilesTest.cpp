@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -141,6 +142,27 @@ TEST_F(ZulctlFilesTest, CommandsAtOnceOnOneStateLoseNoUpdate) {
     // No temporary is left beside the state file.
     for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+}
+
+// A mouse pulled out in the middle of a command: the command says so and
+// ends at once, without retrying every command and macro slot.
+TEST_F(ZulctlFilesTest, AMouseUnpluggedDuringACommandIsReportedAtOnce) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"dump", "while its profiles were read"},
+        {"set --profile 2 cpi1=900", "while its profiles were read"},
+    };
+    for (const auto& [args, said] : cases) {
+        SCOPED_TRACE(args);
+        // The greeting, the version check and three profile reads go through.
+        const Outcome run =
+            Zulctl(std::string("--simulate --trace ") + args, "export ZUL_SIM_UNPLUG_AFTER=5; ");
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("No such device"), std::string::npos) << run.err;
+        // Every HID call is a trace line: a handful, not tens of thousands.
+        const auto calls = std::count(run.err.begin(), run.err.end(), '\n');
+        EXPECT_LT(calls, 40) << run.err;
     }
 }
 
