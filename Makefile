@@ -30,7 +30,7 @@ FUZZ_DIR ?= build-fuzz
 fuzz: deps
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZUL_FUZZ=ON \
-	    -DZUL_BUILD_GUI=OFF -DZUL_BUILD_BENCH=OFF >/dev/null
+	    -DZUL_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target zul_fuzz_targets
 	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
