@@ -1,4 +1,4 @@
-# zul_add_fuzz(NAME SOURCES src... CORPUS dir LIBS lib...)
+# zul_add_fuzz(NAME SOURCES src... CORPUS dir LIBS lib... [MAX_LEN bytes])
 # The target's source defines LLVMFuzzerTestOneInput. With clang and
 # ZUL_FUZZ=ON it links libFuzzer (a real fuzzer, run by hand); otherwise it
 # links a small driver that feeds every file of the corpus once, and CTest
@@ -13,7 +13,7 @@ if(ZUL_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 function(zul_add_fuzz name)
-    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "CORPUS;MAX_LEN" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     if(ZUL_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -23,5 +23,15 @@ function(zul_add_fuzz name)
         target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
     endif()
     add_test(NAME ${name}_corpus COMMAND ${name} ${ARG_CORPUS})
+    # scripts/run-fuzz (make fuzz) runs every target listed here.
+    if(NOT ARG_MAX_LEN)
+        set(ARG_MAX_LEN 0)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY ZUL_FUZZ_TARGETS
+                 "${name} $<TARGET_FILE:${name}> ${ARG_CORPUS} ${ARG_MAX_LEN}")
+    if(NOT TARGET zul_fuzz_targets)
+        add_custom_target(zul_fuzz_targets)
+    endif()
+    add_dependencies(zul_fuzz_targets ${name})
     set_tests_properties(${name}_corpus PROPERTIES LABELS "core;fuzz")
 endfunction()

@@ -140,6 +140,7 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
         discard();
         return false;
     }
+    RemoveStaleTemporariesOf(target);
     DiskSync* sync = g_diskSync.load();
     if (sync != nullptr && !sync->SyncFolder(FolderOf(target))) {
         error = SystemError("cannot flush the folder " + FolderOf(target).string() + " to the disk",
@@ -166,6 +167,35 @@ bool IsTemporaryFileName(const std::filesystem::path& name) {
         }
     }
     return true;
+}
+
+namespace {
+
+// Whether a file last written at `written` is a stale temporary.
+bool IsStale(std::filesystem::file_time_type written) {
+    return std::filesystem::file_time_type::clock::now() - written >=
+           std::chrono::minutes(kStaleTemporaryMinutes);
+}
+
+}  // namespace
+
+void RemoveStaleTemporariesOf(const std::filesystem::path& path) {
+    const std::string start = "." + path.filename().string().substr(0, kNameStartBytes) + ".";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(FolderOf(path), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::filesystem::path name = it->path().filename();
+        if (!IsTemporaryFileName(name) || !name.string().starts_with(start) ||
+            name.string().size() != start.size() + kUniqueDigits + kTemporaryEnd.size() ||
+            !it->is_regular_file(ec)) {
+            continue;
+        }
+        const auto written = it->last_write_time(ec);
+        if (!ec && IsStale(written)) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder) {

@@ -48,6 +48,11 @@ bool IsTemporaryFileName(const std::filesystem::path& name);
 // may belong to a writer at work in another process.
 inline constexpr int kStaleTemporaryMinutes = 2;
 
+// Removes the stale temporaries that writers of `path` left beside it;
+// ReplaceFile does so after each replace, so a killed writer's temporary
+// lasts until the file is next written.
+void RemoveStaleTemporariesOf(const std::filesystem::path& path);
+
 // Removes the stale temporaries of ReplaceFile from `folder`.
 void RemoveStaleTemporaries(const std::filesystem::path& folder);
 

@@ -207,9 +207,13 @@ std::uint16_t ReadSlotMacro(HidDeviceLink& link, std::uint8_t profile, std::uint
     KeepFirstFailure(firstFailure,
                      ReadBlock(link, kOffsetsBlock, profile, slot, kEventFieldBytes, buffer));
     TakeUnits(buffer, temp.offsets);
-    // A name that fills its whole field still ends in a terminator.
+    // A name that fills its whole field still ends in a terminator, and the
+    // events block's length is the count: an odd byte or time offsets for more
+    // events are not kept.
     temp.macroName.back() = 0;
     temp.setName.back() = 0;
+    std::fill(temp.events.begin() + count, temp.events.end(), MacroEvent{0});
+    std::fill(temp.offsets.begin() + count, temp.offsets.end(), TimeOffset{0});
     temp.eventCount = count;
     return count;
 }

@@ -1,7 +1,10 @@
 #include "platform/PointerSettingsFile.h"
 
-#include <charconv>
-#include <sstream>
+#include <glib.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <system_error>
 
 #include "device/FileStore.h"
@@ -13,10 +16,37 @@ namespace {
 
 // Seven short lines; a file this large is not ours.
 constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
+// The group of the values. Files written before it was there hold the keys
+// alone; readers that skip lines without '=' skip the group line.
+constexpr const char* kGroup = "Pointer";
 
-bool ParseInt(const std::string& text, int& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+struct KeyFileFree {
+    void operator()(GKeyFile* file) const { g_key_file_free(file); }
+};
+using KeyFilePtr = std::unique_ptr<GKeyFile, KeyFileFree>;
+
+// Keys before the first group belong to the group of the values.
+std::string WithGroup(const std::string& text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        const std::size_t first = text.find_first_not_of(" \t\r", pos);
+        if (first < end && text[first] != '#') {
+            return text[first] == '[' ? text : "[" + std::string(kGroup) + "]\n" + text;
+        }
+        pos = end + 1;
+    }
+    return text;
+}
+
+void ReadInt(GKeyFile* file, const char* key, int& value) {
+    GError* error = nullptr;
+    const gint read = g_key_file_get_integer(file, kGroup, key, &error);
+    if (error == nullptr) {
+        value = read;
+    } else {
+        g_error_free(error);
+    }
 }
 
 }  // namespace
@@ -29,48 +59,41 @@ FilePointerSettings::Values FilePointerSettings::Load() const {
     if (ReadWholeFile(path_, kMaxSettingsFileBytes, text) != FileRead::kOk) {
         return values;
     }
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto equals = line.find('=');
-        if (equals == std::string::npos) {
-            continue;
-        }
-        const std::string key = line.substr(0, equals);
-        int value = 0;
-        if (!ParseInt(line.substr(equals + 1), value)) {
-            continue;
-        }
-        if (key == "mouse-speed") {
-            values.speed = value;
-        } else if (key == "wheel-lines") {
-            values.wheelLines = value;
-        } else if (key == "double-click-ms") {
-            values.doubleClickMs = value;
-        } else if (key == "threshold1") {
-            values.parameters.threshold1 = value;
-        } else if (key == "threshold2") {
-            values.parameters.threshold2 = value;
-        } else if (key == "acceleration") {
-            values.parameters.acceleration = value;
-        }
+    text = WithGroup(text);
+    const KeyFilePtr file(g_key_file_new());
+    if (!g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_NONE,
+                                   nullptr)) {
+        return values;
     }
+    ReadInt(file.get(), "mouse-speed", values.speed);
+    ReadInt(file.get(), "wheel-lines", values.wheelLines);
+    ReadInt(file.get(), "double-click-ms", values.doubleClickMs);
+    ReadInt(file.get(), "threshold1", values.parameters.threshold1);
+    ReadInt(file.get(), "threshold2", values.parameters.threshold2);
+    ReadInt(file.get(), "acceleration", values.parameters.acceleration);
     return values;
 }
 
 bool FilePointerSettings::Store(const Values& values) const {
     std::error_code error;
     std::filesystem::create_directories(path_.parent_path(), error);
-    std::ostringstream text;
-    text << "# Pointer settings of the Quorvane Zul profiles; wheel-lines -1 scrolls by pages.\n"
-         << "mouse-speed=" << values.speed << "\n"
-         << "wheel-lines=" << values.wheelLines << "\n"
-         << "double-click-ms=" << values.doubleClickMs << "\n"
-         << "threshold1=" << values.parameters.threshold1 << "\n"
-         << "threshold2=" << values.parameters.threshold2 << "\n"
-         << "acceleration=" << values.parameters.acceleration << "\n";
+    const KeyFilePtr file(g_key_file_new());
+    g_key_file_set_integer(file.get(), kGroup, "mouse-speed", values.speed);
+    g_key_file_set_integer(file.get(), kGroup, "wheel-lines", values.wheelLines);
+    g_key_file_set_integer(file.get(), kGroup, "double-click-ms", values.doubleClickMs);
+    g_key_file_set_integer(file.get(), kGroup, "threshold1", values.parameters.threshold1);
+    g_key_file_set_integer(file.get(), kGroup, "threshold2", values.parameters.threshold2);
+    g_key_file_set_integer(file.get(), kGroup, "acceleration", values.parameters.acceleration);
+    g_key_file_set_comment(
+        file.get(), nullptr, nullptr,
+        " Pointer settings of the Quorvane Zul profiles; wheel-lines -1 scrolls by pages.",
+        nullptr);
+    gsize length = 0;
+    gchar* data = g_key_file_to_data(file.get(), &length, nullptr);
+    const std::string text(data, length);
+    g_free(data);
     std::string ignored;
-    return ReplaceFile(path_, text.str(), ignored);
+    return ReplaceFile(path_, text, ignored);
 }
 
 bool FilePointerSettings::SetMouseSpeed(int speed) {

@@ -1,6 +1,6 @@
 // Pointer settings kept in a file of our own ("pointer.conf" in the per-user
-// config folder), for desktops without settings of their own and for the
-// wheel lines, which GNOME does not have.
+// config folder, a key file with the group [Pointer]), for desktops without
+// settings of their own and for the wheel lines, which GNOME does not have.
 #pragma once
 
 #include <filesystem>
@@ -32,7 +32,8 @@ class FilePointerSettings final : public PointerSettings {
         int doubleClickMs = 500;
         MouseParameters parameters = kEnhancedPrecision;
     };
-    // A missing or unreadable file gives the defaults; unknown lines are skipped.
+    // A missing or unreadable file gives the defaults; unknown keys and values
+    // that are not numbers are skipped.
     Values Load() const;
     bool Store(const Values& values) const;
 

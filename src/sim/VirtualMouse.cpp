@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 #include "device/BuildConfig.h"
@@ -48,7 +49,8 @@ bool VirtualMouse::TakeFault(FaultKind kind, int command, std::uint8_t replyType
         const bool replyMatches = it->reply == FaultReply::kAny ||
                                   (it->reply == FaultReply::kAcknowledge && replyType == kAck) ||
                                   (it->reply == FaultReply::kData && replyType == kData);
-        if (it->kind == kind && replyMatches &&
+        const bool exchangeMatches = it->exchange < 0 || it->exchange == exchanges_;
+        if (it->kind == kind && replyMatches && exchangeMatches &&
             (it->command == kAnyCommand || it->command == command)) {
             if (--it->remaining <= 0) {
                 faults_.erase(it);
@@ -84,6 +86,11 @@ int VirtualMouse::SetFeature(int interfaceNumber, const std::uint8_t* report, st
     }
     const std::uint8_t type = report[2];
     if (type != kAck) {
+        const int key = type << 8 | report[3];
+        if (key != lastCommandKey_) {
+            lastCommandKey_ = key;
+            ++exchanges_;
+        }
         if (unplugAfter_ >= 0 && commands_ >= unplugAfter_) {
             present_ = false;
             return ENODEV;
@@ -290,6 +297,13 @@ std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* pa
 void VirtualMouse::InjectFault(FaultKind kind, int count, int command, FaultReply reply) {
     std::lock_guard lock(mutex_);
     faults_.push_back({kind, count, command, reply});
+}
+
+void VirtualMouse::InjectFaultAtExchange(FaultKind kind, int exchange, FaultReply reply) {
+    std::lock_guard lock(mutex_);
+    Fault fault{kind, std::numeric_limits<int>::max(), kAnyCommand, reply};
+    fault.exchange = exchanges_ + 1 + exchange;
+    faults_.push_back(fault);
 }
 
 void VirtualMouse::ClearFaults() {

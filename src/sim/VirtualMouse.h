@@ -62,6 +62,9 @@ class VirtualMouse {
     // faults can be limited to one kind of reply.
     void InjectFault(FaultKind kind, int count = 1, int command = kAnyCommand,
                      FaultReply reply = FaultReply::kAny);
+    // A fault on every report of one exchange: the `exchange`-th command the
+    // host sends from now on (0: the next), a resent frame counted once.
+    void InjectFaultAtExchange(FaultKind kind, int exchange, FaultReply reply = FaultReply::kAny);
     void ClearFaults();
     // The mouse goes away when the host sends a command after the first `k`.
     void UnplugAfterCommands(int k);
@@ -105,6 +108,7 @@ class VirtualMouse {
         int remaining;
         int command;
         FaultReply reply;
+        int exchange = -1;  // only during this exchange; -1: any
     };
 
     bool TakeFault(FaultKind kind, int command, std::uint8_t replyType = 0);
@@ -130,6 +134,10 @@ class VirtualMouse {
     bool inSave_ = false;
     int unplugAfter_ = -1;
     int commands_ = 0;
+    // Exchanges begun (a command frame unlike the one before) and the last
+    // command frame's command byte and sequence number.
+    int exchanges_ = 0;
+    int lastCommandKey_ = -1;
     long hidCalls_ = 0;
     std::uint8_t currentCommand_ = 0;
     std::chrono::microseconds latency_{0};

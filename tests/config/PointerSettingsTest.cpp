@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -35,6 +37,59 @@ TEST(FilePointerSettings, KeepsEveryValueAndStartsFromDefaults) {
     EXPECT_EQ(again.WheelScrollLines(), -1);
     EXPECT_EQ(again.DoubleClickTimeMs(), 200);
     EXPECT_EQ(again.GetMouseParameters(), kNoPrecision);
+}
+
+// Files as the earlier program wrote them (keys without a group), files
+// with the group, and files that are not ours.
+TEST(FilePointerSettings, ReadsFilesWithAndWithoutTheGroup) {
+    struct Case {
+        const char* what;
+        const char* text;
+        int speed;
+        int wheelLines;
+    };
+    const Case cases[] = {
+        {"keys alone", "# comment\nmouse-speed=7\nwheel-lines=-1\n", 7, -1},
+        {"the group", "[Pointer]\nmouse-speed=12\nwheel-lines=9\n", 12, 9},
+        {"a value that is no number", "[Pointer]\nmouse-speed=fast\nwheel-lines=5\n", 10, 5},
+        {"another group only", "[Other]\nmouse-speed=4\n", 10, 3},
+        {"not a key file", "\x01\x02 garbage\n", 10, 3},
+        {"empty", "", 10, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        const auto path = folder.Path() / "pointer.conf";
+        std::ofstream(path) << c.text;
+        FilePointerSettings settings(path);
+        EXPECT_EQ(settings.MouseSpeed(), c.speed);
+        EXPECT_EQ(settings.WheelScrollLines(), c.wheelLines);
+    }
+}
+
+// A file written now reads back with the rule of the earlier program: every
+// line with '=' is a key and a number; other lines are skipped.
+TEST(FilePointerSettings, AWrittenFileKeepsTheKeyEqualsNumberLines) {
+    test::TempFolder folder;
+    const auto path = folder.Path() / "pointer.conf";
+    FilePointerSettings settings(path);
+    ASSERT_TRUE(settings.SetMouseSpeed(14));
+    ASSERT_TRUE(settings.SetWheelScrollLines(6));
+    std::ifstream in(path);
+    std::map<std::string, int> keys;
+    for (std::string line; std::getline(in, line);) {
+        const auto equals = line.find('=');
+        if (equals != std::string::npos) {
+            keys[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
+        }
+    }
+    const std::map<std::string, int> expected{{"mouse-speed", 14},
+                                              {"wheel-lines", 6},
+                                              {"double-click-ms", 500},
+                                              {"threshold1", kEnhancedPrecision.threshold1},
+                                              {"threshold2", kEnhancedPrecision.threshold2},
+                                              {"acceleration", kEnhancedPrecision.acceleration}};
+    EXPECT_EQ(keys, expected);
 }
 
 // Writers of one settings file (zulctl commands at once): each write

@@ -261,5 +261,37 @@ TEST_F(MacroTransferTest, AHostileLengthCorruptsNothing) {
     EXPECT_LE(HostCommands(CMD_READ_MACRO_DATA).size(), 1u + 4u + 6u + 7u);
 }
 
+// The events block sets the count; an events block of odd length or a
+// time-offsets block longer than the count leaves nothing past the count.
+TEST_F(MacroTransferTest, NothingIsKeptPastTheEventCount) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> events;
+        std::vector<std::uint8_t> offsets;
+    };
+    const Case cases[] = {
+        {"offsets for five events", {0x04, 0x07, 0x04, 0x87}, std::vector<std::uint8_t>(10, 0x11)},
+        {"an odd events block", {0x04, 0x07, 0x04, 0x87, 0x05}, {0x10, 0x00, 0x20, 0x00}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::MouseState state = mouse.State();
+        state.macroBlocks[{0, 1, 3}] = c.events;
+        state.macroBlocks[{0, 1, 4}] = c.offsets;
+        mouse.SetState(state);
+        ButtonSlots slots{};
+        ButtonCodeCopies codes{};
+        codes.fill(1);
+        codes[1] = 0;
+        ASSERT_EQ(DownloadProfileMacros(link, clock, 0, slots, codes, message), 0);
+        ASSERT_EQ(slots[1].eventCount, 2);
+        EXPECT_EQ(slots[1].events[1], 0x801E);
+        for (std::size_t i = 2; i < kMaxMacroEvents; ++i) {
+            ASSERT_EQ(slots[1].events[i], 0) << "event " << i;
+            ASSERT_EQ(slots[1].offsets[i], 0) << "offset " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zul
