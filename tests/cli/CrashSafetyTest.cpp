@@ -139,9 +139,9 @@ TEST_F(CrashSafety, AKilledWriterLeavesTheOldFileOrTheNewOne) {
          {"profile", "export", "1", "one.pro"},
          {"one.pro"}},
         {".rma",
-         {{"macro", "write", "Fire.rma", "Fire", "0x001E@0", "0x801E@100"}},
+         {{"macro", "write", "./Fire.rma", "Fire", "0x001E@0", "0x801E@100"}},
          {},
-         {"macro", "write", "Fire.rma", "Fire", "0x001E@0", "0x801E@100", "0x0030@200",
+         {"macro", "write", "./Fire.rma", "Fire", "0x001E@0", "0x801E@100", "0x0030@200",
           "0x8030@300"},
          {"Fire.rma"}},
     };
