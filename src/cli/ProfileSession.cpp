@@ -5,8 +5,8 @@
 
 #include "cli/BackupDocument.h"
 #include "cli/FirmwareGate.h"
-#include "device/FileStore.h"
 #include "device/Commands.h"
+#include "device/FileStore.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
 #include "device/SendCommand.h"

@@ -8,8 +8,8 @@
 
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
-#include "platform/DiskSync.h"
 #include "device/BuildConfig.h"
+#include "platform/DiskSync.h"
 
 using namespace zul::cli;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "device/FileStore.h"
 #include "device/Cp1252.h"
+#include "device/FileStore.h"
 
 namespace zul {
 

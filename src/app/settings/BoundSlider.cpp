@@ -13,23 +13,23 @@ constexpr int kParseWidth = 4;
 
 }  // namespace
 
-BoundSlider::BoundSlider(SectionHost& host, const SliderSpec& spec)
-    : host_(host), editor_(host.Editor()), spec_(spec) {
+BoundSlider::BoundSlider(SectionHost& host, const SliderLayout& layout)
+    : host_(host), editor_(host.Editor()), layout_(layout) {
     QWidget* window = host.Window();
-    slider_ = new skin::CBitmapSliderCtrl(window, spec.sliderId);
-    slider_->LoadImages(&host.Skin(), spec.images.track, spec.images.trackDisabled,
-                        spec.images.thumb, spec.images.thumbDisabled);
-    slider_->setGeometry(spec.sliderRect);
+    slider_ = new skin::CBitmapSliderCtrl(window, layout.sliderId);
+    slider_->LoadImages(&host.Skin(), layout.images.track, layout.images.trackDisabled,
+                        layout.images.thumb, layout.images.thumbDisabled);
+    slider_->setGeometry(layout.sliderRect);
     const int thumb =
         slider_->ThumbRect().width() > 0 ? slider_->ThumbRect().width() : kFallbackThumbWidth;
-    slider_->SetPixelRange(thumb / 2, spec.sliderRect.width() - 1 - thumb / 2);
-    const ControlRange range = RangeOf(spec.slider);
+    slider_->SetPixelRange(thumb / 2, layout.sliderRect.width() - 1 - thumb / 2);
+    const ControlRange range = RangeOf(layout.slider);
     slider_->SetRange(static_cast<float>(range.minimum), static_cast<float>(range.maximum));
     slider_->SetSliderParent(this);
     slider_->hide();
 
-    box_ = new skin::CBitmapEditCtrlV2(window, spec.boxId);
-    box_->setGeometry(spec.boxRect);
+    box_ = new skin::CBitmapEditCtrlV2(window, layout.boxId);
+    box_->setGeometry(layout.boxRect);
     box_->SetInteger(true);
     box_->SetParseWidth(kParseWidth);
     box_->SetLinkedControl(slider_);
@@ -53,20 +53,20 @@ void BoundSlider::SetSliderQuietly(double value) {
 }
 
 void BoundSlider::ShowStoredInBox() {
-    box_->setText(QString::number(editor_.StoredSliderValue(spec_.slider)));
+    box_->setText(QString::number(editor_.StoredSliderValue(layout_.slider)));
 }
 
 void BoundSlider::Refresh() {
-    SetSliderQuietly(editor_.SliderValue(spec_.slider));
+    SetSliderQuietly(editor_.SliderValue(layout_.slider));
     ShowStoredInBox();
-    const bool enabled = editor_.SliderEnabled(spec_.slider);
+    const bool enabled = editor_.SliderEnabled(layout_.slider);
     slider_->setEnabled(enabled);
     box_->setEnabled(enabled);
 }
 
 void BoundSlider::TakeSliderValue(double value) {
-    editor_.SetSlider(spec_.slider, value);
-    host_.ArmSliderFollowUp(spec_.pendingAction, editor_.SliderValue(spec_.slider));
+    editor_.SetSlider(layout_.slider, value);
+    host_.ArmSliderFollowUp(layout_.pendingAction, editor_.SliderValue(layout_.slider));
 }
 
 void BoundSlider::TakeTypedValue() {
@@ -77,8 +77,8 @@ void BoundSlider::TakeTypedValue() {
     }
     // The editor brings a typed value into the slider's range; the slider
     // follows what the editor keeps.
-    editor_.SetSlider(spec_.slider, static_cast<double>(typed));
-    SetSliderQuietly(editor_.SliderValue(spec_.slider));
+    editor_.SetSlider(layout_.slider, static_cast<double>(typed));
+    SetSliderQuietly(editor_.SliderValue(layout_.slider));
 }
 
 bool BoundSlider::OnMessage(const skin::SkinMessage& message, bool& changed) {
@@ -86,19 +86,19 @@ bool BoundSlider::OnMessage(const skin::SkinMessage& message, bool& changed) {
         return false;
     }
     const int id = skin::LowWord(message.first);
-    if (id != spec_.sliderId && id != spec_.boxId) {
+    if (id != layout_.sliderId && id != layout_.boxId) {
         return false;
     }
     if (updating_) {
         return true;
     }
-    const double before = editor_.SliderValue(spec_.slider);
-    if (id == spec_.sliderId) {
+    const double before = editor_.SliderValue(layout_.slider);
+    if (id == layout_.sliderId) {
         TakeSliderValue(static_cast<double>(slider_->GetValue()));
     } else {
         TakeTypedValue();
     }
-    changed = editor_.SliderValue(spec_.slider) != before;
+    changed = editor_.SliderValue(layout_.slider) != before;
     return true;
 }
 
@@ -111,7 +111,7 @@ void BoundSlider::SliderDragEnded(skin::CBitmapSliderCtrl*, float value) {
 }
 
 bool BoundSlider::PerformFollowUp(int pendingAction, int roundedValue) {
-    if (pendingAction != spec_.pendingAction) {
+    if (pendingAction != layout_.pendingAction) {
         return false;
     }
     // Shown only: the slider and the editor keep the value as it is.

@@ -21,7 +21,7 @@ struct SliderImages {
 inline constexpr SliderImages kLeftColumnImages{194, 193, 195, 176};
 inline constexpr SliderImages kRightColumnImages{170, 169, 171, 176};
 
-struct SliderSpec {
+struct SliderLayout {
     Slider slider;
     int sliderId;
     int boxId;
@@ -33,9 +33,9 @@ struct SliderSpec {
 
 class BoundSlider : public skin::CSliderCtrlParent {
   public:
-    BoundSlider(SectionHost& host, const SliderSpec& spec);
+    BoundSlider(SectionHost& host, const SliderLayout& layout);
 
-    const SliderSpec& Spec() const { return spec_; }
+    const SliderLayout& Layout() const { return layout_; }
     skin::CBitmapSliderCtrl* SliderControl() const { return slider_; }
     skin::CBitmapEditCtrlV2* Box() const { return box_; }
 
@@ -59,7 +59,7 @@ class BoundSlider : public skin::CSliderCtrlParent {
 
     SectionHost& host_;
     ProfileEditor& editor_;
-    SliderSpec spec_;
+    SliderLayout layout_;
     skin::CBitmapSliderCtrl* slider_ = nullptr;
     skin::CBitmapEditCtrlV2* box_ = nullptr;
     // Set while the section itself moves a control: the notifications that

@@ -11,7 +11,7 @@ namespace {
 constexpr int kGlidelineLevel0Image = 233;
 constexpr int kSteadixImages[3] = {220, 221, 222};
 
-const SliderSpec kSpecs[] = {
+const SliderLayout kLayouts[] = {
     {Slider::kCpi1, 1047, 1113, 55, EdgeRect(14, 97, 203, 131), EdgeRect(204, 99, 256, 125),
      kLeftColumnImages},
     {Slider::kCpi2, 1048, 1114, 56, EdgeRect(14, 144, 203, 178), EdgeRect(204, 145, 256, 174),
@@ -30,41 +30,27 @@ const SliderSpec kSpecs[] = {
      kRightColumnImages},
 };
 
-// A caption: bold ones head a group; units and end marks are drawn in the
-// library's help colour.
-struct CaptionSpec {
-    const char* text;
-    QRect rect;
-    bool bold;
-    bool unit;
-    Qt::Alignment align;
-};
-
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment kCentre = Qt::AlignCenter;
-
-const CaptionSpec kCaptions[] = {
-    {"Quorvane Sensora", EdgeRect(17, 68, 200, 86), true, false, kLeft},
-    {"unit", EdgeRect(204, 86, 256, 99), false, true, kCentre},
-    {"CPI 1 (LED OFF)", EdgeRect(19, 89, 116, 102), false, false, kLeft},
-    {"CPI", EdgeRect(260, 99, 292, 125), false, true, kLeft},
-    {"CPI 2 (LED ON)", EdgeRect(19, 133, 111, 147), false, false, kLeft},
-    {"CPI", EdgeRect(260, 145, 292, 174), false, true, kLeft},
-    {"Quorvane Pulsen", EdgeRect(17, 194, 200, 217), true, false, kLeft},
-    {" Hz", EdgeRect(258, 224, 292, 250), false, true, kLeft},
-    {"Quorvane Steadix", EdgeRect(17, 277, 162, 294), true, false, kLeft},
-    {"preview", EdgeRect(208, 330, 292, 346), false, true, kLeft},
-    {"Quorvane Glideline", EdgeRect(302, 68, 500, 90), true, false, kLeft},
-    {"unit", EdgeRect(570, 72, 621, 88), false, true, kCentre},
-    {"preview", EdgeRect(302, 141, 352, 164), false, true, kLeft},
-    {"Quorvane Velomax", EdgeRect(302, 176, 500, 198), true, false, kLeft},
-    {"0", EdgeRect(300, 239, 309, 251), false, true, kLeft},
-    {"100", EdgeRect(526, 239, 568, 251), false, true, kRight},
-    {"%", EdgeRect(623, 200, 632, 226), false, true, kLeft},
-    {"LCD setup", EdgeRect(302, 276, 500, 298), true, false, kLeft},
-    {"Brightness", EdgeRect(302, 299, 420, 313), false, false, kLeft},
-    {"Contrast", EdgeRect(302, 388, 420, 402), false, false, kLeft},
+const CaptionLayout kCaptions[] = {
+    {"Quorvane Sensora", EdgeRect(17, 68, 200, 86), true, false, kCaptionLeft},
+    {"unit", EdgeRect(204, 86, 256, 99), false, true, kCaptionCentre},
+    {"CPI 1 (LED OFF)", EdgeRect(19, 89, 116, 102), false, false, kCaptionLeft},
+    {"CPI", EdgeRect(260, 99, 292, 125), false, true, kCaptionLeft},
+    {"CPI 2 (LED ON)", EdgeRect(19, 133, 111, 147), false, false, kCaptionLeft},
+    {"CPI", EdgeRect(260, 145, 292, 174), false, true, kCaptionLeft},
+    {"Quorvane Pulsen", EdgeRect(17, 194, 200, 217), true, false, kCaptionLeft},
+    {" Hz", EdgeRect(258, 224, 292, 250), false, true, kCaptionLeft},
+    {"Quorvane Steadix", EdgeRect(17, 277, 162, 294), true, false, kCaptionLeft},
+    {"preview", EdgeRect(208, 330, 292, 346), false, true, kCaptionLeft},
+    {"Quorvane Glideline", EdgeRect(302, 68, 500, 90), true, false, kCaptionLeft},
+    {"unit", EdgeRect(570, 72, 621, 88), false, true, kCaptionCentre},
+    {"preview", EdgeRect(302, 141, 352, 164), false, true, kCaptionLeft},
+    {"Quorvane Velomax", EdgeRect(302, 176, 500, 198), true, false, kCaptionLeft},
+    {"0", EdgeRect(300, 239, 309, 251), false, true, kCaptionLeft},
+    {"100", EdgeRect(526, 239, 568, 251), false, true, kCaptionRight},
+    {"%", EdgeRect(623, 200, 632, 226), false, true, kCaptionLeft},
+    {"LCD setup", EdgeRect(302, 276, 500, 298), true, false, kCaptionLeft},
+    {"Brightness", EdgeRect(302, 299, 420, 313), false, false, kCaptionLeft},
+    {"Contrast", EdgeRect(302, 388, 420, 402), false, false, kCaptionLeft},
 };
 
 const QPoint kGlidelinePreviewAt(354, 141);
@@ -86,11 +72,7 @@ int SteadixPreviewImage(int level) {
 void HardwareSection::Create(SectionHost& host) {
     host_ = &host;
     QWidget* window = host.Window();
-    for (const CaptionSpec& c : kCaptions) {
-        captions_.push_back(MakeCaption(window, QString::fromLatin1(c.text), c.rect,
-                                        c.unit ? UnitColour(host) : CaptionColour(host), c.align,
-                                        c.bold));
-    }
+    captions_ = MakeCaptions(host, window, kCaptions);
     for (int level = kLevelRange.minimum; level <= kLevelRange.maximum; ++level) {
         glidelinePictures_.push_back(new SkinPicture(window, kGlidelinePreview,
                                                      GlidelinePreviewImage(level), host.Skin(),
@@ -100,8 +82,8 @@ void HardwareSection::Create(SectionHost& host) {
         steadixPictures_.push_back(
             new SkinPicture(window, kSteadixPreview, image, host.Skin(), kSteadixPreviewAt));
     }
-    for (const SliderSpec& spec : kSpecs) {
-        sliders_.push_back(std::make_unique<BoundSlider>(host, spec));
+    for (const SliderLayout& layout : kLayouts) {
+        sliders_.push_back(std::make_unique<BoundSlider>(host, layout));
     }
     accelerationSwitch_ = new SkinCheckBox(host, kAccelerationSwitch,
                                            QStringLiteral("Enable hardware cursor acceleration"),
@@ -114,7 +96,7 @@ void HardwareSection::Create(SectionHost& host) {
 
 BoundSlider& HardwareSection::Bound(Slider slider) {
     for (auto& bound : sliders_) {
-        if (bound->Spec().slider == slider) {
+        if (bound->Layout().slider == slider) {
             return *bound;
         }
     }

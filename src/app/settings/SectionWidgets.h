@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <cstddef>
+#include <vector>
 
 #include "skin/SkinWindow.h"
 
@@ -32,6 +34,32 @@ QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QC
 // The colours of the resource library: captions, and unit and help texts.
 QColor CaptionColour(const SectionHost& host);
 QColor UnitColour(const SectionHost& host);
+
+// A caption of a section: bold ones head a group; units and end marks are
+// drawn in the library's help colour.
+struct CaptionLayout {
+    const char* text;
+    QRect rect;
+    bool bold;
+    bool unit;
+    Qt::Alignment align;
+};
+inline constexpr Qt::Alignment kCaptionLeft = Qt::AlignLeft | Qt::AlignVCenter;
+inline constexpr Qt::Alignment kCaptionRight = Qt::AlignRight | Qt::AlignVCenter;
+inline constexpr Qt::Alignment kCaptionCentre = Qt::AlignCenter;
+
+// Makes the captions of `layouts` on host.Window(), in their colours.
+template <std::size_t N>
+std::vector<QWidget*> MakeCaptions(const SectionHost& host, QWidget* window,
+                                   const CaptionLayout (&layouts)[N]) {
+    std::vector<QWidget*> captions;
+    for (const CaptionLayout& c : layouts) {
+        captions.push_back(MakeCaption(window, QString::fromLatin1(c.text), c.rect,
+                                       c.unit ? UnitColour(host) : CaptionColour(host), c.align,
+                                       c.bold));
+    }
+    return captions;
+}
 
 // A check box: the resource library's box image (unchecked 160, checked 161,
 // unchecked hover 162) with the caption beside it. A click anywhere on it

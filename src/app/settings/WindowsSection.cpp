@@ -11,7 +11,7 @@ namespace {
 // takes the next free one after the pointer's.
 constexpr int kWheelBox = 1090;
 
-const SliderSpec kSpecs[] = {
+const SliderLayout kLayouts[] = {
     {Slider::kWheelLines, 1040, kWheelBox, 49, EdgeRect(299, 112, 570, 146),
      EdgeRect(576, 117, 627, 143), kRightColumnImages},
     {Slider::kDoubleClick, 1013, 1088, 50, EdgeRect(299, 208, 570, 242),
@@ -20,34 +20,20 @@ const SliderSpec kSpecs[] = {
      kRightColumnImages},
 };
 
-// A caption: bold ones head a group; units and end marks are drawn in the
-// library's help colour.
-struct CaptionSpec {
-    const char* text;
-    QRect rect;
-    bool bold;
-    bool unit;
-    Qt::Alignment align;
-};
-
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment kCentre = Qt::AlignCenter;
-
-const CaptionSpec kCaptions[] = {
-    {"Scroll wheel speed", EdgeRect(17, 68, 300, 90), true, false, kLeft},
-    {"unit", EdgeRect(576, 100, 627, 114), false, true, kCentre},
-    {"lines", EdgeRect(576, 144, 627, 158), false, true, kCentre},
-    {"1", EdgeRect(302, 146, 330, 160), false, true, kLeft},
-    {"20", EdgeRect(540, 146, 568, 160), false, true, kRight},
-    {"Double click speed", EdgeRect(17, 174, 300, 196), true, false, kLeft},
-    {"unit", EdgeRect(576, 198, 627, 212), false, true, kCentre},
-    {"slow", EdgeRect(302, 244, 360, 258), false, true, kLeft},
-    {"fast", EdgeRect(510, 244, 568, 258), false, true, kRight},
-    {"Pointer speed", EdgeRect(17, 298, 300, 320), true, false, kLeft},
-    {"1", EdgeRect(302, 356, 330, 370), false, true, kLeft},
-    {"11", EdgeRect(540, 356, 568, 370), false, true, kRight},
-    {"notch", EdgeRect(576, 350, 627, 364), false, true, kCentre},
+const CaptionLayout kCaptions[] = {
+    {"Scroll wheel speed", EdgeRect(17, 68, 300, 90), true, false, kCaptionLeft},
+    {"unit", EdgeRect(576, 100, 627, 114), false, true, kCaptionCentre},
+    {"lines", EdgeRect(576, 144, 627, 158), false, true, kCaptionCentre},
+    {"1", EdgeRect(302, 146, 330, 160), false, true, kCaptionLeft},
+    {"20", EdgeRect(540, 146, 568, 160), false, true, kCaptionRight},
+    {"Double click speed", EdgeRect(17, 174, 300, 196), true, false, kCaptionLeft},
+    {"unit", EdgeRect(576, 198, 627, 212), false, true, kCaptionCentre},
+    {"slow", EdgeRect(302, 244, 360, 258), false, true, kCaptionLeft},
+    {"fast", EdgeRect(510, 244, 568, 258), false, true, kCaptionRight},
+    {"Pointer speed", EdgeRect(17, 298, 300, 320), true, false, kCaptionLeft},
+    {"1", EdgeRect(302, 356, 330, 370), false, true, kCaptionLeft},
+    {"11", EdgeRect(540, 356, 568, 370), false, true, kCaptionRight},
+    {"notch", EdgeRect(576, 350, 627, 364), false, true, kCaptionCentre},
 };
 
 }  // namespace
@@ -60,15 +46,11 @@ void WindowsSection::Create(SectionHost& host) {
     host_ = &host;
     QWidget* window = host.Window();
     // The line under the title says where APPLY writes these values.
-    captions_.push_back(
-        MakeCaption(window, PlaceLine(), EdgeRect(17, 92, 560, 106), UnitColour(host), kLeft));
-    for (const CaptionSpec& c : kCaptions) {
-        captions_.push_back(MakeCaption(window, QString::fromLatin1(c.text), c.rect,
-                                        c.unit ? UnitColour(host) : CaptionColour(host), c.align,
-                                        c.bold));
-    }
-    for (const SliderSpec& spec : kSpecs) {
-        sliders_.push_back(std::make_unique<BoundSlider>(host, spec));
+    captions_.push_back(MakeCaption(window, PlaceLine(), EdgeRect(17, 92, 560, 106),
+                                    UnitColour(host), kCaptionLeft));
+    captions_ = MakeCaptions(host, window, kCaptions);
+    for (const SliderLayout& layout : kLayouts) {
+        sliders_.push_back(std::make_unique<BoundSlider>(host, layout));
     }
     onePage_ =
         new SkinCheckBox(host, kOnePage, QStringLiteral("One Page"), EdgeRect(27, 118, 200, 141));
@@ -82,7 +64,7 @@ void WindowsSection::Create(SectionHost& host) {
 
 BoundSlider& WindowsSection::Bound(Slider slider) {
     for (auto& bound : sliders_) {
-        if (bound->Spec().slider == slider) {
+        if (bound->Layout().slider == slider) {
             return *bound;
         }
     }

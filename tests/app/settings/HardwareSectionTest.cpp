@@ -233,7 +233,7 @@ class HardwareSectionTest : public QObject {
                                                   {Slider::kContrast, 59}};
         for (const auto& [slider, action] : actions) {
             BoundSlider& bound = fx.section.Bound(slider);
-            QCOMPARE(bound.Spec().pendingAction, action);
+            QCOMPARE(bound.Layout().pendingAction, action);
             QVERIFY(fx.section.PerformFollowUp(action, 7));
             QCOMPARE(bound.Box()->text(), QStringLiteral("7"));
         }
