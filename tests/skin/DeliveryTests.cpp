@@ -1,11 +1,10 @@
 // Notifications find their owner through plain containers, and a lost one is
-// loud; workers hand work to the GUI thread, queued or waiting for the answer.
+// loud.
 #include <QtTest>
 #include <atomic>
 #include <thread>
 
 #include "SkinTestSupport.h"
-#include "skin/GuiThread.h"
 #include "skin/HoverButton.h"
 
 namespace zul::skin::test {
@@ -69,33 +68,6 @@ class DeliveryTests : public QObject {
         CHoverButtonV2 alone(nullptr, 10);
         alone.SendCommand();
         QCOMPARE(undelivered.size(), std::size_t{1});
-    }
-
-    void workerRunsWorkOnTheGuiThread() {
-        QObject window;
-        QThread* gui = QThread::currentThread();
-        std::atomic<bool> finished{false};
-        QThread* ranOn = nullptr;
-        int answer = 0;
-        std::vector<int> order;
-        std::thread worker([&] {
-            PostToGuiThread(&window, [&] { order.push_back(1); });
-            answer = RunOnGuiThread(&window, [&] {
-                ranOn = QThread::currentThread();
-                order.push_back(2);
-                return 42;
-            });
-            RunOnGuiThread(&window, [&] { order.push_back(3); });
-            finished = true;
-        });
-        // The GUI thread keeps its loop running and joins only a finished worker.
-        QTRY_VERIFY(finished.load());
-        worker.join();
-        QCOMPARE(answer, 42);
-        QCOMPARE(ranOn, gui);
-        QCOMPARE(order, (std::vector<int>{1, 2, 3}));
-        // On the GUI thread itself the blocking form runs at once.
-        QCOMPARE(RunOnGuiThread(&window, [] { return 7; }), 7);
     }
 
   private:

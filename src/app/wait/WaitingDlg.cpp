@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QShowEvent>
 
-#include "app/wait/GuiDispatch.h"
 #include "app/wait/SkinSetup.h"
 #include "app/wait/UpgradeDlg.h"
 #include "device/Connection.h"
@@ -12,6 +11,7 @@
 #include "device/ProfileSequences.h"
 #include "device/ProfileSet.h"
 #include "skin/BitmapBars.h"
+#include "skin/GuiDispatch.h"
 #include "skin/HoverButton.h"
 #include "skin/SkinResourceIds.h"
 #include "upgrade/FirmwareTransfer.h"

@@ -25,12 +25,13 @@ struct DeviceProfileSet;
 class FirmwareTransfer;
 namespace skin {
 class CBitmapDelayBarCtrl;
-}
+class GuiDispatch;
+}  // namespace skin
 }  // namespace zul
 
 namespace zul::app {
 
-class GuiDispatch;
+using skin::GuiDispatch;
 
 enum class WaitMode {
     kLoad,  // direction 0: the profiles are read from the mouse

@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/wait/GuiDispatch.h"
+#include "skin/GuiDispatch.h"
 
-namespace zul::app::test {
+namespace zul::skin::test {
 namespace {
 
 // Runs the GUI thread's events until `done` holds.
@@ -117,4 +117,4 @@ TEST(GuiDispatchTest, CallsQueuedWhenTheDispatcherGoesAreDropped) {
 }
 
 }  // namespace
-}  // namespace zul::app::test
+}  // namespace zul::skin::test

@@ -1,4 +1,5 @@
-// How the waiting window's workers reach the GUI thread: queued calls, and
+// How worker threads reach the GUI thread (the waiting and upgrade windows'
+// workers among them): queued calls, and
 // blocking calls that a stop request releases. The calls travel through a
 // queue under a mutex; the GUI thread is woken through an event descriptor
 // that a socket notifier watches, so no Qt object is touched off its thread.
@@ -16,7 +17,7 @@
 
 class QSocketNotifier;
 
-namespace zul::app {
+namespace zul::skin {
 
 using StopFlag = std::atomic<std::uint8_t>;
 
@@ -76,4 +77,4 @@ class GuiDispatch final : public QObject {
     QSocketNotifier* notifier_ = nullptr;
 };
 
-}  // namespace zul::app
+}  // namespace zul::skin

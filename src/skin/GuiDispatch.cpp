@@ -1,4 +1,4 @@
-#include "app/wait/GuiDispatch.h"
+#include "skin/GuiDispatch.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace zul::app {
+namespace zul::skin {
 
 GuiDispatch::GuiDispatch(QObject* parent) : QObject(parent), shared_(std::make_shared<Shared>()) {
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -101,4 +101,4 @@ void GuiDispatch::Drain() {
     }
 }
 
-}  // namespace zul::app
+}  // namespace zul::skin
