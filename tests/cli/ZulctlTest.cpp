@@ -12,54 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "support/RunCommand.h"
-
-#ifndef ZULCTL_PATH
-#error "ZULCTL_PATH must name the zulctl binary"
-#endif
+#include "ZulctlFixture.h"
 
 namespace {
 
-using zul::test::CliRun;
-using zul::test::RunCommand;
+using zul::test::Outcome;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-class ZulctlTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zulctl-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-        state_ = (dir_ / "mouse.json").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    Outcome Zulctl(const std::string& args, const std::string& input = "") {
-        const auto errFile = dir_ / "stderr.txt";
-        const std::string command = "printf '" + input +
-                                    "' | ZUL_NO_DEVICE_WAIT=1 XDG_CONFIG_HOME='" + dir_.string() +
-                                    "' XDG_DATA_HOME='" + dir_.string() + "' " + ZULCTL_PATH + " " +
-                                    args + " 2>'" + errFile.string() + "'";
-        const CliRun result = RunCommand(command);
-        Outcome run;
-        run.exitCode = result.exitCode;
-        run.out = result.output;
-        std::ifstream err(errFile);
-        std::ostringstream text;
-        text << err.rdbuf();
-        run.err = text.str();
-        return run;
-    }
-
-    std::filesystem::path dir_;
-    std::string state_;
-};
+class ZulctlTest : public zul::test::ZulctlFixture {};
 
 TEST_F(ZulctlTest, InfoShowsVersionsAndActiveProfile) {
     const Outcome run = Zulctl("--simulate info");
@@ -197,7 +156,8 @@ TEST_F(ZulctlTest, FlashOnCurrentFirmwareDoesNothing) {
     const Outcome run = Zulctl("--simulate=" + state_ + " firmware flash --yes");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("nothing to do"), std::string::npos) << run.out;
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "Quorvane Zul")) << "no backup for nothing";
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / "Quorvane Zul"))
+        << "no backup for nothing";
 }
 
 TEST_F(ZulctlTest, FlashUpgradesOldFirmwareAfterABackup) {
@@ -210,10 +170,10 @@ TEST_F(ZulctlTest, FlashUpgradesOldFirmwareAfterABackup) {
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.err.find("zulctl firmware flash"), std::string::npos) << refused.err;
 
-    const Outcome declined = Zulctl("--simulate=" + state_ + " firmware flash", "n\\n");
+    const Outcome declined = Zulctl("--simulate=" + state_ + " firmware flash", "n\n");
     EXPECT_EQ(declined.exitCode, 1) << declined.out << declined.err;
 
-    const Outcome flash = Zulctl("--simulate=" + state_ + " firmware flash --yes", "n\\n");
+    const Outcome flash = Zulctl("--simulate=" + state_ + " firmware flash --yes", "n\n");
     EXPECT_EQ(flash.exitCode, 0) << flash.out << flash.err;
     EXPECT_NE(flash.out.find("575/575"), std::string::npos) << flash.out;
     EXPECT_NE(flash.out.find("Firmware upgrade was successful!"), std::string::npos) << flash.out;
