@@ -1,6 +1,6 @@
 #include "platform/Paths.h"
 
-#include <cstdlib>
+#include <glib.h>
 
 namespace zul::platform {
 
@@ -8,15 +8,19 @@ namespace {
 
 constexpr const char* kProgramFolder = "Quorvane Zul";
 
-// A relative value of an XDG variable is to be ignored, as if it were unset.
-std::filesystem::path BaseFolder(const char* variable, const char* fallbackUnderHome) {
-    if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
-        const std::filesystem::path path(value);
+// GLib gives $XDG_DATA_HOME or $XDG_CONFIG_HOME when set, else the folder
+// under the home folder ($HOME, or the account's home when HOME is unset).
+// GLib keeps a relative value, which the base directory rules say to ignore:
+// then the folder under the home folder is taken, and nothing when that is
+// not absolute either.
+std::filesystem::path BaseFolder(const gchar* fromGlib, const char* fallbackUnderHome) {
+    if (fromGlib != nullptr) {
+        const std::filesystem::path path(fromGlib);
         if (path.is_absolute()) {
             return path;
         }
     }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    if (const gchar* home = g_get_home_dir(); home != nullptr) {
         const std::filesystem::path path(home);
         if (path.is_absolute()) {
             return path / fallbackUnderHome;
@@ -32,11 +36,11 @@ std::filesystem::path ProgramFolder(const std::filesystem::path& base) {
 }  // namespace
 
 std::filesystem::path UserDataFolder() {
-    return ProgramFolder(BaseFolder("XDG_DATA_HOME", ".local/share"));
+    return ProgramFolder(BaseFolder(g_get_user_data_dir(), ".local/share"));
 }
 
 std::filesystem::path UserConfigFolder() {
-    return ProgramFolder(BaseFolder("XDG_CONFIG_HOME", ".config"));
+    return ProgramFolder(BaseFolder(g_get_user_config_dir(), ".config"));
 }
 
 }  // namespace zul::platform

@@ -1,4 +1,6 @@
-// The per-user folders of the program, after the XDG base directory rules.
+// The per-user folders of the program, after the XDG base directory rules,
+// found through GLib. GLib reads the environment once per process: a change
+// of $HOME or $XDG_* after the first call is not seen.
 #pragma once
 
 #include <filesystem>
@@ -6,7 +8,7 @@
 namespace zul::platform {
 
 // $XDG_DATA_HOME (or ~/.local/share) followed by "Quorvane Zul"; empty when
-// neither the variable nor $HOME gives an absolute folder.
+// no absolute folder can be found.
 std::filesystem::path UserDataFolder();
 // $XDG_CONFIG_HOME (or ~/.config) followed by "Quorvane Zul"; empty likewise.
 std::filesystem::path UserConfigFolder();

@@ -10,6 +10,7 @@
 #include "device/ProfileSet.h"
 #include "skin/BitmapComboBox.h"
 #include "skin/HoverButton.h"
+#include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
 
 namespace zul::test {
@@ -370,14 +371,8 @@ class MainWindowTest : public QObject {
 }  // namespace zul::test
 
 int main(int argc, char** argv) {
-    // Every run has its own home, runtime and data folders.
-    QTemporaryDir home;
-    for (const char* name :
-         {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"}) {
-        qputenv(name, home.path().toLocal8Bit());
-    }
-    QFile::setPermissions(home.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Every run has its own home, runtime, data and config folders.
+    const zul::test::PrivateHome home;
     QApplication app(argc, argv);
     zul::test::MainWindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -41,10 +41,9 @@ class EndToEndTest : public QObject {
     Q_OBJECT
 
   private:
-    // The user's folders and the mouse's state file, private to the test.
+    // The mouse's state file. The user's folders are the run's private ones,
+    // which zulctl inherits.
     QTemporaryDir home_;
-
-    QString ConfigHome() const { return home_.filePath(QStringLiteral("config")); }
 
     void Act(HardwareSection& hardware, WindowsSection& windows, const Step& step) {
         if (step.checkBoxId != 0) {
@@ -75,12 +74,7 @@ class EndToEndTest : public QObject {
     }
 
   private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        // The program's pointer-settings file lives under the private config folder.
-        qputenv("XDG_CONFIG_HOME", ConfigHome().toUtf8());
-        qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toUtf8());
-    }
+    void initTestCase() { QVERIFY(home_.isValid()); }
 
     void ValueReachesTheMouse_data() {
         QTest::addColumn<int>("step");
@@ -182,9 +176,7 @@ class EndToEndTest : public QObject {
         const QString stateFile = home_.filePath(QStringLiteral("mouse.json"));
         std::string error;
         QVERIFY2(sim::SaveStateFile(stateFile.toStdString(), state, error), error.c_str());
-        const std::string command = "XDG_DATA_HOME='" + home_.filePath("data").toStdString() +
-                                    "' XDG_CONFIG_HOME='" + ConfigHome().toStdString() +
-                                    "' ZUL_NO_DEVICE_WAIT=1 '" ZULCTL_PATH "' --simulate='" +
+        const std::string command = "ZUL_NO_DEVICE_WAIT=1 '" ZULCTL_PATH "' --simulate='" +
                                     stateFile.toStdString() + "' dump 2>&1";
         const zul::test::CliRun dump = zul::test::RunCommand(command);
         QCOMPARE(dump.exitCode, 0);

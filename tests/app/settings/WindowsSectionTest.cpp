@@ -240,21 +240,13 @@ class WindowsSectionTest : public QObject {
 
     // With --simulate the program's own file, never the desktop.
     void SimulateUsesTheProgramFile() {
-        QTemporaryDir config;
-        const QByteArray old = qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
-                                   ? qgetenv("XDG_CONFIG_HOME")
-                                   : QByteArray();
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        // The run's config folder is private (see main).
+        const QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
         WindowPointerSettings chosen = ChooseWindowPointerSettings(true);
         QCOMPARE(chosen.place, PointerPlace::kProgramFile);
         QVERIFY(chosen.settings->SetMouseSpeed(14));
         QCOMPARE(ChooseWindowPointerSettings(true).settings->MouseSpeed(), 14);
-        QVERIFY(QDir(config.path()).exists(QStringLiteral("Quorvane Zul")));
-        if (old.isNull()) {
-            qunsetenv("XDG_CONFIG_HOME");
-        } else {
-            qputenv("XDG_CONFIG_HOME", old);
-        }
+        QVERIFY(config.exists(QStringLiteral("Quorvane Zul")));
     }
 };
 

@@ -2,6 +2,8 @@
 // offscreen platform.
 #include <QApplication>
 
+#include "support/PrivateHome.h"
+
 namespace zul::app::test {
 int RunHardwareSectionTests(int argc, char** argv);
 int RunWindowsSectionTests(int argc, char** argv);
@@ -9,6 +11,8 @@ int RunAdviceContentsTests(int argc, char** argv);
 }  // namespace zul::app::test
 
 int main(int argc, char** argv) {
+    // The program's pointer-settings file goes to a private config folder.
+    const zul::test::PrivateHome home;
     QApplication app(argc, argv);
     using namespace zul::app::test;
     int failures = 0;

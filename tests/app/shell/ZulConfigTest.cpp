@@ -14,6 +14,7 @@
 
 #include "../main/WindowFixture.h"
 #include "app/shell/SingleInstance.h"
+#include "support/PrivateHome.h"
 
 namespace zul::test {
 
@@ -181,13 +182,8 @@ class ZulConfigTest : public QObject {
 }  // namespace zul::test
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    QFile::setPermissions(home.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const char* name :
-         {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"}) {
-        qputenv(name, home.path().toLocal8Bit());
-    }
+    // Every run has its own home, runtime, data and config folders.
+    const zul::test::PrivateHome home;
     QApplication app(argc, argv);
     zul::test::ZulConfigTest test;
     return QTest::qExec(&test, argc, argv);

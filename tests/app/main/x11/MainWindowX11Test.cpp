@@ -4,6 +4,7 @@
 
 #include "../WindowFixture.h"
 #include "skin/HoverButton.h"
+#include "support/PrivateHome.h"
 
 namespace zul::test {
 
@@ -60,13 +61,8 @@ class MainWindowX11Test : public QObject {
 }  // namespace zul::test
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    QFile::setPermissions(home.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const char* name :
-         {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"}) {
-        qputenv(name, home.path().toLocal8Bit());
-    }
+    // Every run has its own home, runtime, data and config folders.
+    const zul::test::PrivateHome home;
     QApplication app(argc, argv);
     zul::test::MainWindowX11Test test;
     return QTest::qExec(&test, argc, argv);
