@@ -3,7 +3,6 @@
 # and its device resource library are installed once their targets exist.
 include(GNUInstallDirs)
 
-set(ZUL_APP_ID "example.quorvane.ZulConfig")
 # Relative to the prefix: udev reads <prefix>/lib/udev/rules.d for /usr and /usr/local.
 set(ZUL_UDEV_RULES_DIR "lib/udev/rules.d" CACHE STRING "Where the udev rule goes")
 # The device resource library (a data file, the same on every architecture).

@@ -1,5 +1,6 @@
 #include "skin/SkinImages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QWidget>
@@ -37,6 +38,16 @@ const SkinModule& ProgramModule() {
         return ResourceFolderModule(QStringLiteral(":/skin"));
     }();
     return module;
+}
+
+QIcon ProgramIcon() {
+    ProgramModule();  // registers the resources
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/skin/ICON"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        icon.addFile(folder.filePath(name));
+    }
+    return icon;
 }
 
 QColor ParseColorString(const QString& text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
@@ -51,6 +52,10 @@ class ResourceFolderModule final : public SkinModule {
 // The program's own images and strings, generated at build time and carried
 // as Qt resources under ":/skin".
 const SkinModule& ProgramModule();
+
+// The program's icon for its windows, at every size drawn; the same picture
+// as the icon installed for the desktop.
+QIcon ProgramIcon();
 
 // A colour string, "RGB(236,115,035)" or "RGB(236,115,35)": red, green and
 // blue, each 0..255. Anything else gives an invalid colour.

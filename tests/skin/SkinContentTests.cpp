@@ -49,6 +49,20 @@ class SkinContentTests : public QObject {
         }
     }
 
+    // The windows' icon comes at the desktop's sizes, small and large, and is
+    // drawn (not a blank square) at each.
+    void programIconHasTheDesktopSizes() {
+        const QIcon icon = ProgramIcon();
+        QVERIFY(!icon.isNull());
+        for (const int size : {16, 32, 48, 256}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QVERIFY(qAlpha(image.pixel(size / 2, size / 2)) > 0);
+        }
+    }
+
     // The six stand-ins for the product's colours, read as the main window reads them.
     void colourStringsComeInTheirForms_data() {
         QTest::addColumn<int>("id");

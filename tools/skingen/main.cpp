@@ -1,6 +1,6 @@
 // Draws the program's skin into a folder, bitmaps as BITMAP/<id>.bmp and
-// strings as STRING/<id>.txt (UTF-8), and writes the resource list that packs
-// them: zul-skingen <output folder>.
+// strings as STRING/<id>.txt (UTF-8), the program's icon as ICON/<size>.png,
+// and writes the resource list that packs them: zul-skingen <output folder>.
 // zul-skingen --icons <folder> <name> draws the desktop icons instead.
 #include <QByteArray>
 #include <QDir>
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
 
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    for (const char* folder : {"BITMAP", "STRING"}) {
+    for (const char* folder : {"BITMAP", "STRING", "ICON"}) {
         if (!out.mkpath(QString::fromLatin1(folder))) {
             std::fprintf(stderr, "zul-skingen: cannot create %s/%s\n", argv[1], folder);
             return 1;
@@ -65,6 +65,15 @@ int main(int argc, char** argv) {
     for (const auto& [id, text] : skingen::AllStrings()) {
         const QString name = QStringLiteral("STRING/%1.txt").arg(id);
         if (!WriteText(out.filePath(name), text)) {
+            std::fprintf(stderr, "zul-skingen: cannot write %s\n", qPrintable(name));
+            return 1;
+        }
+        list << "  <file>" << name << "</file>\n";
+    }
+    // The windows' icon: the desktop icon, at every size the theme ships.
+    for (const int size : skingen::kIconSizes) {
+        const QString name = QStringLiteral("ICON/%1.png").arg(size);
+        if (!skingen::DrawAppIcon(size).save(out.filePath(name), "PNG")) {
             std::fprintf(stderr, "zul-skingen: cannot write %s\n", qPrintable(name));
             return 1;
         }

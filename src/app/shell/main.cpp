@@ -8,6 +8,7 @@
 #include "app/shell/Program.h"
 #include "app/shell/ShellOptions.h"
 #include "device/BuildConfig.h"
+#include "skin/SkinImages.h"
 
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
@@ -29,5 +30,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane Zul"));
+    // The desktop matches the windows to the launcher entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral(ZUL_APP_ID));
+    QApplication::setWindowIcon(zul::skin::ProgramIcon());
     return zul::app::RunProgram(parse.options, start);
 }
