@@ -30,7 +30,7 @@ void PrintError(const std::string& message) {
 namespace {
 
 void SayWaitingForState() {
-    std::fprintf(stderr, "zulctl: waiting for another zulctl that uses the same state file\n");
+    std::fprintf(stderr, "zulctl: waiting for another program that uses the same state file\n");
 }
 
 }  // namespace

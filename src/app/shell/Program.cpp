@@ -19,6 +19,7 @@
 #include "device/TraceBackend.h"
 #include "macro/MacroLibrary.h"
 #include "platform/DiskSync.h"
+#include "platform/FileLock.h"
 #include "platform/HidapiBackend.h"
 #include "platform/OtherHolders.h"
 #include "platform/Paths.h"
@@ -36,6 +37,10 @@ namespace {
 // How often the screenshot hooks look whether the window is ready.
 constexpr int kReadyPollMs = 50;
 
+void SayWaitingForState() {
+    std::fprintf(stderr, "zul-config: waiting for another program that uses the same state file\n");
+}
+
 // The mouse the program talks to, and where the virtual one keeps its state.
 struct Devices {
     std::unique_ptr<sim::VirtualMouse> mouse;
@@ -43,6 +48,9 @@ struct Devices {
     std::unique_ptr<HidBackend> trace;
     HidBackend* backend = nullptr;
     std::string stateFile;
+    // The virtual mouse's state file is the program's alone from load to the
+    // save at the end, as a real mouse is: a zulctl on the same file waits.
+    std::unique_ptr<platform::FileLock> stateLock;
 
     ~Devices() {
         trace.reset();
@@ -60,6 +68,16 @@ struct Devices {
 bool MakeDevices(const ShellOptions& options, Devices& devices) {
     if (options.simulate) {
         sim::MouseState state = sim::MouseState::Defaults();
+        if (!options.simulateFile.empty()) {
+            std::string error;
+            devices.stateLock =
+                platform::FileLock::Acquire(options.simulateFile, error, SayWaitingForState);
+            if (!devices.stateLock) {
+                std::fprintf(stderr, "zul-config: cannot lock the virtual mouse: %s\n",
+                             error.c_str());
+                return false;
+            }
+        }
         if (!options.simulateFile.empty() &&
             QFileInfo::exists(QString::fromStdString(options.simulateFile))) {
             std::string error;

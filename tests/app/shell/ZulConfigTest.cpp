@@ -14,6 +14,7 @@
 
 #include "../main/WindowFixture.h"
 #include "app/shell/SingleInstance.h"
+#include "platform/FileLock.h"
 #include "support/PrivateHome.h"
 
 namespace zul::test {
@@ -175,6 +176,31 @@ class ZulConfigTest : public QObject {
         QCOMPARE(lines[0].size(), 4 + 130);
         QVERIFY(lines[1].startsWith("get "));
         // The virtual mouse's state was kept for the next run.
+        QVERIFY(QFileInfo(state).size() > 0);
+    }
+
+    // The state file is held from load to save, as zulctl holds it: while
+    // another program holds it, zul-config says so and waits.
+    void theStateFileIsTakenInTurn() {
+        QTemporaryDir folder;
+        const QString state = folder.filePath(QStringLiteral("mouse.json"));
+        std::string error;
+        auto held = platform::FileLock::Acquire(state.toStdString(), error);
+        QVERIFY2(held, error.c_str());
+        QProcess program;
+        program.start(QStringLiteral(ZUL_CONFIG),
+                      {QStringLiteral("--simulate=") + state, QStringLiteral("--bench=ready")});
+        QVERIFY(program.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += program.readAllStandardError())
+                .contains("waiting for another program that uses the same state file"),
+            10000);
+        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(!QFileInfo::exists(state));
+        held.reset();
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
         QVERIFY(QFileInfo(state).size() > 0);
     }
 };
