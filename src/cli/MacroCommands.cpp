@@ -40,7 +40,24 @@ std::string Hex4(unsigned value) {
     return text;
 }
 
-int RunShow(bool json, const std::string& file) {
+// The file `macro show` reads: the path as given, or, for a bare name that
+// is no file in the current folder, that macro in the library ("Fire" or
+// "Fire.rma"), as `macro write` puts a bare name there.
+std::string ShownFile(const std::string& given) {
+    std::error_code error;
+    if (given.find('/') != std::string::npos || std::filesystem::exists(given, error)) {
+        return given;
+    }
+    const std::filesystem::path data = platform::UserDataFolder();
+    if (data.empty()) {
+        return given;
+    }
+    const std::string name = given.ends_with(".rma") ? given : given + ".rma";
+    return (MacroLibrary(data / "MacroSet").Folder() / name).string();
+}
+
+int RunShow(bool json, const std::string& given) {
+    const std::string file = ShownFile(given);
     MacroEntry entry;
     entry.name = Utf8ToUtf16(std::filesystem::path(file).stem().string());
     RmaParse parse = RmaParse::kIgnored;
@@ -160,7 +177,10 @@ void AddMacroCommands(CLI::App& app, CliContext& context, Action& action) {
 
     auto* show = macro->add_subcommand("show", "Show a macro file as the editor shows it");
     auto file = std::make_shared<std::string>();
-    show->add_option("FILE", *file, "The .rma file")->required();
+    show->add_option("FILE", *file,
+                     "The .rma file; a bare name (Fire or Fire.rma) that is no file here is "
+                     "looked for in the library")
+        ->required();
     show->add_flag("--json", *json, "Print data as JSON");
     show->callback([&context, &action, file, json] {
         action = [&context, file, json] { return RunShow(*json || context.Options().json, *file); };

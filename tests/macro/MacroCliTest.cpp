@@ -70,6 +70,9 @@ TEST_F(MacroCli, BadInputIsAUsageErrorAndForeignFilesAFailure) {
     EXPECT_EQ(show.exitCode, 1);
     EXPECT_NE(show.output.find("not a macro file"), std::string::npos);
     EXPECT_EQ(Zulctl(folder.Path(), "macro show " + Quote(folder.Path() / "none.rma")).exitCode, 1);
+    const CliRun none = Zulctl(folder.Path(), "macro show None");
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_NE(none.output.find("MacroSet/None.rma"), std::string::npos) << none.output;
 }
 
 // Key names and the editor's words, a bare file name into the library, and
@@ -81,14 +84,15 @@ TEST_F(MacroCli, WriteTakesTheEditorsWordsAndABareNameGoesToTheLibrary) {
                   .exitCode,
               0);
     ASSERT_EQ(Zulctl(folder.Path(), "macro write One.rma One 0x001E@0").exitCode, 0);
-    const CliRun show = Zulctl(folder.Path(), "macro show " + Quote(macros / "Tap.rma"));
+    // A bare name is shown from the library, with or without .rma.
+    const CliRun show = Zulctl(folder.Path(), "macro show Tap.rma");
     EXPECT_EQ(show.output,
               "Name: Tap\nEvents: 3\n"
               "  press    A\n"
               "  pause    0.100 sec delay\n"
               "  release  A\n"
               "  mouse    Wheel Up\n");
-    const CliRun fire = Zulctl(folder.Path(), "macro show " + Quote(macros / "Fire.rma"));
+    const CliRun fire = Zulctl(folder.Path(), "macro show Fire");
     EXPECT_NE(fire.output.find("  press    A\n  pause    0.100 sec delay\n  release  A\n"),
               std::string::npos)
         << fire.output;
