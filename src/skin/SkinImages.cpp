@@ -45,7 +45,9 @@ QIcon ProgramIcon() {
     QIcon icon;
     const QDir folder(QStringLiteral(":/skin/ICON"));
     for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
-        icon.addFile(folder.filePath(name));
+        // Read at once: the desktop is given the window icon at every size
+        // when the first window shows.
+        icon.addPixmap(QPixmap(folder.filePath(name), "PNG"));
     }
     return icon;
 }
