@@ -1,8 +1,10 @@
 // Value controls: slider range and walk, bars, numeric fields, spin buttons.
-#include <QProcess>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
+#include <vector>
 
 #include "SkinTestSupport.h"
 #include "skin/BackgroundWnd.h"
@@ -32,16 +34,33 @@ struct LocaleScope {
         previous = setlocale(LC_NUMERIC, nullptr);
         active = setlocale(LC_NUMERIC, name) != nullptr;
         if (!active && folder.isValid()) {
-            const QString lang = QString::fromLatin1(name).section(QLatin1Char('.'), 0, 0);
-            const int code = QProcess::execute(
-                QStringLiteral("localedef"),
-                {QStringLiteral("-i"), lang, QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                 folder.filePath(QString::fromLatin1(name))});
+            const QByteArray lang = QByteArray(name).split('.').first();
+            const int code = Run({"localedef", "-i", lang, "-f", "UTF-8",
+                                  folder.filePath(QString::fromLatin1(name)).toLocal8Bit()});
             if (code == 0 || code == 1) {  // 1: built with warnings
                 qputenv("LOCPATH", folder.path().toLocal8Bit());
                 active = setlocale(LC_NUMERIC, name) != nullptr;
             }
         }
+    }
+    // Runs a program and gives its exit status, -1 when it did not run. The C
+    // library's posix_spawn, unlike QProcess's clone, is no trouble to
+    // ThreadSanitizer, under which these tests run too.
+    static int Run(const QList<QByteArray>& words) {
+        std::vector<char*> argv;
+        for (const QByteArray& word : words) {
+            argv.push_back(const_cast<char*>(word.constData()));
+        }
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            return -1;
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+            return -1;
+        }
+        return WEXITSTATUS(status);
     }
     ~LocaleScope() {
         setlocale(LC_NUMERIC, previous.constData());
