@@ -139,6 +139,33 @@ std::string ToJson(const MouseState& state) {
     return root.dump(2) + "\n";
 }
 
+namespace {
+
+// A whole number within [low, high]; anything else (a fraction, a number too
+// large for an integer, a string) is no value here. Reading such a number
+// straight into a byte would cut it down or, for a huge fraction, be undefined.
+bool WholeNumberIn(const json& value, std::int64_t low, std::int64_t high, int& out) {
+    if (value.is_number_unsigned()) {
+        const std::uint64_t number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(high) || static_cast<std::int64_t>(number) < low) {
+            return false;
+        }
+        out = static_cast<int>(number);
+        return true;
+    }
+    if (value.is_number_integer()) {
+        const std::int64_t number = value.get<std::int64_t>();
+        if (number < low || number > high) {
+            return false;
+        }
+        out = static_cast<int>(number);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool FromJson(const std::string& text, MouseState& state, std::string& error) {
     try {
         const json root = json::parse(text);
@@ -148,9 +175,22 @@ bool FromJson(const std::string& text, MouseState& state, std::string& error) {
         }
         MouseState read;
         const auto& fw = root.at("firmware");
-        read.firmware = {fw.at(0).get<std::uint8_t>(), fw.at(1).get<std::uint8_t>(),
-                         fw.at(2).get<std::uint8_t>()};
-        read.activeProfile = root.at("activeProfile").get<std::uint8_t>();
+        int version[3] = {};
+        if (!fw.is_array() || fw.size() != 3 || !WholeNumberIn(fw[0], 0, 255, version[0]) ||
+            !WholeNumberIn(fw[1], 0, 255, version[1]) ||
+            !WholeNumberIn(fw[2], 0, 255, version[2])) {
+            error = "the firmware version must be three whole numbers from 0 to 255";
+            return false;
+        }
+        read.firmware = {static_cast<std::uint8_t>(version[0]),
+                         static_cast<std::uint8_t>(version[1]),
+                         static_cast<std::uint8_t>(version[2])};
+        int active = 0;
+        if (!WholeNumberIn(root.at("activeProfile"), 0, 255, active)) {
+            error = "the active profile must be a whole number from 0 to 255";
+            return false;
+        }
+        read.activeProfile = static_cast<std::uint8_t>(active);
         const auto& profiles = root.at("profiles");
         if (!profiles.is_array() || profiles.size() != kProfileCount) {
             error = "the state must hold five profiles";
@@ -176,8 +216,18 @@ bool FromJson(const std::string& text, MouseState& state, std::string& error) {
                     error = "damaged macro block";
                     return false;
                 }
-                read.macroBlocks[{macro.at("profile").get<int>(), macro.at("slot").get<int>(),
-                                  macro.at("block").get<int>()}] = std::move(bytes);
+                int profile = 0;
+                int slot = 0;
+                int block = 0;
+                if (!WholeNumberIn(macro.at("profile"), 0, kProfileCount - 1, profile) ||
+                    !WholeNumberIn(macro.at("slot"), 0, kMacroSlots - 1, slot) ||
+                    !WholeNumberIn(macro.at("block"), 1, kMacroBlocksPerSlot, block)) {
+                    error =
+                        "a macro block names no profile (0..4), slot (0..12) or block (1..4) of "
+                        "the mouse";
+                    return false;
+                }
+                read.macroBlocks[{profile, slot, block}] = std::move(bytes);
             }
         }
         read.takesFirmware = root.value("takesFirmware", true);

@@ -17,6 +17,9 @@ inline constexpr int kProfileCount = 5;
 inline constexpr int kBlockCount = 3;
 // The name area of a profile; 0xFF bytes are erased flash.
 inline constexpr std::size_t kNameAreaSize = 64;
+// Macro slots per profile, and the blocks 1..4 of a slot.
+inline constexpr int kMacroSlots = 13;
+inline constexpr int kMacroBlocksPerSlot = 4;
 
 struct MouseState {
     FirmwareVersion firmware{1, 4, 2};

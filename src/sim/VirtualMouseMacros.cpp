@@ -9,7 +9,6 @@ namespace zul::sim {
 
 namespace {
 
-constexpr int kMacroSlots = 13;
 constexpr std::size_t kUploadPacket = 57;
 constexpr std::size_t kDownloadPacket = 59;
 // The mouse's field of each block 1..4 in bytes: name, set name, events, offsets.
@@ -19,7 +18,8 @@ bool KeyFromPayload(const std::uint8_t* payload, std::tuple<int, int, int>& key)
     const int block = payload[0];
     const int profile = payload[5];
     const int slot = payload[7];
-    if (block < 1 || block > 4 || profile >= kProfileCount || slot >= kMacroSlots) {
+    if (block < 1 || block > kMacroBlocksPerSlot || profile >= kProfileCount ||
+        slot >= kMacroSlots) {
         return false;
     }
     key = {profile, slot, block};

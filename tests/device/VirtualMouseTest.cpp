@@ -11,6 +11,7 @@
 #include "device/FrameCheck.h"
 #include "device/SendCommand.h"
 #include "device/WireBytes.h"
+#include "sim/MouseState.h"
 #include "support/SimFixture.h"
 
 namespace zul::test {
@@ -148,6 +149,49 @@ TEST_F(VirtualMouseTest, AQueryHandleCarriesNoReportsAndTheUpgradeHandshakeNeeds
     EXPECT_EQ(Status(CMD_UPGRADE_HANDSHAKE, wrong), sim::kDeviceBadAccessCode);
     EXPECT_EQ(Status(CMD_UPGRADE_HANDSHAKE, Payload{}), sim::kDeviceBadAccessCode);
     EXPECT_EQ(SendUpgradeHandshake(Link()), 0);
+}
+
+// The state file takes whole numbers in range only: a number cut down to a
+// byte would hand the mouse another firmware version or active profile than
+// the file says, and a huge fraction read into a byte is undefined.
+TEST(MouseStateFile, NumbersOutOfRangeAreRefusedNotCutDown) {
+    sim::MouseState written = sim::MouseState::Defaults();
+    written.macroBlocks[{4, 12, 4}] = {1, 2, 3};
+    const std::string text = sim::ToJson(written);
+    sim::MouseState read;
+    std::string error;
+    ASSERT_TRUE(sim::FromJson(text, read, error)) << error;
+    EXPECT_EQ(read.firmware, written.firmware);
+    EXPECT_EQ(read.macroBlocks, written.macroBlocks);
+
+    const struct {
+        const char* from;
+        const char* to;
+    } damaged[] = {
+        {"\"activeProfile\": 0", "\"activeProfile\": 300"},
+        {"\"activeProfile\": 0", "\"activeProfile\": -1"},
+        {"\"activeProfile\": 0", "\"activeProfile\": 1.5"},
+        {"\"activeProfile\": 0", "\"activeProfile\": 6.66667e+23"},
+        {"\"firmware\": [\n    1,", "\"firmware\": [\n    257,"},
+        {"\"firmware\": [\n    1,", "\"firmware\": [\n    1e300,"},
+        {"\"firmware\": [\n    1,", "\"firmware\": [\n    0, 1,"},
+        {"\"profile\": 4", "\"profile\": 5"},
+        {"\"slot\": 12", "\"slot\": 4294967308"},
+        {"\"block\": 4", "\"block\": 0"},
+    };
+    for (const auto& change : damaged) {
+        SCOPED_TRACE(change.to);
+        std::string changed = text;
+        const std::size_t at = changed.find(change.from);
+        ASSERT_NE(at, std::string::npos) << text;
+        changed.replace(at, std::strlen(change.from), change.to);
+        sim::MouseState kept = sim::MouseState::Defaults();
+        kept.activeProfile = 2;
+        error.clear();
+        EXPECT_FALSE(sim::FromJson(changed, kept, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(kept.activeProfile, 2);  // left alone
+    }
 }
 
 }  // namespace
