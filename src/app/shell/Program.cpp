@@ -137,19 +137,32 @@ void ArmScreenshots(const ShellOptions& options, RARIvorodAro& window) {
         return;
     }
     auto* poll = new QTimer(&window);
-    auto startTaken = std::make_shared<bool>(false);
-    QObject::connect(poll, &QTimer::timeout, &window, [&window, options, poll, startTaken] {
+    // The start picture: asked for once the waiting window shows, taken a
+    // little later, and waited for before the program ends.
+    struct Start {
+        bool asked = false;
+        bool taken = false;
+    };
+    auto start = std::make_shared<Start>();
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, options, poll, start] {
         const QString folder = QString::fromStdString(options.screenshotFolder);
-        if (!folder.isEmpty() && !*startTaken && window.Waiting() != nullptr &&
+        if (!folder.isEmpty() && !start->asked && window.Waiting() != nullptr &&
             window.Waiting()->isVisible()) {
-            *startTaken = true;
+            start->asked = true;
             // Let the waiting window paint before the picture is taken.
-            QTimer::singleShot(300, &window, [&window, folder] {
+            QTimer::singleShot(300, &window, [&window, folder, start] {
                 SavePicture(ScreenPicture(window), QDir(folder).filePath("start.png"));
+                start->taken = true;
             });
         }
-        if (Flags().initialLoadDone == 0 || !window.isEnabled()) {
+        if (Flags().initialLoadDone == 0 || !window.isEnabled() ||
+            (start->asked && !start->taken)) {
             return;
+        }
+        if (!folder.isEmpty() && !start->asked) {
+            std::fprintf(stderr,
+                         "zul-config: the load ended before the waiting window was seen; "
+                         "no start picture (a --simulate-latency makes the load longer)\n");
         }
         poll->stop();
         // The pictures show the window at rest, not under the pointer.

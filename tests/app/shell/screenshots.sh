@@ -1,7 +1,8 @@
 #!/bin/sh
 # zul-config on the virtual mouse in a real X window (Xvfb): pictures of the
-# start (the waiting window over the main window) and of the ready window in
-# each of its four sections.
+# start (the waiting window over the main window, kept up by a virtual mouse
+# that answers each call after 5 ms) and of the ready window in each of its
+# four sections.
 #   screenshots.sh <zul-config> <output folder>
 set -eu
 program=$1
@@ -20,7 +21,8 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME Q
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$private" XDG_RUNTIME_DIR="$private/runtime" \
     XDG_DATA_HOME="$private/data" XDG_CONFIG_HOME="$private/config" TMPDIR="$private" \
     xvfb-run -a -s "-screen 0 1280x1024x24" \
-    timeout 60 env QT_QPA_PLATFORM=xcb "$program" --simulate --screenshots="$out" \
+    timeout 60 env QT_QPA_PLATFORM=xcb "$program" --simulate --simulate-latency=5 \
+    --screenshots="$out" \
     --screenshot="$out/main-window.png"
 
 status=0
