@@ -87,29 +87,6 @@ int Order(const std::string& key) {
 
 }  // namespace
 
-std::string ProfileNameProblem(std::u16string_view name, bool emptyAllowed) {
-    if (name.empty()) {
-        return emptyAllowed ? std::string() : "a profile name must not be empty";
-    }
-    if (name.size() > kTypedNameLength) {
-        return "a profile name holds at most 11 characters; the mouse gives back no more";
-    }
-    for (const char16_t c : name) {
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
-            return "a profile name must not hold control characters";
-        }
-        std::uint8_t byte = 0;
-        const char16_t one[1] = {c};
-        Utf16ToCp1252(std::u16string_view(one, 1), &byte, 1);
-        if (Cp1252ToUtf16(std::string_view(reinterpret_cast<const char*>(&byte), 1)) !=
-            std::u16string_view(one, 1)) {
-            return "the mouse keeps names in Windows-1252, which has no '" +
-                   Utf16ToUtf8(std::u16string_view(one, 1)) + "'";
-        }
-    }
-    return {};
-}
-
 const char* SettingKeysHelp() {
     return "Settings: cpi1, cpi2 (100..5001), rate (125..1000), brightness (1..10), contrast "
            "(1..40), accel (0..100), accel-enabled (on|off), glideline, steadix (0..10), "
@@ -154,7 +131,7 @@ bool ParseSettingChange(const std::string& text, SettingChange& change, std::str
         return true;
     }
     if (key == "name") {
-        error = ProfileNameProblem(Utf8ToUtf16(value), true);
+        error = ProfileNameProblem(Utf8ToUtf16(value), false);
         return error.empty();
     }
     if (key == "active") {
@@ -167,10 +144,8 @@ bool ParseSettingChange(const std::string& text, SettingChange& change, std::str
     }
     if (const int button = ButtonOfKey(key); button >= 0) {
         if (value.starts_with(kMacroPrefix)) {
-            if (!ButtonTakesMacros(button)) {
-                error = "Button " + std::to_string(button + 1) + " cannot play a macro";
-                return false;
-            }
+            // Whether the button can play it depends on the hand: decided
+            // when the change is applied.
             return true;
         }
         const int item = FunctionItemByText(Utf8ToUtf16(value));
@@ -217,7 +192,10 @@ bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>
         } else if (key == "handed") {
             editor.SetLeftHanded(value == "left");
         } else if (key == "name") {
-            editor.Rename(Utf8ToUtf16(value));
+            if (std::string problem = editor.Rename(Utf8ToUtf16(value)); !problem.empty()) {
+                error = problem;
+                return false;
+            }
         } else if (key == "active") {
             active = static_cast<int>(*ParseWhole(value)) - 1;
         } else if (const int button = ButtonOfKey(key); button >= 0) {
@@ -229,6 +207,11 @@ bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>
                 if (shown.item == kItemMacro &&
                     (shown.text == name || (name.empty() && shown.text == kMacroAssignedText))) {
                     continue;
+                }
+                if (!editor.ButtonTakesMacros(button)) {
+                    error = "Button " + std::to_string(button + 1) + " cannot play a macro in " +
+                            (editor.LeftHanded() ? "left" : "right") + "-handed mode";
+                    return false;
                 }
                 if (!editor.AssignMacro(button, name)) {
                     error = "the macro library has no macro '" + Utf16ToUtf8(name) +

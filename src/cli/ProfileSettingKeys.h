@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/ProfileEditor.h"
+#include "config/ProfileNames.h"
 
 namespace zul::cli {
 
@@ -21,12 +22,6 @@ bool ParseSettingChange(const std::string& text, SettingChange& change, std::str
 bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>& changes,
                          int& active, std::string& error);
 const char* SettingKeysHelp();
-
-// Why a profile name cannot be given to the mouse, or empty when it can: at
-// most 11 characters (the mouse gives back no more), only characters
-// Windows-1252 holds (the mouse stores that), no control characters, and not
-// empty unless `emptyAllowed` (an empty name clears the profile's name).
-std::string ProfileNameProblem(std::u16string_view name, bool emptyAllowed);
 
 // The record to write for the profile that `changes` edited: the fields the
 // changes named (and the button slots, when `buttonsChanged`) from `edited`,

@@ -81,8 +81,17 @@ int SlotOfButton(int button, bool leftHanded) {
     return -1;
 }
 
-bool ButtonTakesMacros(int button) {
-    return button != 0 && button != 7 && button != 8;
+bool SlotTakesMacros(int slot) {
+    return slot >= 1 && slot <= 6;
+}
+
+bool ButtonTakesMacros(int button, bool leftHanded) {
+    return SlotTakesMacros(SlotOfButton(button, leftHanded));
+}
+
+int DefaultItemOfButton(int button) {
+    // Buttons 1..9 come with the list's first nine functions, in order.
+    return button >= 0 && button < 9 ? button : kItemDisable;
 }
 
 bool MacroOffered(std::u16string_view name) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "macro/MacroModel.h"
+
 namespace zul {
 
 inline constexpr int kItemLeftClick = 0;
@@ -41,11 +43,29 @@ int ButtonOfSlot(int slot, bool leftHanded);
 // The record slot of an on-screen button 0..8.
 int SlotOfButton(int button, bool leftHanded);
 
-// Buttons 1, 8 and 9 take no macro.
-bool ButtonTakesMacros(int button);
+// Only slots 1..6 carry a macro to the mouse: the upload covers slots 1..7,
+// and slot 7 is the fixed CPI / LCD menu.
+bool SlotTakesMacros(int slot);
+// Whether an on-screen button can play a macro in the given hand: decided by
+// the slot it uses (right-handed Buttons 2..7, left-handed Buttons 1, 2 and
+// 4..7).
+bool ButtonTakesMacros(int button, bool leftHanded);
+// The function a button goes back to when its macro is deleted: the mouse's
+// own function for that button ("Left Click" for Button 1, and so on).
+int DefaultItemOfButton(int button);
 // Macros whose name is contained in "KeyEmulation" (so also unnamed ones)
 // are not offered.
 bool MacroOffered(std::u16string_view name);
+
+// The events a macro assignment carries with it, so that a macro read from
+// the mouse and missing from the library still reaches the mouse again
+// whichever slot its button moves to.
+struct CarriedMacro {
+    std::uint16_t eventCount = 0;
+    MacroEvents events{};
+    TimeOffsets offsets{};
+    bool operator==(const CarriedMacro&) const = default;
+};
 
 // What the window keeps per record slot.
 struct ButtonAssignment {
@@ -53,6 +73,7 @@ struct ButtonAssignment {
     std::u16string macroName;
     std::u16string setName;
     std::uint8_t releaseMarker = 0;
+    CarriedMacro macro;
     bool operator==(const ButtonAssignment&) const = default;
 };
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "config/ProfileNames.h"
 #include "device/Commands.h"
+#include "device/Cp1252.h"
 
 namespace zul {
 
@@ -15,13 +18,13 @@ constexpr std::array<ControlRange, kSliderCount> kRanges{
     kReportRateRange, kBrightnessRange,  kContrastRange,
 };
 
+}  // namespace
+
 std::u16string DefaultCaption(std::size_t index) {
     std::u16string caption = u"Profile Name ";
     caption += static_cast<char16_t>(u'1' + index);
     return caption;
 }
-
-}  // namespace
 
 ControlRange RangeOf(Slider slider) {
     return kRanges[static_cast<std::size_t>(slider)];
@@ -83,14 +86,43 @@ void ProfileEditor::SetLeftHanded(bool on) {
         return;
     }
     // Assignments are kept per record slot; move them so that every button
-    // keeps what it shows.
+    // keeps what it shows, a macro with the events it plays.
     std::array<ButtonAssignment, kButtonSlotCount> moved = assignments_;
+    std::array<ButtonControl, kScreenButtonCount> controls = buttons_;
     for (int b = 0; b < static_cast<int>(kScreenButtonCount); ++b) {
         moved[static_cast<std::size_t>(SlotOfButton(b, on))] =
             assignments_[static_cast<std::size_t>(SlotOfButton(b, leftHanded_))];
     }
+    for (int b = 0; b < static_cast<int>(kScreenButtonCount); ++b) {
+        const auto oldSlot = static_cast<std::size_t>(SlotOfButton(b, leftHanded_));
+        const auto newSlot = static_cast<std::size_t>(SlotOfButton(b, on));
+        if (buttons_[static_cast<std::size_t>(b)].item != kItemMacro ||
+            SlotTakesMacros(static_cast<int>(newSlot))) {
+            continue;
+        }
+        // The macro keeps its slot; the button that shows that slot in the
+        // new hand trades places with this one.
+        const int other = ButtonOfSlot(static_cast<int>(oldSlot), on);
+        moved[oldSlot] = assignments_[oldSlot];
+        moved[newSlot] = assignments_[newSlot];
+        std::swap(controls[static_cast<std::size_t>(b)], controls[static_cast<std::size_t>(other)]);
+        Notice(std::string("In ") + (on ? "left" : "right") + "-handed mode Button " +
+               std::to_string(b + 1) + " cannot play a macro: \"" +
+               Utf16ToUtf8(buttons_[static_cast<std::size_t>(b)].text) + "\" moves to Button " +
+               std::to_string(other + 1) + ", and Button " + std::to_string(other + 1) +
+               "'s function to Button " + std::to_string(b + 1) + ".");
+    }
     assignments_ = moved;
+    buttons_ = controls;
     leftHanded_ = on;
+}
+
+void ProfileEditor::Notice(std::string text) {
+    notices_.push_back(std::move(text));
+}
+
+std::vector<std::string> ProfileEditor::TakeNotices() {
+    return std::exchange(notices_, {});
 }
 
 void ProfileEditor::SelectItem(int button, int item) {
@@ -115,6 +147,9 @@ void ProfileEditor::EnsureLeftClick() {
                                    [](const ButtonControl& b) { return b.text == kLeftClickText; });
     if (!shown) {
         SelectItem(0, kItemLeftClick);
+        Notice(
+            "No button was set to \"Left Click\", so Button 1 is \"Left Click\" again: the "
+            "mouse always keeps one.");
     }
 }
 
@@ -210,12 +245,31 @@ void ProfileEditor::SetRecordName(std::u16string_view name) {
     record.hasName = name.empty() ? 0 : 1;
 }
 
-void ProfileEditor::Rename(std::u16string_view text) {
-    const std::u16string name(text.substr(0, std::min(text.size(), kTypedNameLength)));
+std::string ProfileEditor::Rename(std::u16string_view text) {
+    if (std::string problem = ProfileNameProblem(text, false); !problem.empty()) {
+        return problem;
+    }
+    const std::u16string name(text);
     captions_[Slot(current_)] = name;
     settings_[Slot(current_)].name = name;
     profileNameText_ = name;
     SetRecordName(name);
+    return {};
+}
+
+ProfileEditor::NameState ProfileEditor::CurrentName() const {
+    const ProfileRecord& record = set_.profiles[Slot(current_)];
+    return {captions_[Slot(current_)], settings_[Slot(current_)].name, profileNameText_,
+            record.name, record.hasName};
+}
+
+void ProfileEditor::RestoreName(const NameState& state) {
+    captions_[Slot(current_)] = state.caption;
+    settings_[Slot(current_)].name = state.settingsName;
+    profileNameText_ = state.profileNameText;
+    ProfileRecord& record = CurrentRecord();
+    record.name = state.recordName;
+    record.hasName = state.hasName;
 }
 
 void ProfileEditor::PrepareApply() {

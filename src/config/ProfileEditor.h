@@ -46,6 +46,8 @@ struct ButtonControl {
 
 inline constexpr std::u16string_view kProfilesCaption = u"Profiles";
 inline constexpr std::size_t kTypedNameLength = 11;
+// What an unnamed profile's button shows: "Profile Name 1" for index 0.
+std::u16string DefaultCaption(std::size_t index);
 
 class ProfileEditor {
   public:
@@ -70,7 +72,10 @@ class ProfileEditor {
     // Checked: the Steadix slider goes to 0 and is disabled.
     void SetJitterDisabled(bool on);
     bool LeftHanded() const { return leftHanded_; }
-    // Each on-screen button keeps its assignment in the other hand.
+    // Each on-screen button keeps its assignment in the other hand, macros
+    // with their events. A macro that would land on a slot that plays none
+    // (left-handed Button 3, right-handed Button 1) stays on its slot, and
+    // Buttons 1 and 3 trade places instead; a notice says so.
     void SetLeftHanded(bool on);
     bool LeftHandedPictureShown() const { return leftHanded_; }
 
@@ -79,9 +84,23 @@ class ProfileEditor {
     }
     // Items 0..9 from a button's popup menu.
     bool ChooseFunction(int button, int item);
-    // The popup's "Assign Macro": refused for buttons 1, 8 and 9 and for a
-    // macro the library does not offer.
+    // Whether the button's slot in the current hand can play a macro.
+    bool ButtonTakesMacros(int button) const;
+    // The popup's "Assign Macro": refused for a button whose slot plays no
+    // macro and for a macro the library does not offer.
     bool AssignMacro(int button, std::u16string_view macroName);
+
+    // --- Macros renamed or deleted in the library, across all five profiles ---
+    struct MacroUser {
+        int profile;  // 1..5
+        int button;   // 0..8
+        bool operator==(const MacroUser&) const = default;
+    };
+    std::vector<MacroUser> MacroUsers(std::u16string_view macroName) const;
+    // Every button that plays `from` plays `to`.
+    void RenameMacroAssignments(std::u16string_view from, std::u16string_view to);
+    // Every button that plays `macroName` goes back to its own function.
+    void DropMacroAssignments(std::u16string_view macroName);
     // The macros the popup offers, in the library's order.
     std::vector<std::u16string> OfferedMacros() const;
     const ButtonAssignment& Assignment(int slot) const {
@@ -107,8 +126,20 @@ class ProfileEditor {
     void SelectProfile(int profile);
     // After the load: shows profiles 5, 4, 3, 2, 1 and then the active one.
     void StartUpVisit();
-    // A rename of the current profile: at most 11 characters are taken.
-    void Rename(std::u16string_view text);
+    // A rename of the current profile. A name the mouse would not give back
+    // as it is (empty, over 11 characters, characters Windows-1252 lacks) is
+    // refused: the reason is returned and nothing changes.
+    std::string Rename(std::u16string_view text);
+    // The current profile's name as it is, to go back to after a rename.
+    struct NameState {
+        std::u16string caption;
+        std::u16string settingsName;
+        std::u16string profileNameText;
+        std::array<char16_t, kProfileNameUnits> recordName{};
+        std::int32_t hasName = 0;
+    };
+    NameState CurrentName() const;
+    void RestoreName(const NameState& state);
     // APPLY's model steps: the left-click guard, the change markers and the
     // conversion of the current profile into its record.
     void PrepareApply();
@@ -123,6 +154,11 @@ class ProfileEditor {
     // --- Profile files ---
     ProFileContents SaveToProFile();
     void LoadFromProFile(const ProFileContents& contents);
+
+    // What the model changed or refused on its own since the last call (the
+    // left-click guard, a macro a file names that cannot be placed, ...):
+    // one sentence each, for the window to show.
+    std::vector<std::string> TakeNotices();
 
   private:
     struct SliderControl {
@@ -142,6 +178,14 @@ class ProfileEditor {
     void SelectItem(int button, int item);
     bool AssignFromLibrary(int button, std::u16string_view macroName);
     void SetRecordName(std::u16string_view name);
+    void Notice(std::string text);
+    bool MacroFromLibrary(std::u16string_view macroName, CarriedMacro& out) const;
+    // Takes the library's events into the assignment when it has the macro;
+    // whether the assignment has events for the mouse to play.
+    bool MacroPlayable(ButtonAssignment& assignment) const;
+    // Why a library macro cannot go to a button (no events, a name longer
+    // than the mouse keeps), or empty when it can.
+    std::string MacroProblem(std::u16string_view macroName) const;
 
     PointerSettings& pointer_;
     MacroLibrary* library_;
@@ -164,6 +208,7 @@ class ProfileEditor {
     std::array<bool, kProfileCount> settingsFilled_{};
     CurrentSettings currentSettings_;
     DeviceProfileSet set_{};
+    std::vector<std::string> notices_;
 };
 
 }  // namespace zul

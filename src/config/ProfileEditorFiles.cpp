@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "config/ProfileEditor.h"
+#include "config/ProfileNames.h"
+#include "device/Cp1252.h"
 #include "macro/MacroLibrary.h"
 
 namespace zul {
@@ -22,13 +24,28 @@ std::vector<std::u16string> ProfileEditor::OfferedMacros() const {
     return names;
 }
 
+bool ProfileEditor::MacroFromLibrary(std::u16string_view macroName, CarriedMacro& out) const {
+    if (library_ == nullptr || library_->EntryCount(0) == 0) {
+        return false;
+    }
+    const int index = library_->FindEntry(macroName);
+    MacroEntry entry;
+    if (index < 0 || !library_->GetEntry(0, static_cast<std::size_t>(index), entry)) {
+        return false;
+    }
+    out.eventCount = std::min<std::uint16_t>(entry.eventCount, kMaxMacroEvents);
+    out.events = entry.events;
+    out.offsets = entry.offsets;
+    return true;
+}
+
 bool ProfileEditor::AssignFromLibrary(int button, std::u16string_view macroName) {
-    if (library_ == nullptr || !MacroOffered(macroName) || library_->EntryCount(0) == 0 ||
-        library_->FindEntry(macroName) < 0) {
+    CarriedMacro macro;
+    if (!MacroOffered(macroName) || !MacroFromLibrary(macroName, macro)) {
         return false;
     }
     const std::size_t slot = static_cast<std::size_t>(SlotOfButton(button, leftHanded_));
-    assignments_[slot] = {kCodeMacro, std::u16string(macroName), library_->SetName(), 0};
+    assignments_[slot] = {kCodeMacro, std::u16string(macroName), library_->SetName(), 0, macro};
     ButtonControl& control = buttons_[static_cast<std::size_t>(button)];
     control.item = kItemMacro;
     control.text = std::u16string(macroName);
@@ -36,12 +53,116 @@ bool ProfileEditor::AssignFromLibrary(int button, std::u16string_view macroName)
     return true;
 }
 
+bool ProfileEditor::ButtonTakesMacros(int button) const {
+    return button >= 0 && button < static_cast<int>(kScreenButtonCount) &&
+           zul::ButtonTakesMacros(button, leftHanded_);
+}
+
+std::string ProfileEditor::MacroProblem(std::u16string_view macroName) const {
+    CarriedMacro macro;
+    if (!MacroFromLibrary(macroName, macro)) {
+        return {};
+    }
+    if (macroName.size() > kSlotNameUnits - 1) {
+        return "its name is longer than the 99 characters the mouse keeps; rename it in the "
+               "Macro Manager first";
+    }
+    if (macro.eventCount == 0) {
+        return "it holds no events yet, and the mouse keeps no macro without them; record it in "
+               "the Macro Manager first";
+    }
+    return {};
+}
+
 bool ProfileEditor::AssignMacro(int button, std::u16string_view macroName) {
-    if (button < 0 || button >= static_cast<int>(kScreenButtonCount) ||
-        !ButtonTakesMacros(button)) {
+    if (!ButtonTakesMacros(button)) {
+        return false;
+    }
+    if (const std::string problem = MacroProblem(macroName); !problem.empty()) {
+        Notice("The macro \"" + Utf16ToUtf8(macroName) + "\" was not given to Button " +
+               std::to_string(button + 1) + ": " + problem + ".");
         return false;
     }
     return AssignFromLibrary(button, macroName);
+}
+
+std::vector<ProfileEditor::MacroUser> ProfileEditor::MacroUsers(
+    std::u16string_view macroName) const {
+    std::vector<MacroUser> users;
+    for (int p = 1; p <= static_cast<int>(kProfileCount); ++p) {
+        if (p == current_) {
+            for (int b = 0; b < static_cast<int>(kScreenButtonCount); ++b) {
+                const auto slot = static_cast<std::size_t>(SlotOfButton(b, leftHanded_));
+                if (buttons_[static_cast<std::size_t>(b)].item == kItemMacro &&
+                    assignments_[slot].macroName == macroName) {
+                    users.push_back({p, b});
+                }
+            }
+            continue;
+        }
+        const ButtonBlock& block = set_.profiles[Slot(p)].buttons;
+        for (int b = 0; b < static_cast<int>(kScreenButtonCount); ++b) {
+            const ButtonSlot& slot =
+                block.slots[static_cast<std::size_t>(SlotOfButton(b, block.leftHanded != 0))];
+            if (slot.functionCode == kCodeMacro && FieldText(slot.macroName) == macroName) {
+                users.push_back({p, b});
+            }
+        }
+    }
+    return users;
+}
+
+void ProfileEditor::RenameMacroAssignments(std::u16string_view from, std::u16string_view to) {
+    for (const MacroUser& user : MacroUsers(from)) {
+        if (user.profile == current_) {
+            const auto slot = static_cast<std::size_t>(SlotOfButton(user.button, leftHanded_));
+            assignments_[slot].macroName = std::u16string(to);
+            buttons_[static_cast<std::size_t>(user.button)].text = std::u16string(to);
+        } else {
+            ButtonBlock& block = set_.profiles[Slot(user.profile)].buttons;
+            SetFieldText(block
+                             .slots[static_cast<std::size_t>(
+                                 SlotOfButton(user.button, block.leftHanded != 0))]
+                             .macroName,
+                         to);
+        }
+    }
+    // The name a button last had travels in profile files: it follows too.
+    for (ButtonControl& control : buttons_) {
+        if (control.macroName == from) {
+            control.macroName = std::u16string(to);
+        }
+    }
+    for (ProfileSettings& settings : settings_) {
+        for (std::u16string& text : settings.buttonTexts) {
+            if (text == from) {
+                text = std::u16string(to);
+            }
+        }
+    }
+}
+
+void ProfileEditor::DropMacroAssignments(std::u16string_view macroName) {
+    for (const MacroUser& user : MacroUsers(macroName)) {
+        const int item = DefaultItemOfButton(user.button);
+        if (user.profile == current_) {
+            SelectItem(user.button, item);
+            assignments_[static_cast<std::size_t>(SlotOfButton(user.button, leftHanded_))]
+                .macro = {};
+            continue;
+        }
+        ProfileRecord& record = set_.profiles[Slot(user.profile)];
+        const auto slot =
+            static_cast<std::size_t>(SlotOfButton(user.button, record.buttons.leftHanded != 0));
+        record.buttons.slots[slot].functionCode = CodeOfItem(item);
+        record.buttons.slots[slot].eventCount = 0;
+        record.codeCopies[slot] = CodeOfItem(item);
+    }
+    for (ButtonControl& control : buttons_) {
+        if (control.macroName == macroName) {
+            control.macroName.clear();
+        }
+    }
 }
 
 ProFileContents ProfileEditor::SaveToProFile() {
@@ -90,16 +211,61 @@ void ProfileEditor::LoadFromProFile(const ProFileContents& contents) {
         // looked up by the name the button last had.
         if (button.item >= 0 && button.item <= kItemDisable) {
             SelectItem(b, button.item);
-        } else {
-            AssignFromLibrary(b, button.macroName);
+            continue;
+        }
+        if (button.macroName.empty()) {
+            continue;
+        }
+        const std::string what = "Button " + std::to_string(b + 1) + " keeps \"" +
+                                 Utf16ToUtf8(buttons_[static_cast<std::size_t>(b)].text) + "\"";
+        if (!ButtonTakesMacros(b)) {
+            Notice("The file gives Button " + std::to_string(b + 1) + " the macro \"" +
+                   Utf16ToUtf8(button.macroName) + "\", but in " +
+                   (leftHanded_ ? "left" : "right") +
+                   "-handed mode that button cannot play a macro. " + what + ".");
+        } else if (const std::string problem = MacroProblem(button.macroName); !problem.empty()) {
+            Notice("The file gives Button " + std::to_string(b + 1) + " the macro \"" +
+                   Utf16ToUtf8(button.macroName) + "\", but " + problem + ". " + what + ".");
+        } else if (!AssignFromLibrary(b, button.macroName)) {
+            Notice("The file gives Button " + std::to_string(b + 1) + " the macro \"" +
+                   Utf16ToUtf8(button.macroName) +
+                   "\", which the macro library does not hold (or does not offer). " + what + ".");
         }
     }
-    if (contents.name != kProfilesCaption) {
-        captions_[Slot(current_)] = contents.name;
-        settings_[Slot(current_)].name = contents.name;
-        currentSettings_.name = contents.name;
-        profileNameText_ = contents.name;
-        SetRecordName(contents.name);
+    // The Steadix switch has no control on the window: a file that turns it
+    // on would lock the slider with no way back, so it is left off.
+    if (jitterDisabled_) {
+        SetJitterDisabled(false);
+        currentSettings_.jitterCorrectionDisabled = 0;
+        Notice(
+            "The file switches Quorvane Steadix off, which this window does not offer; Steadix "
+            "is left at level " +
+            std::to_string(StoredSliderValue(Slider::kJitterCorrection)) +
+            " and its slider stays free.");
+    }
+    // "Profiles" and the "Profile Name N" an unnamed profile shows stand for
+    // no name: the profile keeps its own.
+    bool placeholder = contents.name == kProfilesCaption || contents.name.empty();
+    for (std::size_t p = 0; p < kProfileCount; ++p) {
+        placeholder = placeholder || contents.name == DefaultCaption(p);
+    }
+    if (!placeholder) {
+        std::u16string name = contents.name;
+        if (name.size() > kTypedNameLength) {
+            name.resize(kTypedNameLength);
+            Notice("The file's profile name \"" + Utf16ToUtf8(contents.name) +
+                   "\" is cut to its first 11 characters, all the mouse gives back.");
+        }
+        if (const std::string problem = ProfileNameProblem(name, false); !problem.empty()) {
+            Notice("The file's profile name \"" + Utf16ToUtf8(contents.name) +
+                   "\" was not taken: " + problem + ".");
+        } else {
+            captions_[Slot(current_)] = name;
+            settings_[Slot(current_)].name = name;
+            currentSettings_.name = name;
+            profileNameText_ = name;
+            SetRecordName(name);
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 // The conversions between the controls and a profile record, and between the
 // profile record and the desktop's pointer settings.
 #include <algorithm>
+#include <string>
 
 #include "config/ProfileEditor.h"
+#include "device/Cp1252.h"
 #include "macro/MacroLibrary.h"
 
 namespace zul {
@@ -18,6 +20,18 @@ std::u16string_view Cut(std::u16string_view text, std::size_t limit) {
 
 }  // namespace
 
+bool ProfileEditor::MacroPlayable(ButtonAssignment& assignment) const {
+    // The events come from the library when it has the macro; a macro read
+    // from the mouse and missing here plays the events it came with, which
+    // travel with the assignment from slot to slot.
+    CarriedMacro fromLibrary;
+    if (library_ != nullptr && library_->SetName() == assignment.setName &&
+        MacroFromLibrary(assignment.macroName, fromLibrary)) {
+        assignment.macro = fromLibrary;
+    }
+    return assignment.macro.eventCount > 0;
+}
+
 void ProfileEditor::ButtonsToRecord(ProfileRecord& record) {
     ButtonBlock& block = record.buttons;
     for (int slot = 0; slot < static_cast<int>(kButtonSlotCount); ++slot) {
@@ -32,7 +46,20 @@ void ProfileEditor::ButtonsToRecord(ProfileRecord& record) {
         if (button < 0) {
             continue;  // slots 8..10 stay as read from the mouse
         }
-        const int item = buttons_[static_cast<std::size_t>(button)].item;
+        int item = buttons_[static_cast<std::size_t>(button)].item;
+        if (item == kItemMacro && !MacroPlayable(assignment) && !assignment.macroName.empty()) {
+            // The mouse keeps no macro without events (nor its name): the
+            // button goes back to its own function rather than show a macro
+            // it will not play. A nameless one read that way stays as read.
+            Notice("Button " + std::to_string(button + 1) + "'s macro \"" +
+                   Utf16ToUtf8(assignment.macroName) +
+                   "\" holds no events, and the mouse keeps no macro without them: the button "
+                   "is \"" +
+                   Utf16ToUtf8(FunctionItemText(DefaultItemOfButton(button))) +
+                   "\" again. Record the macro, then assign it.");
+            item = DefaultItemOfButton(button);
+            SelectItem(button, item);
+        }
         if (item >= 0 && item < kPopupItemCount) {
             const std::uint16_t code = CodeOfItem(item);
             target.functionCode = code;
@@ -44,18 +71,9 @@ void ProfileEditor::ButtonsToRecord(ProfileRecord& record) {
             SetFieldText(target.macroName, Cut(assignment.macroName, kMacroNameLimit));
             SetFieldText(target.setName, Cut(assignment.setName, kSetNameLimit));
             target.releaseMarker = assignment.releaseMarker;
-            // The events come from the library when it has the macro; a macro
-            // read from the mouse and missing here keeps the events it came with.
-            if (library_ != nullptr && library_->SetName() == assignment.setName &&
-                library_->EntryCount(0) > 0) {
-                const int index = library_->FindEntry(assignment.macroName);
-                MacroEntry entry;
-                if (index >= 0 && library_->GetEntry(0, static_cast<std::size_t>(index), entry)) {
-                    target.eventCount = std::min<std::uint16_t>(entry.eventCount, kMaxMacroEvents);
-                    target.events = entry.events;
-                    target.offsets = entry.offsets;
-                }
-            }
+            target.eventCount = assignment.macro.eventCount;
+            target.events = assignment.macro.events;
+            target.offsets = assignment.macro.offsets;
         } else {
             target.functionCode = kCodeDisabled;
             assignment.code = kCodeDisabled;
@@ -108,6 +126,14 @@ void ProfileEditor::RecordToButtons(const ProfileRecord& record) {
         assignment.macroName = std::u16string(FieldText(source.macroName));
         assignment.setName = std::u16string(FieldText(source.setName));
         assignment.releaseMarker = source.releaseMarker;
+        if (source.functionCode == kCodeMacro) {
+            assignment.macro.eventCount =
+                std::min<std::uint16_t>(source.eventCount, kMaxMacroEvents);
+            assignment.macro.events = source.events;
+            assignment.macro.offsets = source.offsets;
+        } else {
+            assignment.macro = {};
+        }
         ButtonControl& control = buttons_[static_cast<std::size_t>(button)];
         if (source.functionCode != kCodeMacro) {
             const int item = ItemOfCode(source.functionCode);
@@ -126,13 +152,19 @@ void ProfileEditor::RecordToButtons(const ProfileRecord& record) {
     }
     SetSlider(Slider::kCpi1, ClampCpi(block.cpiLevels[0]));
     SetSlider(Slider::kCpi2, ClampCpi(block.cpiLevels[1]));
-    // 0 and anything above 20 (so also one page) mean: as the desktop has it.
-    if (block.wheelLines == 0 || block.wheelLines > kWheelLinesRange.maximum) {
+    // 0 and 21..254 mean: as the desktop has it. 255 is the profile's own
+    // "One Page", shown as such so that an APPLY writes it back.
+    if (block.wheelLines == kWheelOnePage) {
+        ReadWindowsPointerSettings(PointerValue::kWheel);
+        onePage_ = true;
+    } else if (block.wheelLines == 0 || block.wheelLines > kWheelLinesRange.maximum) {
         ReadWindowsPointerSettings(PointerValue::kWheel);
     } else {
         SetSlider(Slider::kWheelLines, block.wheelLines);
     }
-    if (block.doubleClickLevel == 0 || block.doubleClickLevel > kDoubleClickRange.maximum) {
+    // Level 0 (slow) is a level of its own; only what no level means follows
+    // the desktop.
+    if (block.doubleClickLevel > kDoubleClickRange.maximum) {
         ReadWindowsPointerSettings(PointerValue::kDoubleClick);
     } else {
         SetSlider(Slider::kDoubleClick, block.doubleClickLevel);

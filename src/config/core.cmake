@@ -6,5 +6,6 @@ target_sources(zul_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ProfileEditor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileEditorFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileEditorRecord.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProfileNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsConversions.cpp
 )

@@ -152,8 +152,11 @@ int ReadProfileName(HidDeviceLink& link, std::uint8_t profileIndex, ProfileNameR
         }
     }
     out.hasName = count > 0;
-    const std::string_view bytes(collected.data(), std::min(count, kNameShownBytes));
-    out.name = Utf8ToUtf16(bytes.substr(0, std::min(bytes.size(), bytes.find('\0'))));
+    // The host wrote the name in Windows-1252 and reads it back so; a name
+    // another program stored as UTF-8 still reads as it was meant.
+    const std::string_view shown(collected.data(), std::min(count, kNameShownBytes));
+    const std::string_view bytes = shown.substr(0, std::min(shown.size(), shown.find('\0')));
+    out.name = StoredNameToUtf16(bytes, bytes.size() < count && bytes.size() == kNameShownBytes);
     return result;
 }
 

@@ -70,6 +70,14 @@ std::size_t Utf16ToCp1252(std::u16string_view text, std::uint8_t* out, std::size
     return written;
 }
 
+bool Cp1252Holds(char16_t c) {
+    if (c >= 0xD800 && c <= 0xDFFF) {
+        return false;
+    }
+    const auto byte = static_cast<char>(ToCp1252(c));
+    return Cp1252ToUtf16(std::string_view(&byte, 1)) == std::u16string_view(&c, 1);
+}
+
 std::u16string Cp1252ToUtf16(std::string_view bytes) {
     std::u16string out;
     out.reserve(bytes.size());
@@ -131,6 +139,99 @@ std::u16string Utf8ToUtf16(std::string_view bytes) {
         i += static_cast<std::size_t>(extra) + 1;
     }
     return out;
+}
+
+namespace {
+
+// Characters a name written as UTF-8 by another program plausibly holds:
+// Latin letters with accents, Greek, Cyrillic, and the general punctuation
+// and currency signs ("€"). Any other decoding of bytes that also read as
+// Windows-1252 letters and signs is more likely a Windows-1252 name.
+bool LikelyNameCharacter(char32_t cp) {
+    return (cp >= 0xA0 && cp <= 0x17F) || (cp >= 0x370 && cp <= 0x4FF) ||
+           (cp >= 0x2010 && cp <= 0x20CF);
+}
+
+// Bytes 0x80..0xBF that Windows-1252 shows as letters likely after another
+// letter ("Š", "œ", "µ", ...; not "Ÿ", so that UTF-8 "ß" is read as such): they
+// form a plausible Windows-1252 word, not UTF-8.
+bool Cp1252Letter(std::uint8_t b) {
+    switch (b) {
+        case 0x83:
+        case 0x8A:
+        case 0x8C:
+        case 0x8E:
+        case 0x9A:
+        case 0x9C:
+        case 0x9E:
+        case 0xAA:
+        case 0xB5:
+        case 0xBA:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The length of the longest prefix of `bytes` that reads as a UTF-8 name
+// (well-formed, and every multi-byte character a likely one), and whether it
+// holds a multi-byte character.
+std::size_t LikelyUtf8Prefix(std::string_view bytes, bool& multiByte) {
+    multiByte = false;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<std::uint8_t>(bytes[i]);
+        std::size_t extra = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+        } else {
+            return i;
+        }
+        if (i + extra >= bytes.size()) {
+            return i;  // cut short
+        }
+        char32_t cp = b & (0x3F >> extra);
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<std::uint8_t>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80 || Cp1252Letter(next)) {
+                return i;
+            }
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        // Overlong forms and surrogates fall outside the likely characters.
+        if (!LikelyNameCharacter(cp)) {
+            return i;
+        }
+        multiByte = true;
+        i += extra + 1;
+    }
+    return i;
+}
+
+}  // namespace
+
+std::u16string StoredNameToUtf16(std::string_view bytes, bool cut) {
+    bool multiByte = false;
+    const std::size_t valid = LikelyUtf8Prefix(bytes, multiByte);
+    if (multiByte && valid == bytes.size()) {
+        return Utf8ToUtf16(bytes);
+    }
+    // A cut that split the last character leaves at most three bytes of it.
+    if (cut && multiByte && bytes.size() - valid <= 3) {
+        const auto lead = static_cast<std::uint8_t>(bytes[valid]);
+        if (lead >= 0xC2 && lead <= 0xF4) {
+            return Utf8ToUtf16(bytes.substr(0, valid));
+        }
+    }
+    return Cp1252ToUtf16(bytes);
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {

@@ -72,6 +72,29 @@ SkinPopupMenu::Mark SkinPopupMenu::ItemMark(int id) const {
     return Mark::None;
 }
 
+const SkinPopupMenu::Item* SkinPopupMenu::FindItem(int id) const {
+    for (const Item& item : items_) {
+        if (item.submenu) {
+            if (const Item* found = item.submenu->FindItem(id)) {
+                return found;
+            }
+        } else if (!item.separator && item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+QString SkinPopupMenu::ItemText(int id) const {
+    const Item* item = FindItem(id);
+    return item != nullptr ? item->text : QString();
+}
+
+bool SkinPopupMenu::ItemEnabled(int id) const {
+    const Item* item = FindItem(id);
+    return item != nullptr && item->enabled;
+}
+
 void SkinPopupMenu::SetHighlightColors(QColor highlight, QColor frame) {
     highlight_ = highlight;
     frame_ = frame;

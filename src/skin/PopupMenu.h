@@ -33,6 +33,10 @@ class SkinPopupMenu : public SkinWnd<QWidget> {
     // Marks the item with this id (the current choice of a drop-down, for example).
     void SetItemMark(int id, Mark mark);
     Mark ItemMark(int id) const;
+    // The text and enabling of the item with this id, in this menu or its
+    // submenus; an empty text and false when there is none.
+    QString ItemText(int id) const;
+    bool ItemEnabled(int id) const;
     bool IsEmpty() const { return items_.empty(); }
     int ItemCount() const { return static_cast<int>(items_.size()); }
     void SetFixedMenuWidth(int width) { fixedWidth_ = width; }
@@ -75,6 +79,7 @@ class SkinPopupMenu : public SkinWnd<QWidget> {
         Mark mark = Mark::None;
         std::unique_ptr<SkinPopupMenu> submenu;
     };
+    const Item* FindItem(int id) const;
     void ShowSubmenu(int index);
     void CloseSubmenus();
     void Choose(int index);

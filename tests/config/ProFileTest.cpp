@@ -7,6 +7,8 @@
 #include "config/Archive.h"
 #include "config/ProFile.h"
 #include "config/ProfileEditor.h"
+#include "macro/MacroLibrary.h"
+#include "macro/RmaFile.h"
 #include "macro/TempFolder.h"
 
 namespace zul {
@@ -133,11 +135,79 @@ TEST_F(ProFileEditor, LoadingPushesEverySettingIntoTheControls) {
     EXPECT_FALSE(editor->SliderEnabled(Slider::kAcceleration));
     EXPECT_EQ(editor->SliderValue(Slider::kJitterCorrection), 0);
     EXPECT_EQ(editor->Caption(1), u"Sniper");
+    // The Steadix switch has no check box on the window: the file's "off" is
+    // not taken, so nothing stays locked, and the window says so.
+    EXPECT_FALSE(editor->JitterDisabled());
+    EXPECT_TRUE(editor->SliderEnabled(Slider::kJitterCorrection));
+    const auto notices = editor->TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("Steadix"), std::string::npos);
+}
 
-    ProFileContents longName = Sample();
-    longName.name = std::u16string(60, u'n');
-    editor->LoadFromProFile(longName);
-    EXPECT_EQ(FieldText(editor->Set().profiles[0].name).size(), 54u);
+TEST_F(ProFileEditor, NamesAreTakenAsTheMouseGivesThemBack) {
+    struct Case {
+        std::u16string fileName;
+        std::u16string shown;  // the caption after the load
+        const char* notice;    // a part of what the window says, or empty
+    };
+    const Case cases[] = {
+        {std::u16string(60, u'n'), std::u16string(11, u'n'), "first 11 characters"},
+        {u"Café", u"Café", ""},
+        {u"Ω name", u"Café", "not taken"},  // the name before stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.notice));
+        ProFileContents pro = Sample();
+        pro.name = c.fileName;
+        editor->LoadFromProFile(pro);
+        EXPECT_EQ(editor->Caption(1), c.shown);
+        EXPECT_EQ(std::u16string(FieldText(editor->Set().profiles[0].name)), c.shown);
+        const auto notices = editor->TakeNotices();
+        if (c.notice[0] == 0) {
+            EXPECT_TRUE(notices.empty());
+        } else {
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_NE(notices[0].find(c.notice), std::string::npos) << notices[0];
+        }
+    }
+}
+
+TEST_F(ProFileEditor, MacrosAFileCannotPlaceLeaveTheButtonAsItWasAndAreNamed) {
+    MacroLibrary library(folder.Path());
+    MacroEntry fire;
+    fire.name = u"Fire";
+    fire.eventCount = 1;
+    fire.events[0] = 0x0021;
+    ASSERT_TRUE(WriteMacroFile(folder.Path() / "Fire.rma", fire));
+    editor = std::make_unique<ProfileEditor>(pointer, &library);
+    ProFileContents pro = Sample();
+    pro.settings.leftHanded = 0;
+    pro.buttons[0] = {u"Fire", kItemMacro};     // Button 1: no macro in right-handed mode
+    pro.buttons[8] = {u"Fire", kItemMacro};     // Button 9: never
+    pro.buttons[4] = {u"Missing", kItemMacro};  // not in the library
+    pro.buttons[5] = {u"Fire", kItemMacro};     // placed
+    for (int b = 0; b < 9; ++b) {
+        editor->ChooseFunction(b, b);
+    }
+    editor->LoadFromProFile(pro);
+    EXPECT_EQ(editor->Button(0).text, u"Left Click");
+    EXPECT_EQ(editor->Button(8).text, u"Mouse Wheel Down");
+    EXPECT_EQ(editor->Button(4).text, u"IE Backward");
+    EXPECT_EQ(editor->Button(5).text, u"Fire");
+    const auto notices = editor->TakeNotices();
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_NE(notices[0].find("Button 1"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[1].find("Button 5"), std::string::npos) << notices[1];
+    EXPECT_NE(notices[1].find("does not hold"), std::string::npos) << notices[1];
+    EXPECT_NE(notices[2].find("Button 9"), std::string::npos) << notices[2];
+    auto record = std::make_unique<ProfileRecord>();
+    editor->UiToProfile(*record);
+    for (const int slot : {0, 4, 12}) {
+        EXPECT_NE(record->buttons.slots[static_cast<std::size_t>(slot)].functionCode, kCodeMacro)
+            << slot;
+    }
+    EXPECT_EQ(record->buttons.slots[5].functionCode, kCodeMacro);
+    EXPECT_EQ(record->buttons.slots[5].events[0], 0x0021);
 }
 
 TEST_F(ProFileEditor, AFileCutAnywhereIsRefusedWholeAndChangesNothing) {

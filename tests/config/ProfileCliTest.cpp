@@ -74,6 +74,9 @@ TEST_F(ProfileCli, ValuesOutsideARangeAreRefusedAndNothingIsWritten) {
         {"button4=macro:Missing", "no macro 'Missing'"},
         {"'button2=Double Click'", "no button function"},
         {"name=TwelveLetter", "at most 11"},
+        {"name=", "must not be empty"},
+        {"'name=\u03a9mega'", "Windows-1252"},
+        {"handed=left button3=macro:Fire", "cannot play a macro in left-handed mode"},
         {"cpi1=900 wheel=0", "from 1 to 20"},
     };
     for (const auto& [arguments, message] : cases) {

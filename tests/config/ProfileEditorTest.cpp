@@ -8,6 +8,7 @@
 #include "ProfileTestSupport.h"
 #include "config/ButtonRules.h"
 #include "config/ProfileEditor.h"
+#include "device/Cp1252.h"
 #include "macro/MacroLibrary.h"
 #include "macro/RmaFile.h"
 #include "macro/TempFolder.h"
@@ -71,14 +72,17 @@ TEST_F(Editor, RecordValuesShowAndComeBackAsTheTablesSay) {
         {"report rate 960 stays", [](ProfileRecord& r) { r.settings.reportRate = 960; },
          Slider::kReportRate, 960, 960,
          [](const ProfileRecord& r) { return int{r.settings.reportRate}; }},
-        {"wheel 255 shows the desktop's 7 lines",
-         [](ProfileRecord& r) { r.buttons.wheelLines = 255; }, Slider::kWheelLines, 7, 7,
+        {"wheel 255 is One Page, the slider at the desktop's 7 lines, and stays 255",
+         [](ProfileRecord& r) { r.buttons.wheelLines = 255; }, Slider::kWheelLines, 7, 255,
+         [](const ProfileRecord& r) { return int{r.buttons.wheelLines}; }},
+        {"wheel 21 shows the desktop's lines", [](ProfileRecord& r) { r.buttons.wheelLines = 21; },
+         Slider::kWheelLines, 7, 7,
          [](const ProfileRecord& r) { return int{r.buttons.wheelLines}; }},
         {"wheel 0 shows the desktop's lines", [](ProfileRecord& r) { r.buttons.wheelLines = 0; },
          Slider::kWheelLines, 7, 7,
          [](const ProfileRecord& r) { return int{r.buttons.wheelLines}; }},
-        {"double-click 0 follows the desktop's 620 ms",
-         [](ProfileRecord& r) { r.buttons.doubleClickLevel = 0; }, Slider::kDoubleClick, 4, 4,
+        {"double-click 0 is a level of its own",
+         [](ProfileRecord& r) { r.buttons.doubleClickLevel = 0; }, Slider::kDoubleClick, 0, 0,
          [](const ProfileRecord& r) { return int{r.buttons.doubleClickLevel}; }},
         {"double-click 11 follows the desktop's 620 ms",
          [](ProfileRecord& r) { r.buttons.doubleClickLevel = 11; }, Slider::kDoubleClick, 4, 4,
@@ -263,9 +267,59 @@ TEST_F(Editor, StartUpVisitShowsTheActiveProfileAndNames) {
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(editor->Settings(p).cpi1, 400 + 100 * (p - 1)) << p;
     }
-    editor->Rename(u"A name far longer than eleven");
-    EXPECT_EQ(editor->Caption(4), u"A name far ");
-    EXPECT_EQ(std::u16string(FieldText(editor->Set().profiles[3].name)), u"A name far ");
+}
+
+TEST_F(Editor, RenamesTheMouseWouldNotGiveBackAreRefusedAndChangeNothing) {
+    test::FillDistinctSet(editor->Set());
+    editor->StartUpVisit();  // profile 4, "Delta"
+    struct Case {
+        const char16_t* name;
+        const char* reason;  // empty: taken
+    };
+    const Case cases[] = {
+        {u"Café €", ""},
+        {u"Elevenchars", ""},
+        {u"", "must not be empty"},
+        {u"Twelve chars", "at most 11"},
+        {u"Ω", "no 'Ω'"},
+        {u"Go 😀", "no '😀'"},
+        {u"Tab\there", "control characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.name));
+        const std::u16string before = editor->Caption(4);
+        const std::array<char16_t, kProfileNameUnits> stored = editor->Set().profiles[3].name;
+        const std::string problem = editor->Rename(c.name);
+        if (c.reason[0] == 0) {
+            EXPECT_EQ(problem, "");
+            EXPECT_EQ(editor->Caption(4), c.name);
+            EXPECT_EQ(std::u16string(FieldText(editor->Set().profiles[3].name)), c.name);
+        } else {
+            EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+            EXPECT_EQ(editor->Caption(4), before);
+            EXPECT_EQ(editor->Set().profiles[3].name, stored);
+        }
+    }
+    // A rename given up goes back to the name as it was.
+    const ProfileEditor::NameState old = editor->CurrentName();
+    ASSERT_EQ(editor->Rename(u"Other"), "");
+    editor->RestoreName(old);
+    EXPECT_EQ(editor->Caption(4), u"Elevenchars");
+    EXPECT_EQ(std::u16string(FieldText(editor->Set().profiles[3].name)), u"Elevenchars");
+}
+
+TEST_F(Editor, OnePageAndDoubleClickLevelZeroSurviveAVisit) {
+    pointer.wheelLines = 7;
+    pointer.doubleClickMs = 620;
+    auto record = DefaultRecord();
+    record->buttons.wheelLines = 255;
+    record->buttons.doubleClickLevel = 0;
+    editor->ProfileToUi(*record);
+    EXPECT_TRUE(editor->OnePage());
+    EXPECT_EQ(editor->StoredSliderValue(Slider::kDoubleClick), 0);
+    editor->UiToProfile(*record);
+    EXPECT_EQ(record->buttons.wheelLines, 255);
+    EXPECT_EQ(record->buttons.doubleClickLevel, 0);
 }
 
 TEST_F(Editor, PointerSettingsReadAsTheMappingsSay) {
@@ -361,7 +415,7 @@ TEST_F(EditorWithLibrary, MacrosGoToButtonsByName) {
     std::sort(offered.begin(), offered.end());
     EXPECT_EQ(offered,
               (std::vector<std::u16string>{u"Fire", u"Jump"}));  // "Key" is in "KeyEmulation"
-    EXPECT_FALSE(editor->AssignMacro(0, u"Fire"));               // Button 1 takes no macro
+    EXPECT_FALSE(editor->AssignMacro(0, u"Fire"));  // right-handed Button 1 plays no macro
     EXPECT_FALSE(editor->AssignMacro(3, u"Missing"));
     ASSERT_TRUE(editor->AssignMacro(3, u"Fire"));
     EXPECT_EQ(editor->Button(3).text, u"Fire");
@@ -384,6 +438,119 @@ TEST_F(EditorWithLibrary, MacrosGoToButtonsByName) {
     EXPECT_EQ(editor->Button(4).text, u"Basic Macro");
     editor->UiToProfile(*record);
     EXPECT_EQ(record->buttons.slots[4].functionCode, 13);
+}
+
+// A record as a mouse gives it: Button 4 plays a macro the library does not
+// have, Button 5 one that it has (with other events on the mouse).
+std::unique_ptr<ProfileRecord> RecordWithMacros() {
+    auto record = DefaultRecord();
+    ButtonSlot& onlyOnMouse = record->buttons.slots[3];
+    onlyOnMouse.functionCode = kCodeMacro;
+    SetFieldText(onlyOnMouse.macroName, u"OnlyOnMouse");
+    onlyOnMouse.eventCount = 3;
+    onlyOnMouse.events = {0x001D, 0x002E, 0x802E};
+    onlyOnMouse.offsets = {0, 10, 20};
+    ButtonSlot& fire = record->buttons.slots[4];
+    fire.functionCode = kCodeMacro;
+    SetFieldText(fire.macroName, u"Fire");
+    fire.eventCount = 1;
+    fire.events[0] = 0x0010;
+    return record;
+}
+
+TEST_F(EditorWithLibrary, MacrosKeepTheirEventsThroughEveryHandednessChange) {
+    auto record = RecordWithMacros();
+    editor->ProfileToUi(*record);
+    for (const bool left : {true, false, true, true, false, false, true}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        editor->SetLeftHanded(left);
+        editor->UiToProfile(*record);
+        EXPECT_EQ(editor->Button(3).text, u"OnlyOnMouse");
+        EXPECT_EQ(editor->Button(4).text, u"Fire");
+        const ButtonSlot& four =
+            record->buttons.slots[static_cast<std::size_t>(SlotOfButton(3, left))];
+        EXPECT_EQ(std::u16string(FieldText(four.macroName)), u"OnlyOnMouse");
+        ASSERT_EQ(four.eventCount, 3);
+        EXPECT_EQ(four.events[2], 0x802E);
+        EXPECT_EQ(four.offsets[2], 20);
+        const ButtonSlot& five =
+            record->buttons.slots[static_cast<std::size_t>(SlotOfButton(4, left))];
+        EXPECT_EQ(std::u16string(FieldText(five.macroName)), u"Fire");
+        ASSERT_EQ(five.eventCount, 2);  // the library's Fire
+        EXPECT_EQ(five.events[1], 0x8039);
+        // Shown again from the record, as after a restart.
+        editor->ProfileToUi(*record);
+        EXPECT_EQ(editor->Button(3).text, u"OnlyOnMouse");
+    }
+    EXPECT_TRUE(editor->TakeNotices().empty());
+}
+
+TEST_F(EditorWithLibrary, MacrosGoWhereTheSlotCanPlayThemInEachHand) {
+    // Right-handed Button 3 (slot 2) plays a macro; in left-handed mode
+    // Button 3 is slot 0, which plays none.
+    auto record = DefaultRecord();
+    editor->ProfileToUi(*record);
+    ASSERT_TRUE(editor->AssignMacro(2, u"Jump"));
+    editor->SetLeftHanded(true);
+    EXPECT_EQ(editor->Button(0).text, u"Jump");  // on slot 2, Button 1's in this hand
+    EXPECT_EQ(editor->Button(2).text, u"Left Click");
+    const auto notices = editor->TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("Button 3 cannot play a macro"), std::string::npos) << notices[0];
+    editor->UiToProfile(*record);
+    EXPECT_EQ(record->buttons.slots[2].functionCode, kCodeMacro);
+    EXPECT_EQ(record->buttons.slots[2].eventCount, 2);
+    EXPECT_EQ(record->buttons.slots[0].functionCode, 9);  // Left Click
+
+    // The menu follows the slot: left-handed Button 1 takes macros, Button 3 not.
+    struct Case {
+        int button;
+        bool left, takes;
+    };
+    for (const Case c : {Case{0, true, true}, Case{2, true, false}, Case{0, false, false},
+                         Case{2, false, true}, Case{7, true, false}, Case{8, false, false}}) {
+        editor->SetLeftHanded(c.left);
+        EXPECT_EQ(editor->ButtonTakesMacros(c.button), c.takes) << c.button << c.left;
+        EXPECT_EQ(editor->AssignMacro(c.button, u"Fire"), c.takes) << c.button << c.left;
+    }
+}
+
+TEST_F(EditorWithLibrary, RenamedAndDeletedMacrosFollowInEveryProfile) {
+    test::FillDistinctSet(editor->Set());  // profile 2, Button 4 plays "Fire"
+    editor->StartUpVisit();                // profile 4 is shown
+    ASSERT_TRUE(editor->AssignMacro(4, u"Fire"));
+    EXPECT_EQ(editor->MacroUsers(u"Fire"), (std::vector<ProfileEditor::MacroUser>{{2, 3}, {4, 4}}));
+
+    editor->RenameMacroAssignments(u"Fire", u"Blaze");
+    EXPECT_EQ(editor->Button(4).text, u"Blaze");
+    editor->SelectProfile(2);
+    EXPECT_EQ(editor->Button(3).text, u"Blaze");
+    EXPECT_TRUE(editor->MacroUsers(u"Fire").empty());
+
+    editor->DropMacroAssignments(u"Blaze");
+    EXPECT_EQ(editor->Button(3).text, u"IE Forward");  // Button 4's own function
+    editor->SelectProfile(4);
+    EXPECT_EQ(editor->Button(4).text, u"IE Backward");  // Button 5's own function
+    editor->PrepareApply();
+    for (const int p : {1, 3}) {
+        for (const ButtonSlot& slot :
+             editor->Set().profiles[static_cast<std::size_t>(p)].buttons.slots) {
+            EXPECT_FALSE(FieldText(slot.macroName) == u"Blaze" && slot.functionCode == kCodeMacro);
+        }
+    }
+}
+
+TEST_F(Editor, TheLeftClickGuardSaysWhatItDid) {
+    auto record = DefaultRecord();
+    editor->ProfileToUi(*record);
+    editor->PrepareApply();
+    EXPECT_TRUE(editor->TakeNotices().empty());
+    editor->ChooseFunction(0, kItemDisable);
+    editor->PrepareApply();
+    EXPECT_EQ(editor->Button(0).text, u"Left Click");
+    const auto notices = editor->TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("Left Click"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "device/Commands.h"
+#include "device/Cp1252.h"
 #include "support/SimFixture.h"
 
 namespace zul::test {
@@ -103,13 +104,39 @@ TEST_F(ProfileNameTest, FullAreaAsksOnceMoreThenStopsAt55Bytes) {
     EXPECT_EQ(sent[2][7] | sent[2][8] << 8, 112);
 }
 
-TEST_F(ProfileNameTest, NonAsciiDoesNotSurviveTheRoundTrip) {
+TEST_F(ProfileNameTest, NamesComeBackAsTheyWentAndOtherProgramsUtf8IsRecognised) {
     Connect();
-    ASSERT_EQ(WriteProfileName(Link(), 0, u"Caf\u00e9"), 0);
-    EXPECT_EQ(mouse.State().names[0][3], 0xE9);  // Windows-1252
-    ProfileNameRead read;
-    ASSERT_EQ(ReadProfileName(Link(), 0, read), 0);
-    EXPECT_EQ(read.name, u"Caf\uFFFD");  // read back as UTF-8
+    // Written by this program, in Windows-1252, and read back the same,
+    // also where the bytes would pass for UTF-8 ("ßœ" is DF 9C).
+    for (const std::u16string name : {u"Caf\u00e9", u"\u20ac 5", u"a0\u00df\u0153", u"\u00c9\u20ac",
+                                      u"\u00e9\u20ac\u20ac", u"\u00d1\u0153"}) {
+        SCOPED_TRACE(Utf16ToUtf8(name));
+        ASSERT_EQ(WriteProfileName(Link(), 0, name), 0);
+        ProfileNameRead read;
+        ASSERT_EQ(ReadProfileName(Link(), 0, read), 0);
+        EXPECT_EQ(read.name, name);
+    }
+    EXPECT_EQ(mouse.State().names[0][0], 0xD1);  // Windows-1252 on the mouse
+    // Stored as UTF-8 by another program.
+    struct Stored {
+        std::vector<std::uint8_t> bytes;
+        std::u16string shown;
+    };
+    const Stored stored[] = {
+        {{'C', 'a', 'f', 0xC3, 0xA9}, u"Caf\u00e9"},
+        {{0xE2, 0x82, 0xAC, '5'}, u"\u20ac5"},
+        {{0xCE, 0xA9, 'm'}, u"\u03a9m"},
+        {{0xC3, 0x9F}, u"\u00df"},
+        {{0xC5, 0x93, 'u'}, u"\u0153u"},
+        {{0xC3}, u"\u00c3"},
+    };
+    for (const Stored& s : stored) {
+        SCOPED_TRACE(Utf16ToUtf8(s.shown));
+        SetNameArea(2, s.bytes, 0);
+        ProfileNameRead read;
+        ASSERT_EQ(ReadProfileName(Link(), 2, read), 0);
+        EXPECT_EQ(read.name, s.shown);
+    }
 }
 
 TEST_F(ProfileNameTest, FailedReadKeepsWhatWasCollected) {

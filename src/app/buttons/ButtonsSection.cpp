@@ -8,6 +8,7 @@
 #include "config/ProfileEditor.h"
 #include "device/Clock.h"
 #include "macro/KeyEmulationEditor.h"
+#include "macro/MacroEditor.h"
 #include "macro/MacroLibrary.h"
 #include "skin/BackgroundWnd.h"
 #include "skin/BitmapComboBox.h"
@@ -183,17 +184,29 @@ void ButtonsSection::OpenButtonMenu(int button) {
             text == current ? skin::SkinPopupMenu::Mark::Check : skin::SkinPopupMenu::Mark::None);
     }
     menuMacros_.clear();
-    if (ButtonTakesMacros(button)) {
+    if (editor.ButtonTakesMacros(button)) {
         menu_->AppendSeparator();
         skin::SkinPopupMenu* macros = menu_->AppendSubmenu(QStringLiteral("Assign Macro"));
         // The reserved key emulations have their own item below.
+        QStringList hidden;
         for (auto& name : editor.OfferedMacros()) {
             if (name.find(u"KeyEmulation") == std::u16string::npos) {
                 menuMacros_.push_back(std::move(name));
+            } else if (!IsKeyEmulationName(name)) {
+                hidden << ToQ(name);
             }
         }
         for (std::size_t i = 0; i < menuMacros_.size() && i < 180; ++i) {
             macros->AppendItem(base + kMenuMacro + static_cast<int>(i), ToQ(menuMacros_[i]));
+        }
+        // A macro of the owner's whose name holds "KeyEmulation" is kept for
+        // Key Emulation: the menu says so rather than leaving it out unseen.
+        if (!hidden.isEmpty()) {
+            macros->AppendSeparator();
+            macros->AppendItem(base + kMenuMacroHidden,
+                               QStringLiteral("Not offered (the name holds \"KeyEmulation\"): %1")
+                                   .arg(hidden.join(QStringLiteral(", "))),
+                               false);
         }
         menu_->AppendItem(base + kMenuMacroManager, QStringLiteral("Macro Manager"));
         menu_->AppendItem(base + kMenuKeyEmulation, kKeyEmulationItem.toString());
@@ -233,6 +246,21 @@ int ButtonsSection::OpenMacroManager(int button) {
             control.item == kItemMacro ? library.FindEntry(control.text) : -1;
     }
     setup.openHelp = [host = host_] { host->OpenWebPage(WebPage::kMacroHelp); };
+    setup.macroUsers = [&editor](const std::u16string& name) {
+        QStringList users;
+        for (const ProfileEditor::MacroUser& user : editor.MacroUsers(name)) {
+            users << QStringLiteral("Profile %1, Button %2").arg(user.profile).arg(user.button + 1);
+        }
+        return users;
+    };
+    setup.macroRenamed = [this, &editor](const std::u16string& from, const std::u16string& to) {
+        editor.RenameMacroAssignments(from, to);
+        Refresh();
+    };
+    setup.macroDeleted = [this, &editor](const std::u16string& name) {
+        editor.DropMacroAssignments(name);
+        Refresh();
+    };
     CShortcutAssgDlg dialog(host_->Window(), library, *clock_, *images_, setup);
     // Closing the editor leaves the button's assignment as it was.
     const int result = runDialog_(dialog);

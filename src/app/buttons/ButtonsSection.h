@@ -39,6 +39,7 @@ inline constexpr int kMenuFunction = 1;        // + 0..9: "Left Click" .. "Disab
 inline constexpr int kMenuMacro = 16;          // + the macro's place in "Assign Macro"
 inline constexpr int kMenuMacroManager = 200;  // "Macro Manager"
 inline constexpr int kMenuKeyEmulation = 201;  // "Key Emulation..."
+inline constexpr int kMenuMacroHidden = 202;   // the disabled line naming hidden macros
 inline constexpr QStringView kKeyEmulationItem = u"Key Emulation...";
 
 class ButtonsSection final : public Section {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/buttons/ButtonsImages.h"
+#include "macro/MacroLibrary.h"
 #include "skin/BitmapListCtrl.h"
 #include "skin/BitmapMessageBox.h"
 #include "skin/PopupMenu.h"
@@ -230,10 +231,18 @@ void CShortcutAssgDlg::OnMessage(const skin::SkinMessage& message) {
                 break;
             case skin::kMsgListRenamed: {
                 const int to = skin::HighWord(message.first);
-                if (to < static_cast<int>(rows.size()) &&
-                    !editor_->RenameMacro(
-                        row, to, rows[static_cast<std::size_t>(to)].text.toStdU16String())) {
-                    Refuse(QStringLiteral("This name is already taken or cannot be a file name."));
+                MacroEntry old;
+                const bool known = library_.GetEntry(0, static_cast<std::size_t>(row), old);
+                if (to < static_cast<int>(rows.size())) {
+                    const std::u16string name =
+                        rows[static_cast<std::size_t>(to)].text.toStdU16String();
+                    if (!editor_->RenameMacro(row, to, name)) {
+                        Refuse(
+                            QStringLiteral("This name is already taken or cannot be a file name."));
+                    } else if (known && old.name != name && setup_.macroRenamed) {
+                        // The buttons that play it follow the new name.
+                        setup_.macroRenamed(old.name, name);
+                    }
                 }
                 ShowMacroList();
                 break;
@@ -398,6 +407,18 @@ void CShortcutAssgDlg::OnScanKeyUp(int, int, int, std::uint16_t keyFlags) {
 
 int CShortcutAssgDlg::RunBox(skin::CBitmapMessageBox& box) {
     return runMessage_(box);
+}
+
+bool CShortcutAssgDlg::AskDelete(const QString& text) {
+    skin::CBitmapMessageBox box(this);
+    box.SetBackground(skin::res::kMessageBoxBackground, &images_);
+    box.SetCloseImagesCompressed(false);
+    box.SetCaption(QStringLiteral("Macro List"));
+    box.SetText(text);
+    box.AddButton(QStringLiteral("Delete"), 191, 1, 27);
+    box.AddButton(QStringLiteral("Cancel"), 260, 2, 27);
+    lastMessage_ = text;
+    return RunBox(box) == 1;
 }
 
 void CShortcutAssgDlg::Refuse(const QString& text) {

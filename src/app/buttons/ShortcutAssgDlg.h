@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -74,6 +75,13 @@ class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
         int button = 0;   // 0..8
         std::array<int, kButtonCount> macroIndexes{-1, -1, -1, -1, -1, -1, -1, -1, -1};
         std::function<void()> openHelp;
+        // The buttons of all five profiles that play a macro ("Profile 2,
+        // Button 4"), named when its deletion is asked; and what the window
+        // does when a macro is renamed or deleted, so that no button keeps a
+        // name the library no longer has.
+        std::function<QStringList(const std::u16string& name)> macroUsers;
+        std::function<void(const std::u16string& from, const std::u16string& to)> macroRenamed;
+        std::function<void(const std::u16string& name)> macroDeleted;
     };
 
     CShortcutAssgDlg(QWidget* owner, MacroLibrary& library, Clock& clock,
@@ -154,6 +162,8 @@ class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
     int ContextPosition() const;
     int RunBox(skin::CBitmapMessageBox& box);
     void Refuse(const QString& text);
+    // A question with Delete and Cancel: whether Delete was chosen.
+    bool AskDelete(const QString& text);
 
     MacroLibrary& library_;
     Clock& clock_;

@@ -215,7 +215,21 @@ void CShortcutAssgDlg::DeleteSelectedMacro() {
             macroList_->Rows()[static_cast<std::size_t>(selected)].text.toStdU16String())) {
         return;
     }
+    const std::u16string name =
+        macroList_->Rows()[static_cast<std::size_t>(selected)].text.toStdU16String();
+    // A macro that buttons play is deleted only when the owner says so, and
+    // those buttons go back to their own functions.
+    const QStringList users = setup_.macroUsers ? setup_.macroUsers(name) : QStringList();
+    if (!users.isEmpty() &&
+        !AskDelete(QStringLiteral("\"%1\" is played by %2.\nDelete it? These buttons go back to "
+                                  "their own functions.")
+                       .arg(ToQ(name), users.join(QStringLiteral("; "))))) {
+        return;
+    }
     macroList_->DeleteRow(selected);  // the list's deletion notice deletes the entry
+    if (library_.FindEntry(name) < 0 && setup_.macroDeleted) {
+        setup_.macroDeleted(name);
+    }
 }
 
 void CShortcutAssgDlg::EventListEdited(int row) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <cstdio>
 
 #include "app/main/DeviceTimers.h"
@@ -374,6 +375,28 @@ void RARIvorodAro::closeEvent(QCloseEvent* event) {
 }
 
 void RARIvorodAro::OnMessage(const skin::SkinMessage& message) {
+    HandleMessage(message);
+    ShowNotices();
+}
+
+void RARIvorodAro::ShowNotices() {
+    // What the editor changed or refused on its own is said, never silent;
+    // during a load or a save, once it is over.
+    if (waiting_ != nullptr) {
+        return;
+    }
+    const std::vector<std::string> notices = editor_.TakeNotices();
+    if (notices.empty()) {
+        return;
+    }
+    QStringList lines;
+    for (const std::string& notice : notices) {
+        lines << QString::fromStdString(notice);
+    }
+    ShowMessage(QString(), lines.join(QLatin1Char('\n')));
+}
+
+void RARIvorodAro::HandleMessage(const skin::SkinMessage& message) {
     if (message.message != skin::kMsgCommand) {
         for (auto& section : sections_) {
             if (section->OnMessage(message)) {
@@ -387,10 +410,7 @@ void RARIvorodAro::OnMessage(const skin::SkinMessage& message) {
     const int code = skin::HighWord(message.first);
     if (id >= kIdRename1 && id < kIdRename1 + 5) {
         if (code == kEditChanged && renaming_ == id - kIdRename1 + 1) {
-            const QString text = RenameBox(renaming_)->text();
-            editor_.Rename(text.toStdU16String());
-            Button(kIdProfile1 + renaming_ - 1)->SetCaption(text);
-            update(kProfilesCaption);
+            OnRenameEdited();
         }
         return;
     }

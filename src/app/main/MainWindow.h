@@ -131,6 +131,9 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
 
     // --- The window's commands ---
     void OnMessage(const skin::SkinMessage& message) override;
+    void HandleMessage(const skin::SkinMessage& message);
+    // Shows what the editor changed or refused on its own, if anything.
+    void ShowNotices();
     void OnTimer(int id) override;
     void ShowSection(int sectionId);
     void SetAdviceOpen(bool open);
@@ -139,6 +142,7 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     void OnCancel();
     void StartRename(int profile);
     void EndRename();
+    void OnRenameEdited();
 
     // --- What the window shows (tests read it) ---
     int CurrentSection() const { return currentSection_; }
@@ -231,6 +235,7 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     FollowUpGate gate_;
     FollowUpState followUp_;
     int renaming_ = 0;  // the profile being renamed, 0 when none
+    ProfileEditor::NameState nameBeforeRename_;
     bool enterHeld_ = false;
     bool closeAfterApply_ = false;
     bool dragging_ = false;

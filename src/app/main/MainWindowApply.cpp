@@ -2,8 +2,11 @@
 // APPLY with its end on the follow-up timer, OK and CANCEL.
 #include <QApplication>
 
+#include <algorithm>
+
 #include "app/main/MainWindow.h"
 #include "app/main/RenameEdit.h"
+#include "device/Cp1252.h"
 #include "device/ProcessFlags.h"
 #include "skin/HoverButton.h"
 
@@ -47,6 +50,7 @@ void RARIvorodAro::StartRename(int profile) {
         return;
     }
     renaming_ = profile;
+    nameBeforeRename_ = editor_.CurrentName();
     RenameEdit* edit = RenameBox(profile);
     edit->setText(Button(kIdProfile1 + profile - 1)->Caption().left(kRenameLength));
     Button(kIdProfile1 + profile - 1)->hide();
@@ -56,9 +60,42 @@ void RARIvorodAro::StartRename(int profile) {
     SetRenameLocks(true);
 }
 
+void RARIvorodAro::OnRenameEdited() {
+    RenameEdit* box = RenameBox(renaming_);
+    const QString typed = box->text();
+    // The mouse keeps names in Windows-1252: what that lacks is taken out as
+    // it is typed, and the owner is told.
+    QString kept;
+    QString dropped;
+    for (const QChar c : typed) {
+        (c.unicode() >= 0x20 && Cp1252Holds(c.unicode()) ? kept : dropped) += c;
+    }
+    if (!dropped.isEmpty()) {
+        const int cursor = box->cursorPosition() - static_cast<int>(dropped.size());
+        box->setText(kept);
+        box->setCursorPosition(std::max(0, cursor));
+        ShowMessage(QString(),
+                    QStringLiteral("The mouse keeps profile names in the Windows-1252 character "
+                                   "set, which has no \"%1\": it was left out.")
+                        .arg(dropped));
+        box->setFocus();
+    }
+    // An empty box changes nothing yet: the rename ends with a name or the
+    // old one comes back.
+    if (!kept.isEmpty() && editor_.Rename(kept.toStdU16String()).empty()) {
+        Button(kIdProfile1 + renaming_ - 1)->SetCaption(kept);
+        update();
+    }
+}
+
 void RARIvorodAro::EndRename() {
     if (renaming_ == 0) {
         return;
+    }
+    if (RenameBox(renaming_)->text().isEmpty()) {
+        editor_.RestoreName(nameBeforeRename_);
+        ShowProfiles();
+        ShowMessage(QString(), QStringLiteral("A profile needs a name, so it keeps its old one."));
     }
     RenameBox(renaming_)->hide();
     Button(kIdProfile1 + renaming_ - 1)->show();
@@ -213,6 +250,9 @@ void RARIvorodAro::FinishApply() {
     } else if (pointerRefused_) {
         ShowMessage(QString::fromLatin1(kSavingTitle), QString::fromLatin1(kPointerRefused));
     }
+    // What APPLY changed on its own (the left-click guard, a macro that could
+    // not stay) is said once the save is over.
+    ShowNotices();
     // A save that did not reach the mouse keeps the window open, so that the
     // settings on screen are not lost.
     if (closeAfterApply_) {

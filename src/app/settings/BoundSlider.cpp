@@ -1,5 +1,7 @@
 #include "app/settings/BoundSlider.h"
 
+#include <cmath>
+
 #include "app/main/Section.h"
 
 namespace zul::app {
@@ -65,7 +67,9 @@ void BoundSlider::Refresh() {
 }
 
 void BoundSlider::TakeSliderValue(double value) {
-    editor_.SetSlider(layout_.slider, value);
+    // The mouse keeps whole steps: the slider's place is rounded to one, so
+    // that box, preview and stored value are the same number.
+    editor_.SetSlider(layout_.slider, std::round(value));
     host_.ArmSliderFollowUp(layout_.pendingAction, editor_.SliderValue(layout_.slider));
 }
 
@@ -108,14 +112,16 @@ void BoundSlider::SliderValueChanged(skin::CBitmapSliderCtrl*, float value) {
 
 void BoundSlider::SliderDragEnded(skin::CBitmapSliderCtrl*, float value) {
     TakeSliderValue(static_cast<double>(value));
+    SetSliderQuietly(editor_.SliderValue(layout_.slider));
 }
 
 bool BoundSlider::PerformFollowUp(int pendingAction, int roundedValue) {
     if (pendingAction != layout_.pendingAction) {
         return false;
     }
-    // Shown only: the slider and the editor keep the value as it is.
-    box_->setText(QString::number(roundedValue));
+    // The box shows the value the mouse will get.
+    (void)roundedValue;
+    ShowStoredInBox();
     return true;
 }
 

@@ -181,7 +181,9 @@ bool HardwareSection::OnMessage(const skin::SkinMessage& message) {
     for (auto& bound : sliders_) {
         bool changed = false;
         if (bound->OnMessage(message, changed)) {
-            if (changed && shown_) {
+            // A drag's end has already taken the value: the previews follow
+            // whatever the editor now keeps.
+            if (shown_) {
                 UpdatePreviews();
             }
             return true;
@@ -212,6 +214,10 @@ bool HardwareSection::OnMessage(const skin::SkinMessage& message) {
 bool HardwareSection::PerformFollowUp(int pendingAction, int roundedValue) {
     for (auto& bound : sliders_) {
         if (bound->PerformFollowUp(pendingAction, roundedValue)) {
+            // The box, the previews and the stored value show one number.
+            if (shown_) {
+                UpdatePreviews();
+            }
             return true;
         }
     }

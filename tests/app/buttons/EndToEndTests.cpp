@@ -110,8 +110,11 @@ class EndToEndTests : public QObject {
         mouse.ClearLog();
         window.Apply();
         QTRY_VERIFY_WITH_TIMEOUT(Flags().saveInProgress == 0 && window.isEnabled(), 30000);
-        QVERIFY2(services.messages.isEmpty(), qPrintable(services.messages.join('\n')));
-        // The left-click guard put "Left Click" back on Button 1, and the drop-down shows it.
+        // The left-click guard put "Left Click" back on Button 1, said so, and
+        // the drop-down shows it.
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY2(services.messages[0].contains(QStringLiteral("\"Left Click\" again")),
+                 qPrintable(services.messages[0]));
         QCOMPARE(section->Combo(0)->SelectedText(), QStringLiteral("Left Click"));
 
         // The four blocks of profile 1, slot 3 ("Button 4" right-handed).
@@ -174,6 +177,7 @@ class EndToEndTests : public QObject {
         std::ofstream(damaged, std::ios::binary)
             .write(bytes.data(), std::streamsize(bytes.size() / 2));
         chosen = damaged;
+        services.messages.clear();
         command(kIdLoad);
         QCOMPARE(services.messages.size(), 1);
         QVERIFY2(services.messages.front().contains(

@@ -2,6 +2,7 @@
 // the assignments they make, handedness, key emulation, and profile files.
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "ButtonsTestSupport.h"
@@ -9,6 +10,7 @@
 #include "app/buttons/ShortcutAssgDlg.h"
 #include "config/ProFile.h"
 #include "skin/BitmapComboBox.h"
+#include "skin/BitmapListCtrl.h"
 #include "skin/HoverButton.h"
 #include "skin/PopupMenu.h"
 #include "skin/ScanCodeEditor.h"
@@ -118,6 +120,75 @@ class SectionTests : public QObject {
         QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Disable"));
     }
 
+    // The Macro Manager's rename carries the buttons to the new name; its
+    // delete asks first, naming them, and gives them back their functions.
+    void macroManagerRenameAndDeleteCarryTheButtons() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.Section().OpenButtonMenu(3);
+        Choose(host, 3, kMenuMacro + 0);  // Fire on Button 4
+        QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Fire"));
+        QStringList asked;
+        int answer = 2;     // "Cancel" first
+        QStringList shown;  // the button's text after each step
+        bool keptAfterCancel = false;
+        host.Section().SetDialogRunner([&](CShortcutAssgDlg& dialog) -> int {
+            dialog.SetMessageRunner([&](skin::CBitmapMessageBox&) {
+                asked << dialog.LastMessage();
+                return answer;
+            });
+            dialog.show();
+            dialog.MacroList()->EditRow(0);
+            auto* field = dialog.MacroList()->findChild<QLineEdit*>();
+            if (field == nullptr) {
+                return 0;
+            }
+            field->setText(QStringLiteral("Blaze"));
+            Q_EMIT field->editingFinished();
+            // The window shows the new name at once.
+            shown << host.Section().Combo(3)->SelectedText();
+            auto* remove = dialog.ButtonById(dlg::kDelete);
+            QTest::mouseClick(remove, Qt::LeftButton, {}, QPoint(5, 5));
+            keptAfterCancel = std::filesystem::exists(host.MacroFolder() / "Blaze.rma");
+            shown << host.Section().Combo(3)->SelectedText();
+            answer = 1;  // "Delete"
+            QTest::mouseClick(remove, Qt::LeftButton, {}, QPoint(5, 5));
+            dialog.reject();
+            return dialog.result();
+        });
+        host.Section().OpenButtonMenu(3);
+        Choose(host, 3, kMenuMacroManager);
+        QCOMPARE(shown, (QStringList{QStringLiteral("Blaze"), QStringLiteral("Blaze")}));
+        QVERIFY(keptAfterCancel);
+        QCOMPARE(asked.size(), 2);
+        QVERIFY2(asked[0].contains(QStringLiteral("Profile 1, Button 4")), qPrintable(asked[0]));
+        QVERIFY(!std::filesystem::exists(host.MacroFolder() / "Blaze.rma"));
+        QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("IE Forward"));
+        QCOMPARE(host.Editor().Button(3).item, 3);
+    }
+
+    // A macro of the owner's whose name holds "KeyEmulation" is not offered,
+    // and the menu says so on a line of its own.
+    void hiddenMacrosAreNamedInTheMenu() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.PutMacro(u"KeyEmulation4", {});
+        host.PutMacro(u"MyKeyEmulation", {0x1E, 0x801E});
+        host.Section().OpenButtonMenu(3);
+        skin::SkinPopupMenu* menu = host.Section().OpenMenu();
+        QVERIFY(menu != nullptr);
+        QStringList names;
+        for (const auto& name : host.Section().MenuMacros()) {
+            names << QString::fromStdU16String(name);
+        }
+        QCOMPARE(names, QStringList{QStringLiteral("Fire")});
+        const QString line = menu->ItemText(MenuId(3, kMenuMacroHidden));
+        QVERIFY2(line.contains(QStringLiteral("MyKeyEmulation")), qPrintable(line));
+        QVERIFY(!line.contains(QStringLiteral("KeyEmulation4")));
+        QVERIFY(!menu->ItemEnabled(MenuId(3, kMenuMacroHidden)));
+        menu->CloseMenu(-1);
+    }
+
     void handednessShowsThePicture() {
         FakeHost host;
         host.Window()->show();
@@ -223,9 +294,15 @@ class SectionTests : public QObject {
         host.Section().Refresh();
         QVERIFY(editor.LeftHanded());
         QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Fire"));
-        QCOMPARE(editor.Caption(3), std::u16string(u"Profile Name 1"));
+        // "Profile Name 1" stands for no name: profile 3 keeps its own.
+        QCOMPARE(editor.Caption(3), std::u16string(u"Profile Name 3"));
         QCOMPARE(SaveProfileTo(host, QString::fromStdString(second.string())), FileOutcome::kDone);
-        QCOMPARE(ReadBytes(second), saved);
+        ProFileContents firstRead;
+        ProFileContents secondRead;
+        QVERIFY(ReadProFile(first, firstRead).ok);
+        QVERIFY(ReadProFile(second, secondRead).ok);
+        firstRead.name = u"Profile Name 3";
+        QVERIFY(firstRead == secondRead);
         SetFileDialogRunner({});
         QVERIFY(host.messages.isEmpty());
     }

@@ -1,5 +1,6 @@
 // The main window against the virtual mouse: start-up and first load, APPLY,
 // OK, CANCEL and Enter, the messages for faults, and the loss of the mouse.
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -216,6 +217,55 @@ class MainWindowTest : public QObject {
         QVERIFY(rig.window->Button(app::kIdProfile1 + 1)->isEnabled());
         QVERIFY(rig.window->isVisible());
         QVERIFY(rig.window->Waiting() == nullptr);
+    }
+
+    void renameLeavesOutWhatTheMouseCannotKeepAndNeverEndsEmpty() {
+        WindowRig rig;
+        StartReady(rig);
+        auto* button = rig.window->Button(app::kIdProfile1);
+        QTest::mouseDClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        auto* edit = rig.window->RenameBox(1);
+        edit->clear();
+        // "Ω" has no place in Windows-1252: it is left out, and said.
+        // Typed as a keyboard layout gives them: one key event per character.
+        for (const QString& typed :
+             {QStringLiteral("C"), QStringLiteral("a"), QStringLiteral("f"),
+              QStringLiteral("\u00e9"), QStringLiteral("\u03a9"), QStringLiteral("!")}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+            QApplication::sendEvent(edit, &press);
+        }
+        QCOMPARE(edit->text(), QStringLiteral("Caf\u00e9!"));
+        QCOMPARE(button->Caption(), QStringLiteral("Caf\u00e9!"));
+        QVERIFY(rig.services.Said(QStringLiteral("\"\u03a9\"")));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(QString::fromStdU16String(
+                     std::u16string(FieldText(rig.window->Editor().Set().profiles[0].name))),
+                 QStringLiteral("Caf\u00e9!"));
+
+        // A rename that ends empty keeps the name the profile had.
+        rig.services.messages.clear();
+        QTest::mouseDClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClicks(edit, QStringLiteral("Zoom"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!rig.window->Renaming());
+        QCOMPARE(button->Caption(), QStringLiteral("Caf\u00e9!"));
+        QCOMPARE(QString::fromStdU16String(
+                     std::u16string(FieldText(rig.window->Editor().Set().profiles[0].name))),
+                 QStringLiteral("Caf\u00e9!"));
+        QVERIFY(rig.services.Said(QStringLiteral("keeps its old one")));
+    }
+
+    void theLeftClickGuardSaysWhatItChanged() {
+        WindowRig rig;
+        StartReady(rig);
+        rig.window->Editor().ChooseFunction(0, kItemDisable);
+        Click(rig.window->Button(app::kIdApply));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->isEnabled() && rig.window->Waiting() == nullptr,
+                                 kReadyMs);
+        QVERIFY(rig.services.Said(QStringLiteral("\"Left Click\" again")));
+        QCOMPARE(rig.window->Editor().Button(0).text, std::u16string(u"Left Click"));
     }
 
     void sectionsSwitchBackgroundsAndTheAdvicePanel() {

@@ -199,26 +199,34 @@ class HardwareSectionTest : public QObject {
         QCOMPARE(fx.host.editor.StoredSliderValue(Slider::kCpi1), 900);
     }
 
-    // The box follows a moved slider with the value rounded up above a
-    // fraction of 0.4, while the truncated value is stored.
-    void FollowUpShowsRoundedValue_data() {
+    // A moved slider takes the nearest whole step: box, preview and the
+    // stored byte show the same number.
+    void MovedSliderStoresWhatTheBoxShows_data() {
+        QTest::addColumn<int>("slider");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("stored");
-        QTest::newRow("900.6 shows 901") << 900.6 << "901" << 900;
-        QTest::newRow("900.3 shows 900") << 900.3 << "900" << 900;
+        QTest::newRow("CPI 900.6 is 901") << int(Slider::kCpi1) << 900.6 << "901";
+        QTest::newRow("CPI 900.3 is 900") << int(Slider::kCpi1) << 900.3 << "900";
+        QTest::newRow("Glideline 6.6 is 7") << int(Slider::kAngleSnapping) << 6.6 << "7";
     }
-    void FollowUpShowsRoundedValue() {
+    void MovedSliderStoresWhatTheBoxShows() {
+        QFETCH(int, slider);
         QFETCH(double, value);
         QFETCH(QString, shown);
-        QFETCH(int, stored);
         Fixture fx;
-        BoundSlider& bound = fx.section.Bound(Slider::kCpi1);
+        BoundSlider& bound = fx.section.Bound(static_cast<Slider>(slider));
         bound.SliderValueChanged(bound.SliderControl(), static_cast<float>(value));
-        QCOMPARE(fx.host.armedAction, 55);
         QVERIFY(fx.host.RunFollowUp());
         QCOMPARE(bound.Box()->text(), shown);
-        QCOMPARE(static_cast<int>(ApplyRecord(fx.host).buttons.cpiLevels[0]), stored);
+        QCOMPARE(QString::number(fx.host.editor.StoredSliderValue(static_cast<Slider>(slider))),
+                 shown);
+        const ProfileRecord& r = ApplyRecord(fx.host);
+        if (static_cast<Slider>(slider) == Slider::kAngleSnapping) {
+            QCOMPARE(fx.section.VisibleGlidelineImage(), 233 - shown.toInt());
+            QCOMPARE(int(r.settings.angleSnapping), 100 + 5 * shown.toInt());
+        } else {
+            QCOMPARE(QString::number(r.buttons.cpiLevels[0]), shown);
+        }
     }
 
     void FollowUpActionsMatchSliders() {
@@ -234,8 +242,11 @@ class HardwareSectionTest : public QObject {
         for (const auto& [slider, action] : actions) {
             BoundSlider& bound = fx.section.Bound(slider);
             QCOMPARE(bound.Layout().pendingAction, action);
+            fx.host.editor.SetSlider(slider, 7);
+            bound.Box()->setText(QString());
             QVERIFY(fx.section.PerformFollowUp(action, 7));
-            QCOMPARE(bound.Box()->text(), QStringLiteral("7"));
+            QCOMPARE(bound.Box()->text(),
+                     QString::number(fx.host.editor.StoredSliderValue(slider)));
         }
         QVERIFY(!fx.section.PerformFollowUp(49, 3));
     }

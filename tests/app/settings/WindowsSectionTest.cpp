@@ -45,17 +45,19 @@ class WindowsSectionTest : public QObject {
         QTest::newRow("stored values") << 7 << 3 << 2 << 500 << 7 << false << 2;
         QTest::newRow("wheel 255 shows the desktop's page mode")
             << 255 << kWheelPageWise << 5 << 500 << 1 << true << 5;
-        QTest::newRow("wheel 255 shows the desktop's lines")
-            << 255 << 9 << 5 << 500 << 9 << false << 5;
+        QTest::newRow("wheel 255 is the profile's One Page, the slider at the desktop's lines")
+            << 255 << 9 << 5 << 500 << 9 << true << 5;
         QTest::newRow("wheel 0 with desktop 0 reads as 1") << 0 << 0 << 5 << 500 << 1 << false << 5;
         QTest::newRow("wheel 21 with desktop 50 is kept in 1..20")
             << 21 << 50 << 5 << 500 << 20 << false << 5;
-        QTest::newRow("double-click 0 reads 200 ms as level 10")
-            << 5 << 3 << 0 << 200 << 5 << false << 10;
+        QTest::newRow("double-click 0 is a level of its own")
+            << 5 << 3 << 0 << 200 << 5 << false << 0;
+        QTest::newRow("double-click 12 reads 200 ms as level 10")
+            << 5 << 3 << 12 << 200 << 5 << false << 10;
         QTest::newRow("double-click 11 reads 900 ms as level 0")
             << 5 << 3 << 11 << 900 << 5 << false << 0;
         QTest::newRow("desktop 150 ms leaves the slider alone")
-            << 5 << 3 << 0 << 150 << 5 << false << 5;
+            << 5 << 3 << 12 << 150 << 5 << false << 5;
     }
     void ShownFromProfileOrDesktop() {
         QFETCH(int, wheelByte);
@@ -200,7 +202,7 @@ class WindowsSectionTest : public QObject {
             QCOMPARE(fx.host.armedAction, action);
             QVERIFY(fx.host.RunFollowUp());
             QCOMPARE(bound.Box()->text(), QStringLiteral("4"));
-            QCOMPARE(fx.host.editor.StoredSliderValue(slider), 3);
+            QCOMPARE(fx.host.editor.StoredSliderValue(slider), 4);
         }
     }
 

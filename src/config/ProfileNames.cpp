@@ -1,0 +1,33 @@
+#include "config/ProfileNames.h"
+
+#include <cstddef>
+
+#include "config/ProfileEditor.h"
+#include "device/Cp1252.h"
+
+namespace zul {
+
+std::string ProfileNameProblem(std::u16string_view name, bool emptyAllowed) {
+    if (name.empty()) {
+        return emptyAllowed ? std::string() : "a profile name must not be empty";
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i];
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+            return "a profile name must not hold control characters";
+        }
+        if (!Cp1252Holds(c)) {
+            // A character outside the basic plane is named whole.
+            const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < name.size() &&
+                              name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF;
+            return "the mouse keeps names in Windows-1252, which has no '" +
+                   Utf16ToUtf8(name.substr(i, pair ? 2 : 1)) + "'";
+        }
+    }
+    if (name.size() > kTypedNameLength) {
+        return "a profile name holds at most 11 characters; the mouse gives back no more";
+    }
+    return {};
+}
+
+}  // namespace zul
