@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/buttons/ButtonsImages.h"
+#include "macro/MacroLibrary.h"
 #include "skin/BitmapListCtrl.h"
 #include "skin/BitmapMessageBox.h"
 #include "skin/PopupMenu.h"
@@ -230,10 +231,15 @@ void CShortcutAssgDlg::OnMessage(const skin::SkinMessage& message) {
                 break;
             case skin::kMsgListRenamed: {
                 const int to = skin::HighWord(message.first);
-                if (to < static_cast<int>(rows.size()) &&
-                    !editor_->RenameMacro(
-                        row, to, rows[static_cast<std::size_t>(to)].text.toStdU16String())) {
-                    Refuse(QStringLiteral("This name is already taken or cannot be a file name."));
+                const std::u16string name =
+                    to < static_cast<int>(rows.size())
+                        ? rows[static_cast<std::size_t>(to)].text.toStdU16String()
+                        : std::u16string();
+                if (to < static_cast<int>(rows.size()) && !editor_->RenameMacro(row, to, name)) {
+                    Refuse(MacroNameTooLong(name)
+                               ? NameTooLongText()
+                               : QStringLiteral(
+                                     "This name is already taken or cannot be a file name."));
                 }
                 ShowMacroList();
                 break;
@@ -332,6 +338,7 @@ void CShortcutAssgDlg::Command(int id) {
                 } else if (editor_->RunContextCommand(id, position)) {
                     ShowEvents();
                 }
+                ShowPauseLimit();
             }
             break;
     }
@@ -340,7 +347,11 @@ void CShortcutAssgDlg::Command(int id) {
 void CShortcutAssgDlg::OnOk() {
     if (setup_.mode == DialogMode::KeyEmulationMode) {
         SetCapturing(false);
-        keyEmulation_->Ok();
+        if (!keyEmulation_->Ok()) {
+            ShowSaveFailure();
+            SetCapturing(true);
+            return;
+        }
         reservedName_ = keyEmulation_->Name();
         QDialog::accept();
         return;
@@ -349,8 +360,53 @@ void CShortcutAssgDlg::OnOk() {
         StopRecording();
     }
     results_[static_cast<std::size_t>(setup_.button)] = macroList_->Selected();
-    editor_->Ok();
+    if (!editor_->Ok()) {
+        ShowSaveFailure();  // the edits stay, for another OK or CANCEL
+        return;
+    }
     QDialog::accept();
+}
+
+void CShortcutAssgDlg::ShowSaveFailure() {
+    const auto& failures = library_.SaveFailures();
+    QString text;
+    if (failures.empty()) {
+        text = QStringLiteral("The macro library could not be changed.");
+    } else {
+        const MacroSaveFailure& first = failures.front();
+        text = QStringLiteral("The macro \"%1\" could not be saved to %2: %3.")
+                   .arg(QString::fromStdU16String(first.macro),
+                        QString::fromStdString(first.file.string()),
+                        QString::fromStdString(first.reason));
+        if (failures.size() > 1) {
+            text +=
+                QStringLiteral(" %1 more macros were not saved either.").arg(failures.size() - 1);
+        }
+    }
+    text += QStringLiteral(
+        " Your edits are kept: make room on the disk or let this program write to the folder, "
+        "then press OK again, or press CANCEL to drop them.");
+    Refuse(text, QStringLiteral("Macro not saved"));
+}
+
+void CShortcutAssgDlg::ShowPauseLimit() {
+    if (!editor_) {
+        return;
+    }
+    switch (editor_->TakePauseLimit()) {
+        case PauseLimit::kCut:
+            Refuse(QStringLiteral("A macro lasts at most 65.535 sec, so the pause was cut to "
+                                  "the time that was left. The list shows the pause as stored."),
+                   QStringLiteral("Macro Edit"));
+            break;
+        case PauseLimit::kRefused:
+            Refuse(QStringLiteral("This macro's pauses already add up to 65.535 sec, the most a "
+                                  "macro can last. Shorten a pause to make room for another."),
+                   QStringLiteral("Macro Edit"));
+            break;
+        case PauseLimit::kNone:
+            break;
+    }
 }
 
 void CShortcutAssgDlg::OnCancel() {
@@ -400,11 +456,11 @@ int CShortcutAssgDlg::RunBox(skin::CBitmapMessageBox& box) {
     return runMessage_(box);
 }
 
-void CShortcutAssgDlg::Refuse(const QString& text) {
+void CShortcutAssgDlg::Refuse(const QString& text, const QString& caption) {
     skin::CBitmapMessageBox box(this);
     box.SetBackground(skin::res::kMessageBoxBackground, &images_);
     box.SetCloseImagesCompressed(false);
-    box.SetCaption(QStringLiteral("Macro List"));
+    box.SetCaption(caption);
     box.SetText(text);
     box.AddButton(QStringLiteral("OK"), 155, 1, 30);
     lastMessage_ = text;

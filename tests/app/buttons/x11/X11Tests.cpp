@@ -123,7 +123,7 @@ class X11Tests : public QObject {
         keyboard.Key(native::kLCtrl, false);
         Tap(keyboard, native::kTab);
         Tap(keyboard, native::kEscape);
-        QTRY_COMPARE(dialog.KeyField()->text(), QStringLiteral(" LCtrl Tab Esc"));
+        QTRY_COMPARE(dialog.KeyField()->text(), QStringLiteral(" LCtrl C Tab Esc"));
         QVERIFY(dialog.isVisible());
         QTest::qWait(100);
         SaveScreen(dialog, {}, QStringLiteral("key-emulation.png"));
@@ -131,7 +131,7 @@ class X11Tests : public QObject {
         QVERIFY(!dialog.isVisible());
         MacroEntry stored;
         QVERIFY(ReadMacroFile(host.MacroFolder() / "KeyEmulation5.rma", stored));
-        QCOMPARE(int(stored.eventCount), 6);
+        QCOMPARE(int(stored.eventCount), 8);
     }
 
     void sectionWithAPopupMenu() {
