@@ -21,6 +21,8 @@ namespace zul::app {
 namespace {
 
 constexpr int kFocusCaptureMs = 400;
+constexpr int kMessageTextTop = 38;
+constexpr int kMessageTextBottom = 40;
 
 }  // namespace
 
@@ -373,19 +375,25 @@ void CShortcutAssgDlg::ShowSaveFailure() {
     if (failures.empty()) {
         text = QStringLiteral("The macro library could not be changed.");
     } else {
+        // The system's words, and the file where they do not name it; a
+        // path said once, so that the message fits the box.
         const MacroSaveFailure& first = failures.front();
-        text = QStringLiteral("The macro \"%1\" could not be saved to %2: %3.")
-                   .arg(QString::fromStdU16String(first.macro),
-                        QString::fromStdString(first.file.string()),
-                        QString::fromStdString(first.reason));
+        const std::string file = first.file.string();
+        std::string reason = first.reason;
+        if (reason.find(file) == std::string::npos) {
+            reason += " (" +
+                      (reason.find(first.file.parent_path().string()) == std::string::npos
+                           ? file
+                           : first.file.filename().string()) +
+                      ")";
+        }
+        text = QStringLiteral("\"%1\" was not saved: %2.")
+                   .arg(QString::fromStdU16String(first.macro), QString::fromStdString(reason));
         if (failures.size() > 1) {
-            text +=
-                QStringLiteral(" %1 more macros were not saved either.").arg(failures.size() - 1);
+            text += QStringLiteral(" %1 more were not saved either.").arg(failures.size() - 1);
         }
     }
-    text += QStringLiteral(
-        " Your edits are kept: make room on the disk or let this program write to the folder, "
-        "then press OK again, or press CANCEL to drop them.");
+    text += QStringLiteral(" Your edits are kept: mend this and press OK again, or CANCEL.");
     Refuse(text, QStringLiteral("Macro not saved"));
 }
 
@@ -462,6 +470,9 @@ void CShortcutAssgDlg::Refuse(const QString& text, const QString& caption) {
     box.SetCloseImagesCompressed(false);
     box.SetCaption(caption);
     box.SetText(text);
+    // Every line between the caption's band and the button's: a reason with
+    // a file's path takes four.
+    box.SetTextMargins(16, kMessageTextTop, 16, kMessageTextBottom);
     box.AddButton(QStringLiteral("OK"), 155, 1, 30);
     lastMessage_ = text;
     RunBox(box);
