@@ -48,6 +48,8 @@ std::vector<EditorLine> MacroToLines(const MacroData& macro) {
             }
             if (event < count && IsKeyLine(line)) {
                 line.code = static_cast<MacroEvent>(macro.events[event] & 0x1FF);
+            } else if (event < count && line.type == ItemType::kMouseEvent) {
+                line.code = macro.events[event];  // also a button without a name
             }
             ++event;
         }
@@ -202,6 +204,9 @@ MacroData MacroEditor::BuildMacro() const {
         if (IsKeyLine(line) && line.code != 0 && KeyCodeToName(line.code).text == line.text) {
             macro.events[n] = static_cast<MacroEvent>(
                 line.code | (line.type == ItemType::kKeyRelease ? kReleaseBit : 0));
+        } else if (line.type == ItemType::kMouseEvent && IsMouseEvent(line.code) &&
+                   MouseEventText(line.code) == line.text) {
+            macro.events[n] = line.code;
         }
         ++n;
     }

@@ -17,9 +17,9 @@ class Clock;
 class MacroLibrary;
 
 // One line of the event list. `code` is the key the line was recorded or read
-// with (press form, 0 for none): a line whose text still names that key
-// rebuilds to exactly it, so keys that share a name (the two Enter keys) or
-// have none stay what was recorded.
+// with (press form, 0 for none), or a mouse line's event: a line whose text
+// still names it rebuilds to exactly it, so keys that share a name (the two
+// Enter keys) or have none, and buttons without a name, stay what they were.
 struct EditorLine {
     ItemType type = ItemType::kKeyPress;
     std::u16string text;

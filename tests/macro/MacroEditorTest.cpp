@@ -570,6 +570,33 @@ TEST(MacroTimelineTest, ARoundTripChangesNothing) {
     }
 }
 
+// The timeline hands its rebuilt macro to the editor, which shows it as
+// lines and stores it back from them: nothing changes on the way.
+TEST_F(MacroEditorTest, AMacroFromTheTimelineIsStoredAsItCame) {
+    struct Case {
+        const char* what;
+        std::vector<MacroEvent> events;
+        std::vector<TimeOffset> offsets;
+    };
+    const Case cases[] = {
+        {"A B C typed with no pause", {0x1E, 0x801E, 0x30, 0x8030, 0x2E, 0x802E}, {}},
+        {"the two Enter keys", {0x11C, 0x1C, 0x801C, 0x811C}, {0, 0, 5, 5}},
+        {"a button without a name", {0x0200, 0x0C00, 0x8C00, 0x8200}, {0, 10, 20, 30}},
+        {"a key without a name", {0x54, 0x8054}, {0, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MacroData macro = MakeMacro(c.events, c.offsets);
+        editor.SetMacro(BarsToMacro(MacroToBars(macro)));
+        const MacroEntry stored = Stored();
+        MacroData back;
+        back.events = stored.events;
+        back.offsets = stored.offsets;
+        back.eventCount = stored.eventCount;
+        EXPECT_EQ(Timed(back), Timed(macro));
+    }
+}
+
 // Moving one bar moves its events only.
 TEST(MacroTimelineTest, MovingABarMovesOnlyItsEvents) {
     const MacroData macro = MakeMacro({0x1E, 0x801E, 0x30, 0x8030, 0x2E, 0x802E}, {});
