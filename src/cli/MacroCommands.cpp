@@ -11,6 +11,7 @@
 #include "cli/MacroWords.h"
 #include "device/Cp1252.h"
 #include "macro/KeyTables.h"
+#include "macro/MacroEditor.h"
 #include "macro/MacroLibrary.h"
 #include "macro/MacroList.h"
 #include "macro/RmaFile.h"
@@ -114,10 +115,18 @@ int RunWrite(const std::string& target, const std::string& name,
     }
     MacroEntry entry;
     entry.name = Utf8ToUtf16(name);
+    if (MacroNameTooLong(entry.name)) {
+        PrintError("the macro name has " + std::to_string(entry.name.size()) +
+                   " characters (an emoji counts as two); a button of the mouse keeps at most " +
+                   std::to_string(kMaxMacroNameLength) +
+                   ". Give a shorter name. Nothing was written.");
+        return kExitUsage;
+    }
     if (!IsValidMacroName(entry.name)) {
         PrintError(
-            "a macro name must be 1 to 251 characters (its file name, with .rma, at most 255 "
-            "bytes), without '/', '\\' or control characters, and not '.' or '..'");
+            "a macro name must be 1 to 99 characters (its file name, with .rma, at most 255 "
+            "bytes), without '/', '\\' or control characters, and not '.' or '..'. Nothing was "
+            "written.");
         return kExitUsage;
     }
     std::string error;
@@ -125,8 +134,9 @@ int RunWrite(const std::string& target, const std::string& name,
         PrintError(error + ". Nothing was written.");
         return kExitUsage;
     }
-    if (!WriteMacroFile(file, entry)) {
-        PrintError("cannot write " + Quoted(file.string()) +
+    std::string reason;
+    if (!WriteMacroFile(file, entry, reason)) {
+        PrintError("cannot write " + Quoted(file.string()) + ": " + reason +
                    ". Check that the folder exists and that you may write to it.");
         return kExitFailure;
     }

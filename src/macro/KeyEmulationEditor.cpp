@@ -11,7 +11,7 @@ namespace zul {
 
 namespace {
 
-constexpr int kMaxKeyNames = static_cast<int>(kMaxKeyEmulationEvents);
+constexpr std::size_t kMaxKeys = kMaxKeyEmulationEvents / 2;
 
 }  // namespace
 
@@ -46,82 +46,54 @@ bool KeyEmulationEditor::Open() {
     MacroEntry entry;
     library_.GetEntry(0, static_cast<std::size_t>(entryIndex_), entry);
     Clear();
-    const std::size_t count = std::min<std::size_t>(entry.eventCount, kMaxKeyEmulationEvents);
-    for (std::size_t i = 0; i < count; ++i) {
+    // Each key once, in the order it first occurs: a chord as stored now
+    // ({Ctrl, C, C up, Ctrl up}) and the pairs stored before ({A, A up, B,
+    // B up}, or {Ctrl, C up}) both give their keys back.
+    const std::size_t count = std::min<std::size_t>(entry.eventCount, kMaxMacroEvents);
+    for (std::size_t i = 0; i < count && keys_.size() < kMaxKeys; ++i) {
         const MacroEvent event = entry.events[i];
-        names_.push_back(IsMouseEvent(event) ? MouseEventText(event)
-                                             : std::u16string(KeyCodeToName(event).text));
-        codes_.push_back(IsMouseEvent(event) ? 0 : static_cast<MacroEvent>(event & 0x1FF));
-        if (i % 2 == 0) {
+        const auto key = static_cast<MacroEvent>(event & ~kReleaseBit);
+        if (!IsMouseEvent(event) && key != 0 &&
+            std::find(keys_.begin(), keys_.end(), key) == keys_.end()) {
+            keys_.push_back(key);
             keyField_ += u' ';
-            keyField_ += names_.back();
+            keyField_ += KeyCodeToName(key).text;
         }
     }
     return true;
 }
 
 bool KeyEmulationEditor::OnScanKeyDown(std::uint16_t keyFlags) {
-    if (!released_ || KeyCount() >= kMaxKeyNames) {
+    if (keys_.size() >= kMaxKeys || (keyFlags & kKeyFlagRepeat) != 0) {
         return false;
     }
-    released_ = false;
-    if ((keyFlags & kKeyFlagRepeat) != 0) {
-        return false;
-    }
-    const auto code = static_cast<MacroEvent>(keyFlags & 0x1FF);
-    const std::u16string name(KeyCodeToName(code).text);
-    if (std::find(names_.begin(), names_.end(), name) != names_.end()) {
+    const auto key = static_cast<MacroEvent>(keyFlags & 0x1FF);
+    if (key == 0 || std::find(keys_.begin(), keys_.end(), key) != keys_.end()) {
         return false;  // every key once
     }
-    names_.push_back(name);
-    codes_.push_back(code);
+    keys_.push_back(key);
     keyField_ += u' ';
-    keyField_ += name;
+    keyField_ += KeyCodeToName(key).text;
     return true;
 }
 
-bool KeyEmulationEditor::OnScanKeyUp(std::uint16_t keyFlags) {
-    if (KeyCount() >= kMaxKeyNames) {
-        released_ = true;
-        return false;
-    }
-    released_ = true;
-    // A release belongs after a press: with an even count the last key is
-    // already released, and a further release would be stored as a press.
-    if (names_.size() % 2 == 0) {
-        return false;
-    }
-    const auto code = static_cast<MacroEvent>(keyFlags & 0x1FF);
-    const std::u16string name(KeyCodeToName(code).text);
-    // A key whose name occurs before the last entry was a repeat.
-    if (std::find(names_.begin(), names_.end() - 1, name) != names_.end() - 1) {
-        return false;
-    }
-    names_.push_back(name);
-    codes_.push_back(code);
-    return true;
+bool KeyEmulationEditor::OnScanKeyUp(std::uint16_t) {
+    return false;  // the chord releases every key itself
 }
 
 void KeyEmulationEditor::Clear() {
-    names_.clear();
-    codes_.clear();
+    keys_.clear();
     keyField_.clear();
-    released_ = true;
 }
 
 MacroData KeyEmulationEditor::BuildMacro() const {
     MacroData macro;
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        MacroEvent event = KeyNameToCode(names_[i]);
-        if (codes_[i] != 0 && KeyCodeToName(codes_[i]).text == names_[i]) {
-            event = codes_[i];  // the key typed, also where two keys share a name
-        }
-        if (i % 2 == 1) {
-            event = static_cast<MacroEvent>(event + kReleaseBit);
-        }
-        macro.events[i] = event;
+    const std::size_t count = keys_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        macro.events[i] = keys_[i];
+        macro.events[2 * count - 1 - i] = static_cast<MacroEvent>(keys_[i] | kReleaseBit);
     }
-    macro.eventCount = static_cast<std::uint16_t>(names_.size());
+    macro.eventCount = static_cast<std::uint16_t>(2 * count);
     return macro;
 }
 

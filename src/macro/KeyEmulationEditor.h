@@ -1,6 +1,6 @@
-// The key emulation dialog as data: up to eight typed keys, each a press and
-// a release, kept as a library macro under the name reserved for the
-// profile's button.
+// The key emulation dialog as data: up to eight typed keys played as one
+// chord (each pressed in order, then released in reverse order), kept as a
+// library macro under the name reserved for the profile's button.
 #pragma once
 
 #include <cstdint>
@@ -23,22 +23,25 @@ class KeyEmulationEditor {
     const std::u16string& Name() const { return name_; }
 
     // Creates the reserved entry and its empty file when the folder has none,
-    // then shows what the entry holds. False when the entry cannot be had.
+    // then shows the keys the entry holds. False when the entry cannot be had.
     bool Open();
 
-    // The typing rules; true when the key was taken.
+    // The typing rules; true when the key was taken. Every key pressed counts
+    // once, also while others are held; releases add nothing.
     bool OnScanKeyDown(std::uint16_t keyFlags);
     bool OnScanKeyUp(std::uint16_t keyFlags);
 
-    // Press and release names in order (at most 16).
-    const std::vector<std::u16string>& Names() const { return names_; }
-    // What the key field shows: each press name after one space.
+    // The keys in the order typed (press codes, at most 8).
+    const std::vector<MacroEvent>& Keys() const { return keys_; }
+    // What the key field shows: each key's name after one space.
     const std::u16string& KeyField() const { return keyField_; }
-    int KeyCount() const { return static_cast<int>(names_.size()); }
+    int KeyCount() const { return static_cast<int>(keys_.size()); }
 
     void Clear();
-    // Stores the keys as the reserved macro and writes the library.
+    // The chord: the presses in order, then the releases in reverse order.
     MacroData BuildMacro() const;
+    // Stores the keys as the reserved macro and writes the library; false
+    // when the write failed (the library's SaveFailures() say why).
     bool Ok();
     void Cancel();
 
@@ -46,10 +49,8 @@ class KeyEmulationEditor {
     MacroLibrary& library_;
     std::u16string name_;
     int entryIndex_ = -1;
-    std::vector<std::u16string> names_;
-    std::vector<MacroEvent> codes_;  // the key each name was typed with
+    std::vector<MacroEvent> keys_;
     std::u16string keyField_;
-    bool released_ = true;
 };
 
 }  // namespace zul

@@ -27,6 +27,10 @@ bool IsKeyEmulationName(std::u16string_view name) {
     return false;
 }
 
+bool MacroNameTooLong(std::u16string_view name) {
+    return name.size() > kMaxMacroNameLength;
+}
+
 std::vector<EditorLine> MacroToLines(const MacroData& macro) {
     std::vector<EditorLine> lines;
     const std::vector<EventListItem> items =
@@ -44,6 +48,8 @@ std::vector<EditorLine> MacroToLines(const MacroData& macro) {
             }
             if (event < count && IsKeyLine(line)) {
                 line.code = static_cast<MacroEvent>(macro.events[event] & 0x1FF);
+            } else if (event < count && line.type == ItemType::kMouseEvent) {
+                line.code = macro.events[event];  // also a button without a name
             }
             ++event;
         }
@@ -90,6 +96,9 @@ NewMacroResult MacroEditor::NewMacro(std::u16string_view name) {
     if (count >= kMaxLibraryEntries) {
         return NewMacroResult::kLibraryFull;
     }
+    if (MacroNameTooLong(name)) {
+        return NewMacroResult::kNameTooLong;
+    }
     if (library_.FindEntry(name) >= 0) {
         return NewMacroResult::kNameTaken;
     }
@@ -119,7 +128,7 @@ bool MacroEditor::DeleteMacro(int index) {
 }
 
 bool MacroEditor::RenameMacro(int oldIndex, int newIndex, std::u16string_view name) {
-    if (oldIndex < 0 || newIndex < 0 ||
+    if (oldIndex < 0 || newIndex < 0 || MacroNameTooLong(name) ||
         !library_.MoveEntry(0, static_cast<std::size_t>(oldIndex),
                             static_cast<std::size_t>(newIndex))) {
         return false;
@@ -135,8 +144,46 @@ void MacroEditor::ReplaceLine(int line, const EditorLine& replacement) {
     if (line < 0 || line >= static_cast<int>(lines_.size())) {
         return;
     }
-    lines_[static_cast<std::size_t>(line)] = replacement;
+    EditorLine fitted = replacement;
+    if (fitted.type == ItemType::kPause) {
+        fitted.text = PauseText(FitPause(PauseTextToMs(replacement.text), line));
+    }
+    lines_[static_cast<std::size_t>(line)] = std::move(fitted);
     ListToMacro();
+}
+
+std::uint32_t MacroEditor::PauseRoom(int exceptLine) const {
+    // Every pause line counts, so that no offset ever needs cutting: what the
+    // list shows is what the macro stores.
+    std::uint64_t used = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].type == ItemType::kPause && static_cast<int>(i) != exceptLine) {
+            used += PauseTextToMs(lines_[i].text);
+        }
+    }
+    return used >= kMaxMacroDurationMs ? 0 : static_cast<std::uint32_t>(kMaxMacroDurationMs - used);
+}
+
+std::uint32_t MacroEditor::FitPause(std::uint64_t ms, int exceptLine) {
+    const std::uint32_t room = PauseRoom(exceptLine);
+    if (ms <= room) {
+        return static_cast<std::uint32_t>(ms);
+    }
+    pauseLimit_ = room == 0 ? PauseLimit::kRefused : PauseLimit::kCut;
+    return room;
+}
+
+PauseLimit MacroEditor::TakePauseLimit() {
+    const PauseLimit limit = pauseLimit_;
+    pauseLimit_ = PauseLimit::kNone;
+    return limit;
+}
+
+void MacroEditor::AddPause(std::uint64_t ms) {
+    const std::uint32_t fitted = FitPause(ms, -1);
+    if (fitted > 0) {
+        AddLine({ItemType::kPause, PauseText(fitted), 0});
+    }
 }
 
 MacroData MacroEditor::BuildMacro() const {
@@ -157,6 +204,9 @@ MacroData MacroEditor::BuildMacro() const {
         if (IsKeyLine(line) && line.code != 0 && KeyCodeToName(line.code).text == line.text) {
             macro.events[n] = static_cast<MacroEvent>(
                 line.code | (line.type == ItemType::kKeyRelease ? kReleaseBit : 0));
+        } else if (line.type == ItemType::kMouseEvent && IsMouseEvent(line.code) &&
+                   MouseEventText(line.code) == line.text) {
+            macro.events[n] = line.code;
         }
         ++n;
     }
@@ -235,11 +285,16 @@ bool MacroEditor::RunContextCommand(int command, int position) {
                 std::min(command == kCmdStartRecordAfter ? position + 1 : position, size);
             BeginRecording();
             return true;
-        case kCmdInsertDelay:
+        case kCmdInsertDelay: {
+            const std::uint32_t ms = FitPause(PauseTextToMs(kInsertedDelay), -1);
+            if (ms == 0) {
+                return false;
+            }
             lines_.insert(lines_.begin() + position,
-                          EditorLine{ItemType::kPause, std::u16string(kInsertedDelay), 0});
+                          EditorLine{ItemType::kPause, PauseText(ms), 0});
             ListToMacro();
             return true;
+        }
         case kCmdEditLine:
             // The list edits the line in place and reports it through ReplaceLine.
             return position < size &&
@@ -298,9 +353,7 @@ bool MacroEditor::OnScanKeyDown(std::uint16_t keyFlags) {
     const std::uint64_t now = clock_.NowMs();
     const std::uint64_t pause = now - lastEventTime_;
     if (keyCount_ > 0 && recordDelay_ && pause >= 1) {
-        AddLine({ItemType::kPause,
-                 PauseText(static_cast<std::uint32_t>(std::min<std::uint64_t>(pause, 0xFFFFFFFF))),
-                 0});
+        AddPause(pause);
     }
     AddLine({ItemType::kKeyPress, std::u16string(KeyCodeToName(code).text), code});
     ++keyCount_;
@@ -316,9 +369,7 @@ bool MacroEditor::OnScanKeyUp(std::uint16_t keyFlags) {
     const std::uint64_t now = clock_.NowMs();
     const std::uint64_t pause = now - lastEventTime_;
     if (keyCount_ > 0 && recordDelay_ && pause >= 1) {
-        AddLine({ItemType::kPause,
-                 PauseText(static_cast<std::uint32_t>(std::min<std::uint64_t>(pause, 0xFFFFFFFF))),
-                 0});
+        AddPause(pause);
     }
     AddLine({ItemType::kKeyRelease, std::u16string(KeyCodeToName(code).text),
              static_cast<MacroEvent>(code & 0x1FF)});

@@ -17,9 +17,9 @@ class Clock;
 class MacroLibrary;
 
 // One line of the event list. `code` is the key the line was recorded or read
-// with (press form, 0 for none): a line whose text still names that key
-// rebuilds to exactly it, so keys that share a name (the two Enter keys) or
-// have none stay what was recorded.
+// with (press form, 0 for none), or a mouse line's event: a line whose text
+// still names it rebuilds to exactly it, so keys that share a name (the two
+// Enter keys) or have none, and buttons without a name, stay what they were.
 struct EditorLine {
     ItemType type = ItemType::kKeyPress;
     std::u16string text;
@@ -44,7 +44,10 @@ enum ContextCommand : int {
     kCmdDeleteLine = 32790,
 };
 
-enum class NewMacroResult { kAdded, kNameTaken, kNameInvalid, kLibraryFull };
+enum class NewMacroResult { kAdded, kNameTaken, kNameInvalid, kNameTooLong, kLibraryFull };
+
+// What the last pause entry met at the longest macro (65,535 ms in all).
+enum class PauseLimit { kNone, kCut, kRefused };
 
 class MacroEditor {
   public:
@@ -60,6 +63,7 @@ class MacroEditor {
     // Refused for the reserved key-emulation names. The file goes at once.
     bool DeleteMacro(int index);
     // The list gave a line a new name: `MoveEntry`, then `RenameEntry`.
+    // Refused, with nothing moved, for a name longer than a button keeps.
     bool RenameMacro(int oldIndex, int newIndex, std::u16string_view name);
 
     // --- Event list ---
@@ -67,8 +71,14 @@ class MacroEditor {
     int SelectedLine() const { return selected_; }
     void SetSelectedLine(int line) { selected_ = line; }
     int KeyCount() const { return keyCount_; }
-    // The list changed a line in place (a pause edited, a key replaced).
+    // The list changed a line in place (a pause edited, a key replaced). A
+    // pause is cut to what the macro has room for, and its text says so.
     void ReplaceLine(int line, const EditorLine& replacement);
+    // Milliseconds of pause the macro can still take; the pause at `exceptLine`
+    // (-1 for none) counts as free.
+    std::uint32_t PauseRoom(int exceptLine = -1) const;
+    // Whether a pause was cut or refused since the last call.
+    PauseLimit TakePauseLimit();
     // A context-menu command at `position` (the selected line, or the end of
     // the list when -1). False when it did nothing.
     bool RunContextCommand(int command, int position);
@@ -99,6 +109,8 @@ class MacroEditor {
   private:
     void BeginRecording();
     void AddLine(const EditorLine& line);
+    void AddPause(std::uint64_t ms);
+    std::uint32_t FitPause(std::uint64_t ms, int exceptLine);
     bool InsertMouseEvent(int command, int position);
     void LoadLines(const MacroData& macro);
 
@@ -113,10 +125,16 @@ class MacroEditor {
     bool recordDelay_ = false;
     int current_ = -1;
     int selected_ = -1;
+    PauseLimit pauseLimit_ = PauseLimit::kNone;
 };
 
 // The reserved key-emulation names cannot be deleted in the editor.
 bool IsKeyEmulationName(std::u16string_view name);
+
+// The longest name a button slot keeps; a typed name may be no longer.
+inline constexpr std::size_t kMaxMacroNameLength = kSlotNameUnits - 1;
+// A name a button slot could not keep whole (over 99 characters).
+bool MacroNameTooLong(std::u16string_view name);
 
 // Lines for a macro, each event line carrying its event's key.
 std::vector<EditorLine> MacroToLines(const MacroData& macro);

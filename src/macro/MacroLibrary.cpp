@@ -243,6 +243,7 @@ bool MacroLibrary::RenameEntry(int set, std::size_t index, std::u16string_view n
 }
 
 bool MacroLibrary::SaveModifiedEntries() {
+    saveFailures_.clear();
     if (!dirty_) {
         return true;
     }
@@ -252,13 +253,16 @@ bool MacroLibrary::SaveModifiedEntries() {
         if (!entry.modified) {
             continue;
         }
-        if (WriteMacroFile(MacroFilePath(0, i), entry, commitHook_)) {
+        const std::filesystem::path file = MacroFilePath(0, i);
+        std::string reason;
+        if (WriteMacroFile(file, entry, reason, commitHook_)) {
             entry.modified = false;
             if (entry.fileName.empty()) {
                 entry.fileName = entry.name;
             }
         } else {
             allWritten = false;  // stays modified, so the edit is not dropped silently
+            saveFailures_.push_back({entry.name, file, std::move(reason)});
         }
     }
     dirty_ = !allWritten;

@@ -12,6 +12,13 @@
 
 namespace zul {
 
+// A macro file that could not be written, and why in the system's words.
+struct MacroSaveFailure {
+    std::u16string macro;
+    std::filesystem::path file;
+    std::string reason;
+};
+
 class MacroLibrary {
   public:
     // `folder` is the MacroSet folder; nothing touches the disk until used.
@@ -45,8 +52,10 @@ class MacroLibrary {
     // the name is invalid or another macro has it.
     bool RenameEntry(int set, std::size_t index, std::u16string_view newName);
 
-    // Writes every modified entry. An entry whose write failed stays modified.
+    // Writes every modified entry. An entry whose write failed stays modified
+    // and is listed in SaveFailures() until the next save.
     bool SaveModifiedEntries();
+    const std::vector<MacroSaveFailure>& SaveFailures() const { return saveFailures_; }
     // Reads every modified entry back from its file; an entry without a file
     // (created and never saved) is removed.
     void RevertModifiedEntries();
@@ -70,6 +79,7 @@ class MacroLibrary {
     std::vector<MacroEntry> entries_;
     bool dirty_ = false;
     RmaCommitHook commitHook_;
+    std::vector<MacroSaveFailure> saveFailures_;
 };
 
 }  // namespace zul

@@ -191,8 +191,13 @@ bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaPars
 
 bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
                     const RmaCommitHook& beforeCommit) {
-    const std::vector<std::uint8_t> bytes = SerializeMacroFile(entry);
     std::string error;
+    return WriteMacroFile(path, entry, error, beforeCommit);
+}
+
+bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry, std::string& error,
+                    const RmaCommitHook& beforeCommit) {
+    const std::vector<std::uint8_t> bytes = SerializeMacroFile(entry);
     return ReplaceFile(path,
                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                        error, beforeCommit);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,9 @@ using RmaCommitHook = CommitHook;
 // Replaces the file whole through ReplaceFile, so a failed write leaves the
 // old file as it was.
 bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
+                    const RmaCommitHook& beforeCommit = {});
+// The same; on failure `error` says why in the system's words.
+bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry, std::string& error,
                     const RmaCommitHook& beforeCommit = {});
 
 }  // namespace zul

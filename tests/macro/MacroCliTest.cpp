@@ -109,6 +109,43 @@ TEST_F(MacroCli, WriteTakesTheEditorsWordsAndABareNameGoesToTheLibrary) {
     EXPECT_FALSE(std::filesystem::exists(macros / "X.rma"));
 }
 
+// A button of the mouse keeps 99 characters of a name: a longer one is
+// refused with the reason, and nothing is written.
+TEST_F(MacroCli, NamesLongerThanAButtonKeepsAreRefused) {
+    struct Case {
+        std::string name;
+        int exitCode;
+    };
+    std::string euros;
+    for (int i = 0; i < 99; ++i) {
+        euros += "\u20AC";  // 3 bytes each: 297 bytes, too long for a file name
+    }
+    const Case cases[] = {
+        {std::string(99, 'n'), 0},
+        {std::string(100, 'n'), 2},
+        {std::string(251, 'n'), 2},
+        {std::string(60, 'e') + "\U0001F525\U0001F525\U0001F525\U0001F525\U0001F525"
+                                "\U0001F525\U0001F525\U0001F525\U0001F525\U0001F525"
+                                "\U0001F525\U0001F525\U0001F525\U0001F525\U0001F525"
+                                "\U0001F525\U0001F525\U0001F525\U0001F525\U0001F525",
+         2},  // 60 + 2 × 20 = 100 characters
+        {euros, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = folder.Path() / "x.rma";
+        std::filesystem::remove(file);
+        const CliRun run =
+            Zulctl(folder.Path(), "macro write " + Quote(file) + " '" + c.name + "' 0x1E@0");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_EQ(std::filesystem::exists(file), c.exitCode == 0);
+        if (c.exitCode != 0) {
+            EXPECT_NE(run.output.find("99"), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find("Nothing was written"), std::string::npos) << run.output;
+        }
+    }
+}
+
 // Names that could never be saved, or that would forge output lines or
 // recolour the terminal, do not enter; names from files are printed escaped.
 TEST_F(MacroCli, NamesBeyondAFileNameOrWithControlCharactersAreRefusedAndShownEscaped) {
@@ -121,10 +158,6 @@ TEST_F(MacroCli, NamesBeyondAFileNameOrWithControlCharactersAreRefusedAndShownEs
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_FALSE(std::filesystem::exists(file));
     }
-    EXPECT_EQ(Zulctl(folder.Path(),
-                     "macro write " + Quote(file) + " '" + std::string(251, 'n') + "' 0x1E@0")
-                  .exitCode,
-              0);
 
     const auto red = folder.Path() / "Red\x1b[31m.rma";
     zul::MacroEntry entry;

@@ -1,6 +1,8 @@
 // The macro editor, key emulation and timeline rules, without a window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TempFolder.h"
 #include "device/Clock.h"
 #include "macro/KeyEmulationEditor.h"
@@ -238,6 +240,119 @@ TEST_F(MacroEditorTest, NewDeleteAndRenameFollowTheNameRules) {
     EXPECT_EQ(editor.MacroNames(), std::vector<std::u16string>{u"KeyEmulation3"});
 }
 
+TEST_F(MacroEditorTest, NamesLongerThanAButtonKeepsAreRefusedWhenTyped) {
+    const std::u16string longest(99, u'n');
+    const std::u16string tooLong(100, u'n');
+    EXPECT_EQ(editor.NewMacro(tooLong), NewMacroResult::kNameTooLong);
+    std::u16string emoji;  // 50 characters, each two units of the slot's 99
+    for (int i = 0; i < 50; ++i) {
+        emoji += u"\U0001F525";
+    }
+    EXPECT_EQ(editor.NewMacro(emoji), NewMacroResult::kNameTooLong);
+    ASSERT_EQ(editor.NewMacro(longest), NewMacroResult::kAdded);
+    ASSERT_TRUE(editor.Ok());
+    // A rename to a longer name moves nothing and keeps the file.
+    EXPECT_FALSE(editor.RenameMacro(1, 0, tooLong));
+    EXPECT_EQ(editor.MacroNames(), (std::vector<std::u16string>{u"Fire", longest}));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Fire.rma"));
+    EXPECT_FALSE(library.Dirty());
+}
+
+// No pause ever makes the macro longer than 65,535 ms: a pause is cut to
+// what is left when it is entered, so the list shows what the entry stores.
+TEST_F(MacroEditorTest, PausesStopAtTheLongestMacroAndTheListShowsWhatIsStored) {
+    struct Case {
+        const char* what;
+        std::function<void(MacroEditor&, FakeClock&)> steps;
+        std::vector<std::u16string> shown;
+    };
+    auto recordA = [](MacroEditor& e, FakeClock& clock, std::uint64_t holdMs) {
+        e.SetRecordDelay(true);
+        e.StartRecording();
+        e.OnScanKeyDown(Down(kA));
+        clock.Advance(holdMs);
+        e.OnScanKeyUp(Up(kA));
+        e.StopRecording();
+    };
+    const Case cases[] = {
+        {"a pause typed beyond the longest macro",
+         [&](MacroEditor& e, FakeClock& clock) {
+             recordA(e, clock, 10);
+             e.ReplaceLine(1, {ItemType::kPause, u"99.999 sec delay", 0});
+         },
+         {u"A", u"65.535 sec delay", u"A"}},
+        {"a later pause gets what is left",
+         [&](MacroEditor& e, FakeClock& clock) {
+             recordA(e, clock, 60000);
+             e.StartRecording();  // replaces: record again with a long wait between keys
+             e.OnScanKeyDown(Down(kA));
+             clock.Advance(60000);
+             e.OnScanKeyUp(Up(kA));
+             clock.Advance(10000);
+             e.OnScanKeyDown(Down(kB));
+             e.OnScanKeyUp(Up(kB));
+             e.StopRecording();
+         },
+         {u"A", u"60.000 sec delay", u"A", u"5.535 sec delay", u"B", u"B"}},
+        {"a pause inserted into a macro that is full",
+         [&](MacroEditor& e, FakeClock& clock) {
+             recordA(e, clock, 65535);
+             e.RunContextCommand(kCmdInsertDelay, 1);
+         },
+         {u"A", u"65.535 sec delay", u"A"}},
+        {"a pause inserted where 0.2 s are left",
+         [&](MacroEditor& e, FakeClock& clock) {
+             recordA(e, clock, 65335);
+             e.RunContextCommand(kCmdInsertDelay, 1);
+         },
+         {u"A", u"0.200 sec delay", u"65.335 sec delay", u"A"}},
+        {"a recorded pause beyond the longest macro",
+         [&](MacroEditor& e, FakeClock& clock) { recordA(e, clock, 70000); },
+         {u"A", u"65.535 sec delay", u"A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.steps(editor, clock);
+        EXPECT_EQ(Texts(editor.Lines()), c.shown);
+        const MacroEntry stored = Stored();
+        std::vector<std::u16string> storedTexts;
+        for (const auto& item : MacroToList(stored.events, stored.offsets, stored.eventCount)) {
+            storedTexts.push_back(item.text);
+        }
+        // Two pause lines in a row are stored as one: compare the totals too.
+        std::vector<std::u16string> merged;
+        std::uint32_t pending = 0;
+        for (const auto& text : c.shown) {
+            if (text.ends_with(u"sec delay")) {
+                pending += PauseTextToMs(text);
+                continue;
+            }
+            if (pending > 0) {
+                merged.push_back(PauseText(pending));
+                pending = 0;
+            }
+            merged.push_back(text);
+        }
+        EXPECT_EQ(storedTexts, merged);
+    }
+}
+
+TEST_F(MacroEditorTest, SaysWhenAPauseWasCutOrRefused) {
+    ASSERT_TRUE(editor.StartRecording());
+    Type(kA);
+    editor.StopRecording();
+    EXPECT_EQ(editor.TakePauseLimit(), PauseLimit::kNone);
+    ASSERT_TRUE(editor.RunContextCommand(kCmdInsertDelay, 1));
+    EXPECT_EQ(editor.TakePauseLimit(), PauseLimit::kNone);
+    editor.ReplaceLine(1, {ItemType::kPause, u"70.000 sec delay", 0});
+    EXPECT_EQ(editor.PauseRoom(), 0u);
+    EXPECT_EQ(editor.TakePauseLimit(), PauseLimit::kCut);
+    EXPECT_EQ(editor.TakePauseLimit(), PauseLimit::kNone);
+    EXPECT_FALSE(editor.RunContextCommand(kCmdInsertDelay, 1));
+    EXPECT_EQ(editor.TakePauseLimit(), PauseLimit::kRefused);
+    EXPECT_EQ(editor.PauseRoom(1), kMaxMacroDurationMs);
+}
+
 TEST(KeyEmulationEditorTest, ReservedNamesByProfileAndButton) {
     EXPECT_EQ(KeyEmulationEditor::ReservedName(1, 0), u"KeyEmulation1");
     EXPECT_EQ(KeyEmulationEditor::ReservedName(2, 2), u"KeyEmulation12");
@@ -245,7 +360,9 @@ TEST(KeyEmulationEditorTest, ReservedNamesByProfileAndButton) {
     EXPECT_EQ(KeyEmulationEditor::ReservedName(5, 8), u"KeyEmulation45");
 }
 
-TEST(KeyEmulationEditorTest, TypingRules) {
+// The typed keys form a chord: each key pressed in the order typed, then
+// all released in reverse order, so that no key is left held.
+TEST(KeyEmulationEditorTest, TypedKeysFormAChord) {
     struct Step {
         bool down;
         std::uint16_t code;
@@ -256,6 +373,7 @@ TEST(KeyEmulationEditorTest, TypingRules) {
         std::u16string field;
         std::vector<MacroEvent> events;
     };
+    constexpr std::uint16_t kShift = 0x2A, k2 = 0x03;
     std::vector<Step> nine;
     for (std::uint16_t code = 0x10; code < 0x19; ++code) {
         nine.push_back({true, code});
@@ -265,21 +383,29 @@ TEST(KeyEmulationEditorTest, TypingRules) {
         {"A B A",
          {{true, kA}, {false, kA}, {true, kB}, {false, kB}, {true, kA}, {false, kA}},
          u" A B",
-         {0x1E, 0x801E, 0x30, 0x8030}},
+         {0x1E, 0x30, 0x8030, 0x801E}},
         {"Ctrl+C",
          {{true, kCtrl}, {true, kC}, {false, kC}, {false, kCtrl}},
-         u" LCtrl",
-         {0x1D, 0x802E}},
-        // Ctrl let go before C: C's release must not become a press.
-        {"Ctrl+C, Ctrl first",
+         u" LCtrl C",
+         {0x1D, 0x2E, 0x802E, 0x801D}},
+        {"Ctrl+C, Ctrl let go first",
          {{true, kCtrl}, {true, kC}, {false, kCtrl}, {false, kC}},
-         u" LCtrl",
-         {0x1D, 0x801D}},
+         u" LCtrl C",
+         {0x1D, 0x2E, 0x802E, 0x801D}},
+        {"Shift+2",
+         {{true, kShift}, {true, k2}, {false, k2}, {false, kShift}},
+         u" LShift @2",
+         {0x2A, 0x03, 0x8003, 0x802A}},
+        {"auto-repeat and a key released alone add nothing",
+         {{false, kB}, {true, kA}, {true, kA | kKeyFlagRepeat}, {false, kA}},
+         u" A",
+         {0x1E, 0x801E}},
+        // Eight keys, counted as keys: the ninth is dropped.
         {"nine keys",
          nine,
          u" Q W E R T Y U I",
-         {0x10, 0x8010, 0x11, 0x8011, 0x12, 0x8012, 0x13, 0x8013, 0x14, 0x8014, 0x15, 0x8015, 0x16,
-          0x8016, 0x17, 0x8017}},
+         {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x8017, 0x8016, 0x8015, 0x8014, 0x8013,
+          0x8012, 0x8011, 0x8010}},
         {"number-pad Enter", {{true, kPadEnter}, {false, kPadEnter}}, u" Enter", {0x11C, 0x811C}},
     };
     for (const Case& c : cases) {
@@ -301,6 +427,43 @@ TEST(KeyEmulationEditorTest, TypingRules) {
     }
 }
 
+// Files stored before keys formed a chord (press, release pairs; Ctrl+C as
+// a Ctrl press and a C release) open with their keys and are stored as a
+// chord by OK.
+TEST(KeyEmulationEditorTest, FilesOfTheOldFormOpenWithTheirKeys) {
+    struct Case {
+        const char* name;
+        std::vector<MacroEvent> stored;
+        std::u16string field;
+        std::vector<MacroEvent> chord;
+    };
+    const Case cases[] = {
+        {"pairs", {0x1E, 0x801E, 0x30, 0x8030}, u" A B", {0x1E, 0x30, 0x8030, 0x801E}},
+        {"Ctrl+C as press and release", {0x1D, 0x802E}, u" LCtrl C", {0x1D, 0x2E, 0x802E, 0x801D}},
+        {"an odd count", {0x1E, 0x801E, 0x30}, u" A B", {0x1E, 0x30, 0x8030, 0x801E}},
+        {"a chord", {0x1D, 0x2E, 0x802E, 0x801D}, u" LCtrl C", {0x1D, 0x2E, 0x802E, 0x801D}},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        MacroEntry old;
+        old.name = u"KeyEmulation1";
+        std::copy(c.stored.begin(), c.stored.end(), old.events.begin());
+        old.eventCount = static_cast<std::uint16_t>(c.stored.size());
+        ASSERT_TRUE(WriteMacroFile(folder.Path() / "KeyEmulation1.rma", old));
+        MacroLibrary library(folder.Path());
+        KeyEmulationEditor dialog(library, 1, 0);
+        ASSERT_TRUE(dialog.Open()) << c.name;
+        EXPECT_EQ(dialog.KeyField(), c.field) << c.name;
+        ASSERT_TRUE(dialog.Ok()) << c.name;
+        MacroEntry stored;
+        ASSERT_TRUE(ReadMacroFile(folder.Path() / "KeyEmulation1.rma", stored)) << c.name;
+        EXPECT_EQ(std::vector<MacroEvent>(stored.events.begin(),
+                                          stored.events.begin() + stored.eventCount),
+                  c.chord)
+            << c.name;
+    }
+}
+
 TEST(KeyEmulationEditorTest, OpenCreatesTheFileAndCancelKeepsIt) {
     test::TempFolder folder;
     MacroLibrary library(folder.Path());
@@ -308,7 +471,7 @@ TEST(KeyEmulationEditorTest, OpenCreatesTheFileAndCancelKeepsIt) {
         KeyEmulationEditor dialog(library, 1, 4);
         ASSERT_TRUE(dialog.Open());
         ASSERT_TRUE(dialog.OnScanKeyDown(kA));
-        ASSERT_TRUE(dialog.OnScanKeyUp(Up(kA)));
+        EXPECT_FALSE(dialog.OnScanKeyUp(Up(kA)));  // the chord releases its keys itself
         ASSERT_TRUE(dialog.Ok());
     }
     const auto saved = test::ReadBytes(folder.Path() / "KeyEmulation5.rma");
@@ -328,34 +491,122 @@ TEST(KeyEmulationEditorTest, OpenCreatesTheFileAndCancelKeepsIt) {
     EXPECT_EQ(test::FileNames(folder.Path()), std::vector<std::string>{"KeyEmulation5.rma"});
 }
 
-TEST(MacroTimelineTest, BarsAndBack) {
+MacroData MakeMacro(const std::vector<MacroEvent>& events, const std::vector<TimeOffset>& offsets) {
     MacroData macro;
-    const MacroEvent events[] = {0x1E, 0x30, 0x801E, 0x0200, 0x8200, 0x8030, 0x2E, 0x802E};
-    const TimeOffset offsets[] = {0, 100, 250, 300, 310, 400, 500, 500};
-    for (std::size_t i = 0; i < std::size(events); ++i) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
         macro.events[i] = events[i];
-        macro.offsets[i] = offsets[i];
+        macro.offsets[i] = i < offsets.size() ? offsets[i] : 0;
     }
-    macro.eventCount = static_cast<std::uint16_t>(std::size(events));
+    macro.eventCount = static_cast<std::uint16_t>(events.size());
+    return macro;
+}
+
+std::vector<std::pair<MacroEvent, TimeOffset>> Timed(const MacroData& macro) {
+    std::vector<std::pair<MacroEvent, TimeOffset>> timed;
+    for (std::size_t i = 0; i < macro.eventCount; ++i) {
+        timed.emplace_back(macro.events[i], macro.offsets[i]);
+    }
+    return timed;
+}
+
+TEST(MacroTimelineTest, BarsAndBack) {
+    const MacroData macro = MakeMacro({0x1E, 0x30, 0x801E, 0x0200, 0x8200, 0x8030, 0x2E, 0x802E},
+                                      {0, 100, 250, 300, 310, 400, 500, 500});
+    // A bar starts at offset × 1000; a release in the same millisecond lies
+    // one unit after its press.
     const auto bars = MacroToBars(macro);
     ASSERT_EQ(bars.size(), 5u);
-    EXPECT_EQ(bars[0], (TimelineBar{u"A", 0, 250, 0x1E}));
-    EXPECT_EQ(bars[1], (TimelineBar{u"B", 100, 400, 0x30}));
-    EXPECT_EQ(bars[2], (TimelineBar{u"Left Button Down", 300, 310, 0}));
-    EXPECT_EQ(bars[3], (TimelineBar{u"Left Button Up", 310, 320, 0}));
-    EXPECT_EQ(bars[4], (TimelineBar{u"C", 500, 510, 0x2E}));  // release not later: start + 10
+    EXPECT_EQ(bars[0], (TimelineBar{u"A", 0, 250000, 0x1E}));
+    EXPECT_EQ(bars[1], (TimelineBar{u"B", 100000, 400000, 0x30}));
+    EXPECT_EQ(bars[2], (TimelineBar{u"Left Button Down", 300000, 300010, 0x0200}));
+    EXPECT_EQ(bars[3], (TimelineBar{u"Left Button Up", 310000, 310010, 0x8200}));
+    EXPECT_EQ(bars[4], (TimelineBar{u"C", 500000, 500001, 0x2E}));
     // Dragging B later reorders the events by time.
     auto moved = bars;
-    moved[1].start = 600;
-    moved[1].end = 700;
-    const MacroData rebuilt = BarsToMacro(moved);
-    const MacroEvent expected[] = {0x1E, 0x801E, 0x0200, 0x8200, 0x2E, 0x802E, 0x30, 0x8030};
-    ASSERT_EQ(rebuilt.eventCount, 8);
-    for (std::size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(rebuilt.events[i], expected[i]) << i;
+    moved[1].start = 600000;
+    moved[1].end = 700000;
+    EXPECT_EQ(Timed(BarsToMacro(moved)),
+              (std::vector<std::pair<MacroEvent, TimeOffset>>{{0x1E, 0},
+                                                              {0x801E, 250},
+                                                              {0x0200, 300},
+                                                              {0x8200, 310},
+                                                              {0x2E, 500},
+                                                              {0x802E, 500},
+                                                              {0x30, 600},
+                                                              {0x8030, 700}}));
+}
+
+// A timeline round trip changes nothing: keys typed with no pause stay in
+// their order, a key held to the end stays held, and keys and buttons the
+// names cannot tell apart stay what they were.
+TEST(MacroTimelineTest, ARoundTripChangesNothing) {
+    struct Case {
+        const char* what;
+        std::vector<MacroEvent> events;
+        std::vector<TimeOffset> offsets;
+    };
+    std::vector<MacroEvent> sameMillisecond;
+    for (int i = 0; i < 100; ++i) {
+        sameMillisecond.push_back(i % 2 == 0 ? 0x1E : 0x30);
+        sameMillisecond.push_back(i % 2 == 0 ? 0x801E : 0x8030);
     }
-    EXPECT_EQ(rebuilt.offsets[6], 600);
-    EXPECT_EQ(rebuilt.offsets[7], 700);
+    const Case cases[] = {
+        {"A B C typed with no pause", {0x1E, 0x801E, 0x30, 0x8030, 0x2E, 0x802E}, {}},
+        {"Ctrl+C recorded with no pause", {0x1D, 0x2E, 0x802E, 0x801D}, {}},
+        {"zero-length keys between pauses",
+         {0x1E, 0x801E, 0x30, 0x8030, 0x2E, 0x802E},
+         {0, 0, 120, 120, 300, 450}},
+        {"a key held to the end", {0x1E, 0x30, 0x8030}, {0, 50, 80}},
+        {"a release without its press", {0x801E, 0x30, 0x8030}, {0, 10, 20}},
+        {"the two Enter keys crossed", {0x11C, 0x1C, 0x801C, 0x811C}, {0, 0, 5, 5}},
+        {"buttons, one without a name", {0x0200, 0x8200, 0x0C00, 0x8C00}, {0, 0, 10, 10}},
+        {"200 events in one millisecond", sameMillisecond, std::vector<TimeOffset>(200, 7)},
+        {"the longest macro", {0x1E, 0x801E}, {0, 65535}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MacroData macro = MakeMacro(c.events, c.offsets);
+        EXPECT_EQ(Timed(BarsToMacro(MacroToBars(macro))), Timed(macro));
+    }
+}
+
+// The timeline hands its rebuilt macro to the editor, which shows it as
+// lines and stores it back from them: nothing changes on the way.
+TEST_F(MacroEditorTest, AMacroFromTheTimelineIsStoredAsItCame) {
+    struct Case {
+        const char* what;
+        std::vector<MacroEvent> events;
+        std::vector<TimeOffset> offsets;
+    };
+    const Case cases[] = {
+        {"A B C typed with no pause", {0x1E, 0x801E, 0x30, 0x8030, 0x2E, 0x802E}, {}},
+        {"the two Enter keys", {0x11C, 0x1C, 0x801C, 0x811C}, {0, 0, 5, 5}},
+        {"a button without a name", {0x0200, 0x0C00, 0x8C00, 0x8200}, {0, 10, 20, 30}},
+        {"a key without a name", {0x54, 0x8054}, {0, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MacroData macro = MakeMacro(c.events, c.offsets);
+        editor.SetMacro(BarsToMacro(MacroToBars(macro)));
+        const MacroEntry stored = Stored();
+        MacroData back;
+        back.events = stored.events;
+        back.offsets = stored.offsets;
+        back.eventCount = stored.eventCount;
+        EXPECT_EQ(Timed(back), Timed(macro));
+    }
+}
+
+// Moving one bar moves its events only.
+TEST(MacroTimelineTest, MovingABarMovesOnlyItsEvents) {
+    const MacroData macro = MakeMacro({0x1E, 0x801E, 0x30, 0x8030, 0x2E, 0x802E}, {});
+    auto bars = MacroToBars(macro);
+    ASSERT_EQ(bars.size(), 3u);
+    bars[1].start += 200000;
+    bars[1].end += 200000;
+    EXPECT_EQ(Timed(BarsToMacro(bars)),
+              (std::vector<std::pair<MacroEvent, TimeOffset>>{
+                  {0x1E, 0}, {0x801E, 0}, {0x2E, 0}, {0x802E, 0}, {0x30, 200}, {0x8030, 200}}));
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+#include "config/PointerSettings.h"
+#include "config/ProfileEditor.h"
 #include "device/Clock.h"
 #include "device/Commands.h"
 #include "device/Connection.h"
 #include "device/MacroTransfer.h"
 #include "device/ProcessFlags.h"
+#include "macro/KeyEmulationEditor.h"
+#include "macro/MacroLibrary.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
 #include "support/SimFixture.h"
@@ -197,6 +202,58 @@ TEST_F(MacroTransferTest, AllSevenSlotsOfAProfileRoundTrip) {
     }
     EXPECT_EQ(clock.TotalSleptMs(), 5u * (10 * 100 + 1));
     EXPECT_TRUE(messages.empty());
+}
+
+// Keys typed in the key emulation dialog reach the mouse as a chord: every
+// key pressed, then released in reverse order, so that none stays held.
+TEST_F(MacroTransferTest, KeyEmulationReachesTheMouseAsAChord) {
+    struct Step {
+        bool down;
+        std::uint16_t scan;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::uint16_t> words;  // as the mouse stores them
+    };
+    const Case cases[] = {
+        {"Ctrl+C",
+         {{true, 0x1D}, {true, 0x2E}, {false, 0x2E}, {false, 0x1D}},
+         {0x07E0, 0x0706, 0x8706, 0x87E0}},
+        {"Ctrl+C, Ctrl let go first",
+         {{true, 0x1D}, {true, 0x2E}, {false, 0x1D}, {false, 0x2E}},
+         {0x07E0, 0x0706, 0x8706, 0x87E0}},
+        {"Shift+2",
+         {{true, 0x2A}, {true, 0x03}, {false, 0x03}, {false, 0x2A}},
+         {0x07E1, 0x071F, 0x871F, 0x87E1}},
+        {"A, then B",
+         {{true, 0x1E}, {false, 0x1E}, {true, 0x30}, {false, 0x30}},
+         {0x0704, 0x0705, 0x8705, 0x8704}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        MacroLibrary library(folder.Path());
+        KeyEmulationEditor dialog(library, 1, 3);  // profile 1, "Button 4": slot 3
+        ASSERT_TRUE(dialog.Open());
+        for (const Step& step : c.steps) {
+            step.down ? dialog.OnScanKeyDown(step.scan)
+                      : dialog.OnScanKeyUp(static_cast<std::uint16_t>(step.scan | 0x8000));
+        }
+        ASSERT_TRUE(dialog.Ok());
+        MemoryPointerSettings pointer;
+        ProfileEditor editor(pointer, &library);
+        ASSERT_TRUE(editor.AssignMacro(3, dialog.Name()));
+        ProfileRecord record;
+        editor.UiToProfile(record);
+        ASSERT_EQ(UploadButtonMacros(link, 0, record.buttons.slots), 0);
+        const auto events = mouse.State().macroBlocks.at({0, 3, 3});
+        std::vector<std::uint16_t> words;
+        for (std::size_t i = 0; i + 1 < events.size(); i += 2) {
+            words.push_back(static_cast<std::uint16_t>(events[i] | (events[i + 1] << 8)));
+        }
+        EXPECT_EQ(words, c.words);
+    }
 }
 
 TEST_F(MacroTransferTest, SlotsThatPlayNoMacroAreNeitherSentNorRead) {

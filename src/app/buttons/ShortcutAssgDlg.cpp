@@ -21,6 +21,8 @@ namespace zul::app {
 namespace {
 
 constexpr int kFocusCaptureMs = 400;
+constexpr int kMessageTextTop = 38;
+constexpr int kMessageTextBottom = 40;
 
 }  // namespace
 
@@ -237,8 +239,10 @@ void CShortcutAssgDlg::OnMessage(const skin::SkinMessage& message) {
                     const std::u16string name =
                         rows[static_cast<std::size_t>(to)].text.toStdU16String();
                     if (!editor_->RenameMacro(row, to, name)) {
-                        Refuse(
-                            QStringLiteral("This name is already taken or cannot be a file name."));
+                        Refuse(MacroNameTooLong(name)
+                                   ? NameTooLongText()
+                                   : QStringLiteral(
+                                         "This name is already taken or cannot be a file name."));
                     } else if (known && old.name != name && setup_.macroRenamed) {
                         // The buttons that play it follow the new name.
                         setup_.macroRenamed(old.name, name);
@@ -341,6 +345,7 @@ void CShortcutAssgDlg::Command(int id) {
                 } else if (editor_->RunContextCommand(id, position)) {
                     ShowEvents();
                 }
+                ShowPauseLimit();
             }
             break;
     }
@@ -349,7 +354,11 @@ void CShortcutAssgDlg::Command(int id) {
 void CShortcutAssgDlg::OnOk() {
     if (setup_.mode == DialogMode::KeyEmulationMode) {
         SetCapturing(false);
-        keyEmulation_->Ok();
+        if (!keyEmulation_->Ok()) {
+            ShowSaveFailure();
+            SetCapturing(true);
+            return;
+        }
         reservedName_ = keyEmulation_->Name();
         QDialog::accept();
         return;
@@ -358,8 +367,59 @@ void CShortcutAssgDlg::OnOk() {
         StopRecording();
     }
     results_[static_cast<std::size_t>(setup_.button)] = macroList_->Selected();
-    editor_->Ok();
+    if (!editor_->Ok()) {
+        ShowSaveFailure();  // the edits stay, for another OK or CANCEL
+        return;
+    }
     QDialog::accept();
+}
+
+void CShortcutAssgDlg::ShowSaveFailure() {
+    const auto& failures = library_.SaveFailures();
+    QString text;
+    if (failures.empty()) {
+        text = QStringLiteral("The macro library could not be changed.");
+    } else {
+        // The system's words, and the file where they do not name it; a
+        // path said once, so that the message fits the box.
+        const MacroSaveFailure& first = failures.front();
+        const std::string file = first.file.string();
+        std::string reason = first.reason;
+        if (reason.find(file) == std::string::npos) {
+            reason += " (" +
+                      (reason.find(first.file.parent_path().string()) == std::string::npos
+                           ? file
+                           : first.file.filename().string()) +
+                      ")";
+        }
+        text = QStringLiteral("\"%1\" was not saved: %2.")
+                   .arg(QString::fromStdU16String(first.macro), QString::fromStdString(reason));
+        if (failures.size() > 1) {
+            text += QStringLiteral(" %1 more were not saved either.").arg(failures.size() - 1);
+        }
+    }
+    text += QStringLiteral(" Your edits are kept: mend this and press OK again, or CANCEL.");
+    Refuse(text, QStringLiteral("Macro not saved"));
+}
+
+void CShortcutAssgDlg::ShowPauseLimit() {
+    if (!editor_) {
+        return;
+    }
+    switch (editor_->TakePauseLimit()) {
+        case PauseLimit::kCut:
+            Refuse(QStringLiteral("A macro lasts at most 65.535 sec, so the pause was cut to "
+                                  "the time that was left. The list shows the pause as stored."),
+                   QStringLiteral("Macro Edit"));
+            break;
+        case PauseLimit::kRefused:
+            Refuse(QStringLiteral("This macro's pauses already add up to 65.535 sec, the most a "
+                                  "macro can last. Shorten a pause to make room for another."),
+                   QStringLiteral("Macro Edit"));
+            break;
+        case PauseLimit::kNone:
+            break;
+    }
 }
 
 void CShortcutAssgDlg::OnCancel() {
@@ -415,18 +475,22 @@ bool CShortcutAssgDlg::AskDelete(const QString& text) {
     box.SetCloseImagesCompressed(false);
     box.SetCaption(QStringLiteral("Macro List"));
     box.SetText(text);
+    box.SetTextMargins(16, kMessageTextTop, 16, kMessageTextBottom);
     box.AddButton(QStringLiteral("Delete"), 191, 1, 27);
     box.AddButton(QStringLiteral("Cancel"), 260, 2, 27);
     lastMessage_ = text;
     return RunBox(box) == 1;
 }
 
-void CShortcutAssgDlg::Refuse(const QString& text) {
+void CShortcutAssgDlg::Refuse(const QString& text, const QString& caption) {
     skin::CBitmapMessageBox box(this);
     box.SetBackground(skin::res::kMessageBoxBackground, &images_);
     box.SetCloseImagesCompressed(false);
-    box.SetCaption(QStringLiteral("Macro List"));
+    box.SetCaption(caption);
     box.SetText(text);
+    // Every line between the caption's band and the button's: a reason with
+    // a file's path takes four.
+    box.SetTextMargins(16, kMessageTextTop, 16, kMessageTextBottom);
     box.AddButton(QStringLiteral("OK"), 155, 1, 30);
     lastMessage_ = text;
     RunBox(box);

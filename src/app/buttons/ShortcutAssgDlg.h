@@ -13,6 +13,7 @@
 
 #include "macro/KeyEmulationEditor.h"
 #include "macro/MacroEditor.h"
+#include "macro/MacroTimeline.h"
 #include "skin/HoverButton.h"
 #include "skin/ScanMacro.h"
 #include "skin/SkinWindow.h"
@@ -60,6 +61,13 @@ inline constexpr int kTimerFocusCapture = 902;  // 400 ms after the key emulatio
 }  // namespace dlg
 
 inline constexpr int kButtonCount = 9;
+
+// The message for a macro name longer than a button keeps.
+inline QString NameTooLongText() {
+    return QStringLiteral(
+        "A macro name can have at most 99 characters: a button of the mouse keeps no more. "
+        "Type a shorter name.");
+}
 
 class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
                          public skin::MessageTarget,
@@ -161,7 +169,11 @@ class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
     void AddTimelineBar();
     int ContextPosition() const;
     int RunBox(skin::CBitmapMessageBox& box);
-    void Refuse(const QString& text);
+    void Refuse(const QString& text, const QString& caption = QStringLiteral("Macro List"));
+    // Says why the library could not be saved; the dialog stays open.
+    void ShowSaveFailure();
+    // Says when a pause met the longest macro.
+    void ShowPauseLimit();
     // A question with Delete and Cancel: whether Delete was chosen.
     bool AskDelete(const QString& text);
 
@@ -180,7 +192,9 @@ class CShortcutAssgDlg : public skin::SkinWnd<QDialog>,
     QString lastMessage_;
     bool delayEditorShown_ = false;
     bool filling_ = false;
-    std::vector<MacroEvent> barCodes_;
+    // The bars as read from the macro, beside the timeline's copies that the
+    // user moves: what each bar stands for (its key, a press never released).
+    std::vector<TimelineBar> bars_;
 
     std::vector<skin::CHoverButtonV2*> buttons_;
     skin::CBitmapListCtrlV2* macroList_ = nullptr;

@@ -2,6 +2,7 @@
 // macro list, the event list with its context menu, and the timeline.
 #include <QLocale>
 #include <QTimer>
+#include <climits>
 
 #include "app/buttons/ButtonsImages.h"
 #include "app/buttons/ShortcutAssgDlg.h"
@@ -20,10 +21,27 @@ namespace zul::app {
 namespace {
 
 constexpr int kOfferAgainMs = 300;
-constexpr int kNewBarUnits = 100;
+// A bar added by +ADD: 10 ms after the last bar, 100 ms long.
+constexpr std::uint32_t kNewBarGapMs = 10;
+constexpr std::uint32_t kNewBarMs = 100;
+// The timeline shows at least 5 s, and 1 s beyond the last bar; grid lines
+// stand a second apart (ten steps of 100 ms).
+constexpr std::uint32_t kShortestTimelineMs = 5000;
+constexpr std::uint32_t kTimelineTailMs = 1000;
+constexpr std::uint32_t kGridStepMs = 100;
+constexpr int kVisibleBars = 12;
 
 QString ToQ(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The timeline's length in units: 1 s beyond `lastEnd`, at least 5 s, and
+// never past the longest macro, so that no bar can stand where no event can.
+int TimelineLength(int lastEnd, float scale) {
+    const int tail = MsToTimelineUnits(kTimelineTailMs, scale);
+    const int length = std::max(MsToTimelineUnits(kShortestTimelineMs, scale),
+                                lastEnd > INT_MAX - tail ? INT_MAX : lastEnd + tail);
+    return std::min(length, LastTimelineUnit(scale));
 }
 
 }  // namespace
@@ -110,15 +128,15 @@ void CShortcutAssgDlg::ShowEvents() {
 void CShortcutAssgDlg::ShowTimeline() {
     filling_ = true;
     timeline_->ClearBars();
-    barCodes_.clear();
-    const auto bars = MacroToBars(editor_->BuildMacro(), timeline_->Scale());
-    int length = 5000;
-    for (const auto& bar : bars) {
-        length = std::max(length, bar.end + 1000);
+    const float scale = timeline_->Scale();
+    bars_ = MacroToBars(editor_->BuildMacro(), scale);
+    int lastEnd = 0;
+    for (const auto& bar : bars_) {
+        lastEnd = std::max(lastEnd, bar.end);
     }
-    timeline_->SetLimits(length, 100, 12);
-    for (const auto& bar : bars) {
-        barCodes_.push_back(bar.code);
+    timeline_->SetLimits(TimelineLength(lastEnd, scale), MsToTimelineUnits(kGridStepMs, scale),
+                         kVisibleBars);
+    for (const auto& bar : bars_) {
         timeline_->AddBar({ToQ(bar.name), bar.start, bar.end});
     }
     filling_ = false;
@@ -175,6 +193,7 @@ void CShortcutAssgDlg::StopRecording() {
     titleText_ = QStringLiteral("Macro Edit");
     ShowEvents();
     update();
+    ShowPauseLimit();  // a recorded pause may have been cut
 }
 
 void CShortcutAssgDlg::OfferNewLine() {
@@ -202,6 +221,8 @@ void CShortcutAssgDlg::NewLineNamed(int row, const QString& name) {
                ? QStringLiteral("A macro with this name already exists.")
            : result == NewMacroResult::kNameInvalid
                ? QStringLiteral("This name cannot be used as a file name.")
+           : result == NewMacroResult::kNameTooLong
+               ? NameTooLongText()
                : QStringLiteral("The macro list is full: delete a macro first."));
     if (result != NewMacroResult::kLibraryFull) {
         SetTimer(dlg::kTimerOfferNewLine, kOfferAgainMs);
@@ -253,6 +274,7 @@ void CShortcutAssgDlg::EventListEdited(int row) {
     }
     editor_->ReplaceLine(row, line);
     ShowEvents();
+    ShowPauseLimit();
 }
 
 void CShortcutAssgDlg::TimelineChanged(int index) {
@@ -260,15 +282,16 @@ void CShortcutAssgDlg::TimelineChanged(int index) {
         return;
     }
     const auto& shown = timeline_->Bars();
-    if (shown.size() < barCodes_.size() && index < static_cast<int>(barCodes_.size())) {
-        barCodes_.erase(barCodes_.begin() + index);
+    if (shown.size() < bars_.size() && index < static_cast<int>(bars_.size())) {
+        bars_.erase(bars_.begin() + index);
     }
-    std::vector<TimelineBar> bars;
+    bars_.resize(shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        bars.push_back({shown[i].name.toStdU16String(), shown[i].start, shown[i].end,
-                        i < barCodes_.size() ? barCodes_[i] : MacroEvent{0}});
+        bars_[i].name = shown[i].name.toStdU16String();
+        bars_[i].start = shown[i].start;
+        bars_[i].end = shown[i].end;
     }
-    editor_->SetMacro(BarsToMacro(bars, timeline_->Scale()));
+    editor_->SetMacro(BarsToMacro(bars_, timeline_->Scale()));
     ShowEvents();
 }
 
@@ -290,13 +313,19 @@ void CShortcutAssgDlg::AddTimelineBar() {
     }
     const auto code = static_cast<MacroEvent>(box.Captured().scanCode |
                                               (box.Captured().extended ? kExtendedBit : 0));
+    const float scale = timeline_->Scale();
     int start = 0;
     for (const auto& bar : timeline_->Bars()) {
-        start = std::max(start, bar.end + kShortBarUnits);
+        start = std::max(start, bar.end + MsToTimelineUnits(kNewBarGapMs, scale));
     }
-    timeline_->SetLimits(std::max(5000, start + kNewBarUnits + 1000), 100, 12);
-    barCodes_.push_back(code);
-    timeline_->AddBar({ToQ(KeyCodeToName(code).text), start, start + kNewBarUnits});
+    const int end = start + MsToTimelineUnits(kNewBarMs, scale);
+    timeline_->SetLimits(TimelineLength(end, scale), MsToTimelineUnits(kGridStepMs, scale),
+                         kVisibleBars);
+    TimelineBar bar;
+    bar.name = std::u16string(KeyCodeToName(code).text);
+    bar.code = code;
+    bars_.push_back(bar);
+    timeline_->AddBar({ToQ(bar.name), start, end});
 }
 
 int CShortcutAssgDlg::ContextPosition() const {

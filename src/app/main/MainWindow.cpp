@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStringList>
 #include <cstdio>
 
 #include "app/main/DeviceTimers.h"
@@ -389,11 +388,10 @@ void RARIvorodAro::ShowNotices() {
     if (notices.empty()) {
         return;
     }
-    QStringList lines;
+    // One box each: a box holds four lines.
     for (const std::string& notice : notices) {
-        lines << QString::fromStdString(notice);
+        ShowMessage(QString(), QString::fromStdString(notice));
     }
-    ShowMessage(QString(), lines.join(QLatin1Char('\n')));
 }
 
 void RARIvorodAro::HandleMessage(const skin::SkinMessage& message) {

@@ -3,6 +3,8 @@
 // context menu, the lists' in-place editors. Time comes from a fake clock.
 #include <QLineEdit>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 #include "ButtonsTestSupport.h"
 #include "app/buttons/ShortcutAssgDlg.h"
@@ -11,6 +13,7 @@
 #include "skin/BitmapMessageBox.h"
 #include "skin/HoverButton.h"
 #include "skin/PopupMenu.h"
+#include "skin/ScanCodeEditor.h"
 #include "skin/SliderListCtrl.h"
 
 namespace zul::app::test {
@@ -25,9 +28,11 @@ const Key kKeyB{Qt::Key_B, native::kB};
 
 class Editor {
   public:
-    explicit Editor(FakeHost& host, int macroIndex = 0) : host_(host), images_(&host.Skin()) {
+    explicit Editor(FakeHost& host, int macroIndex = 0,
+                    DialogMode mode = DialogMode::MacroManagerMode)
+        : host_(host), images_(&host.Skin()) {
         CShortcutAssgDlg::Setup setup;
-        setup.mode = DialogMode::MacroManagerMode;
+        setup.mode = mode;
         setup.button = 3;
         setup.macroIndexes[3] = macroIndex;
         setup.openHelp = [&host] { host.OpenWebPage(WebPage::kMacroHelp); };
@@ -216,15 +221,16 @@ class EditorTests : public QObject {
         QTest::mouseRelease(timeline, Qt::LeftButton, {}, bar.center() + QPoint(40, 0));
         const int start = timeline->Bars()[1].start;
         const int end = timeline->Bars()[1].end;
-        QVERIFY(start > 100);
+        QCOMPARE(timeline->Scale(), 1000.0f);
+        QVERIFY(start > 200 * 1000);
         e.Click(dlg::kOk);
         QVERIFY(!e.dialog->isVisible());
         MacroEntry onDisk;
         QVERIFY(ReadMacroFile(host.MacroFolder() / "Fire.rma", onDisk));
         QCOMPARE(int(onDisk.eventCount), 4);
         QCOMPARE(onDisk.events[2], MacroEvent(0x30));
-        QCOMPARE(int(onDisk.offsets[2]), start);
-        QCOMPARE(int(onDisk.offsets[3]), end);
+        QCOMPARE(int(onDisk.offsets[2]), start / 1000);
+        QCOMPARE(int(onDisk.offsets[3]), end / 1000);
         // The event list shows the new pause.
         e.Click(dlg::kDelayEditor);
     }
@@ -265,8 +271,12 @@ class EditorTests : public QObject {
         name(QStringLiteral("a/b"));  // offered again 300 ms later
         QCOMPARE(e.boxes.size(), 2);
         QCOMPARE(e.boxes.back(), QStringLiteral("This name cannot be used as a file name."));
+        name(QString(100, QLatin1Char('n')));  // longer than a button keeps
+        QCOMPARE(e.boxes.size(), 3);
+        QCOMPARE(e.boxes.back(), NameTooLongText());
+        QCOMPARE(int(e.dialog->MacroList()->Rows().size()), 1);
         name(QStringLiteral("Jump"));
-        QCOMPARE(e.boxes.size(), 2);
+        QCOMPARE(e.boxes.size(), 3);
         QCOMPARE(e.dialog->MacroList()->Rows().back().text, QStringLiteral("Jump"));
         QCOMPARE(e.dialog->Editor()->CurrentMacro(), 1);
         e.Click(dlg::kOk);
@@ -285,11 +295,115 @@ class EditorTests : public QObject {
         Q_EMIT field->editingFinished();
         QVERIFY(std::filesystem::exists(host.MacroFolder() / "Blaze.rma"));
         QVERIFY(!std::filesystem::exists(host.MacroFolder() / "Fire.rma"));
+        // A name longer than a button keeps is refused and the line shows the old one.
+        e.dialog->MacroList()->EditRow(0);
+        field = e.dialog->MacroList()->findChild<QLineEdit*>();
+        QVERIFY(field != nullptr);
+        field->setText(QString(100, QLatin1Char('n')));
+        Q_EMIT field->editingFinished();
+        QCOMPARE(e.boxes, QStringList{NameTooLongText()});
+        QCOMPARE(e.dialog->MacroList()->Rows()[0].text, QStringLiteral("Blaze"));
+        QVERIFY(std::filesystem::exists(host.MacroFolder() / "Blaze.rma"));
         e.Click(dlg::kOk);
         MacroEntry onDisk;
         QVERIFY(ReadMacroFile(host.MacroFolder() / "Blaze.rma", onDisk));
         QCOMPARE(onDisk.name, std::u16string(u"Blaze"));
         QCOMPARE(int(onDisk.eventCount), 2);
+    }
+
+    // A save that fails says why, with the file and the system's words, and
+    // keeps the dialog open with the edits; once the cause is gone OK saves.
+    void aFailedSaveSaysWhyAndKeepsTheEdits_data() {
+        QTest::addColumn<bool>("keyEmulation");
+        QTest::newRow("macro editor") << false;
+        QTest::newRow("key emulation") << true;
+    }
+    void aFailedSaveSaysWhyAndKeepsTheEdits() {
+        QFETCH(bool, keyEmulation);
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        Editor e(host, 0,
+                 keyEmulation ? DialogMode::KeyEmulationMode : DialogMode::MacroManagerMode);
+        // Key emulation: profile 1, button index 3.
+        const auto file = host.MacroFolder() / (keyEmulation ? "KeyEmulation4.rma" : "Fire.rma");
+        QVERIFY(std::filesystem::exists(file));
+        if (keyEmulation) {
+            QTest::qWait(450);  // the capture control has the focus after 400 ms
+            e.Type(kKeyB);
+        } else {
+            e.Click(dlg::kRecord);
+            e.Type(kKeyB);
+            e.Click(dlg::kStopRecording);
+        }
+        // A folder where the file goes: the rename over it fails.
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file / "in the way");
+        e.Click(dlg::kOk);
+        QVERIFY(e.dialog->isVisible());
+        QCOMPARE(e.boxes.size(), 1);
+        QVERIFY2(e.boxes[0].contains(QString::fromStdString(file.string())),
+                 qPrintable(e.boxes[0]));
+        QVERIFY2(e.boxes[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))),
+                 qPrintable(e.boxes[0]));
+        if (keyEmulation) {
+            QCOMPARE(e.dialog->KeyField()->text(), QStringLiteral(" B"));
+        } else {
+            QCOMPARE(e.Rows(), (QStringList{"B", "B"}));
+        }
+        std::filesystem::remove_all(file);
+        e.Click(dlg::kOk);
+        QVERIFY(!e.dialog->isVisible());
+        QCOMPARE(e.dialog->result(), int(QDialog::Accepted));
+        MacroEntry onDisk;
+        QVERIFY(ReadMacroFile(file, onDisk));
+        QCOMPARE(int(onDisk.eventCount), 2);
+        QCOMPARE(onDisk.events[0], MacroEvent(0x30));
+        QCOMPARE(onDisk.events[1], MacroEvent(0x8030));
+    }
+
+    // A pause typed beyond what a macro can last is cut, the list shows the
+    // pause as stored, and the message says so.
+    void aPauseTypedBeyondTheLongestMacroIsCutAndShown() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E, 0x30, 0x8030}, {0, 100, 100, 200});
+        Editor e(host);
+        QCOMPARE(e.Rows(), (QStringList{"A", "0.100 sec delay", "A", "B", "0.100 sec delay", "B"}));
+        e.dialog->EventList()->EditRow(1);
+        auto* field = e.dialog->EventList()->findChild<QLineEdit*>();
+        QVERIFY(field != nullptr);
+        field->setText(QStringLiteral("99999"));
+        Q_EMIT field->editingFinished();
+        QCOMPARE(e.Rows(),
+                 (QStringList{"A", "65.435 sec delay", "A", "B", "0.100 sec delay", "B"}));
+        QCOMPARE(e.boxes.size(), 1);
+        QVERIFY2(e.boxes[0].contains(QStringLiteral("65.535 sec")), qPrintable(e.boxes[0]));
+        const MacroEntry entry = e.Entry(0);
+        QCOMPARE(int(entry.offsets[1]), 65435);
+        QCOMPARE(int(entry.offsets[3]), 65535);
+    }
+
+    // Keys typed with no pause stay keys after a bar is removed on the
+    // timeline: the rebuild keeps their order.
+    void timelineKeepsKeysTypedWithNoPause() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E, 0x30, 0x8030, 0x2E, 0x802E});
+        Editor e(host);
+        e.Click(dlg::kDelayEditor);
+        auto* timeline = e.dialog->Timeline();
+        QCOMPARE(int(timeline->Bars().size()), 3);
+        QTest::mouseClick(timeline, Qt::LeftButton, {},
+                          QPoint(5, 2 * skin::CSliderListCtrlV2::kRowHeight + 5));
+        QCOMPARE(timeline->Selected(), 2);
+        e.Click(dlg::kDel);
+        e.Click(dlg::kDelayEditor);
+        QCOMPARE(e.Rows(), (QStringList{"A", "A", "B", "B"}));
+        const MacroEntry entry = e.Entry(0);
+        QCOMPARE(int(entry.eventCount), 4);
+        const MacroEvent events[] = {0x1E, 0x801E, 0x30, 0x8030};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(entry.events[i], events[i]);
+            QCOMPARE(int(entry.offsets[i]), 0);
+        }
     }
 
     void cancelRestoresTheFilesByteForByte() {

@@ -224,12 +224,14 @@ class SectionTests : public QObject {
         });
         host.Section().OpenButtonMenu(2);
         Choose(host, 2, kMenuKeyEmulation);
-        QCOMPARE(field, QStringLiteral(" LCtrl"));
+        QCOMPARE(field, QStringLiteral(" LCtrl C"));
         MacroEntry stored;
         QVERIFY(ReadMacroFile(host.MacroFolder() / "KeyEmulation12.rma", stored));
-        QCOMPARE(int(stored.eventCount), 2);
-        QCOMPARE(stored.events[0], MacroEvent(0x1D));
-        QCOMPARE(stored.events[1], MacroEvent(0x802E));
+        QCOMPARE(int(stored.eventCount), 4);
+        const MacroEvent chord[] = {0x1D, 0x2E, 0x802E, 0x801D};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(stored.events[i], chord[i]);
+        }
         QCOMPARE(host.Editor().Button(2).item, 12);
         QCOMPARE(host.Section().Combo(2)->SelectedText(), QStringLiteral("KeyEmulation12"));
         QCOMPARE(host.Editor().Assignment(2).macroName, std::u16string(u"KeyEmulation12"));

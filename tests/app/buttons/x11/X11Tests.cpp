@@ -10,6 +10,7 @@
 #include "app/buttons/ShortcutAssgDlg.h"
 #include "skin/BitmapComboBox.h"
 #include "skin/BitmapListCtrl.h"
+#include "skin/BitmapMessageBox.h"
 #include "skin/HoverButton.h"
 #include "skin/PopupMenu.h"
 #include "skin/ScanCodeEditor.h"
@@ -123,7 +124,7 @@ class X11Tests : public QObject {
         keyboard.Key(native::kLCtrl, false);
         Tap(keyboard, native::kTab);
         Tap(keyboard, native::kEscape);
-        QTRY_COMPARE(dialog.KeyField()->text(), QStringLiteral(" LCtrl Tab Esc"));
+        QTRY_COMPARE(dialog.KeyField()->text(), QStringLiteral(" LCtrl C Tab Esc"));
         QVERIFY(dialog.isVisible());
         QTest::qWait(100);
         SaveScreen(dialog, {}, QStringLiteral("key-emulation.png"));
@@ -131,7 +132,55 @@ class X11Tests : public QObject {
         QVERIFY(!dialog.isVisible());
         MacroEntry stored;
         QVERIFY(ReadMacroFile(host.MacroFolder() / "KeyEmulation5.rma", stored));
-        QCOMPARE(int(stored.eventCount), 6);
+        QCOMPARE(int(stored.eventCount), 8);
+    }
+
+    // A failed save is said in the skinned box over the key emulation, which
+    // stays open with the keys typed.
+    void aFailedSaveIsSaidAndTheDialogStays() {
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        FakeHost host;
+        ButtonsImages images(&host.Skin());
+        CShortcutAssgDlg::Setup setup;
+        setup.mode = DialogMode::KeyEmulationMode;
+        setup.profile = 1;
+        setup.button = 4;
+        CShortcutAssgDlg dialog(host.Window(), host.Library(), host.clock, images, setup);
+        QString shown;
+        QStringList lines;
+        dialog.SetMessageRunner([&](skin::CBitmapMessageBox& box) {
+            box.show();
+            if (QTest::qWaitForWindowExposed(&box)) {
+                QTest::qWait(100);
+                SaveScreen(dialog, box.frameGeometry(), QStringLiteral("save-failed.png"));
+            }
+            shown = dialog.LastMessage();
+            lines = box.TextLines();
+            box.hide();
+            return 1;
+        });
+        QVERIFY(ShowActive(dialog));
+        QTRY_COMPARE(QWidget::keyboardGrabber(), static_cast<QWidget*>(dialog.Capture()));
+        Tap(keyboard, native::kA);
+        QTRY_COMPARE(dialog.KeyField()->text(), QStringLiteral(" A"));
+        const auto file = host.MacroFolder() / "KeyEmulation5.rma";
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file / "in the way");
+        QTest::mouseClick(dialog.ButtonById(dlg::kOk), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY2(shown.contains(QString::fromStdString(file.string())), qPrintable(shown));
+        // The whole message is shown, none of it cut off.
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(!lines.back().endsWith(QChar(0x2026)), qPrintable(lines.join('|')));
+        QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')),
+                 QString(shown).remove(QLatin1Char(' ')));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.KeyField()->text(), QStringLiteral(" A"));
+        // Typing goes on under the grab.
+        QTRY_COMPARE(QWidget::keyboardGrabber(), static_cast<QWidget*>(dialog.Capture()));
+        Tap(keyboard, native::kB);
+        QTRY_COMPARE(dialog.KeyField()->text(), QStringLiteral(" A B"));
+        dialog.reject();
     }
 
     void sectionWithAPopupMenu() {
