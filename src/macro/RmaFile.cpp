@@ -179,10 +179,13 @@ bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaPars
         return false;
     }
     // A file far larger than any macro file is not one: it is ignored.
-    const RmaParse result =
-        read == FileRead::kOk ? ParseMacroFile(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                               bytes.size(), entry)
-                              : RmaParse::kIgnored;
+    RmaParse result = RmaParse::kIgnored;
+    if (read == FileRead::kOk) {
+        result = ParseMacroFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                entry);
+    } else if (read == FileRead::kNotRegularFile || read == FileRead::kForeignLink) {
+        result = RmaParse::kRefused;
+    }
     if (parse != nullptr) {
         *parse = result;
     }
@@ -190,12 +193,16 @@ bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaPars
 }
 
 bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
-                    const RmaCommitHook& beforeCommit) {
+                    const RmaCommitHook& beforeCommit, std::string* error) {
     const std::vector<std::uint8_t> bytes = SerializeMacroFile(entry);
-    std::string error;
-    return ReplaceFile(path,
-                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                       error, beforeCommit);
+    std::string why;
+    const bool written = ReplaceFile(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), why,
+        beforeCommit, NewFileAccess::kOwnerOnly);
+    if (!written && error != nullptr) {
+        *error = std::move(why);
+    }
+    return written;
 }
 
 }  // namespace zul
