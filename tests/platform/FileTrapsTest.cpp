@@ -18,6 +18,7 @@
 #include "device/FileSystem.h"
 #include "macro/RmaFile.h"
 #include "macro/TempFolder.h"
+#include "platform/FileLock.h"
 #include "platform/PointerSettingsFile.h"
 #include "platform/PosixFileSystem.h"
 #include "sim/StateFile.h"
@@ -114,6 +115,29 @@ TEST_F(FileTrapsTest, WritesRefuseLinksOfOthersDevicesFifosAndFolders) {
             }
         }
     }
+}
+
+// The lock beside the virtual mouse's state is opened, or created, as a
+// plain file only: never through a link, never a device, FIFO or folder.
+TEST_F(FileTrapsTest, TheStateLockIsAPlainFileOrNothing) {
+    for (const test::FileTrap& trap : test::FileTraps()) {
+        if (trap.needsRoot && ::geteuid() != 0) {
+            continue;
+        }
+        SCOPED_TRACE(trap.what);
+        test::TempFolder folder;
+        const fs::path guarded = folder.Path() / "mouse.json";
+        const fs::path lock = folder.Path() / "mouse.json.lock";
+        ASSERT_TRUE(trap.plant(lock));
+        std::string error;
+        EXPECT_EQ(platform::FileLock::Acquire(guarded, error), nullptr);
+        EXPECT_TRUE(trap.intact(lock));
+        EXPECT_NE(error.find(lock.string()), std::string::npos) << error;
+    }
+    test::TempFolder folder;
+    std::string error;
+    EXPECT_NE(platform::FileLock::Acquire(folder.Path() / "mouse.json", error), nullptr) << error;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "mouse.json.lock")));
 }
 
 // An own link is followed and stays a link; a replaced file keeps its
