@@ -20,6 +20,8 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitDifferent = 3;  // diff: the mouse and the backup differ
+// The profiles were saved to the mouse, but the desktop refused the pointer settings.
+inline constexpr int kExitDesktopRefused = 4;
 
 // "No Quorvane Zul detected!" and what to check, on standard error.
 void PrintNoMouse();

@@ -95,7 +95,7 @@ void OfferBackupRestore(CliContext& context, const std::string& backupPath) {
         std::printf("Run: zulctl restore %s to put them back later.\n", Quoted(backupPath).c_str());
         return;
     }
-    if (RestoreBackup(context, backupPath) == kExitOk) {
+    if (RestoreBackup(context, backupPath) != kExitFailure) {
         std::printf("The profiles are back on the mouse.\n");
     }
 }

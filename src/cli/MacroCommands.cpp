@@ -66,6 +66,12 @@ int RunShow(bool json, const std::string& given) {
         PrintError("cannot open " + file + ". Check the path and that you may read the file.");
         return kExitFailure;
     }
+    if (parse == RmaParse::kRefused) {
+        std::string ignored;
+        PrintError(file + " " + DescribeFileRead(ReadWholeFile(file, 0, ignored), 0) +
+                   ". Check the path.");
+        return kExitFailure;
+    }
     if (parse != RmaParse::kRead) {
         PrintError(file +
                    " is not a macro file this program can read: its tag is foreign, its version "
@@ -134,9 +140,8 @@ int RunWrite(const std::string& target, const std::string& name,
         PrintError(error + ". Nothing was written.");
         return kExitUsage;
     }
-    std::string reason;
-    if (!WriteMacroFile(file, entry, reason)) {
-        PrintError("cannot write " + Quoted(file.string()) + ": " + reason +
+    if (std::string why; !WriteMacroFile(file, entry, {}, &why)) {
+        PrintError("cannot write " + Quoted(file.string()) + ": " + why +
                    ". Check that the folder exists and that you may write to it.");
         return kExitFailure;
     }

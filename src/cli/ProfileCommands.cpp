@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "cli/ProfileSession.h"
 #include "cli/ProfileSettingKeys.h"
 #include "device/Cp1252.h"
+#include "device/FileStore.h"
 
 namespace zul::cli {
 
@@ -124,13 +124,17 @@ int RunDump(CliContext& context, bool json) {
 
 // The settings of a JSON object as KEY=VALUE words; prints what is wrong.
 bool SettingsFromJsonFile(const std::string& path, std::vector<std::string>& out) {
-    std::ifstream in(path);
-    if (!in) {
-        PrintError("cannot open '" + path + "'. Check the path and that you may read the file.");
+    // One profile's object of 'dump --json' is a few KiB.
+    constexpr std::size_t kMaxSettingsJsonBytes = 1024 * 1024;
+    std::string text;
+    if (const FileRead read = ReadWholeFile(path, kMaxSettingsJsonBytes, text);
+        read != FileRead::kOk) {
+        PrintError("'" + path + "' " + DescribeFileRead(read, kMaxSettingsJsonBytes) +
+                   ". Check the path and that you may read the file.");
         return false;
     }
     try {
-        nlohmann::json root = nlohmann::json::parse(in);
+        nlohmann::json root = nlohmann::json::parse(text);
         if (root.is_object() && root.contains("settings")) {
             root = root.at("settings");
         }
@@ -205,11 +209,12 @@ int RunSet(CliContext& context, int profile, const std::vector<std::string>& ass
     toWrite->profiles[slot] = RecordToWrite(changes, session.Loaded().profiles[slot],
                                             editor.Set().profiles[slot], guarded);
     toWrite->activeProfile = active;
-    if (!session.SaveSet(*toWrite)) {
-        return kExitFailure;
+    const int saved = session.SaveSet(*toWrite);
+    if (saved == kExitFailure) {
+        return saved;
     }
     std::printf("Profile %d saved; all five profiles written to the mouse.\n", edited);
-    return kExitOk;
+    return saved;
 }
 
 void AddProfileCommands(CLI::App& app, CliContext& context, Action& action) {

@@ -146,12 +146,13 @@ int RunImport(CliContext& context, int profile, const std::string& file) {
     const auto slot = static_cast<std::size_t>(profile - 1);
     toWrite->profiles[slot] = editor.Set().profiles[slot];
     toWrite->activeProfile = session.MouseActiveProfile();
-    if (!session.SaveSet(*toWrite)) {
-        return kExitFailure;
+    const int saved = session.SaveSet(*toWrite);
+    if (saved == kExitFailure) {
+        return saved;
     }
     std::printf("%s loaded into profile %d and saved to the mouse.\n", Quoted(file).c_str(),
                 profile);
-    return kExitOk;
+    return saved;
 }
 
 int RunBackup(CliContext& context, const std::string& file) {

@@ -74,7 +74,7 @@ bool ProfileSession::Load(bool requireCurrentFirmware) {
     return true;
 }
 
-bool ProfileSession::SaveSet(const DeviceProfileSet& set) {
+int ProfileSession::SaveSet(const DeviceProfileSet& set) {
     bool pointerOk = true;
     int applied = -1;
     const bool desktop = !context_.Options().noDesktop;
@@ -98,24 +98,28 @@ bool ProfileSession::SaveSet(const DeviceProfileSet& set) {
                    std::string(std::strerror(result)) +
                    "); it may hold some of the new values, and the desktop was left alone. Plug "
                    "it in again and run the command again.");
-        return false;
+        return kExitFailure;
     }
     if (result != 0) {
         PrintError("the profiles were not all written to the mouse (error " +
                    std::to_string(result) +
                    "); it may hold some of the new values. Unplug it, plug it in again and run "
                    "the command again.");
-        return false;
+        return kExitFailure;
     }
     if (!pointerOk) {
-        PrintError("the desktop refused some of the pointer settings; they stay as they were.");
-    } else if (applied >= 0) {
+        PrintError("the profiles were saved to the mouse, but " + DesktopName() +
+                   " refused some of the pointer settings; they stay as they were. Check that "
+                   "you may write there and run the command again.");
+        return kExitDesktopRefused;
+    }
+    if (applied >= 0) {
         std::printf("The pointer settings of profile %d (the active one) were applied to %s.\n",
                     applied + 1, DesktopName().c_str());
     } else if (!desktop) {
         std::printf("The desktop's pointer settings were left alone (--no-desktop).\n");
     }
-    return true;
+    return kExitOk;
 }
 
 const char* const kDesktopHelp =
@@ -178,7 +182,7 @@ int RestoreBackup(CliContext& context, const std::string& path) {
     // after the save are those of its active profile.
     session.Editor().Set() = *backup;
     session.Editor().StartUpVisit();
-    return session.SaveSet(*backup) ? kExitOk : kExitFailure;
+    return session.SaveSet(*backup);
 }
 
 }  // namespace zul::cli

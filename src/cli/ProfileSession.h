@@ -27,7 +27,8 @@ class ProfileSession {
     const DeviceProfileSet& Loaded() const { return *loaded_; }
     // Saves `set` as it is. The active profile's four pointer settings, all
     // from its record, go to the desktop unless --no-desktop; says which.
-    bool SaveSet(const DeviceProfileSet& set);
+    // kExitOk, kExitFailure (the mouse), or kExitDesktopRefused.
+    int SaveSet(const DeviceProfileSet& set);
     // What the pointer settings are applied to: GNOME or the program's settings file.
     std::string DesktopName() const;
 

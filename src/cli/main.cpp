@@ -9,7 +9,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
 #include "device/BuildConfig.h"
-#include "platform/DiskSync.h"
+#include "platform/PosixFileSystem.h"
 
 using namespace zul::cli;
 
@@ -84,7 +84,7 @@ bool SuggestCommand(CLI::App& app, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zul::platform::InstallDiskSync();
+    zul::platform::InstallFileSystem();
     CLI::App app{"zulctl: configure the Quorvane Zul mouse from the command line", "zulctl"};
     app.require_subcommand(1);
     app.set_version_flag("--version", "zulctl " + std::to_string(zul::config::kSoftwareMajor) +
@@ -92,6 +92,10 @@ int main(int argc, char** argv) {
                                           std::to_string(zul::config::kSoftwarePatch));
     // Global options are also taken after the command: `zulctl info --json`.
     app.fallthrough();
+    app.footer(
+        "Exit status: 0 success; 1 the mouse, a file or the operation failed; 2 usage error; "
+        "3 diff found differences; 4 the profiles were saved to the mouse but the desktop "
+        "refused the pointer settings (set, name, restore, profile import).");
 
     CliOptions options;
     std::string simulateFile;

@@ -1,30 +1,26 @@
 #include "device/FileStore.h"
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
+
+#include "device/FileSystem.h"
 
 namespace zul {
 
 namespace {
 
-std::atomic<DiskSync*> g_diskSync{nullptr};
-
 constexpr std::size_t kNameStartBytes = 64;
 constexpr std::size_t kUniqueDigits = 12;
 constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr int kNameAttempts = 16;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+// As many links in a row as the kernel follows.
+constexpr int kMaxLinks = 40;
 
 std::string UniqueDigits() {
     thread_local std::mt19937_64 generator{[] {
@@ -46,19 +42,72 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 }
 
 std::string SystemError(const std::string& what, int error) {
-    return what + ": " + std::strerror(error);
+    return what + ": " + std::strerror(error != 0 ? error : EIO);
+}
+
+std::string KindName(std::filesystem::file_type type) {
+    switch (type) {
+        case std::filesystem::file_type::directory:
+            return "a folder";
+        case std::filesystem::file_type::fifo:
+            return "a FIFO";
+        case std::filesystem::file_type::socket:
+            return "a socket";
+        case std::filesystem::file_type::block:
+        case std::filesystem::file_type::character:
+            return "a device";
+        default:
+            return "not a regular file";
+    }
+}
+
+// The name that `path` stands for once the links at its end that belong to
+// the user running the program are followed, and what is there. A link of
+// another user is not followed: `foreignLink` names it.
+struct Resolved {
+    std::filesystem::path target;
+    std::filesystem::file_status status;
+    std::filesystem::path foreignLink;
+    std::error_code error;
+};
+
+Resolved FollowOwnLinks(const std::filesystem::path& path) {
+    Resolved out{path, {}, {}, {}};
+    for (int links = 0;; ++links) {
+        out.status = std::filesystem::symlink_status(out.target, out.error);
+        if (out.status.type() == std::filesystem::file_type::not_found) {
+            out.error.clear();
+        }
+        if (out.error || !std::filesystem::is_symlink(out.status)) {
+            return out;
+        }
+        if (links == kMaxLinks) {
+            out.error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return out;
+        }
+        if (!CurrentFileSystem().IsOwnLink(out.target)) {
+            out.foreignLink = out.target;
+            return out;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(out.target, out.error);
+        if (out.error) {
+            return out;
+        }
+        out.target = next.is_absolute() ? next : out.target.parent_path() / next;
+    }
 }
 
 // Creates a temporary beside `path` that no other writer has; exclusive
 // creation makes a clash impossible, the random digits make it rare.
-FileHandle CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary,
-                           std::string& error) {
+std::unique_ptr<OpenFile> CreateTemporary(const std::filesystem::path& path,
+                                          std::filesystem::perms permissions,
+                                          std::filesystem::path& temporary, std::string& error) {
     std::string start = path.filename().string().substr(0, kNameStartBytes);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         temporary =
             FolderOf(path) / ("." + start + "." + UniqueDigits() + std::string(kTemporaryEnd));
         errno = 0;
-        FileHandle file(std::fopen(temporary.c_str(), "wbx"));
+        std::unique_ptr<OpenFile> file = CurrentFileSystem().CreateNew(temporary, permissions);
         if (file) {
             return file;
         }
@@ -71,69 +120,92 @@ FileHandle CreateTemporary(const std::filesystem::path& path, std::filesystem::p
     return nullptr;
 }
 
-bool WriteAndSync(FileHandle file, std::string_view bytes, std::string& error) {
+bool WriteAndSync(std::unique_ptr<OpenFile> file, std::string_view bytes,
+                  std::optional<std::filesystem::perms> keep, std::string& error) {
     errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0;
-    if (!written) {
-        error = SystemError("cannot write", errno != 0 ? errno : EIO);
+    if (!file->Write(bytes)) {
+        error = SystemError("cannot write", errno);
         return false;
     }
-    DiskSync* sync = g_diskSync.load();
-    if (sync != nullptr && !sync->SyncFile(file.get())) {
-        error = SystemError("cannot flush the file to the disk", errno != 0 ? errno : EIO);
+    if (keep && !file->SetPermissions(*keep)) {
+        error = SystemError("cannot keep the file's permissions", errno);
+        return false;
+    }
+    if (!file->SyncToDisk()) {
+        error = SystemError("cannot flush the file to the disk", errno);
         return false;
     }
     errno = 0;
-    if (std::fclose(file.release()) != 0) {
-        error = SystemError("cannot write", errno != 0 ? errno : EIO);
+    if (!file->Close()) {
+        error = SystemError("cannot write", errno);
         return false;
     }
     return true;
 }
 
-}  // namespace
-
-void InstallDiskSync(DiskSync* sync) {
-    g_diskSync.store(sync);
+// Why `path` may not be replaced, or empty when it may.
+std::string RefusalToReplace(const std::filesystem::path& path, const Resolved& resolved) {
+    if (!resolved.foreignLink.empty()) {
+        return resolved.foreignLink.string() +
+               " is a symbolic link of another user, which is not followed; nothing was "
+               "written. Remove the link or choose another file";
+    }
+    if (resolved.error) {
+        return "cannot look at " + resolved.target.string() + ": " + resolved.error.message();
+    }
+    const auto type = resolved.status.type();
+    if (type == std::filesystem::file_type::not_found ||
+        type == std::filesystem::file_type::regular) {
+        return {};
+    }
+    const std::string named = resolved.target == path
+                                  ? path.string()
+                                  : path.string() + " (a link to " + resolved.target.string() + ")";
+    return named + " is " + KindName(type) +
+           ", not a regular file, and is not replaced; nothing was written. Choose another file";
 }
 
+}  // namespace
+
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::string& error,
-                 const CommitHook& beforeCommit) {
-    std::error_code ec;
-    // A link is followed, so that the file it names is replaced, not the link.
-    std::filesystem::path target = path;
-    if (std::filesystem::is_symlink(path, ec)) {
-        target = std::filesystem::canonical(path, ec);
-        if (ec) {
-            error = "cannot follow the link " + path.string() + ": " + ec.message();
-            return false;
-        }
+                 const CommitHook& beforeCommit, NewFileAccess access) {
+    const Resolved resolved = FollowOwnLinks(path);
+    if (std::string refusal = RefusalToReplace(path, resolved); !refusal.empty()) {
+        error = std::move(refusal);
+        return false;
     }
+    const std::filesystem::path& target = resolved.target;
+    constexpr auto kAll = std::filesystem::perms::all;
+    std::optional<std::filesystem::perms> keep;
+    if (std::filesystem::is_regular_file(resolved.status)) {
+        keep = resolved.status.permissions() & kAll;
+    }
+    using std::filesystem::perms;
+    const perms fresh =
+        access == NewFileAccess::kOwnerOnly
+            ? perms::owner_read | perms::owner_write
+            : perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
     std::filesystem::path temporary;
-    FileHandle file = CreateTemporary(target, temporary, error);
+    std::unique_ptr<OpenFile> file =
+        CreateTemporary(target, keep.value_or(fresh), temporary, error);
     if (!file) {
         return false;
     }
-    const auto existing = std::filesystem::status(target, ec);
-    const bool keepPermissions = !ec && std::filesystem::is_regular_file(existing);
     auto discard = [&temporary] {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
     };
-    if (!WriteAndSync(std::move(file), bytes, error)) {
+    if (!WriteAndSync(std::move(file), bytes, keep, error)) {
         error = error + " (" + target.string() + ")";
         discard();
         return false;
-    }
-    if (keepPermissions) {
-        std::filesystem::permissions(temporary, existing.permissions(), ec);
     }
     if (beforeCommit && !beforeCommit(temporary)) {
         error = "the write of " + target.string() + " was stopped";
         discard();
         return false;
     }
+    std::error_code ec;
     std::filesystem::rename(temporary, target, ec);
     if (ec) {
         error = "cannot replace " + target.string() + ": " + ec.message();
@@ -141,10 +213,9 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
         return false;
     }
     RemoveStaleTemporariesOf(target);
-    DiskSync* sync = g_diskSync.load();
-    if (sync != nullptr && !sync->SyncFolder(FolderOf(target))) {
+    if (!CurrentFileSystem().SyncFolder(FolderOf(target))) {
         error = SystemError("cannot flush the folder " + FolderOf(target).string() + " to the disk",
-                            errno != 0 ? errno : EIO);
+                            errno);
         return false;
     }
     return true;
@@ -216,22 +287,36 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
 
 FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t limit, std::string& out) {
     out.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return FileRead::kCannotOpen;
+    const Resolved resolved = FollowOwnLinks(path);
+    if (!resolved.foreignLink.empty()) {
+        return FileRead::kForeignLink;
+    }
+    // A device or FIFO is not even opened when it can be seen before.
+    const auto type = resolved.status.type();
+    if (!resolved.error && type != std::filesystem::file_type::not_found &&
+        type != std::filesystem::file_type::regular) {
+        return FileRead::kNotRegularFile;
+    }
+    bool notRegular = false;
+    std::unique_ptr<OpenFile> file =
+        resolved.error ? nullptr : CurrentFileSystem().OpenRegular(resolved.target, notRegular);
+    if (!file) {
+        return notRegular ? FileRead::kNotRegularFile : FileRead::kCannotOpen;
     }
     std::array<char, 16 * 1024> chunk{};
     std::string text;
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (text.size() + got > limit) {
+    for (;;) {
+        const std::ptrdiff_t got = file->Read(chunk.data(), chunk.size());
+        if (got < 0) {
+            return FileRead::kReadError;
+        }
+        if (got == 0) {
+            break;
+        }
+        if (text.size() + static_cast<std::size_t>(got) > limit) {
             return FileRead::kTooLarge;
         }
-        text.append(chunk.data(), got);
-    }
-    if (in.bad()) {
-        return FileRead::kReadError;
+        text.append(chunk.data(), static_cast<std::size_t>(got));
     }
     out = std::move(text);
     return FileRead::kOk;
@@ -250,6 +335,10 @@ std::string DescribeFileRead(FileRead result, std::size_t limit) {
                                                     std::to_string(limit / 1024) + " KiB)";
         case FileRead::kReadError:
             return "cannot be read";
+        case FileRead::kNotRegularFile:
+            return "is not a regular file (a folder, device, FIFO or socket) and is not read";
+        case FileRead::kForeignLink:
+            return "is a symbolic link of another user, which is not followed";
     }
     return "cannot be read";
 }

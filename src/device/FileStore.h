@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,19 +13,12 @@
 
 namespace zul {
 
-// What only the operating system can do: push a written file, and a folder's
-// entries, to the disk. The platform installs its own at start
-// (platform::InstallDiskSync); without one, files are still replaced whole
-// but may sit in the system's cache when the power goes.
-class DiskSync {
-  public:
-    virtual ~DiskSync() = default;
-    virtual bool SyncFile(std::FILE* file) = 0;
-    virtual bool SyncFolder(const std::filesystem::path& folder) = 0;
+// Who may read a file that ReplaceFile creates; a file it replaces keeps its
+// own permissions.
+enum class NewFileAccess {
+    kEveryone,   // 0644
+    kOwnerOnly,  // 0600: macros, which can hold recorded keystrokes
 };
-
-// The process's disk sync; null removes it. Not owned.
-void InstallDiskSync(DiskSync* sync);
 
 // Called once the temporary file is complete and on the disk, before it
 // replaces the old file; returning false stands for a writer that died there.
@@ -34,11 +26,14 @@ using CommitHook = std::function<bool(const std::filesystem::path& temporary)>;
 
 // Writes `bytes` to a temporary file with a unique name in the folder of
 // `path`, flushes it to the disk, renames it over `path` and flushes the
-// folder. The file's permissions are kept; a symbolic link is followed. On
-// failure the old file is as it was, no temporary file is left, and `error`
-// says why.
+// folder. Only a regular file is replaced: a folder, device, FIFO or socket
+// is refused. A symbolic link is followed when it belongs to the user running
+// the program, and refused otherwise, so that a link planted in a shared
+// folder cannot turn the write against another file. On failure the old file
+// is as it was, no temporary file is left, and `error` says why and what to do.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::string& error,
-                 const CommitHook& beforeCommit = {});
+                 const CommitHook& beforeCommit = {},
+                 NewFileAccess access = NewFileAccess::kEveryone);
 
 // The temporaries of ReplaceFile: "." + (the start of) the file's name + "."
 // + 12 hex digits + ".tmp".
@@ -61,10 +56,12 @@ enum class FileRead {
     kCannotOpen,
     kTooLarge,  // more than the limit: nothing is kept
     kReadError,
+    kNotRegularFile,  // a folder, device, FIFO or socket: not read, not waited for
+    kForeignLink,     // a symbolic link of another user: not followed
 };
 
-// Reads the whole file into `out`, never more than `limit` bytes (a device
-// such as /dev/zero ends as kTooLarge, not by exhausting memory).
+// Reads the whole regular file into `out`, never more than `limit` bytes.
+// Links are followed as ReplaceFile follows them.
 FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t limit, std::string& out);
 
 // What happened, to follow the file's name: "cannot be opened", "is larger

@@ -8,6 +8,7 @@ target_sources(zul_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/HidInterface.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProcessFlags.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SendCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StandardFileSystem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TraceBackend.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/macro.cmake)

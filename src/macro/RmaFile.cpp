@@ -179,10 +179,13 @@ bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaPars
         return false;
     }
     // A file far larger than any macro file is not one: it is ignored.
-    const RmaParse result =
-        read == FileRead::kOk ? ParseMacroFile(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                               bytes.size(), entry)
-                              : RmaParse::kIgnored;
+    RmaParse result = RmaParse::kIgnored;
+    if (read == FileRead::kOk) {
+        result = ParseMacroFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                entry);
+    } else if (read == FileRead::kNotRegularFile || read == FileRead::kForeignLink) {
+        result = RmaParse::kRefused;
+    }
     if (parse != nullptr) {
         *parse = result;
     }
@@ -190,17 +193,21 @@ bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaPars
 }
 
 bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
-                    const RmaCommitHook& beforeCommit) {
-    std::string error;
-    return WriteMacroFile(path, entry, error, beforeCommit);
+                    const RmaCommitHook& beforeCommit, std::string* error) {
+    const std::vector<std::uint8_t> bytes = SerializeMacroFile(entry);
+    std::string why;
+    const bool written = ReplaceFile(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), why,
+        beforeCommit, NewFileAccess::kOwnerOnly);
+    if (!written && error != nullptr) {
+        *error = std::move(why);
+    }
+    return written;
 }
 
 bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry, std::string& error,
                     const RmaCommitHook& beforeCommit) {
-    const std::vector<std::uint8_t> bytes = SerializeMacroFile(entry);
-    return ReplaceFile(path,
-                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                       error, beforeCommit);
+    return WriteMacroFile(path, entry, beforeCommit, &error);
 }
 
 }  // namespace zul

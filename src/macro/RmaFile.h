@@ -31,6 +31,7 @@ bool IsControlCharacter(char32_t c);
 enum class RmaParse {
     kRead,     // the entry now holds the file's macro
     kIgnored,  // foreign tag, newer version, count above 200 or cut short: entry unchanged
+    kRefused,  // not a regular file, or a link of another user: not read, entry unchanged
 };
 
 // Reads a file's bytes into `entry`. Nothing is read past `size`. The inner
@@ -47,9 +48,10 @@ bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaPars
 using RmaCommitHook = CommitHook;
 
 // Replaces the file whole through ReplaceFile, so a failed write leaves the
-// old file as it was.
+// old file as it was; `error` (optional) says why it failed. A new file is
+// the user's alone: a macro can hold recorded keystrokes.
 bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
-                    const RmaCommitHook& beforeCommit = {});
+                    const RmaCommitHook& beforeCommit = {}, std::string* error = nullptr);
 // The same; on failure `error` says why in the system's words.
 bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry, std::string& error,
                     const RmaCommitHook& beforeCommit = {});

@@ -2,6 +2,7 @@
 // read no further than their formats need, and one state file shared by
 // commands that run at once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FileTraps.h"
 #include "support/RunCommand.h"
 
 #ifndef ZULCTL_PATH
@@ -166,27 +168,104 @@ TEST_F(ZulctlFilesTest, AMouseUnpluggedDuringACommandIsReportedAtOnce) {
     }
 }
 
-// Files that never end, or are larger than their format can be, are refused
-// with the reason instead of being read into memory.
-TEST_F(ZulctlFilesTest, EveryFileReadHasABound) {
+// Every file zulctl reads is read only as far as its format needs, and only
+// when it is a regular file: a FIFO or a device is refused at once, never
+// waited on (a hang would end at the guard's timeout, with status 124).
+TEST_F(ZulctlFilesTest, EveryFileReadHasABoundAndIsARegularFile) {
     struct Case {
         const char* what;
-        std::string args;
+        std::string args;  // FILE stands for the file read
+        bool bound;        // the bound is named when the file is too large
     };
     const std::string out = (dir_ / "image.bin").string();
     const Case cases[] = {
-        {"HEX file", "firmware image --hex /dev/zero --out " + out},
-        {"backup", "--simulate restore /dev/zero"},
-        {"state file", "--simulate=/dev/zero info"},
-        {"profile file", "pro show /dev/zero"},
+        {"HEX file", "firmware image --hex FILE --out " + out, true},
+        {"backup", "--simulate restore FILE", true},
+        {"state file", "--simulate=FILE info", true},
+        {"profile file", "pro show FILE", true},
+        {"macro file", "macro show FILE", false},
+        {"settings of set --from", "--simulate set --from FILE", true},
+    };
+    const auto large = dir_ / "large";
+    std::ofstream(large).close();
+    std::filesystem::resize_file(large, 8 << 20);  // sparse: more than every bound
+    const auto fifo = dir_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::filesystem::path, const char*> files[] = {
+        {large, "larger than any"},
+        {fifo, "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Outcome run = Zulctl(c.args);
-        EXPECT_EQ(run.exitCode, 1) << run.out;
-        EXPECT_NE(run.err.find("larger than any"), std::string::npos) << run.err;
+        for (const auto& [file, said] : files) {
+            if (file == large && !c.bound) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(c.what) + " " + file.string());
+            std::string args = c.args;
+            args.replace(args.find("FILE"), 4, file.string());
+            const Outcome run = Zulctl(args, "timeout 60 env ");
+            EXPECT_NE(run.exitCode, 0) << run.out;
+            EXPECT_NE(run.exitCode, 124) << "waited on " << file;
+            EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+        }
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// Every file zulctl writes refuses a link of another user, a device, a FIFO
+// and a folder at its name (or at the end of an own link), with status 1 and
+// nothing replaced; the settings file's refusal comes after the mouse took
+// the profiles, with status 4.
+TEST_F(ZulctlFilesTest, WritesRefuseLinksOfOthersDevicesFifosAndFolders) {
+    struct Case {
+        const char* what;
+        std::string args;  // FILE stands for the file written
+        std::filesystem::path file;
+        int exitCode;
+        bool readFirst = false;  // the read refuses it before any write
+    };
+    const auto settings = dir_ / "Quorvane Zul" / "pointer.conf";
+    const Case cases[] = {
+        {"backup", "--simulate backup FILE", dir_ / "backup.json", 1},
+        {"profile file", "--simulate profile export 2 FILE", dir_ / "sniper.pro", 1},
+        {"macro file", "macro write FILE Fire A@0", dir_ / "Fire.rma", 1},
+        {"firmware image", "firmware image --out FILE", dir_ / "image.bin", 1},
+        {"state file", "--simulate=FILE name 2 Sniper", dir_ / "mouse.json", 1, true},
+        {"settings file", "--simulate set cpi1=900", settings, 4},
+    };
+    std::filesystem::create_directories(settings.parent_path());
+    for (const Case& c : cases) {
+        for (const zul::test::FileTrap& trap : zul::test::FileTraps()) {
+            if (trap.needsRoot && ::geteuid() != 0) {
+                continue;  // giving a link to another user and making a device need root
+            }
+            SCOPED_TRACE(std::string(c.what) + " at " + trap.what);
+            ASSERT_TRUE(trap.plant(c.file));
+            std::string args = c.args;
+            if (const auto at = args.find("FILE"); at != std::string::npos) {
+                args.replace(at, 4, c.file.string());
+            }
+            const Outcome run = Zulctl(args, "timeout 60 env ");
+            EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+            EXPECT_TRUE(trap.intact(c.file));
+            if (c.readFirst && trap.what != std::string("a link of another user to their file")) {
+                EXPECT_NE(run.err.find("is not a regular file"), std::string::npos) << run.err;
+            } else if (c.exitCode == 1) {
+                EXPECT_NE(run.err.find(trap.said), std::string::npos) << run.err;
+            } else {
+                EXPECT_NE(run.err.find("refused some of the pointer settings"), std::string::npos)
+                    << run.err;
+            }
+            // Nothing but the trap is left: no temporary beside it.
+            std::filesystem::remove_all(c.file);
+            std::filesystem::remove_all(zul::test::traps::Beside(c.file));
+            for (const auto& entry : std::filesystem::directory_iterator(c.file.parent_path())) {
+                EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+            }
+        }
+    }
 }
 
 // The image never goes over the HEX text it is built from, by whatever path

@@ -53,7 +53,9 @@ TEST(ReplaceFile, TemporariesAreUniqueBesideTheFileAndAStoppedWriteChangesNothin
     EXPECT_NE(error.find("no-folder"), std::string::npos) << error;
 }
 
-TEST(ReplaceFile, KeepsPermissionsAndLinks) {
+// Without the platform's file system nobody can tell whose a link is, so none
+// is followed (the platform's tests follow the user's own).
+TEST(ReplaceFile, KeepsPermissionsAndFollowsNoLinkOnItsOwn) {
     test::TempFolder folder;
     const auto path = folder.Path() / "pointer.conf";
     const auto link = folder.Path() / "link.conf";
@@ -61,12 +63,15 @@ TEST(ReplaceFile, KeepsPermissionsAndLinks) {
     ASSERT_TRUE(ReplaceFile(path, "a", error));
     std::filesystem::permissions(
         path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    std::filesystem::create_symlink(path, link);
-    ASSERT_TRUE(ReplaceFile(link, "b", error)) << error;
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    ASSERT_TRUE(ReplaceFile(path, "b", error)) << error;
     EXPECT_EQ(Text(path), "b");
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(path, link);
+    EXPECT_FALSE(ReplaceFile(link, "c", error));
+    EXPECT_NE(error.find("symbolic link of another user"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Text(path), "b");
 }
 
 TEST(TemporaryFileName, OnlyTheStoresOwnShape) {
@@ -95,8 +100,8 @@ TEST(ReadWholeFile, NeverReadsMoreThanTheLimit) {
     EXPECT_EQ(ReadWholeFile(path, 99, text), FileRead::kTooLarge);
     EXPECT_TRUE(text.empty());
     EXPECT_EQ(ReadWholeFile(folder.Path() / "missing", 100, text), FileRead::kCannotOpen);
-    // A device without end.
-    EXPECT_EQ(ReadWholeFile("/dev/zero", 1 << 20, text), FileRead::kTooLarge);
+    // A device is no file to read, however much it gives.
+    EXPECT_EQ(ReadWholeFile("/dev/zero", 1 << 20, text), FileRead::kNotRegularFile);
     EXPECT_EQ(DescribeFileRead(FileRead::kTooLarge, 1 << 20),
               "is larger than any such file (limit 1 MiB)");
     EXPECT_EQ(DescribeFileRead(FileRead::kTooLarge, 64 * 1024),

@@ -1,14 +1,16 @@
 #include "app/buttons/ProfileFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "app/main/Section.h"
 #include "config/ProFile.h"
 #include "config/ProfileEditor.h"
+#include "device/FileStore.h"
 
 namespace zul::app {
 
@@ -76,29 +78,27 @@ FileOutcome SaveProfileTo(SectionHost& host, const QString& path) {
 }
 
 FileOutcome LoadProfileFrom(SectionHost& host, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        host.ShowMessage(
-            QStringLiteral("LOAD"),
-            QStringLiteral("The file could not be opened: %1.").arg(file.errorString()));
-        return FileOutcome::kFailed;
-    }
-    if (file.size() > static_cast<qint64>(kMaxProFileBytes)) {
+    // Read as every file is: a FIFO or a device at the name is refused, not waited on.
+    std::string bytes;
+    const FileRead read = ReadWholeFile(path.toStdString(), kMaxProFileBytes, bytes);
+    const int openError = errno;
+    if (read == FileRead::kTooLarge) {
         host.ShowMessage(QStringLiteral("LOAD"),
                          QStringLiteral("This file is not a valid profile file.\n%1.")
                              .arg(QStringLiteral("the file is far larger than any profile file")));
         return FileOutcome::kFailed;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    if (read != FileRead::kOk) {
+        const std::string reason = read == FileRead::kCannotOpen
+                                       ? std::strerror(openError)
+                                       : "the file " + DescribeFileRead(read, kMaxProFileBytes);
         host.ShowMessage(QStringLiteral("LOAD"),
-                         QStringLiteral("The file could not be read: %1.").arg(file.errorString()));
+                         QStringLiteral("The file could not be opened: %1.").arg(FromStd(reason)));
         return FileOutcome::kFailed;
     }
     ProFileContents contents;
-    const ProFileResult result =
-        ParseProFile(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                     static_cast<std::size_t>(bytes.size()), contents);
+    const ProFileResult result = ParseProFile(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                              static_cast<std::size_t>(bytes.size()), contents);
     if (!result.ok) {
         host.ShowMessage(QStringLiteral("LOAD"),
                          QStringLiteral("%1\n%2.").arg(QString::fromLatin1(kInvalidProFileMessage),

@@ -1,5 +1,6 @@
 #include "app/shell/Program.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
@@ -15,14 +16,15 @@
 #include "app/settings/WindowPointerSettings.h"
 #include "app/shell/Bench.h"
 #include "app/shell/SingleInstance.h"
+#include "device/FileStore.h"
 #include "device/ProcessFlags.h"
 #include "device/TraceBackend.h"
 #include "macro/MacroLibrary.h"
-#include "platform/DiskSync.h"
 #include "platform/FileLock.h"
 #include "platform/HidapiBackend.h"
 #include "platform/OtherHolders.h"
 #include "platform/Paths.h"
+#include "platform/PosixFileSystem.h"
 #include "platform/ResourceLibrary.h"
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
@@ -111,13 +113,22 @@ std::unique_ptr<PointerSettings> MakePointerSettings(const ShellOptions& options
     return ChooseWindowPointerSettings(options.simulate).settings;
 }
 
+// Replaced whole, as every file the program writes.
 bool SavePicture(const QPixmap& picture, const QString& file) {
     QDir().mkpath(QFileInfo(file).absolutePath());
-    if (!picture.save(file)) {
-        std::fprintf(stderr, "zul-config: cannot write %s\n", qPrintable(file));
-        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = QFileInfo(file).suffix().toLatin1();
+    std::string error;
+    if (!picture.save(&buffer, format.isEmpty() ? "PNG" : format.constData())) {
+        error = "cannot encode the picture as " + (format.isEmpty() ? "PNG" : format.toStdString());
+    } else if (ReplaceFile(file.toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                           error)) {
+        return true;
     }
-    return true;
+    std::fprintf(stderr, "zul-config: cannot write %s: %s\n", qPrintable(file), error.c_str());
+    return false;
 }
 
 // The whole screen: the waiting window over the main window at the start.
@@ -207,8 +218,8 @@ QStringList LibraryFolders() {
 
 int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_point start) {
     // Macro files, profile files and the virtual mouse's state reach the disk
-    // before they replace the old ones.
-    platform::InstallDiskSync();
+    // before they replace the old ones, and never through another user's link.
+    platform::InstallFileSystem();
     SingleInstance instance;
     if (instance.AskRunningCopy()) {
         return 0;

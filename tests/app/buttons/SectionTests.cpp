@@ -1,5 +1,6 @@
 // The Button assignments section in a stand-in main window: the popup menus,
 // the assignments they make, handedness, key emulation, and profile files.
+#include <sys/stat.h>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -338,6 +339,8 @@ class SectionTests : public QObject {
         QTest::newRow("a folder") << 1 << "LOAD: The file could not be opened: ";
         QTest::newRow("cut short") << 2 << "LOAD: This file is not a valid profile file.\n";
         QTest::newRow("empty") << 3 << "LOAD: This file is not a valid profile file.\n";
+        // Refused at once: a FIFO is not waited on.
+        QTest::newRow("a FIFO") << 4 << "LOAD: The file could not be opened: ";
     }
     void profileFileFaultsChangeNothing() {
         QFETCH(int, fault);
@@ -352,6 +355,8 @@ class SectionTests : public QObject {
         if (fault == 1) {
             path = host.Folder() / "folder.pro";
             std::filesystem::create_directories(path);
+        } else if (fault == 4) {
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
         } else if (fault >= 2) {
             bytes.resize(fault == 2 ? bytes.size() - 3 : 0);
             std::ofstream(path, std::ios::binary)

@@ -1,0 +1,214 @@
+// Files that cannot be turned against the user: every kind of file the
+// programs write refuses a link of another user, a device, a FIFO and a
+// folder at its name, and every kind they read refuses a FIFO at once.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "config/ProFile.h"
+#include "device/FileStore.h"
+#include "device/FileSystem.h"
+#include "macro/RmaFile.h"
+#include "macro/TempFolder.h"
+#include "platform/FileLock.h"
+#include "platform/PointerSettingsFile.h"
+#include "platform/PosixFileSystem.h"
+#include "sim/StateFile.h"
+#include "support/FileTraps.h"
+
+namespace zul {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `work`, whose file is `fifo`. A reader that waits for a writer there
+// would hang the test: it is released (and the test fails) instead.
+template <typename Work>
+auto WithoutWaiting(const fs::path& fifo, Work work) {
+    auto running = std::async(std::launch::async, work);
+    while (running.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        // Opens only while a reader waits at the other end.
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            ADD_FAILURE() << fifo << " was opened and waited on";
+        }
+    }
+    return running.get();
+}
+
+// A file of each kind the programs write, written as the programs write it;
+// `error` is the reason where the path gives one.
+struct WrittenKind {
+    const char* what;
+    const char* name;
+    std::function<bool(const fs::path&, std::string& error)> write;
+};
+
+const std::vector<WrittenKind>& WrittenKinds() {
+    static const std::vector<WrittenKind> kinds = {
+        {".pro", "sniper.pro",
+         [](const fs::path& path, std::string& error) {
+             const ProFileResult result = WriteProFile(path, ProFileContents{});
+             error = result.error;
+             return result.ok;
+         }},
+        {".rma", "Fire.rma",
+         [](const fs::path& path, std::string& error) {
+             MacroEntry entry;
+             entry.name = u"Fire";
+             return WriteMacroFile(path, entry, {}, &error);
+         }},
+        {"state file", "mouse.json",
+         [](const fs::path& path, std::string& error) {
+             return sim::SaveStateFile(path.string(), sim::MouseState::Defaults(), error);
+         }},
+        {"settings file", "pointer.conf",
+         [](const fs::path& path, std::string&) {
+             return platform::FilePointerSettings(path).SetMouseSpeed(12);
+         }},
+    };
+    return kinds;
+}
+
+class FileTrapsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::InstallFileSystem();
+        oldMask_ = ::umask(022);
+    }
+    void TearDown() override {
+        ::umask(oldMask_);
+        InstallFileSystem(nullptr);
+    }
+
+    mode_t oldMask_ = 0;
+};
+
+TEST_F(FileTrapsTest, WritesRefuseLinksOfOthersDevicesFifosAndFolders) {
+    for (const WrittenKind& kind : WrittenKinds()) {
+        for (const test::FileTrap& trap : test::FileTraps()) {
+            if (trap.needsRoot && ::geteuid() != 0) {
+                continue;  // giving a link to another user and making a device need root
+            }
+            SCOPED_TRACE(std::string(kind.what) + " at " + trap.what);
+            test::TempFolder folder;
+            const fs::path name = folder.Path() / kind.name;
+            ASSERT_TRUE(trap.plant(name));
+            const std::vector<std::string> before = test::FileNames(folder.Path());
+            std::string error;
+            const bool written = WithoutWaiting(name, [&] { return kind.write(name, error); });
+            EXPECT_FALSE(written);
+            EXPECT_TRUE(trap.intact(name));
+            // No temporary is left, in the folder or beside a link's target.
+            EXPECT_EQ(test::FileNames(folder.Path()), before);
+            if (kind.what != std::string("settings file")) {
+                EXPECT_NE(error.find(trap.said), std::string::npos) << error;
+            }
+        }
+    }
+}
+
+// The lock beside the virtual mouse's state is opened, or created, as a
+// plain file only: never through a link, never a device, FIFO or folder.
+TEST_F(FileTrapsTest, TheStateLockIsAPlainFileOrNothing) {
+    for (const test::FileTrap& trap : test::FileTraps()) {
+        if (trap.needsRoot && ::geteuid() != 0) {
+            continue;
+        }
+        SCOPED_TRACE(trap.what);
+        test::TempFolder folder;
+        const fs::path guarded = folder.Path() / "mouse.json";
+        const fs::path lock = folder.Path() / "mouse.json.lock";
+        ASSERT_TRUE(trap.plant(lock));
+        std::string error;
+        EXPECT_EQ(platform::FileLock::Acquire(guarded, error), nullptr);
+        EXPECT_TRUE(trap.intact(lock));
+        EXPECT_NE(error.find(lock.string()), std::string::npos) << error;
+    }
+    test::TempFolder folder;
+    std::string error;
+    EXPECT_NE(platform::FileLock::Acquire(folder.Path() / "mouse.json", error), nullptr) << error;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "mouse.json.lock")));
+}
+
+// An own link is followed and stays a link; a replaced file keeps its
+// permissions; a new file is the user's alone when it is a macro.
+TEST_F(FileTrapsTest, OwnLinksAreFollowedAndPermissionsKeptOrChosen) {
+    for (const WrittenKind& kind : WrittenKinds()) {
+        SCOPED_TRACE(kind.what);
+        test::TempFolder folder;
+        const fs::path name = folder.Path() / kind.name;
+        std::string error;
+        ASSERT_TRUE(kind.write(name, error)) << error;
+        const auto fresh = fs::status(name).permissions() & fs::perms::all;
+        EXPECT_EQ(static_cast<int>(fresh), kind.what == std::string(".rma") ? 0600 : 0644);
+
+        fs::create_directory(folder.Path() / "real");
+        const fs::path real = folder.Path() / "real" / kind.name;
+        fs::rename(name, real);
+        fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::group_write);
+        fs::create_symlink(fs::path("real") / kind.name, name);
+        test::WriteBytes(real, {});
+        ASSERT_TRUE(kind.write(name, error)) << error;
+        EXPECT_TRUE(fs::is_symlink(name));
+        EXPECT_GT(fs::file_size(real), 0u);
+        EXPECT_EQ(static_cast<int>(fs::status(real).permissions() & fs::perms::all), 0660);
+    }
+}
+
+// Each kind of file the programs read, read as they read it; true when it
+// was refused.
+struct ReadKind {
+    const char* what;
+    const char* name;
+    std::function<bool(const fs::path&)> refused;
+};
+
+TEST_F(FileTrapsTest, ReadsRefuseAFifoAtOnce) {
+    const ReadKind kinds[] = {
+        {".pro", "sniper.pro",
+         [](const fs::path& path) {
+             ProFileContents contents;
+             const ProFileResult result = ReadProFile(path, contents);
+             return !result.ok && result.error.find("not a regular file") != std::string::npos;
+         }},
+        {".rma", "Fire.rma",
+         [](const fs::path& path) {
+             MacroEntry entry;
+             RmaParse parse = RmaParse::kRead;
+             return ReadMacroFile(path, entry, &parse) && parse == RmaParse::kRefused;
+         }},
+        {"state file", "mouse.json",
+         [](const fs::path& path) {
+             sim::MouseState state;
+             std::string error;
+             return !sim::LoadStateFile(path.string(), state, error) &&
+                    error.find("not a regular file") != std::string::npos;
+         }},
+        {"settings file", "pointer.conf",
+         [](const fs::path& path) {
+             return platform::FilePointerSettings(path).MouseSpeed() == 10;  // the default
+         }},
+    };
+    for (const ReadKind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        test::TempFolder folder;
+        const fs::path name = folder.Path() / kind.name;
+        ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+        EXPECT_TRUE(WithoutWaiting(name, [&] { return kind.refused(name); }));
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(name)));
+    }
+}
+
+}  // namespace
+}  // namespace zul
