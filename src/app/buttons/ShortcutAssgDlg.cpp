@@ -385,6 +385,11 @@ void CShortcutAssgDlg::ShowSaveFailure() {
         const MacroSaveFailure& first = failures.front();
         const std::string file = first.file.string();
         std::string reason = first.reason;
+        // "Was not saved" and "your edits are kept" say the rest of what a
+        // refused write adds: the box keeps room for the path.
+        if (const auto advice = reason.find("; nothing was written"); advice != std::string::npos) {
+            reason.resize(advice);
+        }
         if (reason.find(file) == std::string::npos) {
             reason += " (" +
                       (reason.find(first.file.parent_path().string()) == std::string::npos
@@ -398,7 +403,7 @@ void CShortcutAssgDlg::ShowSaveFailure() {
             text += QStringLiteral(" %1 more were not saved either.").arg(failures.size() - 1);
         }
     }
-    text += QStringLiteral(" Your edits are kept: mend this and press OK again, or CANCEL.");
+    text += QStringLiteral(" Your edits are kept.");
     Refuse(text, QStringLiteral("Macro not saved"));
 }
 

@@ -343,8 +343,7 @@ class EditorTests : public QObject {
         QCOMPARE(e.boxes.size(), 1);
         QVERIFY2(e.boxes[0].contains(QString::fromStdString(file.string())),
                  qPrintable(e.boxes[0]));
-        QVERIFY2(e.boxes[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))),
-                 qPrintable(e.boxes[0]));
+        QVERIFY2(e.boxes[0].contains(QStringLiteral("is a folder")), qPrintable(e.boxes[0]));
         if (keyEmulation) {
             QCOMPARE(e.dialog->KeyField()->text(), QStringLiteral(" B"));
         } else {
