@@ -59,6 +59,10 @@ run_app() {
     app=$!
 }
 
+# The file exists from the start (a fresh mouse): from then on every write
+# replaces it whole, so a missing file is a fault too.
+"$zulctl" --simulate="$state" info >/dev/null
+
 # One calibration run, ended after its APPLY: when the APPLY starts and ends.
 run_app
 began=$(now_ms)
