@@ -36,6 +36,11 @@ Applied ApplyThenSignal(const std::filesystem::path& home, const std::string& st
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
+        // The offscreen platform's notes would drown the test's own lines.
+        const std::string errors = (home / "stderr.txt").string();
+        if (FILE* log = std::fopen(errors.c_str(), "w")) {
+            dup2(fileno(log), STDERR_FILENO);
+        }
         close(out[0]);
         close(out[1]);
         for (const char* name :
@@ -78,7 +83,8 @@ TEST(KillAfterApplyTest, TheStateFileKeepsAFinishedApply) {
         const std::string file = (home / "mouse.json").string();
 
         const Applied applied = ApplyThenSignal(home, file, sig);
-        ASSERT_TRUE(applied.ended) << "zul-config did not finish its APPLY";
+        ASSERT_TRUE(applied.ended)
+            << "zul-config did not finish its APPLY; see " << (home / "stderr.txt");
         ASSERT_GE(applied.active, 1);
 
         ASSERT_TRUE(std::filesystem::exists(file)) << "no state file after the APPLY";
