@@ -7,6 +7,7 @@
 #include "device/TraceBackend.h"
 #include "platform/HidapiBackend.h"
 #include "platform/OtherHolders.h"
+#include "sim/SimEnvironment.h"
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
@@ -95,6 +96,11 @@ std::string Printable(std::u16string_view text) {
 bool CliContext::Init() {
     if (options_.simulate) {
         sim::MouseState state = sim::MouseState::Defaults();
+        sim::SimEnvironment environment;
+        if (std::string error; !sim::ReadSimEnvironment(environment, error)) {
+            PrintError(error);
+            return false;
+        }
         if (!options_.simulateFile.empty()) {
             std::string error;
             stateLock_ =
@@ -109,16 +115,21 @@ bool CliContext::Init() {
             }
         }
         mouse_ = std::make_unique<sim::VirtualMouse>(state);
-        // For scripted tests: the virtual mouse is unplugged after this many
-        // commands, as an owner might pull it out in the middle of a command.
-        if (const char* unplug = std::getenv("ZUL_SIM_UNPLUG_AFTER"); unplug != nullptr) {
-            mouse_->UnplugAfterCommands(std::atoi(unplug));
+        if (!options_.simulateFile.empty()) {
+            // What the mouse stores reaches the file at once, as a real mouse
+            // keeps it: a killed zulctl loses nothing the mouse had taken.
+            sim::KeepStateFile(*mouse_, options_.simulateFile, [](const std::string& error) {
+                PrintError("cannot save the virtual mouse: " + error);
+            });
         }
         if (const char* noWait = std::getenv("ZUL_NO_DEVICE_WAIT");
             noWait != nullptr && std::string(noWait) == "1") {
             clock_ = &fakeClock_;
             mouse_->SetClock(fakeClock_);  // its restart takes no real time either
         }
+        // For scripted tests: the owner pulls the mouse out after a number of
+        // commands, and plugs it back in a while later.
+        sim::ApplySimEnvironment(environment, *mouse_);
         base_ = std::make_unique<sim::VirtualBackend>(*mouse_);
     } else {
         base_ = std::make_unique<platform::HidapiBackend>();
@@ -167,7 +178,7 @@ bool CliContext::SaveSimulation() {
         return true;
     }
     std::string error;
-    if (!sim::SaveStateFile(options_.simulateFile, mouse_->State(), error)) {
+    if (!sim::SaveStateFile(options_.simulateFile, mouse_->StoredState(), error)) {
         PrintError("cannot save the virtual mouse: " + error +
                    ". What this command changed on it is lost.");
         return false;

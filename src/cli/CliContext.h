@@ -50,7 +50,10 @@ class CliContext {
     // locked until the context ends, so that commands run at once on one
     // file take turns instead of losing each other's changes. With the
     // virtual mouse, ZUL_SIM_UNPLUG_AFTER=N in the environment unplugs it
-    // after N commands (for scripted tests).
+    // after N commands and ZUL_SIM_REPLUG_AFTER_MS=M plugs it back M ms
+    // later (for scripted tests); a value that is not a whole number is
+    // refused with a message. With a state file, what the mouse stores is
+    // written to the file at once.
     bool Init();
     HidBackend& Backend() { return *backend_; }
     sim::VirtualMouse* Mouse() { return mouse_.get(); }

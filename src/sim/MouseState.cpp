@@ -136,6 +136,10 @@ std::string ToJson(const MouseState& state) {
     if (!state.takesFirmware) {
         root["takesFirmware"] = false;
     }
+    // Written only when set, so that the files of whole mice stay as they were.
+    if (state.firmwareIncomplete) {
+        root["firmwareIncomplete"] = true;
+    }
     return root.dump(2) + "\n";
 }
 
@@ -231,6 +235,7 @@ bool FromJson(const std::string& text, MouseState& state, std::string& error) {
             }
         }
         read.takesFirmware = root.value("takesFirmware", true);
+        read.firmwareIncomplete = root.value("firmwareIncomplete", false);
         state = std::move(read);
         return true;
     } catch (const nlohmann::json::exception& e) {

@@ -32,6 +32,11 @@ struct MouseState {
     // False: a mouse whose flash does not take a new image; it restarts after
     // a download as a good image makes it, but on the firmware it had.
     bool takesFirmware = true;
+    // True from the start of a firmware download (the old image is erased)
+    // until a good image has been taken: a download cut short leaves the
+    // mouse half-flashed, still reporting the version it had, until a whole
+    // image is sent.
+    bool firmwareIncomplete = false;
 
     // A mouse fresh from the factory: five named profiles whose values all lie
     // within the ranges the program offers.

@@ -25,6 +25,16 @@ bool LoadStateFile(const std::string& path, MouseState& state, std::string& erro
     return true;
 }
 
+void KeepStateFile(VirtualMouse& mouse, const std::string& path,
+                   std::function<void(const std::string&)> onError) {
+    mouse.SetStoreHook([path, onError = std::move(onError)](const MouseState& state) {
+        std::string error;
+        if (!SaveStateFile(path, state, error) && onError) {
+            onError(error);
+        }
+    });
+}
+
 bool SaveStateFile(const std::string& path, const MouseState& state, std::string& error) {
     return ReplaceFile(path, ToJson(state), error);
 }

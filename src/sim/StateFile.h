@@ -2,9 +2,11 @@
 // mouse keeps its settings.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "sim/MouseState.h"
+#include "sim/VirtualMouse.h"
 
 namespace zul::sim {
 
@@ -17,5 +19,12 @@ bool LoadStateFile(const std::string& path, MouseState& state, std::string& erro
 
 // Replaces the file whole (ReplaceFile).
 bool SaveStateFile(const std::string& path, const MouseState& state, std::string& error);
+
+// Keeps the file in step with the mouse: written each time the mouse stores
+// what it took (VirtualMouse::SetStoreHook), so that a program killed at any
+// moment leaves the file as a mouse pulled out at that moment would be. A
+// write that fails is told through `onError` with the reason.
+void KeepStateFile(VirtualMouse& mouse, const std::string& path,
+                   std::function<void(const std::string&)> onError);
 
 }  // namespace zul::sim

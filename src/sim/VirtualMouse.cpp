@@ -75,6 +75,7 @@ int VirtualMouse::SetFeature(int interfaceNumber, const std::uint8_t* report, st
     std::lock_guard lock(mutex_);
     Wait();
     ++hidCalls_;
+    ReplugIfDueLocked();
     if (!present_) {
         return ENODEV;
     }
@@ -92,7 +93,7 @@ int VirtualMouse::SetFeature(int interfaceNumber, const std::uint8_t* report, st
             ++exchanges_;
         }
         if (unplugAfter_ >= 0 && commands_ >= unplugAfter_) {
-            present_ = false;
+            UnplugLocked();
             return ENODEV;
         }
     }
@@ -114,6 +115,7 @@ int VirtualMouse::GetFeature(int interfaceNumber, std::uint8_t* report, std::siz
     std::lock_guard lock(mutex_);
     Wait();
     ++hidCalls_;
+    ReplugIfDueLocked();
     if (!present_) {
         return ENODEV;
     }
@@ -231,12 +233,16 @@ std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* pa
                 return kDeviceBadArgument;
             }
             state_.activeProfile = payload[0];
+            if (!inSave_) {
+                StoreLocked();  // outside a save the mouse keeps it at once
+            }
             return kDeviceOk;
         case CMD_SAVE_BEGIN:
             inSave_ = true;
             return kDeviceOk;
         case CMD_SAVE_END:
             inSave_ = false;
+            StoreLocked();
             return kDeviceOk;
         case CMD_WRITE_PROFILE_BLOCK:
         case CMD_READ_PROFILE_BLOCK: {
@@ -265,6 +271,7 @@ std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* pa
             }
             // Exactly the bytes given; the rest of the area stays as it was.
             std::memcpy(state_.names[profile].data() + offset, payload + 7, length);
+            StoreLocked();
             return kDeviceOk;
         }
         case CMD_READ_PROFILE_NAME: {
@@ -319,11 +326,41 @@ void VirtualMouse::UnplugAfterCommands(int k) {
 
 void VirtualMouse::Unplug() {
     std::lock_guard lock(mutex_);
-    present_ = false;
+    UnplugLocked();
 }
 
 void VirtualMouse::Plug() {
     std::lock_guard lock(mutex_);
+    PlugLocked();
+}
+
+std::uint64_t VirtualMouse::NowMsLocked() const {
+    return (clock_ != nullptr ? *clock_ : DefaultClock()).NowMs();
+}
+
+void VirtualMouse::UnplugLocked() {
+    if (present_) {
+        present_ = false;
+        unpluggedAtMs_ = NowMsLocked();
+    }
+}
+
+void VirtualMouse::ReplugAfterMs(std::int64_t ms) {
+    std::lock_guard lock(mutex_);
+    replugAfterMs_ = ms;
+    if (!present_) {
+        unpluggedAtMs_ = NowMsLocked();
+    }
+}
+
+void VirtualMouse::ReplugIfDueLocked() {
+    if (!present_ && replugAfterMs_ >= 0 &&
+        NowMsLocked() >= unpluggedAtMs_ + static_cast<std::uint64_t>(replugAfterMs_)) {
+        PlugLocked();
+    }
+}
+
+void VirtualMouse::PlugLocked() {
     if (!present_) {
         ++generation_;
         if (awaitingReplug_) {
@@ -338,8 +375,9 @@ void VirtualMouse::Plug() {
     unplugAfter_ = -1;
 }
 
-bool VirtualMouse::Present() const {
+bool VirtualMouse::Present() {
     std::lock_guard lock(mutex_);
+    ReplugIfDueLocked();
     return present_ && !RestartingLocked();
 }
 
@@ -386,6 +424,30 @@ int VirtualMouse::Generation() const {
 MouseState VirtualMouse::State() const {
     std::lock_guard lock(mutex_);
     return state_;
+}
+
+MouseState VirtualMouse::StoredState() const {
+    std::lock_guard lock(mutex_);
+    return StoredStateLocked();
+}
+
+MouseState VirtualMouse::StoredStateLocked() const {
+    MouseState stored = state_;
+    if (restartPending_ || awaitingReplug_) {
+        stored.firmware = downloadedFirmware_;  // the flash holds the new image already
+    }
+    return stored;
+}
+
+void VirtualMouse::StoreLocked() {
+    if (storeHook_) {
+        storeHook_(StoredStateLocked());
+    }
+}
+
+void VirtualMouse::SetStoreHook(StoreHook hook) {
+    std::lock_guard lock(mutex_);
+    storeHook_ = std::move(hook);
 }
 
 void VirtualMouse::SetState(const MouseState& state) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -70,7 +71,11 @@ class VirtualMouse {
     void UnplugAfterCommands(int k);
     void Unplug();
     void Plug();
-    bool Present() const;
+    // From now on the mouse comes back `ms` after each time it goes away
+    // (unplugged, or pulled by UnplugAfterCommands), on the mouse's clock, as
+    // an owner plugs it in again; a negative value ends that.
+    void ReplugAfterMs(std::int64_t ms);
+    bool Present();
     // Time each HID call takes, to model USB timing.
     void SetLatency(std::chrono::microseconds latency);
 
@@ -87,7 +92,18 @@ class VirtualMouse {
     // before are dead.
     int Generation() const;
     MouseState State() const;
+    // What the mouse has stored for good: the state, with the image it took
+    // when a restart or a replug is still to bring it up.
+    MouseState StoredState() const;
     void SetState(const MouseState& state);
+    // Called with the stored state, under the mouse's lock (it must not call
+    // the mouse), at each point where a real mouse has written its flash: at
+    // save-end, after each name write, after the last packet of each macro
+    // block, after an active profile set outside a save, when a firmware
+    // download starts (the old image is erased) and when it has taken a good
+    // image. Not on other calls.
+    using StoreHook = std::function<void(const MouseState&)>;
+    void SetStoreHook(StoreHook hook);
     void SetFirmware(FirmwareVersion version);
 
     // Firmware download. After a good image the mouse restarts: its interfaces
@@ -125,6 +141,13 @@ class VirtualMouse {
     bool RestartingLocked() const;
     void BeginRestartLocked();
     void Wait();
+    std::uint64_t NowMsLocked() const;
+    void UnplugLocked();
+    void PlugLocked();
+    // Brings the mouse back once its replug time has come.
+    void ReplugIfDueLocked();
+    MouseState StoredStateLocked() const;
+    void StoreLocked();
 
     mutable std::mutex mutex_;
     MouseState state_;
@@ -145,6 +168,9 @@ class VirtualMouse {
     // deadlines so that oversleeping does not add up over many calls.
     std::chrono::steady_clock::time_point due_{};
     std::vector<Fault> faults_;
+    std::int64_t replugAfterMs_ = -1;
+    std::uint64_t unpluggedAtMs_ = 0;
+    StoreHook storeHook_;
 
     // Replies waiting to be read, and the last one read (repeated when the host
     // reads more than there is).

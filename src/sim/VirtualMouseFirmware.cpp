@@ -39,6 +39,10 @@ std::uint16_t VirtualMouse::ExecuteFirmware(std::uint8_t command, const std::uin
         firmwareImageCrc_ = GetLe16(payload + 8);
         nextFirmwarePacket_ = 0;
         restartPending_ = false;
+        // The old image is erased: until a whole good image has come, the
+        // mouse is half-flashed, also after a power cut.
+        state_.firmwareIncomplete = true;
+        StoreLocked();
         return kDeviceOk;
     }
     // CMD_FIRMWARE_DATA
@@ -78,11 +82,14 @@ std::uint16_t VirtualMouse::FinishFirmwareDownload() {
     if (!state_.takesFirmware) {
         downloadedFirmware_ = state_.firmware;
     }
+    state_.firmwareIncomplete = false;
     if (NeedsReplug(state_.firmware)) {
         awaitingReplug_ = true;
+        StoreLocked();
         return kDeviceBusy;
     }
     restartPending_ = true;
+    StoreLocked();
     return kDeviceOk;
 }
 
@@ -96,11 +103,11 @@ void VirtualMouse::BeginRestartLocked() {
     inSave_ = false;
     pendingCount_ = 0;
     restarting_ = true;
-    restartUntilMs_ = (clock_ != nullptr ? *clock_ : DefaultClock()).NowMs() + restartDelayMs_;
+    restartUntilMs_ = NowMsLocked() + restartDelayMs_;
 }
 
 bool VirtualMouse::RestartingLocked() const {
-    return restarting_ && (clock_ != nullptr ? *clock_ : DefaultClock()).NowMs() < restartUntilMs_;
+    return restarting_ && NowMsLocked() < restartUntilMs_;
 }
 
 void VirtualMouse::SetClock(Clock& clock) {

@@ -45,6 +45,9 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
             state_.macroBlocks[key].assign(length, 0);
             macroWriteKey_ = key;
             nextMacroPacket_ = 0;
+            if (length == 0) {
+                StoreLocked();  // an empty block is whole at once
+            }
             return kDeviceOk;
         }
         case CMD_WRITE_MACRO_DATA: {
@@ -66,6 +69,9 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
             nextMacroPacket_ = index + 1;
             const std::size_t count = std::min(kUploadPacket, block.size() - offset);
             std::copy_n(payload + 2, count, block.begin() + static_cast<std::ptrdiff_t>(offset));
+            if (offset + count == block.size()) {
+                StoreLocked();  // the block is whole
+            }
             return kDeviceOk;
         }
         case CMD_READ_MACRO_HEADER: {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -182,6 +183,28 @@ TEST_F(ZulctlTest, FlashUpgradesOldFirmwareAfterABackup) {
               std::string::npos);
     EXPECT_EQ(Zulctl("--simulate=" + state_ + " name 1").out, "Default\n")
         << "the refused rename wrote nothing";
+}
+
+// An upgrade cut short (the mouse pulled out part-way through the packets)
+// leaves the mouse half-flashed in its state file: it still reports 1.4.1,
+// the next flash completes, and the profiles are the ones it had.
+TEST_F(ZulctlTest, AnInterruptedFlashIsDoneAgainAndKeepsTheProfiles) {
+    ASSERT_EQ(Sim("name 2 Sniper").exitCode, 0);
+    SetStateFirmware(state_, 1, 4, 1);
+    setenv("ZUL_SIM_UNPLUG_AFTER", "300", 1);
+    const Outcome cut = Sim("firmware flash --yes", "n\n");
+    unsetenv("ZUL_SIM_UNPLUG_AFTER");
+    EXPECT_NE(cut.exitCode, 0) << cut.out << cut.err;
+    EXPECT_NE(cut.out.find("NOT successful"), std::string::npos) << cut.out;
+    EXPECT_EQ(State().value("firmwareIncomplete", false), true);
+    EXPECT_NE(Sim("info").out.find("Upgrade needed:   yes"), std::string::npos);
+
+    const Outcome again = Sim("firmware flash --yes", "n\n");
+    EXPECT_EQ(again.exitCode, 0) << again.out << again.err;
+    EXPECT_NE(again.out.find("Firmware upgraded from 1.4.1 to 1.4.2"), std::string::npos)
+        << again.out;
+    EXPECT_FALSE(State().contains("firmwareIncomplete"));
+    EXPECT_EQ(Sim("name 2").out, "Sniper\n");
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 // moved on by a fake clock and device changes found by the device watch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "device/BuildConfig.h"
 #include "device/Commands.h"
+#include "device/SendCommand.h"
+#include "macro/TempFolder.h"
+#include "sim/SimEnvironment.h"
+#include "sim/StateFile.h"
 #include "upgrade/DeviceWatch.h"
 #include "upgrade/UpgradeFlow.h"
 #include "upgrade/UpgradeTestSupport.h"
@@ -265,6 +270,124 @@ TEST_F(UpgradeFlowTest, WholeCheckRunsTheFlowAndRereads) {
     EXPECT_EQ(versions.preUpgrade, (FirmwareVersion{1, 4, 1}));
     EXPECT_EQ(Flags().firmwareUpgraded, 1);
     EXPECT_EQ(Flags().versionCheckBusy, 0);
+}
+
+// The window's own fault controls, as ZUL_SIM_UNPLUG_AFTER=675 and
+// ZUL_SIM_REPLUG_AFTER_MS=4000 set them: the mouse takes the image (the start
+// command, 574 packets, and the last one sent 100 times, since an old
+// firmware answers it with "busy"), is pulled at the first command after it
+// and comes back 4 s later, as its owner does when the window asks.
+TEST_F(UpgradeFlowTest, OldFirmwareCompletesWithTheMousePulledAndPluggedBackByItself) {
+    Start({1, 3, 7});
+    sim::SimEnvironment environment;
+    std::string error;
+    ASSERT_TRUE(sim::ParseSimEnvironment("675", "4000", environment, error)) << error;
+    sim::ApplySimEnvironment(environment, mouse);
+    flow->Accept();
+    RunFor(30000);
+    ExpectFinished(true);
+    // Asked to unplug, then to connect; the mouse came back by itself.
+    auto unplug = std::find(texts.begin(), texts.end(), kUpgradeUnplugText);
+    EXPECT_NE(unplug, texts.end());
+    EXPECT_NE(std::find(unplug, texts.end(), kUpgradeConnectText), texts.end());
+    EXPECT_EQ(CountCommands(CMD_FIRMWARE_DATA), 574 + kMaxAttempts);
+    EXPECT_EQ(CountCommands(CMD_UPGRADE_HANDSHAKE), 1);
+    EXPECT_EQ(mouse.State().firmware, (FirmwareVersion{1, 4, 2}));
+}
+
+TEST(SimEnvironmentTest, OnlyWholeNumbersInRangeAreTaken) {
+    struct Case {
+        const char* unplug;
+        const char* replug;
+        bool ok;
+        int unplugAfter;
+        std::int64_t replugAfterMs;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, true, -1, -1}, {"0", "0", true, 0, 0},
+        {"576", "4000", true, 576, 4000}, {"", nullptr, false, -1, -1},
+        {"12x", nullptr, false, -1, -1},  {"-1", nullptr, false, -1, -1},
+        {nullptr, "1.5", false, -1, -1},  {nullptr, "99999999999999999999", false, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.unplug ? c.unplug : "(unset)") + " / " +
+                     (c.replug ? c.replug : "(unset)"));
+        sim::SimEnvironment environment;
+        std::string error;
+        EXPECT_EQ(sim::ParseSimEnvironment(c.unplug, c.replug, environment, error), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(environment.unplugAfter, c.unplugAfter);
+            EXPECT_EQ(environment.replugAfterMs, c.replugAfterMs);
+        } else {
+            EXPECT_NE(
+                error.find(c.unplug != nullptr && c.replug == nullptr ? "ZUL_SIM_UNPLUG_AFTER"
+                                                                      : "ZUL_SIM_REPLUG_AFTER_MS"),
+                std::string::npos)
+                << error;
+        }
+    }
+}
+
+// A program killed during the transfer leaves a half-flashed mouse in the
+// state file; the next run finds it, offers the upgrade again and completes
+// it, and the profiles are still there.
+TEST_F(UpgradeFlowTest, AHalfFlashedMouseIsOfferedTheUpgradeAgainAndKeepsItsProfiles) {
+    TempFolder folder;
+    const std::string file = (folder.Path() / "mouse.json").string();
+    sim::KeepStateFile(mouse, file, [](const std::string& error) { ADD_FAILURE() << error; });
+    sim::MouseState profiles = sim::MouseState::Defaults();
+    profiles.names[1][0] = 'Q';
+    profiles.blocks[3][1][1] = 0x42;
+    profiles.macroBlocks[{2, 4, 1}] = {1, 2, 3};
+    mouse.SetState(profiles);
+    Start({1, 4, 1});
+    mouse.UnplugAfterCommands(1 + 300);
+    flow->Accept();
+    RunFor(2000);
+    ExpectFinished(false);
+
+    // The next run: a mouse made from the file alone.
+    sim::MouseState reread;
+    std::string error;
+    ASSERT_TRUE(sim::LoadStateFile(file, reread, error)) << error;
+    EXPECT_TRUE(reread.firmwareIncomplete);
+    Flags().Reset();
+    versions = {};
+    mouse.ClearFaults();
+    mouse.Plug();
+    mouse.SetState(reread);
+    ASSERT_TRUE(connection.ConnectAndLoad(false, true, 0));
+    struct FlowHost : VersionCheckHost {
+        explicit FlowHost(UpgradeFlowTest& t) : test(t) {}
+        void PublishVersionTexts(const VersionTexts&) override {}
+        void NavigateBrowsers(std::string_view, std::string_view) override {}
+        void RepaintTitle() override {}
+        int RunUpgradeDialog(const UpgradePromptSetup& setup, HidDeviceLink&) override {
+            offered = true;
+            test.watch = std::make_unique<DeviceWatch>(test.backend);
+            test.flow =
+                std::make_unique<UpgradeFlow>(test.connection, test.transfer, test.versions, setup);
+            test.seenChanges = 0;
+            test.flow->Accept();
+            test.RunFor(20000);
+            succeeded = test.flow->Succeeded();
+            test.flow->PressOk();
+            return test.flow->Result();
+        }
+        void PostQuit() override {}
+        UpgradeFlowTest& test;
+        bool offered = false;
+        bool succeeded = false;
+    } host(*this);
+    EXPECT_TRUE(QueryFirmwareVersion(connection.Link(), versions, host));
+    EXPECT_TRUE(host.offered);
+    EXPECT_TRUE(host.succeeded);
+
+    ASSERT_TRUE(sim::LoadStateFile(file, reread, error)) << error;
+    EXPECT_FALSE(reread.firmwareIncomplete);
+    EXPECT_EQ(reread.firmware, (FirmwareVersion{1, 4, 2}));
+    profiles.firmware = reread.firmware;
+    EXPECT_EQ(sim::ToJson(reread), sim::ToJson(profiles));
 }
 
 }  // namespace

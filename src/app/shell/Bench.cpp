@@ -18,6 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kIdleMs = 3000;
+constexpr int kHoldMs = 30000;
 constexpr int kPollMs = 1;
 
 double MsSince(Clock::time_point from, Clock::time_point to = Clock::now()) {
@@ -88,21 +89,47 @@ void ArmBench(const std::string& mode, RARIvorodAro& window, sim::VirtualMouse* 
                         m.firstTickAfterLoad);
             window.done(0);
         });
-    } else if (mode == "apply") {
-        WhenReady(window, [&window, mouse] {
+    } else if (mode == "apply" || mode == "apply-hold") {
+        const bool hold = mode == "apply-hold";
+        WhenReady(window, [&window, mouse, hold] {
             const long calls = mouse ? mouse->HidCalls() : 0;
             const auto began = Clock::now();
+            if (hold) {
+                // A change in two places the save writes far apart (the
+                // profile's blocks early, the active profile late), so that a
+                // state file holding half a save would show.
+                ProfileEditor& editor = window.Editor();
+                const int next = editor.CurrentProfile() % 5 + 1;
+                editor.SelectProfile(next);
+                editor.SetSlider(Slider::kCpi1,
+                                 editor.SliderValue(Slider::kCpi1) == 800 ? 1600 : 800);
+            }
             window.Apply();
+            if (hold) {
+                const DeviceProfileSet& set = window.Editor().Set();
+                std::printf(
+                    "apply_target active=%d cpi1=%u\n", set.activeProfile + 1,
+                    static_cast<unsigned>(set.profiles[static_cast<std::size_t>(set.activeProfile)]
+                                              .buttons.cpiLevels[0]));
+                std::fflush(stdout);
+            }
             auto* poll = new QTimer(&window);
-            QObject::connect(poll, &QTimer::timeout, &window, [&window, mouse, calls, began, poll] {
-                if (window.Waiting() != nullptr || !window.isEnabled()) {
-                    return;
-                }
-                poll->stop();
-                std::printf("apply_ms=%.1f save_calls=%ld\n", MsSince(began),
-                            mouse ? mouse->HidCalls() - calls : -1);
-                window.done(0);
-            });
+            QObject::connect(
+                poll, &QTimer::timeout, &window, [&window, mouse, calls, began, poll, hold] {
+                    if (window.Waiting() != nullptr || !window.isEnabled()) {
+                        return;
+                    }
+                    poll->stop();
+                    std::printf("apply_ms=%.1f save_calls=%ld\n", MsSince(began),
+                                mouse ? mouse->HidCalls() - calls : -1);
+                    if (!hold) {
+                        window.done(0);
+                        return;
+                    }
+                    std::printf("applied\n");
+                    std::fflush(stdout);
+                    QTimer::singleShot(kHoldMs, &window, [&window] { window.done(0); });
+                });
             poll->start(kPollMs);
         });
     }

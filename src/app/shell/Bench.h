@@ -6,6 +6,10 @@
 //           tick that found the load ended
 //   apply   milliseconds from APPLY to the waiting window closed, and the HID
 //           calls the save made
+//   apply-hold  for the kill tests: switches to the next profile, moves its
+//           first CPI level (800 or 1600), names the active profile and CPI
+//           that APPLY stores ("apply_target active=N cpi1=C"), says "applied"
+//           once the save has ended, and stays open 30 s more to be killed
 #pragma once
 
 #include <chrono>

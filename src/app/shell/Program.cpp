@@ -26,6 +26,7 @@
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ResourceLibrary.h"
+#include "sim/SimEnvironment.h"
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
@@ -59,7 +60,7 @@ struct Devices {
         base.reset();
         if (mouse && !stateFile.empty()) {
             std::string error;
-            if (!sim::SaveStateFile(stateFile, mouse->State(), error)) {
+            if (!sim::SaveStateFile(stateFile, mouse->StoredState(), error)) {
                 std::fprintf(stderr, "zul-config: cannot save the virtual mouse: %s\n",
                              error.c_str());
             }
@@ -70,6 +71,11 @@ struct Devices {
 bool MakeDevices(const ShellOptions& options, Devices& devices) {
     if (options.simulate) {
         sim::MouseState state = sim::MouseState::Defaults();
+        sim::SimEnvironment environment;
+        if (std::string error; !sim::ReadSimEnvironment(environment, error)) {
+            std::fprintf(stderr, "zul-config: %s\n", error.c_str());
+            return false;
+        }
         if (!options.simulateFile.empty()) {
             std::string error;
             devices.stateLock =
@@ -91,6 +97,17 @@ bool MakeDevices(const ShellOptions& options, Devices& devices) {
         }
         devices.mouse = std::make_unique<sim::VirtualMouse>(state);
         devices.mouse->SetLatency(std::chrono::milliseconds(options.simulateLatencyMs));
+        if (!options.simulateFile.empty()) {
+            // What the mouse stores reaches the file at once, as a real mouse
+            // keeps it: a kill or a logout after APPLY loses nothing.
+            sim::KeepStateFile(*devices.mouse, options.simulateFile, [](const std::string& error) {
+                std::fprintf(stderr, "zul-config: cannot save the virtual mouse: %s\n",
+                             error.c_str());
+            });
+        }
+        // For scripted runs: the owner pulls the mouse out after a number of
+        // commands, and plugs it back in a while later.
+        sim::ApplySimEnvironment(environment, *devices.mouse);
         devices.base = std::make_unique<sim::VirtualBackend>(*devices.mouse);
         devices.stateFile = options.simulateFile;
     } else {

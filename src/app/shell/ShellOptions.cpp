@@ -51,7 +51,8 @@ ShellParse ParseShellOptions(const std::vector<std::string>& args) {
         } else if (TakeValue(arg, "--screenshot", value) && !value.empty()) {
             o.screenshotFile = value;
         } else if (TakeValue(arg, "--bench", value) &&
-                   (value == "mapped" || value == "idle" || value == "ready" || value == "apply")) {
+                   (value == "mapped" || value == "idle" || value == "ready" || value == "apply" ||
+                    value == "apply-hold")) {
             o.bench = value;
         } else if (TakeValue(arg, "--screenshots", value) && !value.empty()) {
             o.screenshotFolder = value;
