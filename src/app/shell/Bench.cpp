@@ -88,21 +88,27 @@ void ArmBench(const std::string& mode, RARIvorodAro& window, sim::VirtualMouse* 
                         m.firstTickAfterLoad);
             window.done(0);
         });
-    } else if (mode == "apply") {
-        WhenReady(window, [&window, mouse] {
+    } else if (mode == "apply" || mode == "apply-stay") {
+        // apply-stay: the window stays open after the APPLY (signal tests, kill loops).
+        const bool stay = mode == "apply-stay";
+        WhenReady(window, [&window, mouse, stay] {
             const long calls = mouse ? mouse->HidCalls() : 0;
             const auto began = Clock::now();
             window.Apply();
             auto* poll = new QTimer(&window);
-            QObject::connect(poll, &QTimer::timeout, &window, [&window, mouse, calls, began, poll] {
-                if (window.Waiting() != nullptr || !window.isEnabled()) {
-                    return;
-                }
-                poll->stop();
-                std::printf("apply_ms=%.1f save_calls=%ld\n", MsSince(began),
-                            mouse ? mouse->HidCalls() - calls : -1);
-                window.done(0);
-            });
+            QObject::connect(poll, &QTimer::timeout, &window,
+                             [&window, mouse, calls, began, poll, stay] {
+                                 if (window.Waiting() != nullptr || !window.isEnabled()) {
+                                     return;
+                                 }
+                                 poll->stop();
+                                 std::printf("apply_ms=%.1f save_calls=%ld\n", MsSince(began),
+                                             mouse ? mouse->HidCalls() - calls : -1);
+                                 std::fflush(stdout);
+                                 if (!stay) {
+                                     window.done(0);
+                                 }
+                             });
             poll->start(kPollMs);
         });
     }

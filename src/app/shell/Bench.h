@@ -1,11 +1,13 @@
 // The benchmark's runs of zul-config (hidden option --bench=MODE): each prints
-// its figure on standard output and ends the program.
+// its figure on standard output and ends the program (all but apply-stay).
 //   mapped  milliseconds from the start to the first mapped window
 //   idle    resident memory (kB) after the ready window has idled for 3 s
 //   ready   milliseconds from the start to the ready window, and the connect
 //           tick that found the load ended
 //   apply   milliseconds from APPLY to the waiting window closed, and the HID
 //           calls the save made
+//   apply-stay  the same figure, but the window stays open (for tests and
+//           kill loops that end the program from outside)
 #pragma once
 
 #include <chrono>
