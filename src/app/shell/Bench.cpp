@@ -95,6 +95,10 @@ void ArmBench(const std::string& mode, RARIvorodAro& window, sim::VirtualMouse* 
             const long calls = mouse ? mouse->HidCalls() : 0;
             const auto began = Clock::now();
             window.Apply();
+            if (stay) {
+                std::printf("applying\n");  // the save runs from here
+                std::fflush(stdout);
+            }
             auto* poll = new QTimer(&window);
             QObject::connect(poll, &QTimer::timeout, &window,
                              [&window, mouse, calls, began, poll, stay] {

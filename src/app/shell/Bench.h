@@ -6,8 +6,9 @@
 //           tick that found the load ended
 //   apply   milliseconds from APPLY to the waiting window closed, and the HID
 //           calls the save made
-//   apply-stay  the same figure, but the window stays open (for tests and
-//           kill loops that end the program from outside)
+//   apply-stay  "applying" when the save starts, then the same figure, and
+//           the window stays open (for tests and kill loops that end the
+//           program from outside)
 #pragma once
 
 #include <chrono>

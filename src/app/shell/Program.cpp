@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/main/MainWindow.h"
 #include "app/settings/WindowPointerSettings.h"
@@ -64,13 +65,16 @@ struct Devices {
     }
 };
 
-bool MakeDevices(const ShellOptions& options, Devices& devices) {
+// `signals`: a signal while the program waits for the state file ends the wait.
+bool MakeDevices(const ShellOptions& options, Devices& devices, platform::SignalPipe* signals) {
     if (options.simulate) {
         sim::MouseState state = sim::MouseState::Defaults();
         if (!options.simulateFile.empty()) {
             std::string error;
             bool quit = false;
-            devices.stateLock = WaitForStateLock(options.simulateFile, error, quit);
+            devices.stateLock = WaitForStateLock(options.simulateFile, error, quit, [signals] {
+                return signals != nullptr && !signals->Take().empty();
+            });
             if (!devices.stateLock) {
                 std::fprintf(stderr, "zul-config: %s%s\n",
                              quit ? "" : "cannot lock the virtual mouse: ", error.c_str());
@@ -226,8 +230,9 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
         std::fprintf(stderr, "zul-config: %s\n", instance.Note().c_str());
     }
 
+    const std::unique_ptr<platform::SignalPipe> endSignals = CatchEndSignals();
     Devices devices;
-    if (!MakeDevices(options, devices)) {
+    if (!MakeDevices(options, devices, endSignals.get())) {
         return devices.quit ? 0 : 1;
     }
     const std::unique_ptr<PointerSettings> pointer = MakePointerSettings(options);
@@ -247,7 +252,10 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
             return window.ExitStatus();
         }
         // From here a signal ends the program as CANCEL does.
-        SignalEnd signalEnd(window);
+        std::optional<SignalEnd> signalEnd;
+        if (endSignals) {
+            signalEnd.emplace(window, *endSignals);
+        }
         ArmScreenshots(options, window);
         if (!options.bench.empty()) {
             ArmBench(options.bench, window, devices.mouse.get(), start);

@@ -13,27 +13,27 @@
 
 namespace zul::app {
 
-SignalEnd::SignalEnd(QWidget& window) : window_(window) {
+std::unique_ptr<platform::SignalPipe> CatchEndSignals() {
     std::string error;
-    pipe_ = platform::SignalPipe::Catch({SIGTERM, SIGINT, SIGHUP}, error);
-    if (!pipe_) {
+    auto pipe = platform::SignalPipe::Catch({SIGTERM, SIGINT, SIGHUP}, error);
+    if (!pipe) {
         std::fprintf(stderr, "zul-config: %s: a signal ends the program at once\n", error.c_str());
-        return;
     }
-    notifier_ = new QSocketNotifier(pipe_->ReadFd(), QSocketNotifier::Read, this);
+    return pipe;
+}
+
+SignalEnd::SignalEnd(QWidget& window, platform::SignalPipe& pipe) : window_(window), pipe_(pipe) {
+    // A signal that came before (while the window was being built) is read at once.
+    notifier_ = new QSocketNotifier(pipe_.ReadFd(), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &SignalEnd::OnSignal);
     retry_.setInterval(kSignalEndRetryMs);
     connect(&retry_, &QTimer::timeout, this, &SignalEnd::Step);
 }
 
-SignalEnd::~SignalEnd() {
-    delete notifier_;  // before the pipe it watches
-    notifier_ = nullptr;
-    pipe_.reset();
-}
+SignalEnd::~SignalEnd() = default;
 
 void SignalEnd::OnSignal() {
-    const std::string signals = pipe_->Take();
+    const std::string signals = pipe_.Take();
     if (signals.empty() || retry_.isActive()) {
         return;
     }

@@ -10,22 +10,28 @@
 #include <QTimer>
 #include <memory>
 
+#include "platform/SignalPipe.h"
+
 class QSocketNotifier;
 class QWidget;
 
-namespace zul::platform {
-class SignalPipe;
-}
-
 namespace zul::app {
+
+// SIGTERM, SIGINT and SIGHUP. The pipe is made before the virtual mouse is
+// loaded and lives until its state is saved: a signal during that save is
+// kept in the pipe and does not cut the save off. Null with a message on
+// standard error when they cannot be caught (a signal then ends the program
+// at once).
+std::unique_ptr<platform::SignalPipe> CatchEndSignals();
 
 // How often the end is tried again while something refuses to close.
 inline constexpr int kSignalEndRetryMs = 50;
 
 class SignalEnd final : public QObject {
   public:
-    // Catches the signals while it lives; `window` is the main window.
-    explicit SignalEnd(QWidget& window);
+    // Acts on the signals `pipe` catches (CaughtSignals) while it lives;
+    // `window` is the main window.
+    SignalEnd(QWidget& window, platform::SignalPipe& pipe);
     ~SignalEnd() override;
 
   private:
@@ -33,7 +39,7 @@ class SignalEnd final : public QObject {
     void Step();
 
     QWidget& window_;
-    std::unique_ptr<platform::SignalPipe> pipe_;
+    platform::SignalPipe& pipe_;
     QSocketNotifier* notifier_ = nullptr;
     QTimer retry_;
     bool saidWaiting_ = false;

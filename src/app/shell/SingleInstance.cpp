@@ -75,10 +75,17 @@ SingleInstance::Outcome SingleInstance::Start() {
         note_ = error + ": starting without the check for a running copy";
         return Outcome::kFirst;
     }
-    // Nothing that listens without the lock is a running copy.
-    if (platform::InstanceConnection::Connect(socket, milliseconds{0})) {
-        note_ = "a program that is not a running copy listened on " + socket.string() +
-                "; its place is taken";
+    // Something listens without the lock: a copy of a version without it is
+    // asked; what does not answer as a running copy has its place taken.
+    if (auto connection = platform::InstanceConnection::Connect(socket, milliseconds{0})) {
+        const std::optional<std::uint32_t> answer = connection->Ask(kInstanceRequest, kAnswerWait);
+        if (answer == kInstanceAnswer) {
+            connection->Tell(kRaiseRequest);
+            lock_.reset();
+            return Outcome::kRaised;
+        }
+        note_ = "the program that listened on " + socket.string() +
+                " did not answer as a running copy: it is not one; its place is taken";
     }
     listener_ = platform::InstanceListener::Listen(
         socket,

@@ -25,7 +25,8 @@ QString StateLockWaitText(const QString& stateFile) {
 }
 
 std::unique_ptr<platform::FileLock> WaitForStateLock(const std::filesystem::path& stateFile,
-                                                     std::string& error, bool& quit) {
+                                                     std::string& error, bool& quit,
+                                                     const std::function<bool()>& stop) {
     quit = false;
     error.clear();
     bool busy = false;
@@ -45,6 +46,10 @@ std::unique_ptr<platform::FileLock> WaitForStateLock(const std::filesystem::path
     box.AddButton(QStringLiteral("Quit"), 154, kQuit, 30);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+        if (stop && stop()) {
+            box.done(kQuit);
+            return;
+        }
         lock = platform::FileLock::TryAcquire(stateFile, busy, error);
         if (lock || !busy) {
             box.done(kLockTaken);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,10 @@ QString StateLockWaitText(const QString& stateFile);
 
 // Takes the lock of `stateFile` (platform::FileLock), waiting behind the box
 // while another program holds it. Null with `error` set when the lock cannot
-// be taken or the user quit waiting (`quit` set then).
+// be taken, or when the user quit waiting or `stop` (asked while waiting)
+// said to (`quit` set then).
 std::unique_ptr<platform::FileLock> WaitForStateLock(const std::filesystem::path& stateFile,
-                                                     std::string& error, bool& quit);
+                                                     std::string& error, bool& quit,
+                                                     const std::function<bool()>& stop = {});
 
 }  // namespace zul::app

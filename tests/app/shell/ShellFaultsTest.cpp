@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "app/main/MainWindow.h"
+#include "app/shell/SignalEnd.h"
 #include "app/shell/StateLockWait.h"
 #include "platform/FileLock.h"
 #include "platform/InstanceSocket.h"
@@ -115,6 +116,15 @@ bool EraseBehindFirstName(const QString& stateFile) {
            file.write(QJsonDocument(root).toJson()) > 0;
 }
 
+// Counts the attempts to close a window.
+struct CloseCounter final : QObject {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        count += event->type() == QEvent::Close ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -166,7 +176,7 @@ class ShellFaultsTest : public QObject {
     void aSocketThatDoesNotAnswerDoesNotEndTheProgram_data() {
         QTest::addColumn<bool>("lockHeld");
         QTest::addColumn<QString>("said");
-        QTest::newRow("lock free") << false << QStringLiteral("is not a running copy");
+        QTest::newRow("lock free") << false << QStringLiteral("did not answer as a running copy");
         QTest::newRow("lock held") << true << QStringLiteral("nothing answered");
     }
     void aSocketThatDoesNotAnswerDoesNotEndTheProgram() {
@@ -228,16 +238,27 @@ class ShellFaultsTest : public QObject {
     }
 
     // A logout's SIGTERM (and Ctrl+C's SIGINT, a closed terminal's SIGHUP)
-    // after an APPLY: the program ends as CANCEL does, the virtual mouse keeps
-    // the APPLY and the socket is gone.
-    void aSignalAfterApplyKeepsTheApply_data() {
+    // after an APPLY, or during its save: the program ends as CANCEL does
+    // (once the save has ended), the virtual mouse keeps the APPLY and the
+    // socket is gone.
+    void aSignalKeepsTheApply_data() {
         QTest::addColumn<int>("signal");
-        QTest::newRow("SIGTERM") << int{SIGTERM};
-        QTest::newRow("SIGINT") << int{SIGINT};
-        QTest::newRow("SIGHUP") << int{SIGHUP};
+        QTest::addColumn<QByteArray>("moment");
+        QTest::addColumn<QByteArray>("said");
+        const QByteArray after = "apply_ms=";
+        const QByteArray during = "applying";
+        const QByteArray closing = "closing as CANCEL does";
+        QTest::newRow("SIGTERM after") << int{SIGTERM} << after << closing;
+        QTest::newRow("SIGINT after") << int{SIGINT} << after << closing;
+        QTest::newRow("SIGHUP after") << int{SIGHUP} << after << closing;
+        QTest::newRow("SIGTERM during the save")
+            << int{SIGTERM} << during
+            << QByteArray("the program ends when the save to the mouse has ended");
     }
-    void aSignalAfterApplyKeepsTheApply() {
+    void aSignalKeepsTheApply() {
         QFETCH(int, signal);
+        QFETCH(QByteArray, moment);
+        QFETCH(QByteArray, said);
         QTemporaryDir folder;
         const QString start = folder.filePath(QStringLiteral("start.json"));
         const QString expected = folder.filePath(QStringLiteral("expected.json"));
@@ -256,16 +277,38 @@ class ShellFaultsTest : public QObject {
                                  QStringLiteral("--bench=apply-stay")});
         QByteArray output;
         QVERIFY(QTest::qWaitFor(
-            [&] { return (output += program.readAllStandardOutput()).contains("apply_ms="); },
-            30000));
+            [&] { return (output += program.readAllStandardOutput()).contains(moment); }, 30000));
         QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
         QVERIFY(program.waitForFinished(20000));
         const QByteArray errors = program.readAllStandardError();
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY2(errors.contains("closing as CANCEL does"), errors.constData());
+        QVERIFY2(errors.contains(said), errors.constData());
         QCOMPARE(Contents(state), Contents(expected));
         QVERIFY(!QFileInfo::exists(SocketName()));
+    }
+
+    // A window above the main one that refuses to close (the upgrade window
+    // while it flashes) is waited for; the main window closes after it.
+    void aSignalWaitsForAWindowThatRefusesToClose() {
+        const auto pipe = app::CatchEndSignals();
+        QVERIFY(pipe);
+        QDialog main;
+        main.show();
+        const app::SignalEnd end(main, *pipe);
+        skin::CBitmapMessageBox box(&main);
+        box.SetBusy(true);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        CloseCounter closes;
+        box.installEventFilter(&closes);
+        QCOMPARE(::raise(SIGTERM), 0);
+        QTRY_VERIFY(closes.count >= 3);
+        QVERIFY(box.isVisible());
+        QVERIFY(main.isVisible());
+        box.SetBusy(false);
+        QTRY_VERIFY(!box.isVisible());
+        QTRY_VERIFY(!main.isVisible());
     }
 
     // A library that cannot be read is said to be so, and the next folder's
