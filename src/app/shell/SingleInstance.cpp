@@ -28,6 +28,9 @@ QString InstanceSocketName(std::string* note) {
     const std::filesystem::path folder = platform::PrivateRuntimeFolder(kInstanceClassName, passed);
     if (note != nullptr) {
         *note = passed;
+        if (!passed.empty() && !folder.empty()) {
+            *note += "; the socket goes in " + folder.string();
+        }
     }
     if (folder.empty()) {
         return {};
