@@ -19,8 +19,8 @@ constexpr int kQuit = 2;
 
 QString StateLockWaitText(const QString& stateFile) {
     return QStringLiteral(
-               "Another program uses the virtual mouse's state file %1.\n"
-               "Quorvane Zul starts when that program ends; Quit stops waiting.")
+               "Another program is using the virtual mouse's state file\n%1\n"
+               "The start goes on when it ends.")
         .arg(stateFile);
 }
 
@@ -35,13 +35,17 @@ std::unique_ptr<platform::FileLock> WaitForStateLock(const std::filesystem::path
     if (lock || !busy) {
         return lock;
     }
-    std::fprintf(stderr, "zul-config: waiting for another program that uses the same state file\n");
+    std::fprintf(stderr,
+                 "zul-config: waiting for another program that uses the same state file (%s)\n",
+                 stateFile.c_str());
     skin::CBitmapMessageBox box;
     box.SetBackground(skin::res::kMessageBoxBackground);
     box.SetImages(StandardMessageBoxImages());
     box.SetCloseImagesCompressed(false);
     box.SetCaption(QString::fromLatin1(kStateLockCaption));
     box.SetText(StateLockWaitText(QString::fromStdString(stateFile.string())));
+    // Three lines between the caption and the line above the button.
+    box.SetTextMargins(32, 48);
     // The background is 358 wide and the button 49: centred.
     box.AddButton(QStringLiteral("Quit"), 154, kQuit, 30);
     QTimer poll;

@@ -396,7 +396,8 @@ class ShellFaultsTest : public QObject {
                 return;
             }
             look.stop();
-            shown = box->TextLines().join(QLatin1Char(' '));
+            shown = box->TextLines().join(QLatin1Char('\n'));
+            box->grab().save(QStringLiteral("/tmp/statebox.png"));
             if (quit) {
                 box->Button(0)->Click();
             } else {
@@ -406,7 +407,9 @@ class ShellFaultsTest : public QObject {
         look.start(10);
         bool quitWaiting = false;
         const auto lock = app::WaitForStateLock(state.toStdString(), error, quitWaiting);
-        QVERIFY2(shown.contains(QStringLiteral("Another program uses the virtual mouse's state")),
+        // All of it, down to its last line.
+        QVERIFY2(shown.startsWith(QStringLiteral("Another program is using")) &&
+                     shown.endsWith(QStringLiteral("The start goes on when it ends.")),
                  qPrintable(shown));
         QCOMPARE(quitWaiting, quit);
         QCOMPARE(lock != nullptr, !quit);
