@@ -48,6 +48,30 @@ std::unique_ptr<FileLock> FileLock::Acquire(const std::filesystem::path& guarded
     return std::unique_ptr<FileLock>(new FileLock(fd));
 }
 
+std::unique_ptr<FileLock> FileLock::TryAcquire(const std::filesystem::path& guarded, bool& busy,
+                                               std::string& error) {
+    busy = false;
+    std::filesystem::path path = guarded;
+    path += ".lock";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = "cannot open " + path.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    int result = 0;
+    while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (result != 0) {
+        busy = errno == EWOULDBLOCK;
+        if (!busy) {
+            error = "cannot lock " + path.string() + ": " + std::strerror(errno);
+        }
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<FileLock>(new FileLock(fd));
+}
+
 FileLock::~FileLock() {
     ::close(fd_);  // closing the last descriptor releases the lock
 }

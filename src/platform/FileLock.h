@@ -16,6 +16,10 @@ class FileLock {
     // Null with `error` set when the lock file cannot be opened or locked.
     static std::unique_ptr<FileLock> Acquire(const std::filesystem::path& guarded,
                                              std::string& error, void (*onWait)() = nullptr);
+    // The same without waiting: null with `busy` set when another process
+    // holds the lock, or with `error` set when it cannot be taken.
+    static std::unique_ptr<FileLock> TryAcquire(const std::filesystem::path& guarded, bool& busy,
+                                                std::string& error);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -1,8 +1,10 @@
 #include "app/main/DeviceLibrary.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QResource>
+#include <cstdio>
 #include <cstring>
 
 namespace zul::app {
@@ -20,16 +22,32 @@ DeviceLibrary::~DeviceLibrary() {
 bool DeviceLibrary::Load(const std::string& name) {
     const QString fileName = QString::fromStdString(name);
     QString found;
+    QString unreadable;  // the first file found that could not be read, and why
     for (const QString& folder : folders_) {
         const QString candidate = QDir(folder).filePath(fileName);
-        if (QFileInfo::exists(candidate)) {
-            found = candidate;
-            break;
+        // Only a file can be the library (not a folder or a pipe).
+        if (!QFileInfo(candidate).isFile()) {
+            continue;
         }
+        // A file that cannot be read is passed over for the next folder's.
+        QFile file(candidate);
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (unreadable.isEmpty()) {
+                unreadable = QStringLiteral("%1: %2 (the file must be readable for this user)")
+                                 .arg(candidate, file.errorString());
+            }
+            continue;
+        }
+        found = candidate;
+        break;
     }
     if (found.isEmpty()) {
-        error_ = QString::fromLocal8Bit(std::strerror(ENOENT));
+        error_ = unreadable.isEmpty() ? QString::fromLocal8Bit(std::strerror(ENOENT)) : unreadable;
         return false;
+    }
+    if (!unreadable.isEmpty()) {
+        std::fprintf(stderr, "zul-config: warning: %s; %s is used\n", qPrintable(unreadable),
+                     qPrintable(found));
     }
     if (found == file_) {
         return true;

@@ -89,9 +89,11 @@ void ArmBench(const std::string& mode, RARIvorodAro& window, sim::VirtualMouse* 
                         m.firstTickAfterLoad);
             window.done(0);
         });
-    } else if (mode == "apply" || mode == "apply-hold") {
+    } else if (mode == "apply" || mode == "apply-hold" || mode == "apply-stay") {
         const bool hold = mode == "apply-hold";
-        WhenReady(window, [&window, mouse, hold] {
+        // apply-stay: the window stays open after the APPLY (signal tests).
+        const bool stay = mode == "apply-stay";
+        WhenReady(window, [&window, mouse, hold, stay] {
             const long calls = mouse ? mouse->HidCalls() : 0;
             const auto began = Clock::now();
             if (hold) {
@@ -113,15 +115,23 @@ void ArmBench(const std::string& mode, RARIvorodAro& window, sim::VirtualMouse* 
                                               .buttons.cpiLevels[0]));
                 std::fflush(stdout);
             }
+            if (stay) {
+                std::printf("applying\n");  // the save runs from here
+                std::fflush(stdout);
+            }
             auto* poll = new QTimer(&window);
             QObject::connect(
-                poll, &QTimer::timeout, &window, [&window, mouse, calls, began, poll, hold] {
+                poll, &QTimer::timeout, &window, [&window, mouse, calls, began, poll, hold, stay] {
                     if (window.Waiting() != nullptr || !window.isEnabled()) {
                         return;
                     }
                     poll->stop();
                     std::printf("apply_ms=%.1f save_calls=%ld\n", MsSince(began),
                                 mouse ? mouse->HidCalls() - calls : -1);
+                    std::fflush(stdout);
+                    if (stay) {
+                        return;
+                    }
                     if (!hold) {
                         window.done(0);
                         return;

@@ -1,5 +1,5 @@
 // The benchmark's runs of zul-config (hidden option --bench=MODE): each prints
-// its figure on standard output and ends the program.
+// its figure on standard output and ends the program (all but apply-stay).
 //   mapped  milliseconds from the start to the first mapped window
 //   idle    resident memory (kB) after the ready window has idled for 3 s
 //   ready   milliseconds from the start to the ready window, and the connect
@@ -10,6 +10,9 @@
 //           first CPI level (800 or 1600), names the active profile and CPI
 //           that APPLY stores ("apply_target active=N cpi1=C"), says "applied"
 //           once the save has ended, and stays open 30 s more to be killed
+//   apply-stay  "applying" when the save starts, then the same figure, and
+//           the window stays open (for tests and kill loops that end the
+//           program from outside)
 #pragma once
 
 #include <chrono>

@@ -11,11 +11,14 @@
 #include <QWindow>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/main/MainWindow.h"
 #include "app/settings/WindowPointerSettings.h"
 #include "app/shell/Bench.h"
+#include "app/shell/SignalEnd.h"
 #include "app/shell/SingleInstance.h"
+#include "app/shell/StateLockWait.h"
 #include "device/FileStore.h"
 #include "device/ProcessFlags.h"
 #include "device/TraceBackend.h"
@@ -40,10 +43,6 @@ namespace {
 // How often the screenshot hooks look whether the window is ready.
 constexpr int kReadyPollMs = 50;
 
-void SayWaitingForState() {
-    std::fprintf(stderr, "zul-config: waiting for another program that uses the same state file\n");
-}
-
 // The mouse the program talks to, and where the virtual one keeps its state.
 struct Devices {
     std::unique_ptr<sim::VirtualMouse> mouse;
@@ -54,6 +53,7 @@ struct Devices {
     // The virtual mouse's state file is the program's alone from load to the
     // save at the end, as a real mouse is: a zulctl on the same file waits.
     std::unique_ptr<platform::FileLock> stateLock;
+    bool quit = false;  // the user quit waiting for the state file
 
     ~Devices() {
         trace.reset();
@@ -68,7 +68,8 @@ struct Devices {
     }
 };
 
-bool MakeDevices(const ShellOptions& options, Devices& devices) {
+// `signals`: a signal while the program waits for the state file ends the wait.
+bool MakeDevices(const ShellOptions& options, Devices& devices, platform::SignalPipe* signals) {
     if (options.simulate) {
         sim::MouseState state = sim::MouseState::Defaults();
         sim::SimEnvironment environment;
@@ -78,11 +79,14 @@ bool MakeDevices(const ShellOptions& options, Devices& devices) {
         }
         if (!options.simulateFile.empty()) {
             std::string error;
-            devices.stateLock =
-                platform::FileLock::Acquire(options.simulateFile, error, SayWaitingForState);
+            bool quit = false;
+            devices.stateLock = WaitForStateLock(options.simulateFile, error, quit, [signals] {
+                return signals != nullptr && !signals->Take().empty();
+            });
             if (!devices.stateLock) {
-                std::fprintf(stderr, "zul-config: cannot lock the virtual mouse: %s\n",
-                             error.c_str());
+                std::fprintf(stderr, "zul-config: %s%s\n",
+                             quit ? "" : "cannot lock the virtual mouse: ", error.c_str());
+                devices.quit = quit;
                 return false;
             }
         }
@@ -237,17 +241,27 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
     // Macro files, profile files and the virtual mouse's state reach the disk
     // before they replace the old ones, and never through another user's link.
     platform::InstallFileSystem();
-    SingleInstance instance;
-    if (instance.AskRunningCopy()) {
+    std::string note;
+    SingleInstance instance(InstanceSocketName(&note));
+    if (!note.empty()) {
+        std::fprintf(stderr, "zul-config: %s\n", note.c_str());
+    }
+    const SingleInstance::Outcome outcome = instance.Start();
+    if (outcome == SingleInstance::Outcome::kStarting) {
+        std::fprintf(stderr, "zul-config: another copy is starting; this one ends\n");
+    }
+    if (outcome == SingleInstance::Outcome::kRaised ||
+        outcome == SingleInstance::Outcome::kStarting) {
         return 0;
     }
-    if (!instance.Listen()) {
-        std::fprintf(stderr, "zul-config: cannot create %s\n", qPrintable(InstanceSocketName()));
+    if (!instance.Note().empty()) {
+        std::fprintf(stderr, "zul-config: %s\n", instance.Note().c_str());
     }
 
+    const std::unique_ptr<platform::SignalPipe> endSignals = CatchEndSignals();
     Devices devices;
-    if (!MakeDevices(options, devices)) {
-        return 1;
+    if (!MakeDevices(options, devices, endSignals.get())) {
+        return devices.quit ? 0 : 1;
     }
     const std::unique_ptr<PointerSettings> pointer = MakePointerSettings(options);
     MacroLibrary macros(platform::UserDataFolder() / "MacroSet");
@@ -264,6 +278,11 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
             [&window] { window.BringToFront(); });
         if (!window.OnInitDialog()) {
             return window.ExitStatus();
+        }
+        // From here a signal ends the program as CANCEL does.
+        std::optional<SignalEnd> signalEnd;
+        if (endSignals) {
+            signalEnd.emplace(window, *endSignals);
         }
         ArmScreenshots(options, window);
         if (!options.bench.empty()) {

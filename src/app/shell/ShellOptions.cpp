@@ -1,6 +1,8 @@
 #include "app/shell/ShellOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace zul::app {
 
@@ -16,14 +18,64 @@ bool TakeValue(const std::string& arg, const std::string& name, std::string& val
     return true;
 }
 
+// The toolkit's own options, which QApplication takes out of the command line
+// itself ("-name" or "--name", as the toolkit takes both): with a value in the
+// next argument, without one, and those also written "-name=value".
+constexpr std::string_view kToolkitWithValue[] = {"platform",
+                                                  "platformpluginpath",
+                                                  "platformtheme",
+                                                  "plugin",
+                                                  "qwindowgeometry",
+                                                  "geometry",
+                                                  "qwindowtitle",
+                                                  "title",
+                                                  "qwindowicon",
+                                                  "icon",
+                                                  "session",
+                                                  "style",
+                                                  "stylesheet",
+                                                  "display",
+                                                  "name",
+                                                  "visual"};
+constexpr std::string_view kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb",
+                                              "testability"};
+constexpr std::string_view kToolkitJoined[] = {"style", "stylesheet", "qmljsdebugger"};
+
+template <std::size_t N>
+bool Among(std::string_view name, const std::string_view (&names)[N]) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// The toolkit option's name without its dashes, or empty when `arg` is none.
+std::string_view ToolkitName(std::string_view arg) {
+    if (arg.size() < 2 || arg[0] != '-') {
+        return {};
+    }
+    arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+    return arg;
+}
+
 }  // namespace
 
 ShellParse ParseShellOptions(const std::vector<std::string>& args) {
     ShellParse parse;
     ShellOptions& o = parse.options;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         std::string value;
-        if (arg == "--help" || arg == "-h") {
+        const std::string_view toolkit = ToolkitName(arg);
+        const std::size_t equals = toolkit.find('=');
+        if (Among(toolkit, kToolkitWithValue)) {
+            if (i + 1 == args.size()) {
+                parse.error = arg + " needs a value";
+                return parse;
+            }
+            ++i;  // QApplication takes it with its value
+        } else if (Among(toolkit, kToolkitFlags) ||
+                   (equals != std::string_view::npos &&
+                    Among(toolkit.substr(0, equals), kToolkitJoined))) {
+            // QApplication takes it
+        } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
@@ -52,7 +104,7 @@ ShellParse ParseShellOptions(const std::vector<std::string>& args) {
             o.screenshotFile = value;
         } else if (TakeValue(arg, "--bench", value) &&
                    (value == "mapped" || value == "idle" || value == "ready" || value == "apply" ||
-                    value == "apply-hold")) {
+                    value == "apply-hold" || value == "apply-stay")) {
             o.bench = value;
         } else if (TakeValue(arg, "--screenshots", value) && !value.empty()) {
             o.screenshotFolder = value;
@@ -75,7 +127,9 @@ std::string ShellUsage() {
            "  --simulate-latency=MS   the virtual mouse answers each HID call after MS ms\n"
            "  --trace                 print every feature report on standard error\n"
            "  --help                  show this text\n"
-           "  --version               show the program's version\n";
+           "  --version               show the program's version\n"
+           "\n"
+           "Qt's own options (-platform, -display, -style and the others) are passed to Qt.\n";
 }
 
 }  // namespace zul::app

@@ -1,111 +1,132 @@
 #include "app/shell/SingleInstance.h"
 
-#include <unistd.h>
-#include <QDataStream>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QtEndian>
+#include <QFile>
+#include <QMetaObject>
+#include <chrono>
 
 #include "app/main/MainWindow.h"
+#include "platform/FileLock.h"
+#include "platform/InstanceSocket.h"
 
 namespace zul::app {
 
 namespace {
 
-constexpr int kConnectWaitMs = 1000;
-constexpr int kAnswerWaitMs = 2000;
+using std::chrono::milliseconds;
 
-bool WriteWord(QLocalSocket& socket, quint32 value) {
-    const quint32 le = qToLittleEndian(value);
-    if (socket.write(reinterpret_cast<const char*>(&le), sizeof le) != sizeof le) {
-        return false;
-    }
-    return socket.waitForBytesWritten(kAnswerWaitMs);
-}
-
-bool ReadWord(QLocalSocket& socket, quint32& value) {
-    while (socket.bytesAvailable() < static_cast<qint64>(sizeof value)) {
-        if (!socket.waitForReadyRead(kAnswerWaitMs)) {
-            return false;
-        }
-    }
-    quint32 le = 0;
-    socket.read(reinterpret_cast<char*>(&le), sizeof le);
-    value = qFromLittleEndian(le);
-    return true;
-}
+// The running copy listens right after it took the lock: a connection is
+// tried again for a moment while it is between the two.
+constexpr milliseconds kConnectWait{2000};
+// The running copy answers from a thread of its own, at once.
+constexpr milliseconds kAnswerWait{2000};
 
 }  // namespace
 
-QString InstanceSocketName() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists()) {
-        return QDir(runtime).filePath(QString::fromLatin1(kInstanceClassName));
+QString InstanceSocketName(std::string* note) {
+    std::string passed;
+    const std::filesystem::path folder = platform::PrivateRuntimeFolder(kInstanceClassName, passed);
+    if (note != nullptr) {
+        *note = passed;
+        if (!passed.empty() && !folder.empty()) {
+            *note += "; the socket goes in " + folder.string();
+        }
     }
-    return QDir::temp().filePath(
-        QStringLiteral("%1-%2").arg(QString::fromLatin1(kInstanceClassName)).arg(getuid()));
+    if (folder.empty()) {
+        return {};
+    }
+    return QFile::decodeName(QByteArray::fromStdString((folder / kInstanceClassName).native()));
 }
 
 SingleInstance::SingleInstance(QString name) : name_(std::move(name)) {}
 
-SingleInstance::~SingleInstance() = default;
-
-bool SingleInstance::AskRunningCopy() {
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(kConnectWaitMs)) {
-        return false;
-    }
-    quint32 answer = 0;
-    if (WriteWord(socket, kInstanceRequest) && ReadWord(socket, answer) &&
-        answer == kInstanceAnswer) {
-        answered_ = true;
-        WriteWord(socket, kRaiseRequest);
-    }
-    socket.disconnectFromServer();
-    return true;
+SingleInstance::~SingleInstance() {
+    // The socket goes before the lock: only the lock's holder removes it.
+    listener_.reset();
+    lock_.reset();
 }
 
-bool SingleInstance::Listen() {
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(name_)) {
-        // Nobody answered on it (AskRunningCopy came first): a crashed copy's socket.
-        QLocalServer::removeServer(name_);
-        if (!server_->listen(name_)) {
-            return false;
-        }
+SingleInstance::Outcome SingleInstance::Start() {
+    if (name_.isEmpty()) {
+        note_ = "no folder of this user's alone for the socket " + std::string(kInstanceClassName) +
+                ": another copy may run at the same time (set XDG_RUNTIME_DIR to a folder "
+                "of yours with mode 0700)";
+        return Outcome::kNoFolder;
     }
-    connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::OnConnection);
-    return true;
+    const std::filesystem::path socket(QFile::encodeName(name_).toStdString());
+    std::filesystem::path lockFile = socket;
+    lockFile += ".lock";
+    bool busy = false;
+    std::string error;
+    lock_ = platform::FileLock::TryAcquire(socket, busy, error);
+    if (!lock_ && busy) {
+        auto connection = platform::InstanceConnection::Connect(socket, kConnectWait);
+        const std::optional<std::uint32_t> answer =
+            connection ? connection->Ask(kInstanceRequest, kAnswerWait) : std::nullopt;
+        if (answer) {
+            if (*answer != kInstanceAnswer) {
+                return Outcome::kStarting;
+            }
+            connection->Tell(kRaiseRequest);
+            return Outcome::kRaised;
+        }
+        note_ = "another process holds " + lockFile.string() + " but nothing answered on " +
+                socket.string() + ": it is not a running copy; starting anyway";
+        return Outcome::kNotAnswering;
+    }
+    if (!lock_) {
+        note_ = error + ": starting without the check for a running copy";
+        return Outcome::kFirst;
+    }
+    // Something listens without the lock: a copy of a version without it is
+    // asked; what does not answer as a running copy has its place taken.
+    if (auto connection = platform::InstanceConnection::Connect(socket, milliseconds{0})) {
+        const std::optional<std::uint32_t> answer = connection->Ask(kInstanceRequest, kAnswerWait);
+        if (answer == kInstanceAnswer) {
+            connection->Tell(kRaiseRequest);
+            lock_.reset();
+            return Outcome::kRaised;
+        }
+        note_ = "the program that listened on " + socket.string() +
+                " did not answer as a running copy: it is not one; its place is taken";
+    }
+    listener_ = platform::InstanceListener::Listen(
+        socket,
+        [this](std::uint32_t request) -> std::optional<std::uint32_t> {
+            if (request == kRaiseRequest) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        Raise raise;
+                        {
+                            const std::lock_guard<std::mutex> hold(mutex_);
+                            raise = raise_;
+                        }
+                        if (raise) {
+                            raise();
+                        }
+                    },
+                    Qt::QueuedConnection);
+                return std::nullopt;
+            }
+            return AnswerRequest(request);
+        },
+        error);
+    if (!listener_) {
+        note_ = error + ": a copy started later will not find this one";
+    }
+    return Outcome::kFirst;
+}
+
+quint32 SingleInstance::AnswerRequest(quint32 request) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return answer_ ? answer_(request) : 0;
 }
 
 void SingleInstance::SetHandlers(Answer answer, Raise raise) {
+    const std::lock_guard<std::mutex> hold(mutex_);
     answer_ = std::move(answer);
     raise_ = std::move(raise);
-}
-
-void SingleInstance::OnConnection() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            while (socket->bytesAvailable() >= static_cast<qint64>(sizeof(quint32))) {
-                quint32 le = 0;
-                socket->read(reinterpret_cast<char*>(&le), sizeof le);
-                const quint32 request = qFromLittleEndian(le);
-                if (request == kRaiseRequest) {
-                    if (raise_) {
-                        raise_();
-                    }
-                    continue;
-                }
-                const quint32 answer = answer_ ? answer_(request) : 0;
-                const quint32 out = qToLittleEndian(answer);
-                socket->write(reinterpret_cast<const char*>(&out), sizeof out);
-            }
-        });
-    }
 }
 
 }  // namespace zul::app

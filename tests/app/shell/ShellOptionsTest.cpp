@@ -42,5 +42,34 @@ TEST(ShellOptions, RefusedCommandLines) {
     }
 }
 
+// Qt takes its own options out of the command line itself: they pass, each
+// with its value, and the program's options around them still count.
+TEST(ShellOptions, QtsOwnOptionsAreLeftToQt) {
+    const struct {
+        std::vector<std::string> args;
+        bool simulate;
+    } accepted[] = {
+        {{"-platform", "offscreen", "--simulate"}, true},
+        {{"--platform", "xcb"}, false},
+        {{"-display", ":1", "-geometry", "800x600", "--simulate"}, true},
+        {{"-style=Fusion", "-reverse", "-qmljsdebugger=port:1234", "-stylesheet", "a.qss"}, false},
+        {{"-platform", "--simulate"}, false},  // the next argument is its value, as Qt takes it
+    };
+    for (const auto& c : accepted) {
+        const auto p = ParseShellOptions(c.args);
+        EXPECT_TRUE(p.error.empty()) << c.args[0] << ": " << p.error;
+        EXPECT_EQ(p.options.simulate, c.simulate) << c.args[0];
+    }
+    const std::vector<std::vector<std::string>> refused = {
+        {"-platform"},  // without its value
+        {"-platforms", "offscreen"},
+        {"-qmljsdebugger"},
+        {"offscreen"},
+    };
+    for (const auto& args : refused) {
+        EXPECT_FALSE(ParseShellOptions(args).error.empty()) << args[0];
+    }
+}
+
 }  // namespace
 }  // namespace zul::test

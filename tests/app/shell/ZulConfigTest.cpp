@@ -21,6 +21,8 @@ namespace zul::test {
 
 namespace {
 
+using Outcome = app::SingleInstance::Outcome;
+
 // A socket file that nobody listens on, as a crashed copy leaves it.
 bool MakeStaleSocket(const QString& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -33,20 +35,18 @@ bool MakeStaleSocket(const QString& path) {
     return bound && QFileInfo::exists(path);
 }
 
-// A second copy's question, asked from another thread while this one answers.
+// A second copy's start, from another thread while this one answers.
 struct SecondCopy {
     explicit SecondCopy(const QString& name) {
         thread = std::thread([this, name] {
             app::SingleInstance instance(name);
-            running = instance.AskRunningCopy();
-            answered = instance.RunningCopyAnswered();
+            outcome = instance.Start();
             done = true;
         });
     }
     ~SecondCopy() { thread.join(); }
     std::atomic<bool> done{false};
-    std::atomic<bool> running{false};
-    std::atomic<bool> answered{false};
+    std::atomic<app::SingleInstance::Outcome> outcome{app::SingleInstance::Outcome::kFirst};
     std::thread thread;
 };
 
@@ -70,38 +70,37 @@ class ZulConfigTest : public QObject {
         WindowRig rig;
         QVERIFY(rig.Start());
         app::SingleInstance first(Name());
-        QVERIFY(first.Listen());
+        QCOMPARE(first.Start(), Outcome::kFirst);
         first.SetHandlers([&](quint32 request) { return rig.window->OnInstanceRequest(request); },
                           [&] { rig.window->BringToFront(); });
         rig.window->showMinimized();
         QVERIFY(rig.window->isMinimized());
         SecondCopy second(Name());
         QTRY_VERIFY(second.done);
-        QVERIFY(second.running);
-        QVERIFY(second.answered);
+        QCOMPARE(second.outcome.load(), Outcome::kRaised);
         QTRY_VERIFY(!rig.window->isMinimized());
     }
 
     void aCopyWithoutItsWindowYetEndsTheSecondWithoutEffect() {
         app::SingleInstance first(Name());
-        QVERIFY(first.Listen());
+        QCOMPARE(first.Start(), Outcome::kFirst);
         int raised = 0;
         first.SetHandlers([](quint32) { return quint32{0}; }, [&] { ++raised; });
         SecondCopy second(Name());
         QTRY_VERIFY(second.done);
-        QVERIFY(second.running);
-        QVERIFY(!second.answered);
+        QCOMPARE(second.outcome.load(), Outcome::kStarting);
+        QCoreApplication::processEvents();
         QCOMPARE(raised, 0);
     }
 
     void aStaleSocketDoesNotStopAStart() {
         QVERIFY(MakeStaleSocket(Name()));
         app::SingleInstance instance(Name());
-        QVERIFY(!instance.AskRunningCopy());
-        QVERIFY(instance.Listen());
+        QCOMPARE(instance.Start(), Outcome::kFirst);
+        QVERIFY(instance.Note().empty());
         SecondCopy second(Name());
         QTRY_VERIFY(second.done);
-        QVERIFY(second.running);
+        QCOMPARE(second.outcome.load(), Outcome::kStarting);
     }
 
     void zulConfigEndToEnd() {
@@ -207,12 +206,17 @@ class ZulConfigTest : public QObject {
 
 }  // namespace zul::test
 
+namespace zul::test {
+int RunShellFaultsTest(int argc, char** argv);
+}
+
 int main(int argc, char** argv) {
     // Every run has its own home, runtime, data and config folders.
     const zul::test::PrivateHome home;
     QApplication app(argc, argv);
     zul::test::ZulConfigTest test;
-    return QTest::qExec(&test, argc, argv);
+    const int status = QTest::qExec(&test, argc, argv);
+    return zul::test::RunShellFaultsTest(argc, argv) | status;
 }
 
 #include "ZulConfigTest.moc"

@@ -1,0 +1,73 @@
+#include "app/shell/SignalEnd.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "device/ProcessFlags.h"
+#include "platform/SignalPipe.h"
+#include "skin/BitmapMessageBox.h"
+
+namespace zul::app {
+
+std::unique_ptr<platform::SignalPipe> CatchEndSignals() {
+    std::string error;
+    auto pipe = platform::SignalPipe::Catch({SIGTERM, SIGINT, SIGHUP}, error);
+    if (!pipe) {
+        std::fprintf(stderr, "zul-config: %s: a signal ends the program at once\n", error.c_str());
+    }
+    return pipe;
+}
+
+SignalEnd::SignalEnd(QWidget& window, platform::SignalPipe& pipe) : window_(window), pipe_(pipe) {
+    // A signal that came before (while the window was being built) is read at once.
+    notifier_ = new QSocketNotifier(pipe_.ReadFd(), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SignalEnd::OnSignal);
+    retry_.setInterval(kSignalEndRetryMs);
+    connect(&retry_, &QTimer::timeout, this, &SignalEnd::Step);
+}
+
+SignalEnd::~SignalEnd() = default;
+
+void SignalEnd::OnSignal() {
+    const std::string signals = pipe_.Take();
+    if (signals.empty() || retry_.isActive()) {
+        return;
+    }
+    std::fprintf(stderr, "zul-config: %s: closing as CANCEL does\n",
+                 platform::SignalName(static_cast<unsigned char>(signals.back())).c_str());
+    retry_.start();
+    Step();
+}
+
+void SignalEnd::Step() {
+    if (!window_.isVisible()) {
+        retry_.stop();  // the main window has closed: the program ends
+        return;
+    }
+    // A popup first, then the dialogs above the main window, top first, then
+    // the main window itself (its close is CANCEL's). One a step.
+    QWidget* top = QApplication::activePopupWidget();
+    if (top == nullptr) {
+        top = QApplication::activeModalWidget();
+    }
+    if (top == nullptr) {
+        top = &window_;
+    }
+    if (top->close() || !top->isVisible()) {
+        return;
+    }
+    // Refused: a save or a firmware upgrade runs (a rename only ends itself).
+    const auto* box = dynamic_cast<const skin::CBitmapMessageBox*>(top);
+    const bool saving = Flags().saveInProgress != 0;
+    if (!saidWaiting_ && (saving || (box != nullptr && box->IsBusy()))) {
+        saidWaiting_ = true;
+        std::fprintf(stderr, "zul-config: the program ends when the %s has ended\n",
+                     saving ? "save to the mouse" : "firmware upgrade");
+    }
+}
+
+}  // namespace zul::app
