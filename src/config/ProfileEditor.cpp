@@ -7,6 +7,7 @@
 #include "config/ProfileNames.h"
 #include "device/Commands.h"
 #include "device/Cp1252.h"
+#include "macro/MacroLibrary.h"
 
 namespace zul {
 
@@ -277,6 +278,23 @@ void ProfileEditor::PrepareApply() {
     set_.changeMarker = kChangedMarker;
     CurrentRecord().changeMarker = kChangedMarker;
     UiToProfile(CurrentRecord());
+    // The other profiles' records were made when they were left: a macro
+    // recorded again since then goes to the mouse as the library has it now.
+    for (std::size_t p = 0; p < kProfileCount; ++p) {
+        if (p == Slot(current_)) {
+            continue;
+        }
+        for (ButtonSlot& slot : set_.profiles[p].buttons.slots) {
+            CarriedMacro macro;
+            if (slot.functionCode == kCodeMacro && library_ != nullptr &&
+                library_->SetName() == FieldText(slot.setName) &&
+                MacroFromLibrary(FieldText(slot.macroName), macro) && macro.eventCount > 0) {
+                slot.eventCount = macro.eventCount;
+                slot.events = macro.events;
+                slot.offsets = macro.offsets;
+            }
+        }
+    }
 }
 
 }  // namespace zul

@@ -553,13 +553,25 @@ bool RunSeed(std::uint32_t seed, int steps, std::string& failure) {
     return sequence.Run(steps, failure);
 }
 
-// Seeds that once failed stay here, with a few ordinary ones.
-constexpr std::uint32_t kFixedSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+// Sequences that once failed stay here (seed and length, as the longer run
+// made them), with a few ordinary ones.
+struct FixedCase {
+    std::uint32_t seed;
+    int steps;
+};
+constexpr FixedCase kFixedCases[] =
+    {
+        {1, 60},     {2, 60},  {3, 60},  {4, 60},  {5, 60},    {6, 60},
+        {7, 60},     {8, 60},  {9, 60},  {10, 60}, {11, 60},   {12, 60},
+        {13, 60},    {14, 60}, {15, 60}, {16, 60}, {1022, 40},  // a name whose Windows-1252 bytes
+                                                                // pass for UTF-8
+        {12958, 40},  // a key emulation typed again while another profile plays it
+};
 
 TEST(RoundTripTest, FixedSeedsShowTheSameAfterApplyAndRestart) {
-    for (const std::uint32_t seed : kFixedSeeds) {
+    for (const FixedCase& c : kFixedCases) {
         std::string failure;
-        ASSERT_TRUE(RunSeed(seed, 60, failure)) << "seed " << seed << ": " << failure;
+        ASSERT_TRUE(RunSeed(c.seed, c.steps, failure)) << "seed " << c.seed << ": " << failure;
     }
 }
 
