@@ -80,8 +80,8 @@ void BoundSlider::TakeTypedValue() {
         return;
     }
     // The editor brings a typed value into the slider's range; the slider
-    // follows what the editor keeps.
-    editor_.SetSlider(layout_.slider, static_cast<double>(typed));
+    // follows what the editor keeps, the whole step the box shows once left.
+    editor_.SetSlider(layout_.slider, std::trunc(static_cast<double>(typed)));
     SetSliderQuietly(editor_.SliderValue(layout_.slider));
 }
 

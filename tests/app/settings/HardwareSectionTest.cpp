@@ -175,6 +175,8 @@ class HardwareSectionTest : public QObject {
             << static_cast<int>(Field::kGlideline) << "7" << 7 << 135;
         QTest::newRow("Steadix 3 is written as 115")
             << static_cast<int>(Field::kSteadix) << "3" << 3 << 115;
+        QTest::newRow("Glideline 6.6 is level 6 on the slider too")
+            << static_cast<int>(Field::kGlideline) << "6.6" << 6 << 130;
     }
     // Typing into a number box moves its slider; leaving the box shows what
     // is kept, so a value outside the range does not stay on screen.
@@ -186,7 +188,7 @@ class HardwareSectionTest : public QObject {
         Fixture fx;
         BoundSlider& bound = fx.section.Bound(SliderOf(static_cast<Field>(field)));
         TypeInto(bound.Box(), typed);
-        QCOMPARE(static_cast<int>(bound.SliderControl()->GetValue()), kept);
+        QCOMPARE(bound.SliderControl()->GetValue(), static_cast<float>(kept));
         QTest::keyClick(bound.Box(), Qt::Key_Return);
         QCOMPARE(bound.Box()->text(), QString::number(kept));
         QCOMPARE(Written(ApplyRecord(fx.host), static_cast<Field>(field)), written);
