@@ -5,7 +5,8 @@
 // five profiles, and the events each macro button plays.
 //
 // Fixed seeds run in `make test`; ZUL_ROUND_TRIP_SEQUENCES=N (and
-// ZUL_ROUND_TRIP_FIRST_SEED=S) runs N further random sequences.
+// ZUL_ROUND_TRIP_FIRST_SEED=S, ZUL_ROUND_TRIP_STEPS=L, 40 unless given) runs N
+// further random sequences.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -559,13 +560,26 @@ struct FixedCase {
     std::uint32_t seed;
     int steps;
 };
-constexpr FixedCase kFixedCases[] =
-    {
-        {1, 60},     {2, 60},  {3, 60},  {4, 60},  {5, 60},    {6, 60},
-        {7, 60},     {8, 60},  {9, 60},  {10, 60}, {11, 60},   {12, 60},
-        {13, 60},    {14, 60}, {15, 60}, {16, 60}, {1022, 40},  // a name whose Windows-1252 bytes
-                                                                // pass for UTF-8
-        {12958, 40},  // a key emulation typed again while another profile plays it
+constexpr FixedCase kFixedCases[] = {
+    {1, 60},
+    {2, 60},
+    {3, 60},
+    {4, 60},
+    {5, 60},
+    {6, 60},
+    {7, 60},
+    {8, 60},
+    {9, 60},
+    {10, 60},
+    {11, 60},
+    {12, 60},
+    {13, 60},
+    {14, 60},
+    {15, 60},
+    {16, 60},
+    {1022, 40},   // a name whose Windows-1252 bytes
+                  // pass for UTF-8
+    {12958, 40},  // a key emulation typed again while another profile plays it
 };
 
 TEST(RoundTripTest, FixedSeedsShowTheSameAfterApplyAndRestart) {
@@ -582,11 +596,14 @@ TEST(RoundTripTest, RandomSequencesFromTheEnvironment) {
     }
     const char* first = std::getenv("ZUL_ROUND_TRIP_FIRST_SEED");
     const auto start = static_cast<std::uint32_t>(first != nullptr ? std::atol(first) : 1000);
+    const char* length = std::getenv("ZUL_ROUND_TRIP_STEPS");
+    const int steps = length != nullptr ? std::atoi(length) : 40;
     const long runs = std::atol(count);
     for (long i = 0; i < runs; ++i) {
         const auto seed = static_cast<std::uint32_t>(start + i);
         std::string failure;
-        ASSERT_TRUE(RunSeed(seed, 40, failure)) << "seed " << seed << ": " << failure;
+        ASSERT_TRUE(RunSeed(seed, steps, failure))
+            << "seed " << seed << " (" << steps << " steps): " << failure;
     }
 }
 
