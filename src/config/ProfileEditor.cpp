@@ -279,20 +279,40 @@ void ProfileEditor::PrepareApply() {
     CurrentRecord().changeMarker = kChangedMarker;
     UiToProfile(CurrentRecord());
     // The other profiles' records were made when they were left: a macro
-    // recorded again since then goes to the mouse as the library has it now.
+    // recorded again since then goes to the mouse as the library has it now,
+    // and one emptied since then gives its button back its own function, as
+    // a visit to the profile would show.
     for (std::size_t p = 0; p < kProfileCount; ++p) {
-        if (p == Slot(current_)) {
+        if (p == Slot(current_) || library_ == nullptr) {
             continue;
         }
-        for (ButtonSlot& slot : set_.profiles[p].buttons.slots) {
+        ProfileRecord& record = set_.profiles[p];
+        for (std::size_t s = 0; s < kButtonSlotCount; ++s) {
+            ButtonSlot& slot = record.buttons.slots[s];
             CarriedMacro macro;
-            if (slot.functionCode == kCodeMacro && library_ != nullptr &&
-                library_->SetName() == FieldText(slot.setName) &&
-                MacroFromLibrary(FieldText(slot.macroName), macro) && macro.eventCount > 0) {
+            if (slot.functionCode != kCodeMacro || library_->SetName() != FieldText(slot.setName) ||
+                !MacroFromLibrary(FieldText(slot.macroName), macro)) {
+                continue;
+            }
+            if (macro.eventCount > 0) {
                 slot.eventCount = macro.eventCount;
                 slot.events = macro.events;
                 slot.offsets = macro.offsets;
+                continue;
             }
+            const int button = ButtonOfSlot(static_cast<int>(s), record.buttons.leftHanded != 0);
+            if (button < 0 || FieldText(slot.macroName).empty()) {
+                continue;
+            }
+            const int item = DefaultItemOfButton(button);
+            Notice("Profile " + std::to_string(p + 1) + ", Button " + std::to_string(button + 1) +
+                   ": the macro \"" + Utf16ToUtf8(FieldText(slot.macroName)) +
+                   "\" holds no events, and the mouse keeps no macro without them: the button is "
+                   "\"" +
+                   Utf16ToUtf8(FunctionItemText(item)) + "\" again.");
+            slot.functionCode = CodeOfItem(item);
+            slot.eventCount = 0;
+            record.codeCopies[s] = CodeOfItem(item);
         }
     }
 }

@@ -577,9 +577,10 @@ constexpr FixedCase kFixedCases[] = {
     {14, 60},
     {15, 60},
     {16, 60},
-    {1022, 40},   // a name whose Windows-1252 bytes
-                  // pass for UTF-8
-    {12958, 40},  // a key emulation typed again while another profile plays it
+    {1022, 40},    // a name whose Windows-1252 bytes
+                   // pass for UTF-8
+    {12958, 40},   // a key emulation typed again while another profile plays it
+    {68332, 200},  // a macro emptied while another profile plays it
 };
 
 TEST(RoundTripTest, FixedSeedsShowTheSameAfterApplyAndRestart) {
