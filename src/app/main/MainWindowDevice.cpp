@@ -66,8 +66,11 @@ void RARIvorodAro::RunLinkJob(int job) {
 void RARIvorodAro::LinkJobDone(int job) {
     if (job == kJobGreet) {
         if (loadWanted_.exchange(false)) {
-            // Greeted: what the notice said is over.
-            SetDeviceNotice({});
+            // Greeted: the mouse may be opened after all. A mouse that did not
+            // answer is still being tried until the load has ended.
+            if (DeviceNotice() == QString::fromLatin1(kUdevRuleNotice)) {
+                SetDeviceNotice({});
+            }
             StartProfileLoad();
         } else if (connection_.Link().open == 0 && connection_.LastFoundInterface()) {
             // The mouse is there but could not be used: say why, and try
