@@ -41,7 +41,6 @@ class FlashingUser : public QObject {
         timer_.start();
     }
     bool destroyed = false;
-    bool flashFinished = false;
 
   private:
     void Act() {
@@ -59,7 +58,6 @@ class FlashingUser : public QObject {
             DestroyFromOutside(lost_ == Lost::kUpgradeWindowFlashing ? dialog->winId()
                                                                      : main_()->winId());
         }
-        flashFinished = flashFinished || flow.State() == UpgradeState::kFinished;
         clock_.Advance(100);
     }
     FakeClock& clock_;
@@ -108,10 +106,13 @@ class WindowLossX11Test : public QObject {
             QVERIFY(rig.Commands().empty());  // CANCEL sends nothing
             return;
         }
-        // The flash ran to its end: the mouse holds the new firmware.
+        // The upgrade ran to its end: the mouse restarted with the new
+        // firmware and was given the access code, which only the upgrade
+        // window's verification after the restart sends.
         QVERIFY(user.destroyed);
-        QVERIFY(user.flashFinished);
         QCOMPARE(rig.mouse.StoredState().firmware, (FirmwareVersion{1, 4, 2}));
+        const std::vector<std::uint8_t> commands = rig.Commands();
+        QCOMPARE(std::count(commands.begin(), commands.end(), CMD_UPGRADE_HANDSHAKE), 1);
     }
 };
 
