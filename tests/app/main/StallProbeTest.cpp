@@ -20,8 +20,21 @@ namespace zul::test {
 namespace {
 
 constexpr int kProbeMs = 10;
-// The bound the window keeps: no path holds the GUI thread longer.
+// The bound the window keeps: no path holds the GUI thread longer. Under
+// ThreadSanitizer every instruction of ours runs several times slower, so
+// the widgets' own work (building a window) takes longer; the bound there is
+// wider, and still far below the waits of seconds this probe is for.
+#if defined(__SANITIZE_THREAD__)
+constexpr double kBoundMs = 500.0;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr double kBoundMs = 500.0;
+#else
 constexpr double kBoundMs = 100.0;
+#endif
+#else
+constexpr double kBoundMs = 100.0;
+#endif
 constexpr int kPathMs = 60000;
 
 // Records the longest gap between the ticks of a 10 ms timer on the GUI
