@@ -94,3 +94,16 @@ calls=$(figure save_calls <"$TMPDIR/apply" | median)
 echo "APPLY to the waiting window closed at 1 ms per HID call (median of $runs): $apply ms" \
     "for $calls HID calls; floor 2000 + $calls = $((2000 + calls)) ms, ratio" \
     "$(echo "$apply $calls" | awk '{printf "%.2f", $1 / (2000 + $2)}') (goal at most 1.1)"
+
+: >"$TMPDIR/stall"
+i=0
+while [ $i -lt 3 ]; do
+    app --simulate-latency=1 --bench=stall >>"$TMPDIR/stall"
+    i=$((i + 1))
+done
+for path in connect load apply presence; do
+    printf '%s ' "$path $(figure "stall_${path}_ms" <"$TMPDIR/stall" | median) ms;"
+done >"$TMPDIR/stall-paths"
+echo "longest GUI-thread stall at 1 ms per HID call, a greeting silent and a block write silent for 50 reads" \
+    "(median of 3): $(cat "$TMPDIR/stall-paths") longest" \
+    "$(figure longest_stall_ms <"$TMPDIR/stall" | median) ms (goal under 100)"

@@ -32,15 +32,24 @@ VirtualMouse::VirtualMouse(const MouseState& state) : state_(state) {
 }
 
 void VirtualMouse::Wait() {
-    if (latency_.count() <= 0) {
+    // The call's time passes outside the mouse's lock, so that a look at the
+    // mouse from another thread (a test, the device watcher's enumeration)
+    // does not queue behind a stream of slow calls.
+    std::unique_lock waitLock(waitMutex_);
+    std::chrono::microseconds latency;
+    {
+        std::lock_guard lock(mutex_);
+        latency = latency_;
+    }
+    if (latency.count() <= 0) {
         return;
     }
     // Calls follow each other on a grid of deadlines, as USB frames do, so
     // that the system waking us late is made up by the next calls instead of
     // adding up; after a real pause (20 calls' time) the grid starts afresh.
     const auto now = std::chrono::steady_clock::now();
-    const auto next = due_ + latency_;
-    due_ = now - next < latency_ * 20 ? next : now + latency_;
+    const auto next = due_ + latency;
+    due_ = now - next < latency * 20 ? next : now + latency;
     std::this_thread::sleep_until(due_);
 }
 
@@ -72,8 +81,8 @@ void VirtualMouse::Record(bool fromHost, const std::uint8_t* report) {
 }
 
 int VirtualMouse::SetFeature(int interfaceNumber, const std::uint8_t* report, std::size_t size) {
-    std::lock_guard lock(mutex_);
     Wait();
+    std::lock_guard lock(mutex_);
     ++hidCalls_;
     ReplugIfDueLocked();
     if (!present_) {
@@ -112,8 +121,8 @@ int VirtualMouse::SetFeature(int interfaceNumber, const std::uint8_t* report, st
 }
 
 int VirtualMouse::GetFeature(int interfaceNumber, std::uint8_t* report, std::size_t size) {
-    std::lock_guard lock(mutex_);
     Wait();
+    std::lock_guard lock(mutex_);
     ++hidCalls_;
     ReplugIfDueLocked();
     if (!present_) {

@@ -150,6 +150,8 @@ class VirtualMouse {
     void StoreLocked();
 
     mutable std::mutex mutex_;
+    // Holds the grid of call deadlines (due_); taken before mutex_, never inside it.
+    std::mutex waitMutex_;
     MouseState state_;
     bool present_ = true;
     int generation_ = 0;
@@ -164,7 +166,7 @@ class VirtualMouse {
     long hidCalls_ = 0;
     std::uint8_t currentCommand_ = 0;
     std::chrono::microseconds latency_{0};
-    // When the call in progress is due to finish; calls are timed against
+    // When the call in progress is due to finish (under waitMutex_); calls are timed against
     // deadlines so that oversleeping does not add up over many calls.
     std::chrono::steady_clock::time_point due_{};
     std::vector<Fault> faults_;

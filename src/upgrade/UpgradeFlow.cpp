@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <system_error>
 
 #include "device/BuildConfig.h"
@@ -70,6 +71,9 @@ UpgradeFlow::UpgradeFlow(DeviceConnection& connection, FirmwareTransfer& transfe
 }
 
 UpgradeFlow::~UpgradeFlow() {
+    if (stepThread_.joinable()) {
+        stepThread_.join();
+    }
     if (worker_.joinable()) {
         worker_.join();
     }
@@ -197,6 +201,11 @@ void UpgradeFlow::OnDownloadPollTick() {
 }
 
 void UpgradeFlow::Deliver(const DeviceChange& change) {
+    if (DeviceStepPending()) {
+        // The step has the link; the change is taken up after it.
+        heldChanges_.push_back(change);
+        return;
+    }
     if (change.arrived) {
         OnDeviceArrived(change.path);
     } else {
@@ -244,30 +253,37 @@ void UpgradeFlow::OnDeviceArrived(std::string_view path) {
         return;
     }
     const std::string name = LowerAscii(std::string(path));
-    FirmwareVersion version;
+    auto outcome = std::make_shared<DeviceOutcome>();
     if (target_.open == 0 && secondCounter_ == 0 && Contains(name, mouseFragment_)) {
-        connection_.ConnectAndLoad(false, false, kArrivalConnectDelayMs);
-        if (!ReadVersion(version)) {
-            Finish(false);
-        } else if (versions_.preUpgrade < version) {
-            if (++mouseCounter_ > 2) {
-                Finish(true);
-            }
-        } else {
-            Finish(false);
-        }
+        RunDeviceStep(
+            [this, outcome] {
+                connection_.ConnectAndLoad(false, false, kArrivalConnectDelayMs);
+                outcome->readOk = ReadVersion(outcome->version);
+            },
+            [this, outcome] { AfterVersionRead(*outcome, mouseCounter_); });
         return;
     }
     if (secondLink_.open == 0 && mouseCounter_ == 0 && Contains(name, secondFragment_)) {
-        if (target_.open == 0 || !ReadVersion(version)) {
-            Finish(false);
-        } else if (versions_.preUpgrade < version) {
-            if (++secondCounter_ > 2) {
-                Finish(true);
-            }
-        } else {
-            Finish(false);
+        RunDeviceStep(
+            [this, outcome] {
+                outcome->readOk = target_.open != 0 && ReadVersion(outcome->version);
+            },
+            [this, outcome] { AfterVersionRead(*outcome, secondCounter_); });
+    }
+}
+
+void UpgradeFlow::AfterVersionRead(const DeviceOutcome& outcome, int& counter) {
+    if (ended_ || state_ == UpgradeState::kFinished) {
+        return;
+    }
+    if (!outcome.readOk) {
+        Finish(false);
+    } else if (versions_.preUpgrade < outcome.version) {
+        if (++counter > 2) {
+            Finish(true);
         }
+    } else {
+        Finish(false);
     }
 }
 
@@ -275,16 +291,41 @@ void UpgradeFlow::OnRestartPollTick() {
     if (ended_ || state_ == UpgradeState::kFinished) {
         return;
     }
-    if (!MousePresent(connection_.Backend())) {
+    auto outcome = std::make_shared<DeviceOutcome>();
+    // A newer version read now makes the count 3: the access code follows.
+    const bool accessCodeDue = mouseCounter_ + 1 == 3;
+    RunDeviceStep(
+        [this, outcome, accessCodeDue] {
+            outcome->present = MousePresent(connection_.Backend());
+            if (!outcome->present) {
+                return;
+            }
+            connection_.ConnectAndLoad(false, false, 0);
+            outcome->readOk = ReadFirmwareVersion(target_, outcome->version) == 0;
+            outcome->statusOk = target_.sendStatus == 0 && target_.replyStatus == 0;
+            if (outcome->readOk && outcome->statusOk && versions_.preUpgrade < outcome->version &&
+                accessCodeDue) {
+                if (target_.open != 0) {
+                    SendUpgradeHandshake(target_);  // its result is not examined
+                }
+                connection_.GetClock().SleepMs(kAccessCodeWaitMs);
+            }
+        },
+        [this, outcome] { AfterRestartPoll(*outcome); });
+}
+
+void UpgradeFlow::AfterRestartPoll(const DeviceOutcome& outcome) {
+    if (ended_ || state_ == UpgradeState::kFinished) {
+        return;
+    }
+    if (!outcome.present) {
         if (IsOld()) {
             Show(kUpgradeConnectText, kUpgradeAlertCaption);
         }
         return;
     }
     restartPoll_.running = false;
-    connection_.ConnectAndLoad(false, false, 0);
-    FirmwareVersion version;
-    if (ReadFirmwareVersion(target_, version) != 0) {
+    if (!outcome.readOk) {
         if (IsOld()) {
             Show(kUpgradeConnectText, kUpgradeAlertCaption);
             StartTimer(restartPoll_, kRestartPollMs);
@@ -293,17 +334,14 @@ void UpgradeFlow::OnRestartPollTick() {
         }
         return;
     }
-    if (target_.sendStatus != 0 || target_.replyStatus != 0 || !(versions_.preUpgrade < version)) {
+    if (!outcome.statusOk || !(versions_.preUpgrade < outcome.version)) {
         Finish(false);
         return;
     }
     ++mouseCounter_;
     if (mouseCounter_ == 3) {
-        if (target_.open != 0) {
-            SendUpgradeHandshake(target_);  // its result is not examined
-        }
+        // The access code went out and its 2 s have passed (in the step).
         state_ = UpgradeState::kVerifying;
-        connection_.GetClock().SleepMs(kAccessCodeWaitMs);
         StartTimer(restartPoll_, kRestartPollMs);
         return;
     }
@@ -314,6 +352,45 @@ void UpgradeFlow::OnRestartPollTick() {
     // The mouse is back with newer firmware before its removal was seen: keep
     // polling, so that the next reads verify it instead of waiting for ever.
     StartTimer(restartPoll_, kRestartPollMs);
+}
+
+void UpgradeFlow::RunDeviceStep(std::function<void()> work, std::function<void()> then) {
+    if (!stepsOnWorker_) {
+        work();
+        then();
+        return;
+    }
+    stepThen_ = std::move(then);
+    stepRunning_ = 1;
+    try {
+        stepThread_ = std::thread([this, work = std::move(work)] {
+            work();
+            stepRunning_ = 0;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the step runs here.
+        stepRunning_ = 0;
+        work();
+        auto after = std::move(stepThen_);
+        stepThen_ = nullptr;
+        after();
+    }
+}
+
+void UpgradeFlow::TakeUpDeviceStep() {
+    if (!stepThread_.joinable() || stepRunning_.load() != 0) {
+        return;
+    }
+    stepThread_.join();
+    auto then = std::move(stepThen_);
+    stepThen_ = nullptr;
+    then();
+    // What came while the step had the link, in its order.
+    std::vector<DeviceChange> held;
+    held.swap(heldChanges_);
+    for (const DeviceChange& change : held) {
+        Deliver(change);
+    }
 }
 
 void UpgradeFlow::Finish(bool success) {
@@ -330,12 +407,16 @@ void UpgradeFlow::Finish(bool success) {
 }
 
 void UpgradeFlow::FireDueTimers() {
+    TakeUpDeviceStep();
+    if (DeviceStepPending()) {
+        return;
+    }
     const std::uint64_t now = connection_.GetClock().NowMs();
     if (downloadPoll_.running && now >= downloadPoll_.dueMs) {
         downloadPoll_.dueMs = now + downloadPoll_.intervalMs;
         OnDownloadPollTick();
     }
-    if (restartPoll_.running && now >= restartPoll_.dueMs) {
+    if (restartPoll_.running && now >= restartPoll_.dueMs && !DeviceStepPending()) {
         restartPoll_.dueMs = now + restartPoll_.intervalMs;
         OnRestartPollTick();
     }

@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "device/Connection.h"
 #include "upgrade/DeviceWatch.h"
@@ -69,7 +71,18 @@ class UpgradeFlow final : public FirmwareProgressSink {
     void OnDeviceArrived(std::string_view path);
     void Deliver(const DeviceChange& change);
 
-    // Runs the ticks of the timers that are due on the connection's clock.
+    // With `on`, the reconnections, version reads, the access code and the
+    // waits after them (seconds) run on a worker of the flow instead of the
+    // caller's thread; FireDueTimers takes up their outcome once they have
+    // ended, and device changes delivered meanwhile wait for it. A window
+    // sets it, so that its thread never waits on the mouse. Off by default:
+    // each call then does its whole work before it returns.
+    void RunDeviceStepsOnWorker(bool on) { stepsOnWorker_ = on; }
+    // A device step runs on the worker (or has ended and waits for FireDueTimers).
+    bool DeviceStepPending() const { return stepThread_.joinable(); }
+
+    // Takes up a device step that has ended, then runs the ticks of the
+    // timers that are due on the connection's clock.
     void FireDueTimers();
     // When the next timer is due; UINT64_MAX when none runs.
     std::uint64_t NextTimerDueMs() const;
@@ -118,6 +131,19 @@ class UpgradeFlow final : public FirmwareProgressSink {
     bool ReadVersion(FirmwareVersion& version);
     void HandleRemoval(const std::string& path);
     void RunWorker();
+    // What a restart poll or an arrival found on the mouse.
+    struct DeviceOutcome {
+        bool present = false;
+        bool readOk = false;  // the version was read (restart poll: the exchange only)
+        bool statusOk = false;
+        FirmwareVersion version;
+    };
+    void AfterRestartPoll(const DeviceOutcome& outcome);
+    void AfterVersionRead(const DeviceOutcome& outcome, int& counter);
+    // Runs `work` (the mouse's side) and then `then` (the flow's state): at
+    // once, or `work` on the step worker and `then` in FireDueTimers.
+    void RunDeviceStep(std::function<void()> work, std::function<void()> then);
+    void TakeUpDeviceStep();
 
     DeviceConnection& connection_;
     HidDeviceLink& target_;
@@ -154,6 +180,12 @@ class UpgradeFlow final : public FirmwareProgressSink {
     std::atomic<int> downloadResult_{0};
     // A removal that came while the worker used the link, handled after it.
     std::string deferredRemoval_;
+
+    bool stepsOnWorker_ = false;
+    std::thread stepThread_;
+    std::atomic<int> stepRunning_{0};
+    std::function<void()> stepThen_;
+    std::vector<DeviceChange> heldChanges_;
 };
 
 }  // namespace zul

@@ -13,6 +13,7 @@
 #include "app/main/RenameEdit.h"
 #include "device/BuildConfig.h"
 #include "device/ProcessFlags.h"
+#include "skin/GuiDispatch.h"
 #include "skin/HoverButton.h"
 #include "skin/SkinStyle.h"
 
@@ -56,11 +57,19 @@ RARIvorodAro::RARIvorodAro(const MainWindowParts& parts, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The window itself holds the keyboard until Tab moves it to a control.
     setFocusPolicy(Qt::StrongFocus);
-    connection_.SetStartProfileLoad([this] { StartProfileLoad(); });
+    // The greeting runs on the link worker: the load (a window) starts on
+    // this thread once the greeting has ended.
+    connection_.SetStartProfileLoad([this] { loadWanted_ = true; });
+    dispatch_ = std::make_unique<skin::GuiDispatch>();
+    linkWorker_ = std::make_unique<LinkWorker>(
+        [this](int job) { RunLinkJob(job); },
+        [this](int job) { dispatch_->Post([this, job] { LinkJobDone(job); }); });
 }
 
 RARIvorodAro::~RARIvorodAro() {
     qApp->removeEventFilter(this);
+    // A greeting or a poll under way ends before the link goes away.
+    linkWorker_.reset();
     // The workers end before the link they use goes away.
     waiting_.reset();
     FreeHidInterfaceList(backend_, interfaces_);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/main/DeviceLibrary.h"
+#include "app/main/DeviceTimers.h"
 #include "app/main/FollowUp.h"
 #include "app/main/Section.h"
 #include "app/main/Sections.h"
@@ -34,7 +35,8 @@ class MacroLibrary;
 class PointerSettings;
 namespace skin {
 class CHoverButtonV2;
-}
+class GuiDispatch;
+}  // namespace skin
 }  // namespace zul
 
 namespace zul::app {
@@ -182,6 +184,9 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     // The device.
     void OnConnectTimer();
     void OnPresenceTimer();
+    // The link worker's jobs: run on the worker, ended on the GUI thread.
+    void RunLinkJob(int job);
+    void LinkJobDone(int job);
     void StartProfileLoad();
     void CheckFirstLoad();
     void SetDeviceNotice(const QString& text);
@@ -195,6 +200,8 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     void SetRenameLocks(bool locked);
     // APPLY and its end.
     void PerformFollowUp();
+    // Starts the save's workers (or, without a mouse, lets APPLY end unsaved).
+    void StartSave();
     void FinishApply();
 
     HidBackend& backend_;
@@ -224,6 +231,14 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     std::map<int, skin::CHoverButtonV2*> buttons_;
     std::array<RenameEdit*, 5> renameBoxes_{};
     QLabel* deviceNotice_ = nullptr;
+
+    // The greeting and the presence poll run on linkWorker_; what they hand
+    // back reaches this thread through dispatch_.
+    std::unique_ptr<skin::GuiDispatch> dispatch_;
+    std::unique_ptr<LinkWorker> linkWorker_;
+    std::atomic<bool> loadWanted_{false};
+    // APPLY came while the presence poll had the link: the save starts after it.
+    bool savePending_ = false;
 
     std::unique_ptr<CWaitingDlg> waiting_;
     int loadResult_ = 0;

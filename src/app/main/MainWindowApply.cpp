@@ -158,14 +158,29 @@ void RARIvorodAro::Apply() {
     saveResult_ = 0;
     pointerRefused_ = false;
     saveStarted_ = false;
+    if (linkWorker_->Busy()) {
+        // The presence poll has the link: the save starts once it has ended.
+        setEnabled(false);
+        Flags().saveInProgress = 1;
+        savePending_ = true;
+    } else {
+        StartSave();
+    }
+    followUp_.Arm(kActionApplyFinished);
+    SetTimer(kFollowUpTimer, kFollowUpMs);
+}
+
+void RARIvorodAro::StartSave() {
+    savePending_ = false;
+    if (waiting_ == nullptr) {
+        return;
+    }
     if (waiting_->HasLinks()) {
         setEnabled(false);
         Flags().saveInProgress = 1;
         saveStarted_ = true;
         waiting_->StartWaitingWorkers();
     }
-    followUp_.Arm(kActionApplyFinished);
-    SetTimer(kFollowUpTimer, kFollowUpMs);
 }
 
 void RARIvorodAro::ArmSliderFollowUp(int pendingAction, double sliderValue) {
@@ -214,7 +229,7 @@ void RARIvorodAro::PerformFollowUp() {
         case FollowUpKind::kApplyFinished:
             Button(kIdApply)->setEnabled(true);
             Button(kIdOk)->SetPressed(false);
-            if (waiting_ && saveStarted_ && !waiting_->Finished()) {
+            if (waiting_ && (savePending_ || (saveStarted_ && !waiting_->Finished()))) {
                 SetTimer(kFollowUpTimer, kFollowUpMs);
                 return;
             }

@@ -26,27 +26,61 @@ const char* const kNoAnswerNotice =
 
 }  // namespace
 
+namespace {
+enum LinkJob : int {
+    kJobGreet = 0,     // ConnectAndLoad(true, true, 0)
+    kJobPresence = 1,  // the presence poll
+};
+}  // namespace
+
 void RARIvorodAro::OnConnectTimer() {
     ++moments_.connectTicks;
     if (moments_.firstTickAfterLoad == 0 &&
         moments_.profilesLoaded != std::chrono::steady_clock::time_point{}) {
         moments_.firstTickAfterLoad = moments_.connectTicks;
     }
+    // The worker has the link (a greeting or a poll under way): next tick.
+    if (linkWorker_->Busy()) {
+        return;
+    }
     switch (OnConnectTick(connection_.Link())) {
         case ConnectTick::kUpgradeReopened:
             return;
         case ConnectTick::kConnect:
-            connection_.ConnectAndLoad(true, true, 0);
-            // The mouse is there but could not be used: say why, and try again
-            // on the next tick.
-            if (connection_.Link().open == 0 && connection_.LastFoundInterface()) {
-                SetDeviceNotice(QString::fromLatin1(
-                    connection_.LastOpenDeniedAccess() ? kUdevRuleNotice : kNoAnswerNotice));
-            }
+            linkWorker_->Start(kJobGreet);
             return;
         case ConnectTick::kCheckFirstLoad:
             CheckFirstLoad();
             return;
+    }
+}
+
+void RARIvorodAro::RunLinkJob(int job) {
+    if (job == kJobGreet) {
+        connection_.ConnectAndLoad(true, true, 0);
+    } else {
+        PollPresence(connection_.Link(), clock_);
+    }
+}
+
+void RARIvorodAro::LinkJobDone(int job) {
+    if (job == kJobGreet) {
+        if (loadWanted_.exchange(false)) {
+            // Greeted: the mouse may be opened after all. A mouse that did not
+            // answer is still being tried until the load has ended.
+            if (DeviceNotice() == QString::fromLatin1(kUdevRuleNotice)) {
+                SetDeviceNotice({});
+            }
+            StartProfileLoad();
+        } else if (connection_.Link().open == 0 && connection_.LastFoundInterface()) {
+            // The mouse is there but could not be used: say why, and try
+            // again on the next tick.
+            SetDeviceNotice(QString::fromLatin1(
+                connection_.LastOpenDeniedAccess() ? kUdevRuleNotice : kNoAnswerNotice));
+        }
+    }
+    if (savePending_) {
+        StartSave();
     }
 }
 
@@ -121,8 +155,17 @@ void RARIvorodAro::SetDeviceNotice(const QString& text) {
 }
 
 void RARIvorodAro::OnPresenceTimer() {
+    if (linkWorker_->Busy()) {
+        return;
+    }
     const HidInterfaceRecord* selected = SelectedEntry(interfaces_, selected_);
-    if (OnPresenceTick(selected, connection_.Link(), clock_) != PresenceTick::kLost) {
+    const PresenceTick tick = PresenceDecision(selected, connection_.Link());
+    if (tick == PresenceTick::kPresent) {
+        // A silent mouse takes seconds to fail the poll: the worker waits for it.
+        linkWorker_->Start(kJobPresence);
+        return;
+    }
+    if (tick != PresenceTick::kLost) {
         return;
     }
     KillTimer(kPresenceTimer);

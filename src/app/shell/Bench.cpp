@@ -5,10 +5,14 @@
 #include <QFile>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "app/main/MainWindow.h"
+#include "device/Commands.h"
 #include "device/ProcessFlags.h"
+#include "device/SendCommand.h"
 #include "sim/VirtualMouse.h"
 
 namespace zul::app {
@@ -56,6 +60,31 @@ class MappedProbe final : public QObject {
     Clock::time_point start_;
 };
 
+// The longest gap between the ticks of a 10 ms timer on the GUI thread since
+// the last Take: how long the event loop was held up.
+class StallProbe final : public QObject {
+  public:
+    StallProbe() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            const auto now = Clock::now();
+            longest_ = std::max(longest_, MsSince(last_, now));
+            last_ = now;
+        });
+        timer_.start(10);
+    }
+    double Take() {
+        const double longest = std::max(longest_, MsSince(last_));
+        longest_ = 0;
+        return longest;
+    }
+
+  private:
+    QTimer timer_;
+    Clock::time_point last_ = Clock::now();
+    double longest_ = 0;
+};
+
 // Calls `then` once the window is ready.
 void WhenReady(RARIvorodAro& window, std::function<void()> then) {
     auto* poll = new QTimer(&window);
@@ -63,6 +92,62 @@ void WhenReady(RARIvorodAro& window, std::function<void()> then) {
         if (Flags().initialLoadDone != 0 && window.isEnabled()) {
             poll->stop();
             then();
+        }
+    });
+    poll->start(kPollMs);
+}
+
+void ArmStallBench(RARIvorodAro& window, sim::VirtualMouse* mouse) {
+    if (mouse == nullptr) {
+        std::printf("stall: needs --simulate\n");
+        window.done(1);
+        return;
+    }
+    auto* probe = new StallProbe;
+    probe->setParent(&window);
+    // The first greeting goes unanswered: 100 attempts of 1 write and 20 reads.
+    mouse->InjectFault(sim::FaultKind::kSilence, kMaxAttempts * kMaxPollReads, CMD_HANDSHAKE);
+    auto* poll = new QTimer(&window);
+    struct Figures {
+        double connect = -1, load = -1, apply = -1, presence = -1;
+        bool applying = false;
+    };
+    auto figures = std::make_shared<Figures>();
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, mouse, probe, poll, figures] {
+        Figures& f = *figures;
+        if (f.connect < 0) {
+            if (window.Waiting() != nullptr) {
+                f.connect = probe->Take();
+            }
+            return;
+        }
+        if (f.load < 0) {
+            if (Flags().initialLoadDone != 0 && window.isEnabled()) {
+                f.load = probe->Take();
+                // A block write goes unanswered for 50 reads; its retries get
+                // through, so the save ends well and no message waits for OK.
+                mouse->InjectFault(sim::FaultKind::kSilence, 50, CMD_WRITE_PROFILE_BLOCK);
+                window.Apply();
+                f.applying = true;
+            }
+            return;
+        }
+        if (f.apply < 0) {
+            if (window.Waiting() == nullptr && window.isEnabled()) {
+                f.apply = probe->Take();
+                QTimer::singleShot(kIdleMs, &window, [&window, probe, poll, figures] {
+                    Figures& g = *figures;
+                    g.presence = probe->Take();
+                    poll->stop();
+                    const double longest = std::max({g.connect, g.load, g.apply, g.presence});
+                    std::printf(
+                        "stall_connect_ms=%.1f stall_load_ms=%.1f stall_apply_ms=%.1f "
+                        "stall_presence_ms=%.1f longest_stall_ms=%.1f\n",
+                        g.connect, g.load, g.apply, g.presence, longest);
+                    std::fflush(stdout);
+                    window.done(0);
+                });
+            }
         }
     });
     poll->start(kPollMs);
@@ -81,6 +166,8 @@ void ArmBench(const std::string& mode, RARIvorodAro& window, sim::VirtualMouse* 
                 window.done(0);
             });
         });
+    } else if (mode == "stall") {
+        ArmStallBench(window, mouse);
     } else if (mode == "ready") {
         WhenReady(window, [&window, start] {
             const StartMoments& m = window.Moments();

@@ -13,6 +13,11 @@
 //   apply-stay  "applying" when the save starts, then the same figure, and
 //           the window stays open (for tests and kill loops that end the
 //           program from outside)
+//   stall   the longest time the GUI thread went without handling events, per
+//           path, in milliseconds: the connect tick with the first greeting
+//           silent, the load, an APPLY with a block write silent for 50
+//           reads, and 3 s of presence polls (needs --simulate; give
+//           --simulate-latency)
 #pragma once
 
 #include <chrono>

@@ -19,6 +19,7 @@
 #include "app/shell/SignalEnd.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/StateLockWait.h"
+#include "app/shell/WindowLoss.h"
 #include "device/FileStore.h"
 #include "device/ProcessFlags.h"
 #include "device/TraceBackend.h"
@@ -279,11 +280,17 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
         if (!window.OnInitDialog()) {
             return window.ExitStatus();
         }
-        // From here a signal ends the program as CANCEL does.
+        // From here a signal ends the program as CANCEL does, and so does a
+        // window of ours destroyed from outside (a flash or a save under way
+        // runs to its end first), so that no process lives on without a window.
         std::optional<SignalEnd> signalEnd;
         if (endSignals) {
             signalEnd.emplace(window, *endSignals);
+        } else {
+            signalEnd.emplace(window);
         }
+        const WindowLossWatch windowLoss(
+            [&signalEnd] { signalEnd->EndAsCancel("a window was destroyed by the desktop"); });
         ArmScreenshots(options, window);
         if (!options.bench.empty()) {
             ArmBench(options.bench, window, devices.mouse.get(), start);

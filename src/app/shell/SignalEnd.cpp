@@ -22,10 +22,14 @@ std::unique_ptr<platform::SignalPipe> CatchEndSignals() {
     return pipe;
 }
 
-SignalEnd::SignalEnd(QWidget& window, platform::SignalPipe& pipe) : window_(window), pipe_(pipe) {
+SignalEnd::SignalEnd(QWidget& window, platform::SignalPipe& pipe) : SignalEnd(window) {
+    pipe_ = &pipe;
     // A signal that came before (while the window was being built) is read at once.
-    notifier_ = new QSocketNotifier(pipe_.ReadFd(), QSocketNotifier::Read, this);
+    notifier_ = new QSocketNotifier(pipe_->ReadFd(), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &SignalEnd::OnSignal);
+}
+
+SignalEnd::SignalEnd(QWidget& window) : window_(window) {
     retry_.setInterval(kSignalEndRetryMs);
     connect(&retry_, &QTimer::timeout, this, &SignalEnd::Step);
 }
@@ -33,12 +37,18 @@ SignalEnd::SignalEnd(QWidget& window, platform::SignalPipe& pipe) : window_(wind
 SignalEnd::~SignalEnd() = default;
 
 void SignalEnd::OnSignal() {
-    const std::string signals = pipe_.Take();
-    if (signals.empty() || retry_.isActive()) {
+    const std::string signals = pipe_->Take();
+    if (signals.empty()) {
         return;
     }
-    std::fprintf(stderr, "zul-config: %s: closing as CANCEL does\n",
-                 platform::SignalName(static_cast<unsigned char>(signals.back())).c_str());
+    EndAsCancel(platform::SignalName(static_cast<unsigned char>(signals.back())));
+}
+
+void SignalEnd::EndAsCancel(const std::string& why) {
+    if (retry_.isActive()) {
+        return;
+    }
+    std::fprintf(stderr, "zul-config: %s: closing as CANCEL does\n", why.c_str());
     retry_.start();
     Step();
 }

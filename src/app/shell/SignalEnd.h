@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 #include <memory>
+#include <string>
 
 #include "platform/SignalPipe.h"
 
@@ -32,14 +33,20 @@ class SignalEnd final : public QObject {
     // Acts on the signals `pipe` catches (CaughtSignals) while it lives;
     // `window` is the main window.
     SignalEnd(QWidget& window, platform::SignalPipe& pipe);
+    // Without signals: only EndAsCancel ends the program.
+    explicit SignalEnd(QWidget& window);
     ~SignalEnd() override;
+
+    // Ends the program as CANCEL does, for `why` (said on standard error):
+    // the windows close top first, waiting for a save or a flash to end.
+    void EndAsCancel(const std::string& why);
 
   private:
     void OnSignal();
     void Step();
 
     QWidget& window_;
-    platform::SignalPipe& pipe_;
+    platform::SignalPipe* pipe_ = nullptr;
     QSocketNotifier* notifier_ = nullptr;
     QTimer retry_;
     bool saidWaiting_ = false;

@@ -25,6 +25,9 @@ CUpgradeDlg::CUpgradeDlg(QWidget* owner, const UpgradePromptSetup& setup,
     : skin::CBitmapMessageBox(owner),
       connection_(connection),
       flow_(connection, transfer, versions, setup) {
+    // The restart's reconnections and waits (2 s, 7 s) run on the flow's
+    // worker: this window keeps painting and answering meanwhile.
+    flow_.RunDeviceStepsOnWorker(true);
     SetBackground(setup.backgroundBitmap);
     std::array<int, 27> images = StandardMessageBoxImages();
     for (const UpgradePromptButton& button : setup.buttons) {
@@ -80,6 +83,9 @@ void CUpgradeDlg::Drive() {
 }
 
 bool CUpgradeDlg::Busy() const {
+    if (flow_.DeviceStepPending()) {
+        return true;
+    }
     switch (flow_.State()) {
         case UpgradeState::kPrompt:
         case UpgradeState::kFinished:

@@ -156,6 +156,9 @@ void CWaitingDlg::RunVersionWorker() {
         shown_ = 1;
         dispatch_->Call([this] { RunModal(); }, stop_[kVersionWorker]);
     }
+    // Whether the check passed or not, it is over: the connect tick and the
+    // presence poll go on (a failed check would otherwise stop them for good).
+    Flags().versionCheckBusy = 0;
     versionDone_ = 1;
     Flags().profileWorkBusy = 0;
 }
@@ -175,7 +178,9 @@ void CWaitingDlg::RunModal() {
 
 void CWaitingDlg::RunProfileWorker() {
     while (Flags().versionCheckBusy.load() != 0 || Flags().waitingReady.load() == 0) {
-        if (!Pause(kProfileWorker, kReadyPollMs)) {
+        // A failed check never shows the window: there is nothing to do.
+        if ((versionDone_.load() != 0 && versionPassed_.load() == 0) ||
+            !Pause(kProfileWorker, kReadyPollMs)) {
             return;
         }
     }
@@ -213,7 +218,8 @@ void CWaitingDlg::RunProgressWorker() {
         }
     }
     while (painted_.load() == 0) {
-        if (!Pause(kProgressWorker, kReadyPollMs)) {
+        if ((versionDone_.load() != 0 && versionPassed_.load() == 0) ||
+            !Pause(kProgressWorker, kReadyPollMs)) {
             return;
         }
     }

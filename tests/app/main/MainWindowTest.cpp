@@ -358,6 +358,65 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
     }
 
+    // The greeting passes but every version read fails: the window says so,
+    // the connect tick keeps greeting the mouse, and once the reads pass the
+    // first load ends in the ready state.
+    void aFailedVersionCheckAtTheFirstLoadIsRetriedUntilReady() {
+        WindowRig rig;
+        rig.mouse.InjectFault(sim::FaultKind::kFailRead, 1000000, CMD_GET_FIRMWARE_VERSION);
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rig.window->DeviceNotice().contains(QStringLiteral("does not answer")), kReadyMs);
+        const auto greetings = [&rig] {
+            const Bytes commands = rig.Commands();
+            return std::count(commands.begin(), commands.end(), CMD_HANDSHAKE);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(greetings() >= 3, kReadyMs);
+        QVERIFY(!rig.window->isEnabled());
+        QVERIFY(rig.window->DeviceNotice().contains(QStringLiteral("does not answer")));
+        rig.mouse.ClearFaults();
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
+        QVERIFY(rig.window->isEnabled());
+        QVERIFY(rig.window->DeviceNotice().isEmpty());
+        const Bytes commands = rig.Commands();
+        QCOMPARE(std::count(commands.begin(), commands.end(), CMD_READ_PROFILE_BLOCK), 15);
+        QVERIFY(rig.services.messages.isEmpty());
+    }
+
+    // Whatever became of an APPLY, the presence poll watches the mouse again
+    // afterwards: pulled out, it is reported and the program ends.
+    void aMousePulledAfterAnyApplyEndsTheProgram() {
+        const struct {
+            const char* name;
+            int failingCommand;  // -1: the save passes
+            const char* said;
+        } rows[] = {
+            {"the version check fails", CMD_GET_FIRMWARE_VERSION, "nothing was saved"},
+            {"a block write fails", CMD_WRITE_PROFILE_BLOCK, "Not every setting"},
+            {"the save passes", -1, nullptr},
+        };
+        for (const auto& row : rows) {
+            WindowRig rig;
+            StartReady(rig);
+            if (row.failingCommand >= 0) {
+                rig.mouse.InjectFault(sim::FaultKind::kFailWrite, 1000000, row.failingCommand);
+            }
+            Click(rig.window->Button(app::kIdApply));
+            QTRY_VERIFY_WITH_TIMEOUT(rig.window->isEnabled() && rig.window->Waiting() == nullptr,
+                                     kReadyMs);
+            QVERIFY2(row.said == nullptr ? rig.services.messages.isEmpty()
+                                         : rig.services.Said(QString::fromLatin1(row.said)),
+                     row.name);
+            rig.services.messages.clear();
+            rig.mouse.ClearFaults();
+            rig.mouse.Unplug();
+            QTRY_VERIFY2_WITH_TIMEOUT(!rig.window->isVisible(), row.name, kReadyMs);
+            QCOMPARE(rig.services.messages,
+                     QStringList{QStringLiteral("Error | No Quorvane Zul detected!")});
+            QCOMPARE(rig.window->ExitStatus(), 1);
+        }
+    }
+
     void unpluggingAfterReadyEndsTheProgram() {
         WindowRig rig;
         StartReady(rig);

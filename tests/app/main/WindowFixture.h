@@ -50,8 +50,9 @@ struct WindowRig {
 
     // Builds the window and runs its start; false when that failed.
     bool Start() {
-        window = std::make_unique<app::RARIvorodAro>(
-            app::MainWindowParts{backend, clock, pointer, macros, transfer, services, library});
+        Clock& windowClock = windowClockOverride != nullptr ? *windowClockOverride : clock;
+        window = std::make_unique<app::RARIvorodAro>(app::MainWindowParts{
+            backend, windowClock, pointer, macros, transfer, services, library});
         if (!window->OnInitDialog()) {
             return false;
         }
@@ -74,6 +75,8 @@ struct WindowRig {
     sim::VirtualMouse mouse;
     sim::VirtualBackend backend{mouse};
     FakeClock clock;
+    // The window's clock when set (the fake clock otherwise).
+    Clock* windowClockOverride = nullptr;
     MemoryPointerSettings pointer;
     MacroLibrary macros{data.filePath(QStringLiteral("MacroSet")).toStdString()};
     FirmwareTransfer transfer{clock};

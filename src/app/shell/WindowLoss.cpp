@@ -1,0 +1,56 @@
+#include "app/shell/WindowLoss.h"
+
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace zul::app {
+
+namespace {
+
+// The shown top-level window of ours whose native window is `id`.
+bool IsShownWindowOfOurs(xcb_window_t id) {
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        // internalWinId: a widget without a native window gets none made here.
+        if (widget->isVisible() && widget->internalWinId() == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+WindowLossWatch::WindowLossWatch(std::function<void()> lost) : lost_(std::move(lost)) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+WindowLossWatch::~WindowLossWatch() {
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+}
+
+bool WindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* message,
+                                        qintptr* /*result*/) {
+    if (told_ || eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) {
+        return false;
+    }
+    // Qt destroys a native window only with its widget (or after hiding it),
+    // so a shown widget whose window is gone lost it from outside.
+    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+    if (!IsShownWindowOfOurs(destroyed->window)) {
+        return false;
+    }
+    told_ = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [lost = lost_] { lost(); });
+    return false;
+}
+
+}  // namespace zul::app
