@@ -84,6 +84,9 @@ int VirtualMouse::SetFeature(int interfaceNumber, const std::uint8_t* report, st
     Wait();
     std::lock_guard lock(mutex_);
     ++hidCalls_;
+    if (std::this_thread::get_id() == countedThread_) {
+        ++countedThreadCalls_;
+    }
     ReplugIfDueLocked();
     if (!present_) {
         return ENODEV;
@@ -124,6 +127,9 @@ int VirtualMouse::GetFeature(int interfaceNumber, std::uint8_t* report, std::siz
     Wait();
     std::lock_guard lock(mutex_);
     ++hidCalls_;
+    if (std::this_thread::get_id() == countedThread_) {
+        ++countedThreadCalls_;
+    }
     ReplugIfDueLocked();
     if (!present_) {
         return ENODEV;
@@ -413,6 +419,17 @@ void VirtualMouse::ClearLog() {
 int VirtualMouse::CommandsReceived() const {
     std::lock_guard lock(mutex_);
     return commands_;
+}
+
+void VirtualMouse::CountCallsFrom(std::thread::id thread) {
+    std::lock_guard lock(mutex_);
+    countedThread_ = thread;
+    countedThreadCalls_ = 0;
+}
+
+long VirtualMouse::CallsFromCountedThread() const {
+    std::lock_guard lock(mutex_);
+    return countedThreadCalls_;
 }
 
 long VirtualMouse::HidCalls() const {

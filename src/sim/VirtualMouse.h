@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "device/Clock.h"
@@ -86,6 +87,10 @@ class VirtualMouse {
     // Command frames received (final acknowledges not counted) and HID calls made.
     int CommandsReceived() const;
     long HidCalls() const;
+    // HID calls made from one thread (a window's, say): counted from the
+    // moment it is named.
+    void CountCallsFrom(std::thread::id thread);
+    long CallsFromCountedThread() const;
 
     bool Greeted() const;
     // Increases each time the mouse is plugged in again; handles opened
@@ -164,6 +169,8 @@ class VirtualMouse {
     int exchanges_ = 0;
     int lastCommandKey_ = -1;
     long hidCalls_ = 0;
+    std::thread::id countedThread_;
+    long countedThreadCalls_ = 0;
     std::uint8_t currentCommand_ = 0;
     std::chrono::microseconds latency_{0};
     // When the call in progress is due to finish (under waitMutex_); calls are timed against

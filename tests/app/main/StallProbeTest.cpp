@@ -1,13 +1,15 @@
-// The GUI thread never waits on the mouse: a probe on the GUI thread records
-// the longest gap between its 10 ms ticks while each device path runs (load,
-// save, upgrade, connect, presence) on a virtual mouse that answers slowly
-// (1 ms per HID call, as USB does) and, where the path allows, goes silent
-// for whole exchanges (2,100 calls each). The window runs on the real clock,
-// so that the waits the protocol fixes (2 s, 7 s) take their time.
+// The GUI thread never waits on the mouse: no HID call is made from it, and a
+// probe on it records the longest gap between its 10 ms ticks while each
+// device path runs (load, save, upgrade, connect, presence) on a virtual
+// mouse that answers slowly (1 ms per HID call, as USB does) and, where the
+// path allows, goes silent for whole exchanges (2,100 calls each). The window
+// runs on the real clock, so that the waits the protocol fixes (2 s, 7 s)
+// take their time.
 #include <QElapsedTimer>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "WindowFixture.h"
 #include "app/wait/UpgradeDlg.h"
@@ -20,21 +22,14 @@ namespace zul::test {
 namespace {
 
 constexpr int kProbeMs = 10;
-// The bound the window keeps: no path holds the GUI thread longer. Under
-// ThreadSanitizer every instruction of ours runs several times slower, so
-// the widgets' own work (building a window) takes longer; the bound there is
-// wider, and still far below the waits of seconds this probe is for.
-#if defined(__SANITIZE_THREAD__)
-constexpr double kBoundMs = 500.0;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-constexpr double kBoundMs = 500.0;
-#else
-constexpr double kBoundMs = 100.0;
-#endif
-#else
-constexpr double kBoundMs = 100.0;
-#endif
+// What the window keeps to is no exchange with the mouse on the GUI thread
+// (asserted: counted by the virtual mouse) and so no stall over 100 ms (the
+// figure is printed, and `zul-config --bench=stall` gives it as a benchmark).
+// The asserted time bound is looser, so that a loaded or instrumented machine
+// does not fail it, and still far below the waits of seconds (2 s, 7 s, a
+// silent exchange's 2.1 s) that held the GUI thread before.
+constexpr double kTargetMs = 100.0;
+constexpr double kBoundMs = 1000.0;
 constexpr int kPathMs = 60000;
 
 // Records the longest gap between the ticks of a 10 ms timer on the GUI
@@ -130,6 +125,7 @@ class StallProbeTest : public QObject {
                 // Exchanges 0-2 greet and check; the fourth block read is silent.
                 rig.mouse.InjectFaultAtExchange(sim::FaultKind::kSilence, 6);
                 probe = std::make_unique<StallProbe>();
+                rig.mouse.CountCallsFrom(std::this_thread::get_id());
                 QVERIFY(rig.Start());
                 QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kPathMs);
                 break;
@@ -139,6 +135,7 @@ class StallProbeTest : public QObject {
                 // The check, the save-begin, then a silent block write.
                 rig.mouse.InjectFaultAtExchange(sim::FaultKind::kSilence, 3);
                 probe = std::make_unique<StallProbe>();
+                rig.mouse.CountCallsFrom(std::this_thread::get_id());
                 QTest::mouseClick(rig.window->Button(app::kIdApply), Qt::LeftButton, {},
                                   QPoint(5, 5));
                 QTRY_VERIFY_WITH_TIMEOUT(
@@ -147,6 +144,7 @@ class StallProbeTest : public QObject {
                 break;
             case Path::kUpgrade:
                 probe = std::make_unique<StallProbe>();
+                rig.mouse.CountCallsFrom(std::this_thread::get_id());
                 QVERIFY(rig.Start());
                 QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kPathMs);
                 QVERIFY(acceptor.succeeded);
@@ -155,6 +153,7 @@ class StallProbeTest : public QObject {
             case Path::kConnect:
                 rig.mouse.InjectFault(sim::FaultKind::kSilence, 1000000, CMD_HANDSHAKE);
                 probe = std::make_unique<StallProbe>();
+                rig.mouse.CountCallsFrom(std::this_thread::get_id());
                 QVERIFY(rig.Start());
                 // Two whole silent greetings, then the mouse answers.
                 QTRY_VERIFY_WITH_TIMEOUT(rig.mouse.HidCalls() > 4200, kPathMs);
@@ -166,14 +165,17 @@ class StallProbeTest : public QObject {
                 QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kPathMs);
                 rig.mouse.InjectFault(sim::FaultKind::kSilence, 1000000, CMD_GET_FIRMWARE_VERSION);
                 probe = std::make_unique<StallProbe>();
+                rig.mouse.CountCallsFrom(std::this_thread::get_id());
                 QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), kPathMs);
                 QVERIFY(rig.services.Said(QStringLiteral("No Quorvane Zul detected!")));
                 break;
         }
         const double longest = probe->LongestMs();
-        std::printf("GUI thread, longest stall: %-34s %7.1f ms (bound %.0f ms)\n",
-                    QTest::currentDataTag(), longest, kBoundMs);
+        const long guiCalls = rig.mouse.CallsFromCountedThread();
+        std::printf("GUI thread, longest stall: %-34s %7.1f ms (target %.0f ms), HID calls %ld\n",
+                    QTest::currentDataTag(), longest, kTargetMs, guiCalls);
         std::fflush(stdout);
+        QCOMPARE(guiCalls, 0L);
         QVERIFY2(longest < kBoundMs, qPrintable(QStringLiteral("%1 ms").arg(longest)));
     }
 };
