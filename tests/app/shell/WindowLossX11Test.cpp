@@ -4,6 +4,8 @@
 // end first.
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+
 #include <QtTest>
 
 #include "app/main/WindowFixture.h"
@@ -18,13 +20,19 @@ namespace zul::test {
 
 namespace {
 
-// Destroys a native window through a connection of its own, as another client does.
+// Destroys a native window through a connection of its own, as another client
+// does, and waits for the server's answer: a request still unread when the
+// connection closes may never be carried out.
 void DestroyFromOutside(WId window) {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     QVERIFY(xcb_connection_has_error(connection) == 0);
-    xcb_destroy_window(connection, static_cast<xcb_window_t>(window));
-    xcb_flush(connection);
+    const xcb_void_cookie_t cookie =
+        xcb_destroy_window_checked(connection, static_cast<xcb_window_t>(window));
+    xcb_generic_error_t* error = xcb_request_check(connection, cookie);
+    const int code = error != nullptr ? error->error_code : 0;
+    free(error);
     xcb_disconnect(connection);
+    QCOMPARE(code, 0);
 }
 
 enum class Lost { kMainWindowIdle, kUpgradeWindowFlashing, kMainWindowFlashing };
@@ -92,15 +100,6 @@ class WindowLossX11Test : public QObject {
 
     void aDestroyedWindowEndsTheProgramAsCancelDoes() {
         QFETCH(Lost, lost);
-        // A window destroyed during the flash is not always seen: about one
-        // run in three the destroy notice goes unnoticed and the program
-        // waits at the upgrade's end. Until that is mended these rows run on
-        // request only, so that they cannot hang the suite.
-        if (lost != Lost::kMainWindowIdle && qEnvironmentVariableIsEmpty("ZUL_WINDOW_LOSS_FLASH")) {
-            QSKIP(
-                "a window lost during a flash is seen only intermittently; "
-                "ZUL_WINDOW_LOSS_FLASH=1 runs this row");
-        }
         sim::MouseState state = sim::MouseState::Defaults();
         if (lost != Lost::kMainWindowIdle) {
             state.firmware = {1, 4, 1};
