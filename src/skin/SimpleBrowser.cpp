@@ -9,7 +9,7 @@
 namespace zul::skin {
 
 SimpleBrowser::SimpleBrowser(QWidget* parent, int controlId)
-    : SkinWnd<QWidget>(parent), view_(new QTextBrowser(this)) {
+    : SkinWidget<QWidget>(parent), view_(new QTextBrowser(this)) {
     SetControlId(controlId);
     view_->setFrameShape(QFrame::NoFrame);
     view_->setOpenLinks(false);

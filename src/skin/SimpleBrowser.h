@@ -5,13 +5,13 @@
 
 #include <QUrl>
 
-#include "skin/SkinWindow.h"
+#include "skin/SkinWidget.h"
 
 class QTextBrowser;
 
 namespace zul::skin {
 
-class SimpleBrowser : public SkinWnd<QWidget> {
+class SimpleBrowser : public SkinWidget<QWidget> {
   public:
     // Event codes in the order the parent receives them.
     enum Event {

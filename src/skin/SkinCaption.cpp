@@ -7,41 +7,41 @@
 
 namespace zul::skin {
 
-CSkinCaption::CSkinCaption(QWidget* parent, const QString& text)
+SkinCaption::SkinCaption(QWidget* parent, const QString& text)
     : QWidget(parent), text_(text), color_(kTextColor), font_(MakeFont(kTextHeight)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CSkinCaption::SetText(const QString& text) {
+void SkinCaption::SetText(const QString& text) {
     if (text != text_) {
         text_ = text;
         update();
     }
 }
 
-void CSkinCaption::SetTextColor(QColor color) {
+void SkinCaption::SetTextColor(QColor color) {
     color_ = color;
     update();
 }
 
-void CSkinCaption::SetTextFont(int height, int weight, const QString& face) {
+void SkinCaption::SetTextFont(int height, int weight, const QString& face) {
     font_ = face.isEmpty() ? MakeFont(height, weight) : MakeFont(height, weight, face);
     update();
 }
 
-void CSkinCaption::SetFormat(int flags) {
+void SkinCaption::SetFormat(int flags) {
     flags_ = flags;
     update();
 }
 
-void CSkinCaption::SetElide(bool on) {
+void SkinCaption::SetElide(bool on) {
     elide_ = on;
     update();
 }
 
-void CSkinCaption::paintEvent(QPaintEvent*) {
+void SkinCaption::paintEvent(QPaintEvent*) {
     if (text_.isEmpty()) {
         return;
     }

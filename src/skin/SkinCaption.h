@@ -9,9 +9,9 @@
 
 namespace zul::skin {
 
-class CSkinCaption : public QWidget {
+class SkinCaption : public QWidget {
   public:
-    explicit CSkinCaption(QWidget* parent = nullptr, const QString& text = {});
+    explicit SkinCaption(QWidget* parent = nullptr, const QString& text = {});
 
     void SetText(const QString& text);
     const QString& Text() const { return text_; }

@@ -5,8 +5,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "skin/BitmapScrollbar.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinScrollBar.h"
 #include "skin/SkinStyle.h"
 #include "skin/TextLayout.h"
 
@@ -16,51 +16,51 @@ constexpr int kPadding = 4;
 constexpr int kBarWidth = 17;
 }  // namespace
 
-CSkinTextBox::CSkinTextBox(QWidget* parent, int controlId, int scrollBarId)
-    : SkinWnd<QWidget>(parent),
+SkinTextBox::SkinTextBox(QWidget* parent, int controlId, int scrollBarId)
+    : SkinWidget<QWidget>(parent),
       font_(MakeFont(kTextHeight)),
       textColor_(kEditTextColor),
       background_(kEditBackColor),
-      bar_(new CBitmapScrollbar(this, scrollBarId, Qt::Vertical)) {
+      bar_(new SkinScrollBar(this, scrollBarId, Qt::Vertical)) {
     SetControlId(controlId);
     setFocusPolicy(Qt::StrongFocus);
     LoadScrollImages(nullptr, res::kArrowUp, res::kArrowDown, res::kScrollTrack, res::kScrollThumb);
 }
 
-bool CSkinTextBox::LoadScrollImages(const SkinModule* module, int arrowUp, int arrowDown, int track,
-                                    int thumb) {
+bool SkinTextBox::LoadScrollImages(const SkinModule* module, int arrowUp, int arrowDown, int track,
+                                   int thumb) {
     const bool loaded = bar_->LoadImages(module, arrowUp, arrowDown, track, thumb);
     Relayout();
     return loaded;
 }
 
-void CSkinTextBox::SetText(const QString& text) {
+void SkinTextBox::SetText(const QString& text) {
     text_ = text;
     first_ = 0;
     Relayout();
 }
 
-void CSkinTextBox::SetTextFont(int height, int weight) {
+void SkinTextBox::SetTextFont(int height, int weight) {
     font_ = MakeFont(height, weight);
     Relayout();
 }
 
-void CSkinTextBox::SetColors(QColor text, QColor background) {
+void SkinTextBox::SetColors(QColor text, QColor background) {
     textColor_ = text;
     background_ = background;
     update();
 }
 
-void CSkinTextBox::SetBackgroundImage(int id, const SkinModule* module) {
+void SkinTextBox::SetBackgroundImage(int id, const SkinModule* module) {
     image_ = LoadKeyedPixmap(id, module);
     update();
 }
 
-int CSkinTextBox::VisibleLines() const {
+int SkinTextBox::VisibleLines() const {
     return std::max(1, (height() - 2 * kPadding) / std::max(1, QFontMetrics(font_).lineSpacing()));
 }
 
-QRect CSkinTextBox::TextArea() const {
+QRect SkinTextBox::TextArea() const {
     const int right = bar_->isVisible() ? bar_->x() : width();
     return QRect(kPadding, kPadding, std::max(0, right - 2 * kPadding),
                  std::max(0, height() - 2 * kPadding));
@@ -68,7 +68,7 @@ QRect CSkinTextBox::TextArea() const {
 
 // The bar takes its room only when the text needs it, so the wrapping is
 // measured once without and, if the text is too long, once with it.
-void CSkinTextBox::Relayout() {
+void SkinTextBox::Relayout() {
     const int barWidth = kBarWidth;
     bar_->setGeometry(width() - barWidth, 0, barWidth, height());
     const int wide = std::max(0, width() - 2 * kPadding);
@@ -82,13 +82,13 @@ void CSkinTextBox::Relayout() {
     ScrollTo(first_);
 }
 
-void CSkinTextBox::ScrollTo(int line) {
+void SkinTextBox::ScrollTo(int line) {
     first_ = std::clamp(line, 0, std::max(0, LineCount() - VisibleLines()));
     bar_->SetPos(first_);
     update();
 }
 
-void CSkinTextBox::OnMessage(const SkinMessage& message) {
+void SkinTextBox::OnMessage(const SkinMessage& message) {
     if (message.message == kMsgVScroll && message.window == bar_) {
         first_ = std::clamp(static_cast<int>(HighWord(message.first)), 0,
                             std::max(0, LineCount() - VisibleLines()));
@@ -96,16 +96,16 @@ void CSkinTextBox::OnMessage(const SkinMessage& message) {
     }
 }
 
-void CSkinTextBox::resizeEvent(QResizeEvent* event) {
-    SkinWnd<QWidget>::resizeEvent(event);
+void SkinTextBox::resizeEvent(QResizeEvent* event) {
+    SkinWidget<QWidget>::resizeEvent(event);
     Relayout();
 }
 
-void CSkinTextBox::wheelEvent(QWheelEvent* event) {
+void SkinTextBox::wheelEvent(QWheelEvent* event) {
     ScrollTo(first_ - 3 * wheel_.Add(event->angleDelta().y()));
 }
 
-void CSkinTextBox::keyPressEvent(QKeyEvent* event) {
+void SkinTextBox::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Up:
             ScrollTo(first_ - 1);
@@ -126,11 +126,11 @@ void CSkinTextBox::keyPressEvent(QKeyEvent* event) {
             ScrollTo(LineCount());
             return;
         default:
-            SkinWnd<QWidget>::keyPressEvent(event);
+            SkinWidget<QWidget>::keyPressEvent(event);
     }
 }
 
-void CSkinTextBox::paintEvent(QPaintEvent*) {
+void SkinTextBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!image_.isNull()) {
         painter.drawPixmap(rect(), image_);

@@ -9,15 +9,15 @@
 #include <QStringList>
 
 #include "skin/SkinImages.h"
-#include "skin/SkinWindow.h"
+#include "skin/SkinWidget.h"
 
 namespace zul::skin {
 
-class CBitmapScrollbar;
+class SkinScrollBar;
 
-class CSkinTextBox : public SkinWnd<QWidget>, public MessageTarget {
+class SkinTextBox : public SkinWidget<QWidget>, public MessageTarget {
   public:
-    CSkinTextBox(QWidget* parent = nullptr, int controlId = 0, int scrollBarId = 0);
+    SkinTextBox(QWidget* parent = nullptr, int controlId = 0, int scrollBarId = 0);
 
     void SetText(const QString& text);
     const QString& Text() const { return text_; }
@@ -33,7 +33,7 @@ class CSkinTextBox : public SkinWnd<QWidget>, public MessageTarget {
     int LineCount() const { return static_cast<int>(lines_.size()); }
     int VisibleLines() const;
     void ScrollTo(int line);
-    CBitmapScrollbar* ScrollBar() const { return bar_; }
+    SkinScrollBar* ScrollBar() const { return bar_; }
 
     // The scroll bar's messages.
     void OnMessage(const SkinMessage& message) override;
@@ -53,7 +53,7 @@ class CSkinTextBox : public SkinWnd<QWidget>, public MessageTarget {
     QFont font_;
     QColor textColor_, background_;
     QPixmap image_;
-    CBitmapScrollbar* bar_;
+    SkinScrollBar* bar_;
     int first_ = 0;
     WheelSteps wheel_;
 };

@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "SkinTestSupport.h"
-#include "skin/BitmapButton.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinImageButton.h"
 #include "skin/SkinResourceIds.h"
 
 namespace zul::skin::test {
@@ -38,18 +38,18 @@ class ButtonTests : public QObject {
     void pressedLookFollowsThePointer() {
         const ImageModule module = ButtonImages();
         RecordingWindow owner;
-        auto* button = new CHoverButtonV2(&owner, 12);
+        auto* button = new SkinButton(&owner, 12);
         button->LoadImages(kNormal, kPressed, kHover, -1, -1, -1, -1, &module);
         Press(button, {5, 5});
-        QCOMPARE(button->CurrentLook(), CHoverButtonV2::Look::Pressed);
+        QCOMPARE(button->CurrentLook(), SkinButton::Look::Pressed);
         Drag(button, {100, 5});
-        QVERIFY(button->CurrentLook() != CHoverButtonV2::Look::Pressed);
+        QVERIFY(button->CurrentLook() != SkinButton::Look::Pressed);
         Release(button, {100, 5});
         QVERIFY(owner.Of(kMsgCommand).empty());
         Press(button, {5, 5});
         Drag(button, {100, 5});
         Drag(button, {6, 6});
-        QCOMPARE(button->CurrentLook(), CHoverButtonV2::Look::Pressed);
+        QCOMPARE(button->CurrentLook(), SkinButton::Look::Pressed);
         Release(button, {6, 6});
         QCOMPARE(owner.Of(kMsgCommand).size(), std::size_t{1});
     }
@@ -67,7 +67,7 @@ class ButtonTests : public QObject {
         QFETCH(QString, caption);
         QFETCH(int, room);
         QFETCH(bool, whole);
-        CHoverButtonV2 button;
+        SkinButton button;
         button.SetCaption(caption);
         QFont font = button.CaptionFont();
         const QString drawn = button.FitCaption(font, room);
@@ -89,16 +89,16 @@ class ButtonTests : public QObject {
         QFETCH(bool, reacts);
         const ImageModule module = ButtonImages();
         RecordingWindow owner;
-        auto* button = new CHoverButtonV2(&owner, 77);
+        auto* button = new SkinButton(&owner, 77);
         button->LoadImages(kNormal, pressed, hover, -1, -1, -1, -1, &module);
         button->SetToggle(true);
 
         Enter(button);
-        QCOMPARE(button->CurrentLook() == CHoverButtonV2::Look::Hover, reacts);
+        QCOMPARE(button->CurrentLook() == SkinButton::Look::Hover, reacts);
         Press(button, {5, 5});
         Release(button, {5, 5});
         QCOMPARE(button->IsChecked(), reacts);
-        QCOMPARE(button->CurrentLook() == CHoverButtonV2::Look::Normal, !reacts);
+        QCOMPARE(button->CurrentLook() == SkinButton::Look::Normal, !reacts);
         const auto clicks = owner.Of(kMsgCommand);
         QCOMPARE(clicks.size(), reacts ? std::size_t{1} : std::size_t{0});
         if (reacts) {
@@ -110,16 +110,16 @@ class ButtonTests : public QObject {
     void pressedLookOnlyWhilePressed() {
         const ImageModule module = ButtonImages();
         RecordingWindow owner;
-        auto* button = new CHoverButtonV2(&owner, 5);
+        auto* button = new SkinButton(&owner, 5);
         button->LoadImages(kNormal, kPressed, kHover, kDisabled, -1, -1, -1, &module);
         Press(button, {5, 5});
-        QCOMPARE(button->CurrentLook(), CHoverButtonV2::Look::Pressed);
+        QCOMPARE(button->CurrentLook(), SkinButton::Look::Pressed);
         // Released outside: no click reaches the owner.
         Release(button, {100, 5});
-        QCOMPARE(button->CurrentLook(), CHoverButtonV2::Look::Normal);
+        QCOMPARE(button->CurrentLook(), SkinButton::Look::Normal);
         QVERIFY(owner.Of(kMsgCommand).empty());
         button->setEnabled(false);
-        QCOMPARE(button->CurrentLook(), CHoverButtonV2::Look::Disabled);
+        QCOMPARE(button->CurrentLook(), SkinButton::Look::Disabled);
     }
 
     void maskDecidesToggle_data() {
@@ -134,7 +134,7 @@ class ButtonTests : public QObject {
         const ImageModule module = ButtonImages();
         RecordingWindow owner;
         RecordingWindow target;
-        auto* button = new CHoverButtonV2(&owner, 9);
+        auto* button = new SkinButton(&owner, 9);
         button->LoadImages(kNormal, kPressed, kHover, -1, kMask, -1, -1, &module);
         button->SetToggle(true);
         button->SetCommandTarget(&target, 1234, -1);
@@ -150,7 +150,7 @@ class ButtonTests : public QObject {
     void lockedToggleKeepsItsState() {
         const ImageModule module = ButtonImages();
         RecordingWindow owner;
-        auto* button = new CHoverButtonV2(&owner, 9);
+        auto* button = new SkinButton(&owner, 9);
         button->LoadImages(kNormal, kPressed, kHover, -1, -1, -1, -1, &module);
         button->SetToggle(true);
         button->SetToggleLocked(true);
@@ -160,7 +160,7 @@ class ButtonTests : public QObject {
 
     void buttonTakesItsImageSize() {
         RecordingWindow owner;
-        auto* button = new CHoverButtonV2(&owner, 1);
+        auto* button = new SkinButton(&owner, 1);
         button->setGeometry(30, 40, 10, 10);
         button->LoadImages(res::kButtonANormal, res::kButtonAPressed, res::kButtonAHover, -1);
         QCOMPARE(button->geometry(), QRect(30, 40, 49, 24));
@@ -201,7 +201,7 @@ class ButtonTests : public QObject {
     void helpNotificationOncePerEntry() {
         const ImageModule module = ButtonImages();
         RecordingWindow owner;
-        auto* button = new CHoverButtonV2(&owner, 3);
+        auto* button = new SkinButton(&owner, 3);
         button->LoadImages(kNormal, kPressed, kHover, -1, -1, -1, -1, &module);
         button->SetDescription(QStringLiteral("Switches the profile"));
         Enter(button);
@@ -227,7 +227,7 @@ class ButtonTests : public QObject {
         ImageModule module;
         module.AddPng(11, {30, 12}, Qt::green);
         module.AddPng(12, {30, 12}, Qt::red);
-        CHoverButtonV2 button;
+        SkinButton button;
         QVERIFY(!button.LoadCompressedImages(11, 12, 13, 0, &module));
         QVERIFY(button.LoadCompressedImages(11, 12, 0, 0, &module));
         QCOMPARE(button.size(), QSize(30, 12));
@@ -240,7 +240,7 @@ class ButtonTests : public QObject {
         module.AddSolid(1, {24, 24}, Qt::gray);
         module.AddSolid(2, {24, 24}, Qt::red);
         RecordingWindow owner;
-        auto* button = new CBitmapButtonV2(&owner, 8);
+        auto* button = new SkinImageButton(&owner, 8);
         QVERIFY(button->LoadImages(1, 2, &module));
         QCOMPARE(button->size(), QSize(24, 24));
         button->SelectImage(2);

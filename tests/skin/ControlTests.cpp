@@ -4,20 +4,20 @@
 #include <QtTest>
 
 #include "SkinTestSupport.h"
-#include "skin/BitmapScrollbar.h"
-#include "skin/BitmapSlider.h"
-#include "skin/HoverButton.h"
-#include "skin/ScanCodeEditor.h"
-#include "skin/ScanMacro.h"
+#include "skin/KeyCapture.h"
+#include "skin/KeyNameEdit.h"
+#include "skin/SkinButton.h"
 #include "skin/SkinCaption.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinScrollBar.h"
+#include "skin/SkinSlider.h"
 #include "skin/SkinTextBox.h"
 #include "skin/WindowBehaviours.h"
 
 namespace zul::skin::test {
 namespace {
 
-struct ScanLog : ScanMacroParent {
+struct ScanLog : KeyCaptureOwner {
     struct Key {
         bool down;
         int id;
@@ -65,7 +65,7 @@ class ControlTests : public QObject {
         QFETCH(int, upFlags);
         QWidget dialog;
         ScanLog log;
-        auto* capture = new CScanMacro(&dialog, 1200, &log);
+        auto* capture = new KeyCapture(&dialog, 1200, &log);
         QVERIFY(!capture->isVisible());
         QVERIFY(!capture->isEnabled());
         capture->setEnabled(true);
@@ -83,7 +83,7 @@ class ControlTests : public QObject {
     void captureControlCanDropAutoRepeat() {
         QWidget dialog;
         ScanLog log;
-        auto* capture = new CScanMacro(&dialog, 1200, &log);
+        auto* capture = new KeyCapture(&dialog, 1200, &log);
         capture->setEnabled(true);
         capture->SetPassAutoRepeat(false);
         SendKey(capture, QEvent::KeyPress, Qt::Key_A, 38);
@@ -119,19 +119,19 @@ class ControlTests : public QObject {
         QFETCH(bool, keypad);
         QFETCH(bool, passes);
         const QKeyEvent event(QEvent::KeyPress, key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(CScanCodeEditor::IsNumericKey(event), passes);
+        QCOMPARE(KeyNameEdit::IsNumericKey(event), passes);
     }
 
     void keyFieldReadsItsNumberAndNamesKeys() {
         RecordingWindow owner;
-        auto* field = new CScanCodeEditor(&owner, 1300);
+        auto* field = new KeyNameEdit(&owner, 1300);
         field->SetNumeric(true);
         owner.show();
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("12a5"));
         QCOMPARE(field->text(), QStringLiteral("125"));
         QCOMPARE(field->Number(), 125);
-        auto* names = new CScanCodeEditor(&owner, 1301, true);
+        auto* names = new KeyNameEdit(&owner, 1301, true);
         QVERIFY(names->isReadOnly());
         names->ShowKey(0x1E);
         QCOMPARE(names->text(), QStringLiteral("A"));
@@ -141,7 +141,7 @@ class ControlTests : public QObject {
 
     void captionIsTransparentAndFits() {
         QWidget panel;
-        auto* caption = new CSkinCaption(&panel, QStringLiteral("Left/Right Handed Mode"));
+        auto* caption = new SkinCaption(&panel, QStringLiteral("Left/Right Handed Mode"));
         caption->setGeometry(10, 10, 60, 16);
         QVERIFY(caption->testAttribute(Qt::WA_TransparentForMouseEvents));
         QVERIFY(!caption->autoFillBackground());
@@ -150,7 +150,7 @@ class ControlTests : public QObject {
 
     void textBoxScrollsLongTexts() {
         RecordingWindow owner;
-        auto* box = new CSkinTextBox(&owner, 1020, 1021);
+        auto* box = new SkinTextBox(&owner, 1020, 1021);
         box->setGeometry(0, 0, 173, 293);
         box->SetText(QStringLiteral("Short."));
         QCOMPARE(box->LineCount(), 1);
@@ -173,7 +173,7 @@ class ControlTests : public QObject {
     // Profile rename starts with a double click on the profile's button.
     void doubleClickIsNotifiedOnce() {
         RecordingWindow owner;
-        auto* button = new CHoverButtonV2(&owner, 1031);
+        auto* button = new SkinButton(&owner, 1031);
         button->LoadImages(res::kProfileNormal, res::kProfilePressed, res::kProfileHover, -1);
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
@@ -214,7 +214,7 @@ class ControlTests : public QObject {
     void preTranslationSeesEveryRelease() {
         RecordingWindow window;
         window.resize(300, 200);
-        auto* slider = new CBitmapSliderCtrl(&window, 1047);
+        auto* slider = new SkinSlider(&window, 1047);
         slider->LoadImages(nullptr, res::kSliderLeftTrack, res::kSliderLeftTrackDisabled,
                            res::kSliderLeftThumb, res::kSliderThumbDisabledShared);
         slider->move(10, 50);

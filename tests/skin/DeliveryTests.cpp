@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "SkinTestSupport.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
 
 namespace zul::skin::test {
 namespace {
@@ -36,7 +36,7 @@ class DeliveryTests : public QObject {
         RecordingWindow window;
         auto* group = new QWidget(&window);
         auto* inner = new QWidget(group);
-        auto* button = new CHoverButtonV2(inner, 31);
+        auto* button = new SkinButton(inner, 31);
         button->LoadImages(kNormal, kPressed, kPressed, -1, -1, -1, -1, &module);
         button->SetDescription(QStringLiteral("Sensitivity"));
         Enter(button);
@@ -51,7 +51,7 @@ class DeliveryTests : public QObject {
     // Help goes where the control's notifications go, not to its parent.
     void hoverHelpFollowsTheNotifyTarget() {
         RecordingWindow parent, elsewhere;
-        auto* button = new CHoverButtonV2(&parent, 5);
+        auto* button = new SkinButton(&parent, 5);
         button->SetDescription(QStringLiteral("Report rate"));
         button->SetNotifyTarget(&elsewhere);
         Enter(button);
@@ -61,11 +61,11 @@ class DeliveryTests : public QObject {
 
     void aNotificationNobodyTakesIsReported() {
         QWidget plain;
-        auto* button = new CHoverButtonV2(&plain, 9);
+        auto* button = new SkinButton(&plain, 9);
         button->SendCommand();
         QCOMPARE(undelivered, std::vector<std::uint32_t>{kMsgCommand});
         // A control without any owner has nobody to tell: nothing is reported.
-        CHoverButtonV2 alone(nullptr, 10);
+        SkinButton alone(nullptr, 10);
         alone.SendCommand();
         QCOMPARE(undelivered.size(), std::size_t{1});
     }

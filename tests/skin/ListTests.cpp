@@ -4,18 +4,18 @@
 #include <QtTest>
 
 #include "SkinTestSupport.h"
-#include "skin/BitmapComboBox.h"
-#include "skin/BitmapEdit.h"
-#include "skin/BitmapListCtrl.h"
-#include "skin/BitmapMessageBox.h"
-#include "skin/ComboBoxList.h"
+#include "skin/SkinComboBox.h"
+#include "skin/SkinComboList.h"
+#include "skin/SkinEdit.h"
+#include "skin/SkinList.h"
+#include "skin/SkinMessageBox.h"
 #include "skin/SkinResourceIds.h"
-#include "skin/SliderListCtrl.h"
+#include "skin/SkinSliderList.h"
 
 namespace zul::skin::test {
 namespace {
 
-struct ComboOwner : ComboBoxParent {
+struct ComboOwner : ComboListOwner {
     void ComboPointerLeft(int id) override { left.push_back(id); }
     void ComboEntryChosen(int id, int entry) override { chosen.push_back({id, entry}); }
     std::vector<int> left;
@@ -26,8 +26,8 @@ const int kListImages[9] = {res::kArrowUp,     res::kArrowUp + 1,     res::kArro
                             res::kArrowDown,   res::kArrowDown + 1,   res::kArrowDown + 2,
                             res::kScrollThumb, res::kScrollThumb + 1, res::kScrollThumb + 2};
 
-CBitmapComboBox* MakeCombo(QWidget* parent, int id, bool dropDown) {
-    auto* combo = new CBitmapComboBox(parent, id);
+SkinComboBox* MakeCombo(QWidget* parent, int id, bool dropDown) {
+    auto* combo = new SkinComboBox(parent, id);
     combo->SetDropDown(dropDown);
     combo->SetListImages(kListImages);
     combo->LoadImages(res::kCombo, -1, -1, -1);
@@ -43,7 +43,7 @@ class ListTests : public QObject {
   private slots:
     void comboWithoutListActsAsAButton() {
         RecordingWindow owner;
-        CBitmapComboBox* combo = MakeCombo(&owner, 70, false);
+        SkinComboBox* combo = MakeCombo(&owner, 70, false);
         QCOMPARE(combo->size(), QSize(140, 22));
         QVERIFY(combo->List() == nullptr);
         Click(combo, {10, 10});
@@ -58,11 +58,11 @@ class ListTests : public QObject {
         owner.resize(300, 200);
         owner.show();
         ComboOwner callbacks;
-        CBitmapComboBox* combo = MakeCombo(&owner, 71, true);
+        SkinComboBox* combo = MakeCombo(&owner, 71, true);
         combo->SetComboParent(&callbacks);
         combo->show();
         Press(combo, {10, 10});
-        CComboBoxList* list = combo->List();
+        SkinComboList* list = combo->List();
         QVERIFY(list->IsOpen());
         QVERIFY(owner.Of(kMsgCommand).empty());
         QCOMPARE(list->ControlId(), kIdComboList);
@@ -72,7 +72,7 @@ class ListTests : public QObject {
         list->OnTimer(kTimerComboListDown);
         QCOMPARE(list->FirstVisible(), 1);
         list->ScrollTo(100);
-        QCOMPARE(list->FirstVisible(), 12 - CComboBoxList::kMaxVisibleRows);
+        QCOMPARE(list->FirstVisible(), 12 - SkinComboList::kMaxVisibleRows);
         list->ScrollTo(0);
 
         const QPoint third = list->RowRect(2).center();
@@ -89,7 +89,7 @@ class ListTests : public QObject {
     void ownerSelectionStillSends1226() {
         RecordingWindow owner;
         ComboOwner callbacks;
-        CBitmapComboBox* combo = MakeCombo(&owner, 72, false);
+        SkinComboBox* combo = MakeCombo(&owner, 72, false);
         combo->SetComboParent(&callbacks);
         combo->SelectEntry(4, false);
         QVERIFY(callbacks.chosen.empty());
@@ -109,7 +109,7 @@ class ListTests : public QObject {
     void pointerLeftIsReportedOnce() {
         RecordingWindow owner;
         ComboOwner callbacks;
-        CBitmapComboBox* combo = MakeCombo(&owner, 73, false);
+        SkinComboBox* combo = MakeCombo(&owner, 73, false);
         combo->SetComboParent(&callbacks);
         Enter(combo);
         Move(combo, {5, 5});
@@ -124,7 +124,7 @@ class ListTests : public QObject {
 
     void eventListSendsItsMessages() {
         RecordingWindow owner;
-        auto* list = new CBitmapListCtrlV2(&owner, 80);
+        auto* list = new SkinList(&owner, 80);
         list->setGeometry(0, 0, 200, 90);
         list->SetColumns({100, 100});
         const auto handle = reinterpret_cast<std::intptr_t>(static_cast<QWidget*>(list));
@@ -155,13 +155,13 @@ class ListTests : public QObject {
         QCOMPARE(LowWord(edited[0].first), 2);
 
         owner.messages.clear();
-        Press(list, {130, 2 * CBitmapListCtrlV2::kRowHeight + 3});
+        Press(list, {130, 2 * SkinList::kRowHeight + 3});
         QCOMPARE(owner.messages.size(), std::size_t{2});
         QCOMPARE(owner.messages[0].message, kMsgListClicked);
         QCOMPARE(LowWord(owner.messages[0].first), 2);
         QCOMPARE(HighWord(owner.messages[0].first), 1);
         QCOMPARE(owner.messages[1].message, kMsgListPointer);
-        QCOMPARE(owner.messages[1].first, MakeParam(130, 2 * CBitmapListCtrlV2::kRowHeight + 3));
+        QCOMPARE(owner.messages[1].first, MakeParam(130, 2 * SkinList::kRowHeight + 3));
         QCOMPARE(list->Selected(), 2);
 
         list->DeleteRow(1);
@@ -192,14 +192,14 @@ class ListTests : public QObject {
         QCOMPARE(kRowTypePause, 2);
         QCOMPARE(kRowTypeMouse, 3);
         RecordingWindow owner;
-        auto* list = new CBitmapListCtrlV2(&owner, 82);
+        auto* list = new SkinList(&owner, 82);
         list->setGeometry(0, 0, 200, 90);
         ListRow row;
         row.type = type;
         row.text = QStringLiteral("Left Button Down");
         list->InsertRow(0, row);
         bool prompted = false;
-        list->SetKeyPromptRunner([&](CBitmapMessageBox&) {
+        list->SetKeyPromptRunner([&](SkinMessageBox&) {
             prompted = true;
             return 2;
         });
@@ -220,7 +220,7 @@ class ListTests : public QObject {
         QFETCH(int, rows);
         QFETCH(int, named);
         RecordingWindow owner;
-        auto* list = new CBitmapListCtrlV2(&owner, 83);
+        auto* list = new SkinList(&owner, 83);
         list->setGeometry(0, 0, 200, 90);
         owner.show();
         QVERIFY(list->AddFromInput(QStringLiteral("First")));
@@ -246,7 +246,7 @@ class ListTests : public QObject {
 
     void renameReportsOldAndNewIndex() {
         RecordingWindow owner;
-        auto* list = new CBitmapListCtrlV2(&owner, 84);
+        auto* list = new SkinList(&owner, 84);
         list->SetSorted(true);
         for (const char* name : {"Alpha", "Bravo", "Charlie"}) {
             list->AddFromInput(QString::fromLatin1(name));
@@ -265,8 +265,8 @@ class ListTests : public QObject {
     // Touchpads send small wheel steps; they add up to whole lines.
     void smallWheelStepsAddUp() {
         RecordingWindow owner;
-        auto* list = new CBitmapListCtrlV2(&owner, 85);
-        list->setGeometry(0, 0, 200, 5 * CBitmapListCtrlV2::kRowHeight);
+        auto* list = new SkinList(&owner, 85);
+        list->setGeometry(0, 0, 200, 5 * SkinList::kRowHeight);
         for (int i = 0; i < 20; ++i) {
             list->AddFromInput(QStringLiteral("Row %1").arg(i));
         }
@@ -308,14 +308,14 @@ class ListTests : public QObject {
 
     void keyRowTakesTheCapturedKey() {
         RecordingWindow owner;
-        auto* list = new CBitmapListCtrlV2(&owner, 81);
+        auto* list = new SkinList(&owner, 81);
         ListRow key;
         key.type = kRowTypeKey;
         key.text = QStringLiteral("A");
         key.scanCode = 0x1E;
         list->InsertRow(0, key);
         int buttons = 0;
-        list->SetKeyPromptRunner([&](CBitmapMessageBox& box) {
+        list->SetKeyPromptRunner([&](SkinMessageBox& box) {
             box.InitDialog();
             buttons = box.ButtonsDefined();
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, 105, 0, 0);
@@ -329,7 +329,7 @@ class ListTests : public QObject {
         QCOMPARE(list->Rows()[0].text, QStringLiteral("RCtrl"));
         QCOMPARE(owner.Of(kMsgListEdited).size(), std::size_t{1});
 
-        list->SetKeyPromptRunner([](CBitmapMessageBox&) { return 2; });
+        list->SetKeyPromptRunner([](SkinMessageBox&) { return 2; });
         list->EditRow(0);
         QCOMPARE(list->Rows()[0].scanCode, std::uint8_t{0x1D});
         QCOMPARE(owner.Of(kMsgListEdited).size(), std::size_t{1});
@@ -337,7 +337,7 @@ class ListTests : public QObject {
 
     void timelineReportsChanges() {
         RecordingWindow owner;
-        auto* timeline = new CSliderListCtrlV2(&owner, 90);
+        auto* timeline = new SkinSliderList(&owner, 90);
         timeline->setGeometry(0, 0, 400, 200);
         QCOMPARE(timeline->Scale(), 1000.0f);
         timeline->AddBar({QStringLiteral("A"), 0, 500});

@@ -4,17 +4,17 @@
 
 #include "SkinTestSupport.h"
 #include "platform/ScanCodes.h"
-#include "skin/BitmapEdit.h"
-#include "skin/BitmapMessageBox.h"
-#include "skin/HoverButton.h"
-#include "skin/PopupMenu.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinEdit.h"
+#include "skin/SkinMessageBox.h"
+#include "skin/SkinPopupMenu.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::skin::test {
 namespace {
 
-void UpgradeLayout(CBitmapMessageBox& box) {
+void UpgradeLayout(SkinMessageBox& box) {
     box.SetBackground(res::kMessageBoxBackground);
     box.AddButton({}, 120, 3, 30);
     box.AddButton({}, 190, 4, 30);
@@ -25,7 +25,7 @@ class MessageBoxTests : public QObject {
 
   private slots:
     void twoButtonsSitSideBySide() {
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         UpgradeLayout(box);
         box.InitDialog();
         QCOMPARE(box.size(), QSize(358, 143));
@@ -40,7 +40,7 @@ class MessageBoxTests : public QObject {
     }
 
     void ninthButtonIsIgnored() {
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         for (int i = 0; i < 8; ++i) {
             QVERIFY(box.AddButton(QString::number(i), 10 + 40 * i, i + 1, 30));
         }
@@ -62,29 +62,29 @@ class MessageBoxTests : public QObject {
     void buttonsReturnTheirCodesAndCloseReturnsZero() {
         QFETCH(int, which);
         QFETCH(int, result);
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         UpgradeLayout(box);
         box.SetCloseImagesCompressed(false);
         box.setResult(99);
         box.show();
-        CHoverButtonV2* close = box.CloseButtonWidget();
+        SkinButton* close = box.CloseButtonWidget();
         QVERIFY(close != nullptr);
         QCOMPARE(close->geometry(), QRect(358 - 28, 5, 23, 16));
-        CHoverButtonV2* button = which < 0 ? close : box.Button(which);
+        SkinButton* button = which < 0 ? close : box.Button(which);
         Click(button, {5, 5});
         QCOMPARE(box.result(), result);
         QVERIFY(!box.isVisible());
     }
 
     void compressedCloseImagesAreAbsent() {
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         UpgradeLayout(box);
         box.InitDialog();
         QVERIFY(box.CloseButtonWidget() == nullptr);
     }
 
     void firstButtonCopiesTheInput() {
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         UpgradeLayout(box);
         QString typed;
         box.SetResultBuffer(&typed);
@@ -113,7 +113,7 @@ class MessageBoxTests : public QObject {
         QFETCH(int, code);
         QFETCH(bool, extended);
         QFETCH(QString, name);
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         UpgradeLayout(box);
         box.SetInputField(QRect(100, 80, 150, 18), Qt::gray);
         box.SetKeyCapture(true);
@@ -172,13 +172,13 @@ class MessageBoxTests : public QObject {
 
     // The upgrade window's finish step adds its OK button to a running box.
     void buttonAddedAfterInitialisationIsCreated() {
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         UpgradeLayout(box);
         box.SetButtonsToCreate(0);
         box.InitDialog();
         QVERIFY(box.Button(0) == nullptr);
         QVERIFY(box.AddButton(QStringLiteral("OK"), 155, 1, 30));
-        CHoverButtonV2* ok = box.Button(2);
+        SkinButton* ok = box.Button(2);
         QVERIFY(ok != nullptr);
         QCOMPARE(ok->geometry(), QRect(155, 113, 49, 24));
         QCOMPARE(ok->ControlId(), kIdMessageBoxFirstButton + 2);
@@ -209,7 +209,7 @@ class MessageBoxTests : public QObject {
         QFETCH(int, bottom);
         QFETCH(QString, text);
         QFETCH(bool, cut);
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         UpgradeLayout(box);
         box.InitDialog();
         box.SetText(text);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "skin/SkinImages.h"
-#include "skin/SkinWindow.h"
+#include "skin/SkinWidget.h"
 
 namespace zul::skin::test {
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "SkinTestSupport.h"
-#include "skin/BackgroundWnd.h"
-#include "skin/BitmapBars.h"
-#include "skin/BitmapEdit.h"
-#include "skin/BitmapScrollbar.h"
-#include "skin/BitmapSlider.h"
-#include "skin/BitmapSpin.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinBackground.h"
+#include "skin/SkinBars.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinEdit.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinScrollBar.h"
+#include "skin/SkinSlider.h"
+#include "skin/SkinSpinBox.h"
 
 namespace zul::skin::test {
 namespace {
@@ -78,15 +78,15 @@ ImageModule SliderImages(bool withMask) {
     module.AddSolid(kTrack, {110, 20}, Qt::darkGray);
     module.AddSolid(kThumb, {10, 20}, Qt::red);
     if (withMask) {
-        module.AddSolid(CBitmapSliderCtrl::kThumbMask, {10, 20}, QColor(0, 255, 0));
+        module.AddSolid(SkinSlider::kThumbMask, {10, 20}, QColor(0, 255, 0));
     }
     return module;
 }
 
-struct DragLog : CSliderCtrlParent {
-    void SliderDragStarted(CBitmapSliderCtrl*, float v) override { calls.push_back({0, v}); }
-    void SliderValueChanged(CBitmapSliderCtrl*, float v) override { calls.push_back({1, v}); }
-    void SliderDragEnded(CBitmapSliderCtrl*, float v) override { calls.push_back({2, v}); }
+struct DragLog : SliderOwner {
+    void SliderDragStarted(SkinSlider*, float v) override { calls.push_back({0, v}); }
+    void SliderValueChanged(SkinSlider*, float v) override { calls.push_back({1, v}); }
+    void SliderDragEnded(SkinSlider*, float v) override { calls.push_back({2, v}); }
     std::vector<std::pair<int, float>> calls;
 };
 
@@ -97,34 +97,34 @@ class ValueTests : public QObject {
     // Each part of the scroll bar shows its hover image under the pointer.
     void scrollBarShowsItsHoverLooks() {
         RecordingWindow owner;
-        auto* bar = new CBitmapScrollbar(&owner, 1021, Qt::Vertical);
+        auto* bar = new SkinScrollBar(&owner, 1021, Qt::Vertical);
         bar->LoadImages(nullptr, res::kArrowUp, res::kArrowDown, res::kScrollTrack,
                         res::kScrollThumb);
         bar->setGeometry(0, 0, 17, 200);
         bar->SetRange(0, 100, 10);
         Enter(bar);
         Move(bar, {8, 5});
-        QCOMPARE(bar->LookOf(CBitmapScrollbar::kBackArrow), 2);
-        QCOMPARE(bar->LookOf(CBitmapScrollbar::kForwardArrow), 0);
+        QCOMPARE(bar->LookOf(SkinScrollBar::kBackArrow), 2);
+        QCOMPARE(bar->LookOf(SkinScrollBar::kForwardArrow), 0);
         Move(bar, {8, 195});
-        QCOMPARE(bar->LookOf(CBitmapScrollbar::kBackArrow), 0);
-        QCOMPARE(bar->LookOf(CBitmapScrollbar::kForwardArrow), 2);
+        QCOMPARE(bar->LookOf(SkinScrollBar::kBackArrow), 0);
+        QCOMPARE(bar->LookOf(SkinScrollBar::kForwardArrow), 2);
         Move(bar, bar->ThumbRect().center());
-        QCOMPARE(bar->LookOf(CBitmapScrollbar::kThumb), 2);
+        QCOMPARE(bar->LookOf(SkinScrollBar::kThumb), 2);
         Press(bar, bar->ThumbRect().center());
-        QCOMPARE(bar->LookOf(CBitmapScrollbar::kThumb), 1);
+        QCOMPARE(bar->LookOf(SkinScrollBar::kThumb), 1);
         Release(bar, bar->ThumbRect().center());
         Leave(bar);
-        QCOMPARE(bar->LookOf(CBitmapScrollbar::kThumb), 0);
+        QCOMPARE(bar->LookOf(SkinScrollBar::kThumb), 0);
     }
 
     // A background with controls on it paints once per request, not for ever.
     void backgroundPaintsOnlyWhenAsked() {
         RecordingWindow window;
         window.resize(200, 120);
-        auto* background = new CBackgroundWndV2(&window);
+        auto* background = new SkinBackground(&window);
         background->LoadImage(res::kPanelBackground);
-        auto* child = new CHoverButtonV2(background, 3);
+        auto* child = new SkinButton(background, 3);
         child->LoadImages(res::kButtonANormal, res::kButtonAPressed, res::kButtonAHover, -1);
         background->RegisterChild(child);
         PaintCounter paints;
@@ -155,7 +155,7 @@ class ValueTests : public QObject {
         QFETCH(bool, accepted);
         const ImageModule module = SliderImages(false);
         RecordingWindow owner;
-        auto* slider = new CBitmapSliderCtrl(&owner, 40);
+        auto* slider = new SkinSlider(&owner, 40);
         slider->LoadImages(&module, kTrack, -1, kThumb, -1);
         const int centreBefore = slider->ThumbCentre();
         slider->SetValue(value);
@@ -175,7 +175,7 @@ class ValueTests : public QObject {
     void thumbCentreFollowsTheValue() {
         QFETCH(float, value);
         QFETCH(int, centre);
-        CBitmapSliderCtrl slider;
+        SkinSlider slider;
         slider.SetRange(1.0f, 10.0f);
         slider.SetPixelRange(0, 100);
         slider.SetValue(value);
@@ -183,7 +183,7 @@ class ValueTests : public QObject {
     }
 
     void emptyRangeDoesNotDivideByZero() {
-        CBitmapSliderCtrl slider;
+        SkinSlider slider;
         slider.SetPixelRange(10, 90);
         slider.SetRange(3.0f, 3.0f);
         slider.SetValue(3.0f);
@@ -194,7 +194,7 @@ class ValueTests : public QObject {
         const ImageModule module = SliderImages(false);
         RecordingWindow owner;
         DragLog log;
-        auto* slider = new CBitmapSliderCtrl(&owner, 41);
+        auto* slider = new SkinSlider(&owner, 41);
         slider->LoadImages(&module, kTrack, -1, kThumb, -1);
         slider->SetSliderParent(&log);
         slider->SetValue(1.0f);
@@ -221,7 +221,7 @@ class ValueTests : public QObject {
     }
 
     void quickClickMovesOneStepAndStaysInRange() {
-        CBitmapSliderCtrl slider;
+        SkinSlider slider;
         slider.SetValue(5.5f);  // centre 50
         Press(&slider, {200, 5});
         Release(&slider, {200, 5});
@@ -238,7 +238,7 @@ class ValueTests : public QObject {
         const ImageModule module = SliderImages(true);
         RecordingWindow owner;
         DragLog log;
-        auto* slider = new CBitmapSliderCtrl(&owner, 42);
+        auto* slider = new SkinSlider(&owner, 42);
         slider->LoadImages(&module, kTrack, -1, kThumb, -1);
         slider->SetSliderParent(&log);
         slider->SetValue(5.5f);
@@ -255,7 +255,7 @@ class ValueTests : public QObject {
     }
 
     void determinateBarFillsAndStaysFull() {
-        CBitmapProgressBarCtrl bar;
+        SkinProgressBar bar;
         QVERIFY(bar.LoadImages(res::kBarTrack, res::kBarPiece));
         bar.SetRange(0, 575);
         for (int i = 0; i < 575; ++i) {
@@ -271,7 +271,7 @@ class ValueTests : public QObject {
     }
 
     void barStepsFromAWorkerReachTheBar() {
-        CBitmapProgressBarCtrl bar;
+        SkinProgressBar bar;
         QVERIFY(bar.LoadImages(res::kBarTrack, res::kBarPiece));
         bar.SetRange(0, 575);
         std::unique_ptr<QThread> worker(QThread::create([&bar] {
@@ -286,7 +286,7 @@ class ValueTests : public QObject {
     }
 
     void slidingBarWrapsAtTheEndMargin() {
-        CBitmapDelayBarCtrl bar;
+        SkinDelayBar bar;
         QVERIFY(bar.LoadImages(res::kBarTrack, res::kBarPiece));
         QCOMPARE(bar.width(), 291);
         bar.SetPieceOrigin({0, 1});
@@ -324,14 +324,14 @@ class ValueTests : public QObject {
         QFETCH(bool, parsed);
         QFETCH(float, value);
         float read = 0.0f;
-        QCOMPARE(CBitmapEditCtrl::ParseValue(text, width, read), parsed);
+        QCOMPARE(SkinEdit::ParseValue(text, width, read), parsed);
         QCOMPARE(read, value);
     }
 
     void editFieldPassesItsValueOn() {
         RecordingWindow owner;
-        auto* slider = new CBitmapSliderCtrl(&owner, 50);
-        auto* edit = new CBitmapEditCtrl(&owner, 51);
+        auto* slider = new SkinSlider(&owner, 50);
+        auto* edit = new SkinEdit(&owner, 51);
         edit->SetLinkedControl(slider);
         edit->SetParseWidth(2);
         edit->SetTextAndParse(QStringLiteral("7.9"));
@@ -371,10 +371,10 @@ class ValueTests : public QObject {
         QFETCH(float, stored);
         QFETCH(QString, shown);
         RecordingWindow owner;
-        auto* slider = new CBitmapSliderCtrl(&owner, 1047);
+        auto* slider = new SkinSlider(&owner, 1047);
         slider->SetRange(100.0f, 5001.0f);
         slider->SetValue(900.0f);
-        auto* box = new CBitmapEditCtrl(&owner, 1113);
+        auto* box = new SkinEdit(&owner, 1113);
         box->SetInteger(true);
         box->SetLinkedControl(slider);
         box->SetValue(900.0f);
@@ -394,7 +394,7 @@ class ValueTests : public QObject {
     // A free-text field (the message box's input) keeps what was typed.
     void fieldWithoutRangeKeepsItsText() {
         RecordingWindow owner;
-        auto* field = new CBitmapEditCtrl(&owner, 5);
+        auto* field = new SkinEdit(&owner, 5);
         field->SetTextAndParse(QStringLiteral("My macro"));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(field, &enter);
@@ -408,11 +408,11 @@ class ValueTests : public QObject {
             QSKIP("no German locale and no localedef to build one");
         }
         float read = 0.0f;
-        QVERIFY(CBitmapEditCtrl::ParseValue(QStringLiteral("2.50"), 4, read));
+        QVERIFY(SkinEdit::ParseValue(QStringLiteral("2.50"), 4, read));
         QCOMPARE(read, 2.5f);
-        QCOMPARE(CBitmapEditCtrl::FormatValue(2.5f, false), QStringLiteral("2.50"));
+        QCOMPARE(SkinEdit::FormatValue(2.5f, false), QStringLiteral("2.50"));
         RecordingWindow owner;
-        auto* box = new CBitmapEditCtrl(&owner, 7);
+        auto* box = new SkinEdit(&owner, 7);
         box->SetValue(2.5f);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
         QCoreApplication::sendEvent(box, &release);
@@ -422,7 +422,7 @@ class ValueTests : public QObject {
 
     void spinButtonStepsAndStopsAtItsLimit() {
         RecordingWindow owner;
-        auto* spin = new CBitmapSpinCtrl(&owner, 60);
+        auto* spin = new SkinSpinBox(&owner, 60);
         spin->SetValue(9.5f);
         owner.messages.clear();
         // A click without a tick makes one step.

@@ -4,16 +4,16 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/buttons/ShortcutAssgDlg.h"
+#include "app/buttons/MacroEditorDialog.h"
 #include "config/ProfileEditor.h"
 #include "device/Clock.h"
 #include "macro/KeyEmulationEditor.h"
 #include "macro/MacroEditor.h"
 #include "macro/MacroLibrary.h"
-#include "skin/BackgroundWnd.h"
-#include "skin/BitmapComboBox.h"
-#include "skin/HoverButton.h"
-#include "skin/PopupMenu.h"
+#include "skin/SkinBackground.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinComboBox.h"
+#include "skin/SkinPopupMenu.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
 
@@ -33,7 +33,7 @@ QString ToQ(std::u16string_view text) {
 }  // namespace
 
 ButtonsSection::ButtonsSection() : clock_(&DefaultClock()) {
-    runDialog_ = [](CShortcutAssgDlg& dialog) { return dialog.exec(); };
+    runDialog_ = [](MacroEditorDialog& dialog) { return dialog.exec(); };
 }
 
 ButtonsSection::~ButtonsSection() = default;
@@ -59,7 +59,7 @@ void ButtonsSection::Create(SectionHost& host) {
     };
 
     picture_ = [&] {
-        auto* picture = new skin::CBackgroundWndV2(window, kIdLeftHandedPicture);
+        auto* picture = new skin::SkinBackground(window, kIdLeftHandedPicture);
         picture->LoadImage(skin::res::kLeftHandedPicture, images_.get());
         picture->setGeometry(0, 57, 273, 349);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -77,7 +77,7 @@ void ButtonsSection::Create(SectionHost& host) {
             caption(QStringLiteral("CPI / LCD Menu"), QRect(kComboX + 6, y + 1, 140, 20), false);
             break;
         }
-        auto* combo = new skin::CBitmapComboBox(window, kIdFirstButtonCombo + b);
+        auto* combo = new skin::SkinComboBox(window, kIdFirstButtonCombo + b);
         combo->LoadImages(skin::res::kCombo, skin::res::kCombo + 1, skin::res::kCombo + 2,
                           skin::res::kCombo + 3, -1, images_.get());
         combo->SetTextArea(QRect(4, 1, 112, 20));
@@ -88,7 +88,7 @@ void ButtonsSection::Create(SectionHost& host) {
     }
     caption(QStringLiteral("Left/Right Handed Mode"), QRect(kCaptionX, 310, 330, 22), true);
     for (const bool left : {true, false}) {
-        auto* b = new skin::CHoverButtonV2(window, left ? kIdLeftHanded : kIdRightHanded);
+        auto* b = new skin::SkinButton(window, left ? kIdLeftHanded : kIdRightHanded);
         b->LoadImages(skin::res::kHandedNormal, skin::res::kHandedPressed, skin::res::kHandedHover,
                       skin::res::kHandedDisabled, -1, -1, -1, images_.get());
         b->SetCaptionRect(QRect(22, 0, 58, 26));  // beside the image's little mouse
@@ -235,7 +235,7 @@ void ButtonsSection::MenuCommand(int button, int item) {
 int ButtonsSection::OpenMacroManager(int button) {
     ProfileEditor& editor = host_->Editor();
     MacroLibrary& library = host_->Library();
-    CShortcutAssgDlg::Setup setup;
+    MacroEditorDialog::Setup setup;
     setup.mode = DialogMode::MacroManagerMode;
     setup.profile = editor.CurrentProfile();
     setup.button = button;
@@ -261,7 +261,7 @@ int ButtonsSection::OpenMacroManager(int button) {
         editor.DropMacroAssignments(name);
         Refresh();
     };
-    CShortcutAssgDlg dialog(host_->Window(), library, *clock_, *images_, setup);
+    MacroEditorDialog dialog(host_->Window(), library, *clock_, *images_, setup);
     // Closing the editor leaves the button's assignment as it was.
     const int result = runDialog_(dialog);
     Refresh();
@@ -270,11 +270,11 @@ int ButtonsSection::OpenMacroManager(int button) {
 
 int ButtonsSection::OpenKeyEmulation(int button) {
     ProfileEditor& editor = host_->Editor();
-    CShortcutAssgDlg::Setup setup;
+    MacroEditorDialog::Setup setup;
     setup.mode = DialogMode::KeyEmulationMode;
     setup.profile = editor.CurrentProfile();
     setup.button = button;
-    CShortcutAssgDlg dialog(host_->Window(), host_->Library(), *clock_, *images_, setup);
+    MacroEditorDialog dialog(host_->Window(), host_->Library(), *clock_, *images_, setup);
     const int result = runDialog_(dialog);
     if (result == QDialog::Accepted) {
         editor.AssignMacro(button, dialog.ReservedName());

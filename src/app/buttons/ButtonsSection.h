@@ -17,15 +17,15 @@ class QLabel;
 namespace zul {
 class Clock;
 namespace skin {
-class CBitmapComboBox;
-class CHoverButtonV2;
+class SkinComboBox;
+class SkinButton;
 class SkinPopupMenu;
 }  // namespace skin
 }  // namespace zul
 
 namespace zul::app {
 
-class CShortcutAssgDlg;
+class MacroEditorDialog;
 class CLeftHandedPicture;
 
 inline constexpr int kIdLeftHanded = 1038;
@@ -45,7 +45,7 @@ inline constexpr QStringView kKeyEmulationItem = u"Key Emulation...";
 class ButtonsSection final : public Section {
   public:
     // Runs the editor dialog; replaceable so that tests drive it without a modal loop.
-    using DialogRunner = std::function<int(CShortcutAssgDlg& dialog)>;
+    using DialogRunner = std::function<int(MacroEditorDialog& dialog)>;
 
     ButtonsSection();
     ~ButtonsSection() override;
@@ -61,14 +61,14 @@ class ButtonsSection final : public Section {
     void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
 
     // For tests and the screenshots.
-    skin::CBitmapComboBox* Combo(int button) const {
+    skin::SkinComboBox* Combo(int button) const {
         return combos_[static_cast<std::size_t>(button)];
     }
     skin::SkinPopupMenu* OpenMenu() const { return menu_.get(); }
     // The macros of the open menu's "Assign Macro", in their order.
     const std::vector<std::u16string>& MenuMacros() const { return menuMacros_; }
     QWidget* Picture() const;
-    skin::CHoverButtonV2* HandedButton(bool left) const { return left ? left_ : right_; }
+    skin::SkinButton* HandedButton(bool left) const { return left ? left_ : right_; }
     // Opens the popup menu of button 0..8 under its drop-down.
     void OpenButtonMenu(int button);
     // The editor dialogs, as the menu opens them.
@@ -83,9 +83,9 @@ class ButtonsSection final : public Section {
     std::unique_ptr<ButtonsImages> images_;
     DialogRunner runDialog_;
     std::vector<QPointer<QWidget>> controls_;
-    std::array<skin::CBitmapComboBox*, 9> combos_{};
-    skin::CHoverButtonV2* left_ = nullptr;
-    skin::CHoverButtonV2* right_ = nullptr;
+    std::array<skin::SkinComboBox*, 9> combos_{};
+    skin::SkinButton* left_ = nullptr;
+    skin::SkinButton* right_ = nullptr;
     QWidget* picture_ = nullptr;
     std::unique_ptr<skin::SkinPopupMenu> menu_;
     std::vector<std::u16string> menuMacros_;

@@ -14,7 +14,7 @@
 #include "device/BuildConfig.h"
 #include "device/ProcessFlags.h"
 #include "skin/GuiDispatch.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::app {
@@ -41,8 +41,8 @@ QRect Span(int l, int t, int r, int b) {
 
 }  // namespace
 
-RARIvorodAro::RARIvorodAro(const MainWindowParts& parts, QWidget* parent)
-    : SkinWnd<QDialog>(parent),
+MainWindow::MainWindow(const MainWindowParts& parts, QWidget* parent)
+    : SkinWidget<QDialog>(parent),
       backend_(parts.backend),
       clock_(parts.clock),
       macros_(parts.macros),
@@ -66,7 +66,7 @@ RARIvorodAro::RARIvorodAro(const MainWindowParts& parts, QWidget* parent)
         [this](int job) { dispatch_->Post([this, job] { LinkJobDone(job); }); });
 }
 
-RARIvorodAro::~RARIvorodAro() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     // A greeting or a poll under way ends before the link goes away.
     linkWorker_.reset();
@@ -75,7 +75,7 @@ RARIvorodAro::~RARIvorodAro() {
     FreeHidInterfaceList(backend_, interfaces_);
 }
 
-bool RARIvorodAro::OnInitDialog() {
+bool MainWindow::OnInitDialog() {
     if (!EnumerateHidInterfaces(backend_, config::kVendorId, config::kProductId, interfaces_)) {
         ShowMessage(QString(), QStringLiteral("Unable to find any device"));
     }
@@ -96,11 +96,11 @@ bool RARIvorodAro::OnInitDialog() {
     return true;
 }
 
-quint32 RARIvorodAro::OnInstanceRequest(quint32 request) const {
+quint32 MainWindow::OnInstanceRequest(quint32 request) const {
     return request == kInstanceRequest ? kInstanceAnswer : 0;
 }
 
-void RARIvorodAro::BringToFront() {
+void MainWindow::BringToFront() {
     if (isMinimized()) {
         showNormal();
     }
@@ -108,9 +108,9 @@ void RARIvorodAro::BringToFront() {
     activateWindow();
 }
 
-skin::CHoverButtonV2* RARIvorodAro::AddButton(int id, QRect rect, int normal, int pressed,
-                                              int hover, const QString& caption) {
-    auto* button = new skin::CHoverButtonV2(this, id);
+skin::SkinButton* MainWindow::AddButton(int id, QRect rect, int normal, int pressed, int hover,
+                                        const QString& caption) {
+    auto* button = new skin::SkinButton(this, id);
     button->LoadImages(normal, pressed, hover, -1, -1, -1, -1, &library_);
     button->SetFixedButtonSize(rect.size());
     button->move(rect.topLeft());
@@ -124,7 +124,7 @@ skin::CHoverButtonV2* RARIvorodAro::AddButton(int id, QRect rect, int normal, in
     return button;
 }
 
-void RARIvorodAro::BuildControls() {
+void MainWindow::BuildControls() {
     captionColour_ = library_.Colour(146, skin::kAccentColor);
     textColour_ = library_.Colour(142, skin::kTextColor);
 
@@ -193,17 +193,17 @@ void RARIvorodAro::BuildControls() {
     }
 }
 
-skin::CHoverButtonV2* RARIvorodAro::Button(int id) const {
+skin::SkinButton* MainWindow::Button(int id) const {
     const auto it = buttons_.find(id);
     return it == buttons_.end() ? nullptr : it->second;
 }
 
-RenameEdit* RARIvorodAro::RenameBox(int profile) const {
+RenameEdit* MainWindow::RenameBox(int profile) const {
     return profile >= 1 && profile <= 5 ? renameBoxes_[static_cast<std::size_t>(profile - 1)]
                                         : nullptr;
 }
 
-Section* RARIvorodAro::SectionById(int id) const {
+Section* MainWindow::SectionById(int id) const {
     for (const auto& section : sections_) {
         if (section->Id() == id) {
             return section.get();
@@ -212,11 +212,11 @@ Section* RARIvorodAro::SectionById(int id) const {
     return nullptr;
 }
 
-QString RARIvorodAro::DeviceNotice() const {
+QString MainWindow::DeviceNotice() const {
     return deviceNotice_ && deviceNotice_->isVisibleTo(this) ? deviceNotice_->text() : QString();
 }
 
-void RARIvorodAro::LoadBackground() {
+void MainWindow::LoadBackground() {
     const Section* section = SectionById(currentSection_);
     const int id = section ? section->Background(adviceOpen_) : 242;
     background_ = library_.Bitmap(id);
@@ -232,7 +232,7 @@ void RARIvorodAro::LoadBackground() {
     update();
 }
 
-void RARIvorodAro::ShowSection(int sectionId) {
+void MainWindow::ShowSection(int sectionId) {
     Section* next = SectionById(sectionId);
     if (next == nullptr) {
         return;
@@ -252,7 +252,7 @@ void RARIvorodAro::ShowSection(int sectionId) {
     next->SetShown(true);
 }
 
-void RARIvorodAro::SetAdviceOpen(bool open) {
+void MainWindow::SetAdviceOpen(bool open) {
     adviceOpen_ = open;
     LoadBackground();
     Button(kIdAdviceOpen)->setVisible(!open);
@@ -260,7 +260,7 @@ void RARIvorodAro::SetAdviceOpen(bool open) {
     advice_.SetOpen(open);
 }
 
-void RARIvorodAro::paintEvent(QPaintEvent* /*event*/) {
+void MainWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (!background_.isNull()) {
         painter.drawImage(0, 0, background_);
@@ -277,7 +277,7 @@ void RARIvorodAro::paintEvent(QPaintEvent* /*event*/) {
                      QString::fromStdU16String(editor_.ProfileNameText()));
 }
 
-void RARIvorodAro::mousePressEvent(QMouseEvent* event) {
+void MainWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         gate_.OnLeftDownOnBackground();
         if (event->position().y() < kTitleRows) {
@@ -286,34 +286,34 @@ void RARIvorodAro::mousePressEvent(QMouseEvent* event) {
             windowStart_ = pos();
         }
     }
-    SkinWnd<QDialog>::mousePressEvent(event);
+    SkinWidget<QDialog>::mousePressEvent(event);
 }
 
-void RARIvorodAro::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     if (dragging_ && (event->buttons() & Qt::LeftButton)) {
         move(windowStart_ + event->globalPosition().toPoint() - dragStart_);
     }
-    SkinWnd<QDialog>::mouseMoveEvent(event);
+    SkinWidget<QDialog>::mouseMoveEvent(event);
 }
 
-void RARIvorodAro::mouseReleaseEvent(QMouseEvent* event) {
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         gate_.OnLeftUpOnBackground();
         dragging_ = false;
     }
-    SkinWnd<QDialog>::mouseReleaseEvent(event);
+    SkinWidget<QDialog>::mouseReleaseEvent(event);
 }
 
-void RARIvorodAro::showEvent(QShowEvent* event) {
-    SkinWnd<QDialog>::showEvent(event);
+void MainWindow::showEvent(QShowEvent* event) {
+    SkinWidget<QDialog>::showEvent(event);
     setFocus(Qt::OtherFocusReason);
 }
 
-bool RARIvorodAro::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Enter is the window's OK wherever the keyboard is, except in a rename box:
     // a focused button does not take it as a click.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        watched != this && dynamic_cast<skin::CHoverButtonV2*>(watched) != nullptr &&
+        watched != this && dynamic_cast<skin::SkinButton*>(watched) != nullptr &&
         isAncestorOf(static_cast<QWidget*>(watched))) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -341,10 +341,10 @@ bool RARIvorodAro::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    return SkinWnd<QDialog>::eventFilter(watched, event);
+    return SkinWidget<QDialog>::eventFilter(watched, event);
 }
 
-void RARIvorodAro::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -358,36 +358,36 @@ void RARIvorodAro::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         default:
-            SkinWnd<QDialog>::keyPressEvent(event);
+            SkinWidget<QDialog>::keyPressEvent(event);
     }
 }
 
-void RARIvorodAro::keyReleaseEvent(QKeyEvent* event) {
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         enterHeld_ = false;
     }
-    SkinWnd<QDialog>::keyReleaseEvent(event);
+    SkinWidget<QDialog>::keyReleaseEvent(event);
 }
 
-void RARIvorodAro::reject() {
+void MainWindow::reject() {
     OnCancel();
 }
 
-void RARIvorodAro::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // A save under way is not cut off: the window closes when it has ended.
     if (!ending_ && Flags().saveInProgress != 0) {
         event->ignore();
         return;
     }
-    SkinWnd<QDialog>::closeEvent(event);
+    SkinWidget<QDialog>::closeEvent(event);
 }
 
-void RARIvorodAro::OnMessage(const skin::SkinMessage& message) {
+void MainWindow::OnMessage(const skin::SkinMessage& message) {
     HandleMessage(message);
     ShowNotices();
 }
 
-void RARIvorodAro::ShowNotices() {
+void MainWindow::ShowNotices() {
     // What the editor changed or refused on its own is said, never silent;
     // during a load or a save, once it is over.
     if (waiting_ != nullptr) {
@@ -403,7 +403,7 @@ void RARIvorodAro::ShowNotices() {
     }
 }
 
-void RARIvorodAro::HandleMessage(const skin::SkinMessage& message) {
+void MainWindow::HandleMessage(const skin::SkinMessage& message) {
     if (message.message != skin::kMsgCommand) {
         for (auto& section : sections_) {
             if (section->OnMessage(message)) {
@@ -475,7 +475,7 @@ void RARIvorodAro::HandleMessage(const skin::SkinMessage& message) {
     advice_.OnMessage(message);
 }
 
-void RARIvorodAro::OnTimer(int id) {
+void MainWindow::OnTimer(int id) {
     switch (id) {
         case kConnectTimer:
             OnConnectTimer();
@@ -491,7 +491,7 @@ void RARIvorodAro::OnTimer(int id) {
     }
 }
 
-void RARIvorodAro::OpenWebPage(WebPage page) {
+void MainWindow::OpenWebPage(WebPage page) {
     std::string_view address = config::kHomePageUrl;
     switch (page) {
         case WebPage::kMoreProfiles:
@@ -516,11 +516,11 @@ void RARIvorodAro::OpenWebPage(WebPage page) {
     services_.OpenUrl(QUrl(QString::fromLatin1(address.data(), static_cast<int>(address.size()))));
 }
 
-void RARIvorodAro::ShowMessage(const QString& title, const QString& text) {
+void MainWindow::ShowMessage(const QString& title, const QString& text) {
     services_.ShowMessage(this, &library_, title, text);
 }
 
-void RARIvorodAro::EndProgram(int status) {
+void MainWindow::EndProgram(int status) {
     if (ending_) {
         return;
     }

@@ -1,4 +1,4 @@
-// The main window RARIvorodAro: the borderless, skinned window with its title
+// The main window MainWindow: the borderless, skinned window with its title
 // strip, four sections, the Profiles area, OK / CANCEL / APPLY and the fold-out
 // advice panel. It owns the mouse link and greets the mouse on its connect
 // timer, loads the profiles behind the waiting window, watches the mouse on
@@ -20,11 +20,11 @@
 #include "app/main/Section.h"
 #include "app/main/Sections.h"
 #include "app/main/WindowServices.h"
-#include "app/wait/WaitingDlg.h"
+#include "app/wait/WaitingDialog.h"
 #include "config/ProfileEditor.h"
 #include "device/Connection.h"
 #include "device/HidInterface.h"
-#include "skin/SkinWindow.h"
+#include "skin/SkinWidget.h"
 #include "upgrade/VersionCheck.h"
 
 class QLabel;
@@ -34,7 +34,7 @@ class FirmwareTransfer;
 class MacroLibrary;
 class PointerSettings;
 namespace skin {
-class CHoverButtonV2;
+class SkinButton;
 class GuiDispatch;
 }  // namespace skin
 }  // namespace zul
@@ -90,13 +90,13 @@ struct MainWindowParts {
     DeviceLibrary& library;
 };
 
-class RARIvorodAro final : public skin::SkinWnd<QDialog>,
-                           public skin::MessageTarget,
-                           public SectionHost,
-                           public WaitingHost {
+class MainWindow final : public skin::SkinWidget<QDialog>,
+                         public skin::MessageTarget,
+                         public SectionHost,
+                         public WaitingHost {
   public:
-    explicit RARIvorodAro(const MainWindowParts& parts, QWidget* parent = nullptr);
-    ~RARIvorodAro() override;
+    explicit MainWindow(const MainWindowParts& parts, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The device half of the start: enumeration, the resource library, the
     // controls, the two timers, the window disabled. False when no resource
@@ -150,9 +150,9 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     int CurrentSection() const { return currentSection_; }
     bool AdviceOpen() const { return adviceOpen_; }
     bool Renaming() const { return renaming_ != 0; }
-    skin::CHoverButtonV2* Button(int id) const;
+    skin::SkinButton* Button(int id) const;
     RenameEdit* RenameBox(int profile) const;
-    CWaitingDlg* Waiting() const { return waiting_.get(); }
+    WaitingDialog* Waiting() const { return waiting_.get(); }
     DeviceConnection& Connection() { return connection_; }
     const FirmwareVersionState& Versions() const { return versions_; }
     // The line the window shows while the mouse cannot be used; empty when none.
@@ -178,8 +178,8 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
   private:
     // Building.
     void BuildControls();
-    skin::CHoverButtonV2* AddButton(int id, QRect rect, int normal, int pressed, int hover,
-                                    const QString& caption = {});
+    skin::SkinButton* AddButton(int id, QRect rect, int normal, int pressed, int hover,
+                                const QString& caption = {});
     void LoadBackground();
     // The device.
     void OnConnectTimer();
@@ -228,7 +228,7 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     QColor captionColour_;
     QColor textColour_;
 
-    std::map<int, skin::CHoverButtonV2*> buttons_;
+    std::map<int, skin::SkinButton*> buttons_;
     std::array<RenameEdit*, 5> renameBoxes_{};
     QLabel* deviceNotice_ = nullptr;
 
@@ -240,7 +240,7 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     // APPLY came while the presence poll had the link: the save starts after it.
     bool savePending_ = false;
 
-    std::unique_ptr<CWaitingDlg> waiting_;
+    std::unique_ptr<WaitingDialog> waiting_;
     int loadResult_ = 0;
     int saveResult_ = 0;
     bool pointerRefused_ = false;

@@ -8,7 +8,7 @@
 #include "app/main/RenameEdit.h"
 #include "device/Cp1252.h"
 #include "device/ProcessFlags.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
 
 namespace zul::app {
 
@@ -26,12 +26,12 @@ const char* const kPointerRefused =
 
 }  // namespace
 
-void RARIvorodAro::OnProfileButton(int profile) {
+void MainWindow::OnProfileButton(int profile) {
     editor_.SelectProfile(profile);
     ShowProfiles();
 }
 
-void RARIvorodAro::ShowProfiles() {
+void MainWindow::ShowProfiles() {
     for (int p = 1; p <= 5; ++p) {
         auto* button = Button(kIdProfile1 + p - 1);
         const std::u16string& caption = editor_.Caption(p);
@@ -45,7 +45,7 @@ void RARIvorodAro::ShowProfiles() {
     update();
 }
 
-void RARIvorodAro::StartRename(int profile) {
+void MainWindow::StartRename(int profile) {
     if (renaming_ != 0 || profile != editor_.CurrentProfile() || !isEnabled()) {
         return;
     }
@@ -60,7 +60,7 @@ void RARIvorodAro::StartRename(int profile) {
     SetRenameLocks(true);
 }
 
-void RARIvorodAro::OnRenameEdited() {
+void MainWindow::OnRenameEdited() {
     RenameEdit* box = RenameBox(renaming_);
     const QString typed = box->text();
     // The mouse keeps names in Windows-1252: what that lacks is taken out as
@@ -88,7 +88,7 @@ void RARIvorodAro::OnRenameEdited() {
     }
 }
 
-void RARIvorodAro::EndRename() {
+void MainWindow::EndRename() {
     if (renaming_ == 0) {
         return;
     }
@@ -104,7 +104,7 @@ void RARIvorodAro::EndRename() {
     setFocus();
 }
 
-void RARIvorodAro::SetRenameLocks(bool locked) {
+void MainWindow::SetRenameLocks(bool locked) {
     for (int id : {static_cast<int>(kIdLoad), static_cast<int>(kIdSave), static_cast<int>(kIdApply),
                    static_cast<int>(kIdCancel)}) {
         Button(id)->setEnabled(!locked);
@@ -117,7 +117,7 @@ void RARIvorodAro::SetRenameLocks(bool locked) {
     }
 }
 
-void RARIvorodAro::OnOk() {
+void MainWindow::OnOk() {
     if (renaming_ != 0) {
         EndRename();
         return;
@@ -131,7 +131,7 @@ void RARIvorodAro::OnOk() {
     }
 }
 
-void RARIvorodAro::OnCancel() {
+void MainWindow::OnCancel() {
     if (renaming_ != 0) {
         EndRename();
         return;
@@ -140,13 +140,13 @@ void RARIvorodAro::OnCancel() {
     EndProgram(0);
 }
 
-void RARIvorodAro::Apply() {
+void MainWindow::Apply() {
     if (waiting_ != nullptr) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Button(kIdApply)->setEnabled(false);
-    waiting_ = std::make_unique<CWaitingDlg>(
+    waiting_ = std::make_unique<WaitingDialog>(
         this, QString::fromLatin1(kSavingTitle), QString::fromLatin1(kSavingText), 0,
         kWaitingRangeMax, WaitMode::kSave, connection_, transfer_, versions_, *this);
     editor_.PrepareApply();
@@ -170,7 +170,7 @@ void RARIvorodAro::Apply() {
     SetTimer(kFollowUpTimer, kFollowUpMs);
 }
 
-void RARIvorodAro::StartSave() {
+void MainWindow::StartSave() {
     savePending_ = false;
     if (waiting_ == nullptr) {
         return;
@@ -183,7 +183,7 @@ void RARIvorodAro::StartSave() {
     }
 }
 
-void RARIvorodAro::ArmSliderFollowUp(int pendingAction, double sliderValue) {
+void MainWindow::ArmSliderFollowUp(int pendingAction, double sliderValue) {
     // The end of APPLY is not overwritten.
     if (followUp_.Action() == kActionApplyFinished) {
         return;
@@ -193,7 +193,7 @@ void RARIvorodAro::ArmSliderFollowUp(int pendingAction, double sliderValue) {
     }
 }
 
-void RARIvorodAro::StartFollowUp(int pendingAction) {
+void MainWindow::StartFollowUp(int pendingAction) {
     if (followUp_.Action() == kActionApplyFinished) {
         return;
     }
@@ -201,7 +201,7 @@ void RARIvorodAro::StartFollowUp(int pendingAction) {
     SetTimer(kFollowUpTimer, kFollowUpMs);
 }
 
-void RARIvorodAro::PerformFollowUp() {
+void MainWindow::PerformFollowUp() {
     KillTimer(kFollowUpTimer);
     const int action = followUp_.Action();
     switch (KindOf(action)) {
@@ -240,7 +240,7 @@ void RARIvorodAro::PerformFollowUp() {
     followUp_.Clear();
 }
 
-void RARIvorodAro::FinishApply() {
+void MainWindow::FinishApply() {
     if (waiting_ && !WaitingWindowEnded([this] { FinishApply(); })) {
         return;
     }

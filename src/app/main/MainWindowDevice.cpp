@@ -33,7 +33,7 @@ enum LinkJob : int {
 };
 }  // namespace
 
-void RARIvorodAro::OnConnectTimer() {
+void MainWindow::OnConnectTimer() {
     ++moments_.connectTicks;
     if (moments_.firstTickAfterLoad == 0 &&
         moments_.profilesLoaded != std::chrono::steady_clock::time_point{}) {
@@ -55,7 +55,7 @@ void RARIvorodAro::OnConnectTimer() {
     }
 }
 
-void RARIvorodAro::RunLinkJob(int job) {
+void MainWindow::RunLinkJob(int job) {
     if (job == kJobGreet) {
         connection_.ConnectAndLoad(true, true, 0);
     } else {
@@ -63,7 +63,7 @@ void RARIvorodAro::RunLinkJob(int job) {
     }
 }
 
-void RARIvorodAro::LinkJobDone(int job) {
+void MainWindow::LinkJobDone(int job) {
     if (job == kJobGreet) {
         if (loadWanted_.exchange(false)) {
             // Greeted: the mouse may be opened after all. A mouse that did not
@@ -84,10 +84,10 @@ void RARIvorodAro::LinkJobDone(int job) {
     }
 }
 
-void RARIvorodAro::StartProfileLoad() {
+void MainWindow::StartProfileLoad() {
     stateByte_ = kStateLoadingProfiles;
     loadResult_ = 0;
-    waiting_ = std::make_unique<CWaitingDlg>(
+    waiting_ = std::make_unique<WaitingDialog>(
         this, QString::fromLatin1(kLoadingTitle), QString::fromLatin1(kLoadingText), 0,
         kWaitingRangeMax, WaitMode::kLoad, connection_, transfer_, versions_, *this);
     // Where a read fails, the initial values stay.
@@ -96,7 +96,7 @@ void RARIvorodAro::StartProfileLoad() {
     waiting_->StartWaitingWorkers();
 }
 
-void RARIvorodAro::CheckFirstLoad() {
+void MainWindow::CheckFirstLoad() {
     if (waiting_ && waiting_->VersionWorkerDone() && !waiting_->WasShown()) {
         // The version check failed (or the upgrade was declined, and the program
         // is ending): the window was never shown and no load ran.
@@ -135,7 +135,7 @@ void RARIvorodAro::CheckFirstLoad() {
     }
 }
 
-bool RARIvorodAro::WaitingWindowEnded(const std::function<void()>& retry) {
+bool MainWindow::WaitingWindowEnded(const std::function<void()>& retry) {
     if (!waiting_->WasShown() || waiting_->VersionWorkerDone()) {
         return true;
     }
@@ -146,7 +146,7 @@ bool RARIvorodAro::WaitingWindowEnded(const std::function<void()>& retry) {
     return false;
 }
 
-void RARIvorodAro::SetDeviceNotice(const QString& text) {
+void MainWindow::SetDeviceNotice(const QString& text) {
     if (deviceNotice_ == nullptr) {
         return;
     }
@@ -154,7 +154,7 @@ void RARIvorodAro::SetDeviceNotice(const QString& text) {
     deviceNotice_->setVisible(!text.isEmpty());
 }
 
-void RARIvorodAro::OnPresenceTimer() {
+void MainWindow::OnPresenceTimer() {
     if (linkWorker_->Busy()) {
         return;
     }
@@ -173,7 +173,7 @@ void RARIvorodAro::OnPresenceTimer() {
     EndProgram(1);
 }
 
-void RARIvorodAro::VersionChecked(const FirmwareVersionState& versions) {
+void MainWindow::VersionChecked(const FirmwareVersionState& versions) {
     versions_ = versions;
     if (options_ != nullptr) {
         options_->SetVersionTexts(versions_.texts);
@@ -181,26 +181,26 @@ void RARIvorodAro::VersionChecked(const FirmwareVersionState& versions) {
     update(QRect(0, 0, width(), 26));
 }
 
-void RARIvorodAro::QuitApplication() {
+void MainWindow::QuitApplication() {
     quitRequested_ = true;
     EndProgram(0);
 }
 
-void RARIvorodAro::ProfilesLoaded(const DeviceProfileSet& set, int result) {
+void MainWindow::ProfilesLoaded(const DeviceProfileSet& set, int result) {
     editor_.Set() = set;
     loadResult_ = result;
     moments_.profilesLoaded = std::chrono::steady_clock::now();
 }
 
-void RARIvorodAro::ShowDeviceMessage(const std::string& text, const std::string& caption) {
+void MainWindow::ShowDeviceMessage(const std::string& text, const std::string& caption) {
     ShowMessage(QString::fromStdString(caption), QString::fromStdString(text));
 }
 
-void RARIvorodAro::ApplyPointerSettings(const DeviceProfileSet& /*set*/, int /*index*/) {
+void MainWindow::ApplyPointerSettings(const DeviceProfileSet& /*set*/, int /*index*/) {
     // The desktop follows only a save the mouse took whole: ProfilesSaved applies.
 }
 
-void RARIvorodAro::ProfilesSaved(int result) {
+void MainWindow::ProfilesSaved(int result) {
     saveResult_ = result;
     // The window stayed disabled through the save: the editor's set is the one saved.
     if (result == 0) {

@@ -7,8 +7,8 @@
 
 #include "app/main/FollowUp.h"
 #include "device/BuildConfig.h"
-#include "skin/BitmapComboBox.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinComboBox.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
 
@@ -42,7 +42,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect rect, QColor colou
 }  // namespace
 
 LinkButton::LinkButton(QWidget* parent, int controlId, const QString& text)
-    : SkinWnd<QWidget>(parent), text_(text) {
+    : SkinWidget<QWidget>(parent), text_(text) {
     SetControlId(controlId);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
@@ -107,7 +107,7 @@ void OptionsSection::Create(SectionHost& host) {
     const QColor hover = host.SkinColour(143, skin::kTextColor);
     const QColor pressed = host.SkinColour(144, skin::kAccentColor);
     for (int i = 0; i < 2; ++i) {
-        auto* update = new skin::CHoverButtonV2(window, kIdUpdateSoftware + i);
+        auto* update = new skin::SkinButton(window, kIdUpdateSoftware + i);
         update->LoadImages(153, 154, 155, -1, -1, -1, -1, &host.Skin());
         update->SetFixedButtonSize(QSize(49, 24));
         update->move(kButtonLeft, kRowTop[i] - 2);
@@ -127,7 +127,7 @@ void OptionsSection::Create(SectionHost& host) {
         link->hide();
         links_[static_cast<std::size_t>(i)] = link;
     }
-    language_ = new skin::CBitmapComboBox(window, kIdLanguage);
+    language_ = new skin::SkinComboBox(window, kIdLanguage);
     const int listImages[9] = {res::kArrowUp,     res::kArrowUp + 1,     res::kArrowUp + 2,
                                res::kArrowDown,   res::kArrowDown + 1,   res::kArrowDown + 2,
                                res::kScrollThumb, res::kScrollThumb + 1, res::kScrollThumb + 2};
@@ -171,7 +171,7 @@ QString OptionsSection::FirmwareText() const {
     return firmware_->text();
 }
 
-skin::CHoverButtonV2* OptionsSection::Update(int id) const {
+skin::SkinButton* OptionsSection::Update(int id) const {
     const int index = id - kIdUpdateSoftware;
     return index >= 0 && index < 2 ? updates_[static_cast<std::size_t>(index)] : nullptr;
 }

@@ -6,14 +6,14 @@
 #include <array>
 
 #include "app/main/Section.h"
-#include "skin/SkinWindow.h"
+#include "skin/SkinWidget.h"
 #include "upgrade/VersionCheck.h"
 
 class QLabel;
 
 namespace zul::skin {
-class CBitmapComboBox;
-class CHoverButtonV2;
+class SkinComboBox;
+class SkinButton;
 }  // namespace zul::skin
 
 namespace zul::app {
@@ -29,7 +29,7 @@ enum OptionsCommand : int {
 
 // A text link: an underlined caption that lights up under the pointer and
 // sends its command when clicked.
-class LinkButton final : public skin::SkinWnd<QWidget> {
+class LinkButton final : public skin::SkinWidget<QWidget> {
   public:
     LinkButton(QWidget* parent, int controlId, const QString& text);
     void SetColours(QColor normal, QColor hover, QColor pressed);
@@ -61,9 +61,9 @@ class OptionsSection final : public Section {
     // The version texts of the last firmware check.
     void SetVersionTexts(const VersionTexts& texts);
 
-    skin::CHoverButtonV2* Update(int id) const;
+    skin::SkinButton* Update(int id) const;
     LinkButton* Link(int id) const;
-    skin::CBitmapComboBox* Language() const { return language_; }
+    skin::SkinComboBox* Language() const { return language_; }
     QString SoftwareText() const;
     QString FirmwareText() const;
 
@@ -72,9 +72,9 @@ class OptionsSection final : public Section {
     std::array<QLabel*, 3> captions_{};
     QLabel* software_ = nullptr;
     QLabel* firmware_ = nullptr;
-    std::array<skin::CHoverButtonV2*, 2> updates_{};  // 1121, 1122
-    std::array<LinkButton*, 3> links_{};              // 1123..1125
-    skin::CBitmapComboBox* language_ = nullptr;
+    std::array<skin::SkinButton*, 2> updates_{};  // 1121, 1122
+    std::array<LinkButton*, 3> links_{};          // 1123..1125
+    skin::SkinComboBox* language_ = nullptr;
 };
 
 }  // namespace zul::app

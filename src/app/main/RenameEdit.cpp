@@ -6,7 +6,7 @@
 
 namespace zul::app {
 
-RenameEdit::RenameEdit(QWidget* parent, int controlId) : SkinWnd<QLineEdit>(parent) {
+RenameEdit::RenameEdit(QWidget* parent, int controlId) : SkinWidget<QLineEdit>(parent) {
     SetControlId(controlId);
     setMaxLength(kRenameLength);
     setFrame(false);
@@ -34,7 +34,7 @@ void RenameEdit::keyPressEvent(QKeyEvent* event) {
             return;
         }
         default:
-            SkinWnd<QLineEdit>::keyPressEvent(event);
+            SkinWidget<QLineEdit>::keyPressEvent(event);
     }
 }
 

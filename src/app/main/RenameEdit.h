@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-#include "skin/SkinWindow.h"
+#include "skin/SkinWidget.h"
 
 namespace zul::app {
 
@@ -13,7 +13,7 @@ inline constexpr int kRenameLength = 11;
 // The edit box's change code in the high word of its command notification.
 inline constexpr std::uint16_t kEditChanged = 0x0300;
 
-class RenameEdit final : public skin::SkinWnd<QLineEdit> {
+class RenameEdit final : public skin::SkinWidget<QLineEdit> {
   public:
     RenameEdit(QWidget* parent, int controlId);
 

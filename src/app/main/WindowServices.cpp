@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-#include "skin/BitmapMessageBox.h"
+#include "skin/SkinMessageBox.h"
 #include "skin/SkinResourceIds.h"
 
 namespace zul::app {
@@ -14,7 +14,7 @@ void WindowServices::OpenUrl(const QUrl& url) {
 void WindowServices::ShowMessage(QWidget* owner, const skin::SkinModule* /*module*/,
                                  const QString& caption, const QString& text) {
     namespace res = skin::res;
-    skin::CBitmapMessageBox box(owner);
+    skin::SkinMessageBox box(owner);
     box.SetBackground(res::kMessageBoxBackground);
     box.SetImages(
         {res::kCloseNormal,    res::kClosePressed,   res::kCloseHover,     res::kButtonANormal,

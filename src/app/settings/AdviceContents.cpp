@@ -29,15 +29,14 @@ const QRect kBarRect(799, 102, 17, 293);
 const QRect kHeadingRect = EdgeRect(650, 57, 815, 77);
 const QString kHeading = QStringLiteral("Quorvane Advice");
 
-void SetFontAndColours(skin::CHoverButtonV2* button, int height, bool bold) {
+void SetFontAndColours(skin::SkinButton* button, int height, bool bold) {
     button->SetCaptionFont(height, skin::DefaultFace(), skin::kTextColor, skin::kAccentColor,
                            skin::kAccentColor, skin::kGreyColor, bold);
 }
 
 }  // namespace
 
-AdviceTextBox::AdviceTextBox(QWidget* window, int id, const QRect& rect,
-                             skin::CBitmapScrollbar* bar)
+AdviceTextBox::AdviceTextBox(QWidget* window, int id, const QRect& rect, skin::SkinScrollBar* bar)
     : QPlainTextEdit(window), bar_(bar) {
     setObjectName(QStringLiteral("advice-text-%1").arg(id));
     setReadOnly(true);
@@ -93,7 +92,7 @@ void AdviceContents::Create(SectionHost& host) {
     heading_ = MakeCaption(window, QString(), kHeadingRect, CaptionColour(host),
                            Qt::AlignLeft | Qt::AlignVCenter, true, 15);
     for (const AdviceTopic& topic : AdviceTopics()) {
-        auto* button = new skin::CHoverButtonV2(window, topic.id);
+        auto* button = new skin::SkinButton(window, topic.id);
         button->LoadImages(kTopicImage, kTopicPressed, kTopicHover, -1, -1, -1, -1, &host.Skin());
         button->SetFixedButtonSize(QSize(kTopicRight - kTopicLeft, topic.bottom - topic.top + 1));
         button->move(kTopicLeft, topic.top);
@@ -104,7 +103,7 @@ void AdviceContents::Create(SectionHost& host) {
         button->hide();
         topics_.push_back(button);
     }
-    title_ = new skin::CHoverButtonV2(window, kTitleId);
+    title_ = new skin::SkinButton(window, kTitleId);
     title_->LoadImages(kTitleNormal, kTitlePressed, kTitlePressed, kTitleDisabled, -1, -1, -1,
                        &host.Skin());
     title_->SetFixedButtonSize(kTitleRect.size());
@@ -115,7 +114,7 @@ void AdviceContents::Create(SectionHost& host) {
     title_->hide();
     title_->setEnabled(false);
 
-    auto* bar = new skin::CBitmapScrollbar(window, kScrollBarId, Qt::Vertical);
+    auto* bar = new skin::SkinScrollBar(window, kScrollBarId, Qt::Vertical);
     bar->LoadImages(&host.Skin(), skin::res::kArrowUp, skin::res::kArrowDown, kScrollTrack,
                     skin::res::kScrollThumb);
     bar->setGeometry(kBarRect);
@@ -127,8 +126,8 @@ QString AdviceContents::Heading() const {
     return static_cast<QLabel*>(heading_)->text();
 }
 
-skin::CHoverButtonV2* AdviceContents::TopicButton(int id) const {
-    for (skin::CHoverButtonV2* button : topics_) {
+skin::SkinButton* AdviceContents::TopicButton(int id) const {
+    for (skin::SkinButton* button : topics_) {
         if (button->ControlId() == id) {
             return button;
         }
@@ -137,7 +136,7 @@ skin::CHoverButtonV2* AdviceContents::TopicButton(int id) const {
 }
 
 void AdviceContents::SetListShown(bool shown) {
-    for (skin::CHoverButtonV2* button : topics_) {
+    for (skin::SkinButton* button : topics_) {
         button->setVisible(shown);
     }
 }

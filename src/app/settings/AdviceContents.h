@@ -8,10 +8,10 @@
 #include <QPlainTextEdit>
 #include <vector>
 
-#include "skin/BitmapScrollbar.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
 #include "skin/SkinMessages.h"
-#include "skin/SkinWindow.h"
+#include "skin/SkinScrollBar.h"
+#include "skin/SkinWidget.h"
 
 namespace zul::app {
 
@@ -20,17 +20,17 @@ class SectionHost;
 // A read-only text box whose scrolling is shown by a skinned scroll bar.
 class AdviceTextBox : public QPlainTextEdit, public skin::MessageTarget {
   public:
-    AdviceTextBox(QWidget* window, int id, const QRect& rect, skin::CBitmapScrollbar* bar);
+    AdviceTextBox(QWidget* window, int id, const QRect& rect, skin::SkinScrollBar* bar);
     void SetText(const QString& text);
     void OnMessage(const skin::SkinMessage& message) override;
-    skin::CBitmapScrollbar* Bar() const { return bar_; }
+    skin::SkinScrollBar* Bar() const { return bar_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void FollowScrolling();
-    skin::CBitmapScrollbar* bar_;
+    skin::SkinScrollBar* bar_;
 };
 
 class AdviceContents {
@@ -49,8 +49,8 @@ class AdviceContents {
     bool TextShown() const { return textShown_; }
     int Topic() const { return topic_; }
     QString Heading() const;
-    skin::CHoverButtonV2* TopicButton(int id) const;
-    skin::CHoverButtonV2* Title() const { return title_; }
+    skin::SkinButton* TopicButton(int id) const;
+    skin::SkinButton* Title() const { return title_; }
     AdviceTextBox* TextBox() const { return textBox_; }
 
   private:
@@ -60,8 +60,8 @@ class AdviceContents {
     void HideText();
 
     QWidget* heading_ = nullptr;
-    std::vector<skin::CHoverButtonV2*> topics_;
-    skin::CHoverButtonV2* title_ = nullptr;
+    std::vector<skin::SkinButton*> topics_;
+    skin::SkinButton* title_ = nullptr;
     AdviceTextBox* textBox_ = nullptr;
     bool open_ = false;
     bool textShown_ = false;

@@ -18,7 +18,7 @@ constexpr int kParseWidth = 4;
 BoundSlider::BoundSlider(SectionHost& host, const SliderLayout& layout)
     : host_(host), editor_(host.Editor()), layout_(layout) {
     QWidget* window = host.Window();
-    slider_ = new skin::CBitmapSliderCtrl(window, layout.sliderId);
+    slider_ = new skin::SkinSlider(window, layout.sliderId);
     slider_->LoadImages(&host.Skin(), layout.images.track, layout.images.trackDisabled,
                         layout.images.thumb, layout.images.thumbDisabled);
     slider_->setGeometry(layout.sliderRect);
@@ -30,7 +30,7 @@ BoundSlider::BoundSlider(SectionHost& host, const SliderLayout& layout)
     slider_->SetSliderParent(this);
     slider_->hide();
 
-    box_ = new skin::CBitmapEditCtrlV2(window, layout.boxId);
+    box_ = new skin::SkinHelpEdit(window, layout.boxId);
     box_->setGeometry(layout.boxRect);
     box_->SetInteger(true);
     box_->SetParseWidth(kParseWidth);
@@ -76,7 +76,7 @@ void BoundSlider::TakeSliderValue(double value) {
 void BoundSlider::TakeTypedValue() {
     // A text that holds no number (an emptied box) changes nothing.
     float typed = 0.0f;
-    if (!skin::CBitmapEditCtrl::ParseValue(box_->text(), kParseWidth, typed)) {
+    if (!skin::SkinEdit::ParseValue(box_->text(), kParseWidth, typed)) {
         return;
     }
     // The editor brings a typed value into the slider's range; the slider
@@ -106,11 +106,11 @@ bool BoundSlider::OnMessage(const skin::SkinMessage& message, bool& changed) {
     return true;
 }
 
-void BoundSlider::SliderValueChanged(skin::CBitmapSliderCtrl*, float value) {
+void BoundSlider::SliderValueChanged(skin::SkinSlider*, float value) {
     TakeSliderValue(static_cast<double>(value));
 }
 
-void BoundSlider::SliderDragEnded(skin::CBitmapSliderCtrl*, float value) {
+void BoundSlider::SliderDragEnded(skin::SkinSlider*, float value) {
     TakeSliderValue(static_cast<double>(value));
     SetSliderQuietly(editor_.SliderValue(layout_.slider));
 }

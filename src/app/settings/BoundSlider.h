@@ -6,9 +6,9 @@
 #include <QRect>
 
 #include "config/ProfileEditor.h"
-#include "skin/BitmapEdit.h"
-#include "skin/BitmapSlider.h"
+#include "skin/SkinEdit.h"
 #include "skin/SkinMessages.h"
+#include "skin/SkinSlider.h"
 
 namespace zul::app {
 
@@ -31,13 +31,13 @@ struct SliderLayout {
     SliderImages images;
 };
 
-class BoundSlider : public skin::CSliderCtrlParent {
+class BoundSlider : public skin::SliderOwner {
   public:
     BoundSlider(SectionHost& host, const SliderLayout& layout);
 
     const SliderLayout& Layout() const { return layout_; }
-    skin::CBitmapSliderCtrl* SliderControl() const { return slider_; }
-    skin::CBitmapEditCtrlV2* Box() const { return box_; }
+    skin::SkinSlider* SliderControl() const { return slider_; }
+    skin::SkinHelpEdit* Box() const { return box_; }
 
     void SetShown(bool shown);
     // Slider, number box and their enabling from the editor.
@@ -47,9 +47,9 @@ class BoundSlider : public skin::CSliderCtrlParent {
     bool OnMessage(const skin::SkinMessage& message, bool& changed);
     bool PerformFollowUp(int pendingAction, int roundedValue);
 
-    void SliderDragStarted(skin::CBitmapSliderCtrl*, float) override {}
-    void SliderValueChanged(skin::CBitmapSliderCtrl* slider, float value) override;
-    void SliderDragEnded(skin::CBitmapSliderCtrl* slider, float value) override;
+    void SliderDragStarted(skin::SkinSlider*, float) override {}
+    void SliderValueChanged(skin::SkinSlider* slider, float value) override;
+    void SliderDragEnded(skin::SkinSlider* slider, float value) override;
 
   private:
     void TakeSliderValue(double value);
@@ -60,8 +60,8 @@ class BoundSlider : public skin::CSliderCtrlParent {
     SectionHost& host_;
     ProfileEditor& editor_;
     SliderLayout layout_;
-    skin::CBitmapSliderCtrl* slider_ = nullptr;
-    skin::CBitmapEditCtrlV2* box_ = nullptr;
+    skin::SkinSlider* slider_ = nullptr;
+    skin::SkinHelpEdit* box_ = nullptr;
     // Set while the section itself moves a control: the notifications that
     // causes are not the user's.
     bool updating_ = false;

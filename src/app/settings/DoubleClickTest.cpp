@@ -7,7 +7,7 @@
 
 namespace zul::app {
 
-DoubleClickTest::DoubleClickTest(QWidget* window, const QRect& rect) : SkinWnd<QWidget>(window) {
+DoubleClickTest::DoubleClickTest(QWidget* window, const QRect& rect) : SkinWidget<QWidget>(window) {
     SetControlId(kButtonId);
     setGeometry(rect);
     setFont(skin::MakeFont(14, skin::kWeightBold));

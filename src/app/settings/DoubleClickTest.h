@@ -4,11 +4,11 @@
 // The area is the button too: it is drawn disabled until a double-click.
 #pragma once
 
-#include "skin/SkinWindow.h"
+#include "skin/SkinWidget.h"
 
 namespace zul::app {
 
-class DoubleClickTest : public skin::SkinWnd<QWidget> {
+class DoubleClickTest : public skin::SkinWidget<QWidget> {
   public:
     static constexpr int kButtonId = 1046;
     // Window timers of the light sequence and their periods.

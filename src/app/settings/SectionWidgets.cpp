@@ -34,7 +34,7 @@ QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QC
 }
 
 SkinCheckBox::SkinCheckBox(SectionHost& host, int id, const QString& caption, const QRect& rect)
-    : SkinWnd<QWidget>(host.Window()),
+    : SkinWidget<QWidget>(host.Window()),
       caption_(caption),
       colour_(CaptionColour(host)),
       unchecked_(skin::LoadKeyedPixmap(kUncheckedImage, &host.Skin())),

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "skin/SkinWindow.h"
+#include "skin/SkinWidget.h"
 
 namespace zul::skin {
 class SkinModule;
@@ -64,7 +64,7 @@ std::vector<QWidget*> MakeCaptions(const SectionHost& host, QWidget* window,
 // A check box: the resource library's box image (unchecked 160, checked 161,
 // unchecked hover 162) with the caption beside it. A click anywhere on it
 // toggles it and sends the command of its id to the window.
-class SkinCheckBox : public skin::SkinWnd<QWidget> {
+class SkinCheckBox : public skin::SkinWidget<QWidget> {
   public:
     static constexpr int kUncheckedImage = 160;
     static constexpr int kCheckedImage = 161;

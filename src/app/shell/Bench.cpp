@@ -86,7 +86,7 @@ class StallProbe final : public QObject {
 };
 
 // Calls `then` once the window is ready.
-void WhenReady(RARIvorodAro& window, std::function<void()> then) {
+void WhenReady(MainWindow& window, std::function<void()> then) {
     auto* poll = new QTimer(&window);
     QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, then] {
         if (Flags().initialLoadDone != 0 && window.isEnabled()) {
@@ -97,7 +97,7 @@ void WhenReady(RARIvorodAro& window, std::function<void()> then) {
     poll->start(kPollMs);
 }
 
-void ArmStallBench(RARIvorodAro& window, sim::VirtualMouse* mouse) {
+void ArmStallBench(MainWindow& window, sim::VirtualMouse* mouse) {
     if (mouse == nullptr) {
         std::printf("stall: needs --simulate\n");
         window.done(1);
@@ -155,7 +155,7 @@ void ArmStallBench(RARIvorodAro& window, sim::VirtualMouse* mouse) {
 
 }  // namespace
 
-void ArmBench(const std::string& mode, RARIvorodAro& window, sim::VirtualMouse* mouse,
+void ArmBench(const std::string& mode, MainWindow& window, sim::VirtualMouse* mouse,
               Clock::time_point start) {
     if (mode == "mapped") {
         qApp->installEventFilter(new MappedProbe(start));

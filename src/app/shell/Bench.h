@@ -29,9 +29,9 @@ class VirtualMouse;
 
 namespace zul::app {
 
-class RARIvorodAro;
+class MainWindow;
 
-void ArmBench(const std::string& mode, RARIvorodAro& window, sim::VirtualMouse* mouse,
+void ArmBench(const std::string& mode, MainWindow& window, sim::VirtualMouse* mouse,
               std::chrono::steady_clock::time_point start);
 
 }  // namespace zul::app

@@ -34,7 +34,7 @@
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
 #include "upgrade/FirmwareTransfer.h"
 
 namespace zul::app {
@@ -165,7 +165,7 @@ QPixmap ScreenPicture(const QWidget& window) {
 
 // The hidden picture options: wait for the ready window, photograph it (and
 // its sections), and end.
-void ArmScreenshots(const ShellOptions& options, RARIvorodAro& window) {
+void ArmScreenshots(const ShellOptions& options, MainWindow& window) {
     if (options.screenshotFile.empty() && options.screenshotFolder.empty()) {
         return;
     }
@@ -202,7 +202,7 @@ void ArmScreenshots(const ShellOptions& options, RARIvorodAro& window) {
         QCursor::setPos(window.screen()->geometry().bottomRight());
         // (The skinned controls carry no meta-object of their own: dynamic_cast.)
         for (QWidget* child : window.findChildren<QWidget*>()) {
-            if (auto* button = dynamic_cast<skin::CHoverButtonV2*>(child)) {
+            if (auto* button = dynamic_cast<skin::SkinButton*>(child)) {
                 button->SetHovering(false);
             }
         }
@@ -273,7 +273,7 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
                                 transfer,         services,       library};
     int status = 0;
     {
-        RARIvorodAro window(parts);
+        MainWindow window(parts);
         instance.SetHandlers(
             [&window](quint32 request) { return window.OnInstanceRequest(request); },
             [&window] { window.BringToFront(); });

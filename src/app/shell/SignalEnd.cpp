@@ -9,7 +9,7 @@
 
 #include "device/ProcessFlags.h"
 #include "platform/SignalPipe.h"
-#include "skin/BitmapMessageBox.h"
+#include "skin/SkinMessageBox.h"
 
 namespace zul::app {
 
@@ -71,7 +71,7 @@ void SignalEnd::Step() {
         return;
     }
     // Refused: a save or a firmware upgrade runs (a rename only ends itself).
-    const auto* box = dynamic_cast<const skin::CBitmapMessageBox*>(top);
+    const auto* box = dynamic_cast<const skin::SkinMessageBox*>(top);
     const bool saving = Flags().saveInProgress != 0;
     if (!saidWaiting_ && (saving || (box != nullptr && box->IsBusy()))) {
         saidWaiting_ = true;

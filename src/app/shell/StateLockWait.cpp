@@ -5,7 +5,7 @@
 
 #include "app/wait/SkinSetup.h"
 #include "platform/FileLock.h"
-#include "skin/BitmapMessageBox.h"
+#include "skin/SkinMessageBox.h"
 #include "skin/SkinResourceIds.h"
 
 namespace zul::app {
@@ -38,7 +38,7 @@ std::unique_ptr<platform::FileLock> WaitForStateLock(const std::filesystem::path
     std::fprintf(stderr,
                  "zul-config: waiting for another program that uses the same state file (%s)\n",
                  stateFile.c_str());
-    skin::CBitmapMessageBox box;
+    skin::SkinMessageBox box;
     box.SetBackground(skin::res::kMessageBoxBackground);
     box.SetImages(StandardMessageBoxImages());
     box.SetCloseImagesCompressed(false);

@@ -3,27 +3,27 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "skin/BackgroundWnd.h"
-#include "skin/BitmapBars.h"
-#include "skin/BitmapButton.h"
-#include "skin/BitmapComboBox.h"
-#include "skin/BitmapEdit.h"
-#include "skin/BitmapListCtrl.h"
-#include "skin/BitmapMessageBox.h"
-#include "skin/BitmapScrollbar.h"
-#include "skin/BitmapSlider.h"
-#include "skin/BitmapSpin.h"
-#include "skin/ComboBoxList.h"
-#include "skin/HoverButton.h"
-#include "skin/PopupMenu.h"
-#include "skin/ScanCodeEditor.h"
-#include "skin/ScanMacro.h"
+#include "skin/KeyCapture.h"
+#include "skin/KeyNameEdit.h"
 #include "skin/SimpleBrowser.h"
+#include "skin/SkinBackground.h"
+#include "skin/SkinBars.h"
+#include "skin/SkinButton.h"
 #include "skin/SkinCaption.h"
+#include "skin/SkinComboBox.h"
+#include "skin/SkinComboList.h"
+#include "skin/SkinEdit.h"
+#include "skin/SkinImageButton.h"
+#include "skin/SkinList.h"
+#include "skin/SkinMessageBox.h"
+#include "skin/SkinPopupMenu.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinScrollBar.h"
+#include "skin/SkinSlider.h"
+#include "skin/SkinSliderList.h"
+#include "skin/SkinSpinBox.h"
 #include "skin/SkinStyle.h"
 #include "skin/SkinTextBox.h"
-#include "skin/SliderListCtrl.h"
 
 namespace zul::skin {
 namespace {
@@ -95,9 +95,9 @@ class ColourSwatches : public QWidget {
     }
 };
 
-CHoverButtonV2* SkinButton(QWidget* parent, int id, QRect rect, int normal, int pressed, int hover,
-                           const QString& caption = {}, int captionHeight = 13) {
-    auto* b = new CHoverButtonV2(parent, id);
+SkinButton* MakeButton(QWidget* parent, int id, QRect rect, int normal, int pressed, int hover,
+                       const QString& caption = {}, int captionHeight = 13) {
+    auto* b = new SkinButton(parent, id);
     b->LoadImages(normal, pressed, hover, -1);
     b->move(rect.topLeft());
     if (!caption.isEmpty()) {
@@ -111,9 +111,9 @@ CHoverButtonV2* SkinButton(QWidget* parent, int id, QRect rect, int normal, int 
     return b;
 }
 
-CSkinCaption* Caption(QWidget* parent, QRect rect, const QString& text, int height = 13,
-                      bool bold = true, int colourId = res::kColorCaption) {
-    auto* c = new CSkinCaption(parent, text);
+SkinCaption* Caption(QWidget* parent, QRect rect, const QString& text, int height = 13,
+                     bool bold = true, int colourId = res::kColorCaption) {
+    auto* c = new SkinCaption(parent, text);
     c->setGeometry(rect);
     c->SetTextFont(height, bold ? kWeightBold : kWeightNormal);
     c->SetTextColor(LoadColor(colourId, kTextColor));
@@ -160,19 +160,19 @@ void GalleryWindow::paintEvent(QPaintEvent*) {
 
 // The Button assignments section as the main window shows it, advice panel open.
 void GalleryWindow::AddMainWindow() {
-    auto* main = new CBackgroundWndV2(this, 1);
+    auto* main = new SkinBackground(this, 1);
     main->LoadImage(res::kBackgroundButtonsAdvice);
     main->setGeometry(0, 0, 841, 512);
-    SkinButton(main, 1001, {572, 6, 23, 16}, res::kMinimiseNormal, res::kMinimisePressed,
+    MakeButton(main, 1001, {572, 6, 23, 16}, res::kMinimiseNormal, res::kMinimisePressed,
                res::kMinimiseHover);
-    SkinButton(main, 1002, {599, 6, 23, 16}, res::kCloseNormal, res::kClosePressed,
+    MakeButton(main, 1002, {599, 6, 23, 16}, res::kCloseNormal, res::kClosePressed,
                res::kCloseHover)
         ->SetHovering(true);
     const char* sections[] = {"Button assignments", "Hardware settings", "Windows settings",
                               "Options"};
     for (int i = 0; i < 4; ++i) {
         auto* tab =
-            SkinButton(main, 1027 + i, {i * 160, 26, 158, 24}, res::kSectionNormal,
+            MakeButton(main, 1027 + i, {i * 160, 26, 158, 24}, res::kSectionNormal,
                        res::kSectionPressed, res::kSectionNormal, QString::fromLatin1(sections[i]));
         tab->SetToggle(true);
         tab->SetChecked(i == 0);
@@ -183,7 +183,7 @@ void GalleryWindow::AddMainWindow() {
         const int x = 292 + col * 170, y = 96 + row * 40;
         Caption(main, {x, y, 150, 14}, QStringLiteral("Button %1").arg(i + 1), 12, false,
                 res::kColorHelpText);
-        auto* combo = new CBitmapComboBox(main, 1068 + i);
+        auto* combo = new SkinComboBox(main, 1068 + i);
         combo->SetListImages(kListImages);
         combo->LoadImages(res::kCombo, res::kCombo + 1, res::kCombo + 2, res::kCombo + 3);
         const char* functions[] = {"Left Click", "Middle Click",   "Right Click",
@@ -198,11 +198,11 @@ void GalleryWindow::AddMainWindow() {
     Caption(main, {462, 272, 150, 18}, QStringLiteral("CPI / LCD Menu"), 13, true,
             res::kColorAccent);
     Caption(main, {292, 312, 320, 18}, QStringLiteral("Left/Right Handed Mode"));
-    auto* left = SkinButton(main, 1038, {407, 337, 80, 26}, res::kHandedNormal, res::kHandedPressed,
+    auto* left = MakeButton(main, 1038, {407, 337, 80, 26}, res::kHandedNormal, res::kHandedPressed,
                             res::kHandedHover, QStringLiteral("Left"));
-    auto* right = SkinButton(main, 1039, {492, 337, 80, 26}, res::kHandedNormal,
+    auto* right = MakeButton(main, 1039, {492, 337, 80, 26}, res::kHandedNormal,
                              res::kHandedPressed, res::kHandedHover, QStringLiteral("Right"));
-    for (CHoverButtonV2* b : {left, right}) {
+    for (SkinButton* b : {left, right}) {
         b->SetToggle(true);
         b->SetCaptionEdges(20, std::nullopt, std::nullopt, std::nullopt);
     }
@@ -210,36 +210,36 @@ void GalleryWindow::AddMainWindow() {
     Caption(main, {16, 418, 120, 16}, QStringLiteral("Profiles"), 13, true, res::kColorAccent);
     const int profileX[] = {17, 114, 208, 303, 398};
     for (int i = 0; i < 5; ++i) {
-        auto* p = SkinButton(main, 1031 + i, {profileX[i], 438, 91, 21}, res::kProfileNormal,
+        auto* p = MakeButton(main, 1031 + i, {profileX[i], 438, 91, 21}, res::kProfileNormal,
                              res::kProfilePressed, res::kProfileHover,
                              QStringLiteral("Profile Name %1").arg(i + 1), 12);
         p->SetToggle(true);
         p->SetChecked(i == 0);
         p->SetHovering(i == 2);
     }
-    SkinButton(main, 1036, {511, 436, 53, 23}, res::kFileNormal, res::kFilePressed, res::kFileHover,
+    MakeButton(main, 1036, {511, 436, 53, 23}, res::kFileNormal, res::kFilePressed, res::kFileHover,
                QStringLiteral("LOAD"));
-    SkinButton(main, 1037, {571, 436, 53, 23}, res::kFileNormal, res::kFilePressed, res::kFileHover,
+    MakeButton(main, 1037, {571, 436, 53, 23}, res::kFileNormal, res::kFilePressed, res::kFileHover,
                QStringLiteral("SAVE"));
-    SkinButton(main, 1127, {163, 475, 112, 24}, res::kMoreProfilesNormal, res::kMoreProfilesPressed,
+    MakeButton(main, 1127, {163, 475, 112, 24}, res::kMoreProfilesNormal, res::kMoreProfilesPressed,
                res::kMoreProfilesHover, QStringLiteral("GET MORE PROFILES"));
-    SkinButton(main, 1, {459, 475, 49, 24}, res::kCommandNormal, res::kCommandPressed,
+    MakeButton(main, 1, {459, 475, 49, 24}, res::kCommandNormal, res::kCommandPressed,
                res::kCommandHover, QStringLiteral("OK"));
-    SkinButton(main, 2, {518, 475, 49, 24}, res::kCommandNormal, res::kCommandPressed,
+    MakeButton(main, 2, {518, 475, 49, 24}, res::kCommandNormal, res::kCommandPressed,
                res::kCommandHover, QStringLiteral("CANCEL"));
-    SkinButton(main, 1026, {575, 475, 49, 24}, res::kCommandNormal, res::kCommandPressed,
+    MakeButton(main, 1026, {575, 475, 49, 24}, res::kCommandNormal, res::kCommandPressed,
                res::kCommandHover, QStringLiteral("APPLY"))
         ->SetPressed(true);
     // The advice panel: heading, close strip, title and a topic's text.
     Caption(main, {648, 58, 160, 18}, QStringLiteral("Quorvane Advice"), 14, true,
             res::kColorAccent);
-    SkinButton(main, 1140, {816, 57, 24, 341}, res::kAdviceCloseNormal, res::kAdviceClosePressed,
+    MakeButton(main, 1140, {816, 57, 24, 341}, res::kAdviceCloseNormal, res::kAdviceClosePressed,
                res::kAdviceCloseHover);
     auto* title =
-        SkinButton(main, 1161, {640, 79, 176, 21}, res::kAdviceTitle, res::kAdviceTitlePressed,
+        MakeButton(main, 1161, {640, 79, 176, 21}, res::kAdviceTitle, res::kAdviceTitlePressed,
                    res::kAdviceTitlePressed, QStringLiteral("QUORVANE SENSORA"), 12);
     title->SetCaptionEdges(16, std::nullopt, std::nullopt, std::nullopt);
-    auto* text = new CSkinTextBox(main, 1020, 1021);
+    auto* text = new SkinTextBox(main, 1020, 1021);
     text->setGeometry(643, 102, 173, 293);
     text->SetBackgroundImage(res::kAdviceTextField);
     text->SetText(QStringLiteral(
@@ -297,7 +297,7 @@ void GalleryWindow::AddButtons(QPoint at) {
     const int x = at.x(), y = at.y();
     Label(x, y, QStringLiteral("Toggle: normal, hover, checked, checked hover, disabled"));
     for (int i = 0; i < 6; ++i) {
-        auto* b = new CHoverButtonV2(this, 100 + i);
+        auto* b = new SkinButton(this, 100 + i);
         b->LoadImages(res::kToggle, res::kToggle + 1, res::kToggle + 2, res::kToggle + 3,
                       res::kToggle + 4, res::kToggle + 5, res::kToggle + 6);
         b->SetToggle(true);
@@ -309,7 +309,7 @@ void GalleryWindow::AddButtons(QPoint at) {
     Label(x + 400, y, QStringLiteral("Check boxes 160-162"));
     const char* checks[] = {"One Page", "Enhance pointer precision"};
     for (int i = 0; i < 2; ++i) {
-        auto* box = SkinButton(this, 106 + i, {x + 400, y + 18 + i * 22, 18, 18}, res::kCheckNormal,
+        auto* box = MakeButton(this, 106 + i, {x + 400, y + 18 + i * 22, 18, 18}, res::kCheckNormal,
                                res::kCheckChecked, res::kCheckHover);
         box->SetToggle(true);
         box->SetChecked(i == 1);
@@ -321,7 +321,7 @@ void GalleryWindow::AddButtons(QPoint at) {
     for (int set = 0; set < 2; ++set) {
         const int base = set == 0 ? res::kButtonAPressed : res::kButtonBPressed;
         for (int i = 0; i < 4; ++i) {
-            auto* b = new CHoverButtonV2(this, 120 + set * 4 + i);
+            auto* b = new SkinButton(this, 120 + set * 4 + i);
             b->LoadImages(base + 1, base, base + 2, -1);
             b->SetCaptionFont(kTextHeight, DefaultFace(), kTextColor, kTextColor, kTextColor,
                               kGreyColor, true);
@@ -334,7 +334,7 @@ void GalleryWindow::AddButtons(QPoint at) {
     }
     Label(x + 560, y + 48, QStringLiteral("Image 1, 2"));
     for (int i = 0; i < 2; ++i) {
-        auto* b = new CBitmapButtonV2(this, 140 + i);
+        auto* b = new SkinImageButton(this, 140 + i);
         b->LoadImages(res::kBitmapButton, res::kBitmapButton + 1);
         b->SetColorKey(kTransparentColor);
         b->SelectImage(i + 1);
@@ -345,20 +345,20 @@ void GalleryWindow::AddButtons(QPoint at) {
 void GalleryWindow::AddValueControls(QPoint at) {
     const int x = at.x(), y = at.y();
     Label(x, y, QStringLiteral("Sliders 194/195 and 170/171: 900 CPI, level 7, disabled"));
-    auto* cpi = new CBitmapSliderCtrl(this, 1047);
+    auto* cpi = new SkinSlider(this, 1047);
     cpi->LoadImages(nullptr, res::kSliderLeftTrack, res::kSliderLeftTrackDisabled,
                     res::kSliderLeftThumb, res::kSliderThumbDisabledShared);
     cpi->SetRange(100, 5001);
     cpi->SetPixelRange(7, 181);
     cpi->SetValue(900);
     cpi->move(x, y + 16);
-    auto* cpiBox = new CBitmapEditCtrlV2(this, 1113);
+    auto* cpiBox = new SkinHelpEdit(this, 1113);
     cpiBox->setGeometry(x + 192, y + 22, 48, 20);
     cpiBox->SetInteger(true);
     cpiBox->SetValue(900);
     cpiBox->SetFrameColor(kAccentColor);
     for (int i = 0; i < 2; ++i) {
-        auto* s = new CBitmapSliderCtrl(this, 1053 + i);
+        auto* s = new SkinSlider(this, 1053 + i);
         s->LoadImages(nullptr, res::kSliderRightTrack, res::kSliderRightTrackDisabled,
                       res::kSliderRightThumb, res::kSliderThumbDisabledShared);
         s->SetRange(0, 10);
@@ -368,11 +368,11 @@ void GalleryWindow::AddValueControls(QPoint at) {
         s->setEnabled(i == 0);
     }
     Label(x, y + 52, QStringLiteral("Edit fields, spin control"));
-    auto* edit = new CBitmapEditCtrl(this, 210);
+    auto* edit = new SkinEdit(this, 210);
     edit->setGeometry(x, y + 70, 60, 18);
     edit->SetValue(5.5f);
     for (int i = 0; i < 3; ++i) {
-        auto* spin = new CBitmapSpinCtrl(this, 220 + i);
+        auto* spin = new SkinSpinBox(this, 220 + i);
         spin->LoadImages(nullptr, res::kSpinBackground, res::kSpinUp, res::kSpinUp + 1,
                          res::kSpinUp + 2, res::kSpinDown, res::kSpinDown + 1, res::kSpinDown + 2);
         spin->SetValue(2.25f + static_cast<float>(i));
@@ -381,23 +381,23 @@ void GalleryWindow::AddValueControls(QPoint at) {
         spin->DownButton()->SetPressed(i == 2);
     }
     Label(x, y + 96, QStringLiteral("Progress bar 40 %, busy bar"));
-    auto* bar = new CBitmapProgressBarCtrl(this, 230);
+    auto* bar = new SkinProgressBar(this, 230);
     bar->LoadImages(res::kBarTrack, res::kBarPiece);
     bar->SetRange(0, 575);
     bar->SetPos(230);
     bar->move(x, y + 114);
-    auto* busy = new CBitmapDelayBarCtrl(this, 232);
+    auto* busy = new SkinDelayBar(this, 232);
     busy->LoadImages(res::kBarTrack, res::kBarPiece);
     busy->StepIt(120);
     busy->move(x, y + 138);
     Label(x + 310, y + 96, QStringLiteral("Scroll bars: hover, left and right arrows"));
-    auto* vertical = new CBitmapScrollbar(this, 240, Qt::Vertical);
+    auto* vertical = new SkinScrollBar(this, 240, Qt::Vertical);
     vertical->LoadImages(nullptr, res::kArrowUp, res::kArrowDown, res::kScrollTrack,
                          res::kScrollThumb);
     vertical->setGeometry(x + 310, y + 114, 17, 44);
     vertical->SetRange(0, 10, 3);
     vertical->SetPos(4);
-    auto* horizontal = new CBitmapScrollbar(this, 241, Qt::Horizontal);
+    auto* horizontal = new SkinScrollBar(this, 241, Qt::Horizontal);
     horizontal->LoadImages(nullptr, res::kArrowLeft, res::kArrowRight, res::kScrollTrackHorizontal,
                            res::kScrollThumbHorizontal);
     horizontal->setGeometry(x + 336, y + 114, 200, 17);
@@ -411,7 +411,7 @@ void GalleryWindow::AddLists(QPoint at) {
     Label(x, y, QStringLiteral("Combo: normal, hover, open list, disabled"));
     QWidget* openList = nullptr;
     for (int i = 0; i < 4; ++i) {
-        auto* combo = new CBitmapComboBox(this, 300 + i);
+        auto* combo = new SkinComboBox(this, 300 + i);
         combo->SetDropDown(i == 2);
         combo->SetListImages(kListImages);
         combo->LoadImages(res::kCombo, res::kCombo + 1, res::kCombo + 2, res::kCombo + 3);
@@ -423,7 +423,7 @@ void GalleryWindow::AddLists(QPoint at) {
         combo->SetHovering(i == 1);
         combo->SetPressed(i == 2);
         combo->setEnabled(i != 3);
-        if (CComboBoxList* list = combo->List()) {
+        if (SkinComboList* list = combo->List()) {
             // Shown in place, inside this window, so that one picture holds it.
             list->setParent(this, Qt::Widget);
             list->EntriesChanged();
@@ -433,7 +433,7 @@ void GalleryWindow::AddLists(QPoint at) {
         }
     }
     Label(x, y + 60, QStringLiteral("Event list: press, pause, release, mouse"));
-    auto* list = new CBitmapListCtrlV2(this, 310);
+    auto* list = new SkinList(this, 310);
     list->setGeometry(x, y + 78, 200, 90);
     for (int type = 0; type < 4; ++type) {
         list->SetTypeIcon(type, LoadKeyedPixmap(res::kRowIcons + type));
@@ -451,7 +451,7 @@ void GalleryWindow::AddLists(QPoint at) {
     }
     list->SetSelected(1);
     Label(x + 440, y + 60, QStringLiteral("Timeline"));
-    auto* timeline = new CSliderListCtrlV2(this, 311);
+    auto* timeline = new SkinSliderList(this, 311);
     timeline->setGeometry(x + 440, y + 78, 185, 90);
     timeline->AddBar({QStringLiteral("A"), 0, 900});
     timeline->AddBar({QStringLiteral("Left button"), 1200, 1300});
@@ -464,7 +464,7 @@ void GalleryWindow::AddLists(QPoint at) {
 void GalleryWindow::AddDialogs(QPoint at) {
     const int x = at.x(), y = at.y();
     Label(x, y, QStringLiteral("Message boxes: key prompt, wrapped text"));
-    auto* box = new CBitmapMessageBox();
+    auto* box = new SkinMessageBox();
     box->setParent(this, Qt::Widget);
     box->SetBackground(res::kMessageBoxBackground);
     box->SetCloseImagesCompressed(false);
@@ -477,7 +477,7 @@ void GalleryWindow::AddDialogs(QPoint at) {
     box->InputField()->setText(QStringLiteral("RCtrl"));
     box->move(x, y + 18);
     box->show();
-    auto* upgrade = new CBitmapMessageBox();
+    auto* upgrade = new SkinMessageBox();
     upgrade->setParent(this, Qt::Widget);
     upgrade->SetBackground(res::kMessageBoxBackground);
     upgrade->SetCloseButton(false);
@@ -511,16 +511,16 @@ void GalleryWindow::AddDialogs(QPoint at) {
 void GalleryWindow::AddNewControls(QPoint at) {
     const int x = at.x(), y = at.y();
     Label(x, y, QStringLiteral("Key field, capture control"));
-    auto* key = new CScanCodeEditor(this, 1300, true);
+    auto* key = new KeyNameEdit(this, 1300, true);
     key->setGeometry(x, y + 18, 80, 20);
     key->ShowKey(0x1D | 0x100);
     key->SetFrameColor(kGreyColor);
-    auto* number = new CScanCodeEditor(this, 1301);
+    auto* number = new KeyNameEdit(this, 1301);
     number->SetNumeric(true);
     number->setGeometry(x + 90, y + 18, 60, 20);
     number->setText(QStringLiteral("250"));
     number->SetFrameColor(kAccentColor);
-    auto* capture = new CScanMacro(this, 1302);
+    auto* capture = new KeyCapture(this, 1302);
     capture->setGeometry(x + 160, y + 18, 100, 20);
     capture->SetColors(kTextColor, QColor(60, 30, 10));
     capture->setEnabled(true);
@@ -530,7 +530,7 @@ void GalleryWindow::AddNewControls(QPoint at) {
             res::kColorAccent);
     Caption(this, {x, y + 84, 90, 16}, QStringLiteral("A caption too long for its place"), 12,
             false, res::kColorHelpText);
-    auto* text = new CSkinTextBox(this, 1400, 1401);
+    auto* text = new SkinTextBox(this, 1400, 1401);
     text->setGeometry(x, y + 104, 260, 110);
     text->SetText(QStringLiteral(
         "The report rate is the number of reports the mouse sends each second. It can be "

@@ -7,11 +7,11 @@
 
 #include <QWidget>
 
-#include "skin/SkinWindow.h"
+#include "skin/SkinWidget.h"
 
 namespace zul::skin {
 
-class GalleryWindow : public SkinWnd<QWidget>, public MessageTarget {
+class GalleryWindow : public SkinWidget<QWidget>, public MessageTarget {
   public:
     static constexpr int kWidth = 1270;
     static constexpr int kHeight = 1010;

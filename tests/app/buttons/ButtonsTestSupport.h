@@ -23,7 +23,7 @@
 #include "macro/MacroLibrary.h"
 #include "macro/RmaFile.h"
 #include "skin/SkinImages.h"
-#include "skin/SkinWindow.h"
+#include "skin/SkinWidget.h"
 
 namespace zul::app::test {
 

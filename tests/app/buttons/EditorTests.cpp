@@ -7,14 +7,14 @@
 #include <cstring>
 
 #include "ButtonsTestSupport.h"
-#include "app/buttons/ShortcutAssgDlg.h"
+#include "app/buttons/MacroEditorDialog.h"
 #include "macro/KeyTables.h"
-#include "skin/BitmapListCtrl.h"
-#include "skin/BitmapMessageBox.h"
-#include "skin/HoverButton.h"
-#include "skin/PopupMenu.h"
-#include "skin/ScanCodeEditor.h"
-#include "skin/SliderListCtrl.h"
+#include "skin/KeyNameEdit.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinList.h"
+#include "skin/SkinMessageBox.h"
+#include "skin/SkinPopupMenu.h"
+#include "skin/SkinSliderList.h"
 
 namespace zul::app::test {
 namespace {
@@ -31,15 +31,15 @@ class Editor {
     explicit Editor(FakeHost& host, int macroIndex = 0,
                     DialogMode mode = DialogMode::MacroManagerMode)
         : host_(host), images_(&host.Skin()) {
-        CShortcutAssgDlg::Setup setup;
+        MacroEditorDialog::Setup setup;
         setup.mode = mode;
         setup.button = 3;
         setup.macroIndexes[3] = macroIndex;
         setup.openHelp = [&host] { host.OpenWebPage(WebPage::kMacroHelp); };
         host.Library().EntryCount(0);
-        dialog = std::make_unique<CShortcutAssgDlg>(host.Window(), host.Library(), host.clock,
-                                                    images_, setup);
-        dialog->SetMessageRunner([this](skin::CBitmapMessageBox&) {
+        dialog = std::make_unique<MacroEditorDialog>(host.Window(), host.Library(), host.clock,
+                                                     images_, setup);
+        dialog->SetMessageRunner([this](skin::SkinMessageBox&) {
             boxes << dialog->LastMessage();
             return 1;
         });
@@ -68,7 +68,7 @@ class Editor {
         return entry;
     }
 
-    std::unique_ptr<CShortcutAssgDlg> dialog;
+    std::unique_ptr<MacroEditorDialog> dialog;
     QStringList boxes;
 
   private:
@@ -247,7 +247,7 @@ class EditorTests : public QObject {
         QCOMPARE(int(e.dialog->MacroList()->Rows().size()), 2);
         const int fire = host.IndexOf(u"Fire");
         QTest::mouseClick(e.dialog->MacroList(), Qt::LeftButton, {},
-                          QPoint(10, fire * skin::CBitmapListCtrlV2::kRowHeight + 5));
+                          QPoint(10, fire * skin::SkinList::kRowHeight + 5));
         e.Click(dlg::kDelete);
         QVERIFY(!std::filesystem::exists(host.MacroFolder() / "Fire.rma"));
         QCOMPARE(int(e.dialog->MacroList()->Rows().size()), 1);
@@ -391,7 +391,7 @@ class EditorTests : public QObject {
         auto* timeline = e.dialog->Timeline();
         QCOMPARE(int(timeline->Bars().size()), 3);
         QTest::mouseClick(timeline, Qt::LeftButton, {},
-                          QPoint(5, 2 * skin::CSliderListCtrlV2::kRowHeight + 5));
+                          QPoint(5, 2 * skin::SkinSliderList::kRowHeight + 5));
         QCOMPARE(timeline->Selected(), 2);
         e.Click(dlg::kDel);
         e.Click(dlg::kDelayEditor);

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "ButtonsTestSupport.h"
+#include "app/buttons/MacroEditorDialog.h"
 #include "app/buttons/ProfileFiles.h"
-#include "app/buttons/ShortcutAssgDlg.h"
 #include "app/main/DeviceLibrary.h"
 #include "app/main/MainWindow.h"
 #include "app/main/WindowServices.h"
@@ -17,10 +17,10 @@
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
-#include "skin/BitmapComboBox.h"
-#include "skin/BitmapListCtrl.h"
-#include "skin/HoverButton.h"
-#include "skin/PopupMenu.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinComboBox.h"
+#include "skin/SkinList.h"
+#include "skin/SkinPopupMenu.h"
 #include "support/RunCommand.h"
 #include "upgrade/FirmwareTransfer.h"
 
@@ -58,7 +58,7 @@ class EndToEndTests : public QObject {
         RecordingServices services;
         DeviceLibrary library(QStringList{QStringLiteral(ZUL_APP_DIR)});
         const MainWindowParts parts{backend, clock, pointer, macros, transfer, services, library};
-        RARIvorodAro window(parts);
+        MainWindow window(parts);
         QVERIFY(window.OnInitDialog());
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0 && window.isEnabled(), 30000);
@@ -68,7 +68,7 @@ class EndToEndTests : public QObject {
         FakeClock keyClock;
         section->SetClock(keyClock);
         // The editor: New "Burst", Record Delay, RECORD, A held 80 ms, 150 ms, B, STOP, OK.
-        section->SetDialogRunner([&](CShortcutAssgDlg& dialog) {
+        section->SetDialogRunner([&](MacroEditorDialog& dialog) {
             dialog.show();
             auto click = [&](int id) {
                 QTest::mouseClick(dialog.ButtonById(id), Qt::LeftButton, {}, QPoint(5, 5));
@@ -173,7 +173,7 @@ class EndToEndTests : public QObject {
         const auto bytes = ReadBytes(saved);
         const auto core = SerializeProFile(window.Editor().SaveToProFile());
         QCOMPARE(bytes, std::vector<char>(core.begin(), core.end()));
-        QTRY_VERIFY(window.Button(kIdSave)->CurrentLook() != skin::CHoverButtonV2::Look::Pressed);
+        QTRY_VERIFY(window.Button(kIdSave)->CurrentLook() != skin::SkinButton::Look::Pressed);
         std::ofstream(damaged, std::ios::binary)
             .write(bytes.data(), std::streamsize(bytes.size() / 2));
         chosen = damaged;
@@ -184,7 +184,7 @@ class EndToEndTests : public QObject {
                      QStringLiteral("This file is not a valid profile file.")),
                  qPrintable(services.messages.front()));
         QCOMPARE(section->Combo(3)->SelectedText(), QStringLiteral("Burst"));
-        QTRY_VERIFY(window.Button(kIdLoad)->CurrentLook() != skin::CHoverButtonV2::Look::Pressed);
+        QTRY_VERIFY(window.Button(kIdLoad)->CurrentLook() != skin::SkinButton::Look::Pressed);
         SetFileDialogRunner({});
         window.done(0);
     }

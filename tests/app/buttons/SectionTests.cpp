@@ -7,14 +7,14 @@
 #include <QtTest>
 
 #include "ButtonsTestSupport.h"
+#include "app/buttons/MacroEditorDialog.h"
 #include "app/buttons/ProfileFiles.h"
-#include "app/buttons/ShortcutAssgDlg.h"
 #include "config/ProFile.h"
-#include "skin/BitmapComboBox.h"
-#include "skin/BitmapListCtrl.h"
-#include "skin/HoverButton.h"
-#include "skin/PopupMenu.h"
-#include "skin/ScanCodeEditor.h"
+#include "skin/KeyNameEdit.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinComboBox.h"
+#include "skin/SkinList.h"
+#include "skin/SkinPopupMenu.h"
 
 namespace zul::app::test {
 namespace {
@@ -111,7 +111,7 @@ class SectionTests : public QObject {
         QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Disable"));
         QCOMPARE(host.Editor().Button(3).macroName, std::u16string(u"Fire"));
         // The macro manager leaves the assignment as it was.
-        host.Section().SetDialogRunner([](CShortcutAssgDlg& dialog) {
+        host.Section().SetDialogRunner([](MacroEditorDialog& dialog) {
             dialog.show();
             dialog.reject();
             return dialog.result();
@@ -133,8 +133,8 @@ class SectionTests : public QObject {
         int answer = 2;     // "Cancel" first
         QStringList shown;  // the button's text after each step
         bool keptAfterCancel = false;
-        host.Section().SetDialogRunner([&](CShortcutAssgDlg& dialog) -> int {
-            dialog.SetMessageRunner([&](skin::CBitmapMessageBox&) {
+        host.Section().SetDialogRunner([&](MacroEditorDialog& dialog) -> int {
+            dialog.SetMessageRunner([&](skin::SkinMessageBox&) {
                 asked << dialog.LastMessage();
                 return answer;
             });
@@ -212,7 +212,7 @@ class SectionTests : public QObject {
         FakeHost host;
         host.Editor().SelectProfile(2);
         QString field;
-        host.Section().SetDialogRunner([&](CShortcutAssgDlg& dialog) {
+        host.Section().SetDialogRunner([&](MacroEditorDialog& dialog) {
             dialog.show();
             QTest::qWait(450);  // the capture control has the focus after 400 ms
             SendKey(dialog, QEvent::KeyPress, Qt::Key_Control, native::kLCtrl);
@@ -243,7 +243,7 @@ class SectionTests : public QObject {
         host.PutMacro(u"KeyEmulation5", {0x1E, 0x801E});
         const auto before = Snapshot(host.MacroFolder());
         QStringList fields;
-        host.Section().SetDialogRunner([&](CShortcutAssgDlg& dialog) {
+        host.Section().SetDialogRunner([&](MacroEditorDialog& dialog) {
             dialog.show();
             fields << dialog.KeyField()->text();
             QTest::mouseClick(dialog.ButtonById(dlg::kClear), Qt::LeftButton, {}, QPoint(5, 5));

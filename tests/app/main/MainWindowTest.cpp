@@ -7,10 +7,10 @@
 #include "WindowFixture.h"
 #include "app/main/OptionsSection.h"
 #include "app/main/RenameEdit.h"
-#include "app/wait/UpgradeDlg.h"
+#include "app/wait/UpgradeDialog.h"
 #include "device/ProfileSet.h"
-#include "skin/BitmapComboBox.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinComboBox.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
 
@@ -69,7 +69,7 @@ class UpgradeUser : public QObject {
 
   private:
     void Act() {
-        auto* dialog = dynamic_cast<app::CUpgradeDlg*>(QApplication::activeModalWidget());
+        auto* dialog = dynamic_cast<app::UpgradeDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
             return;
         }

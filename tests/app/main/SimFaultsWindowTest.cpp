@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "WindowFixture.h"
-#include "app/wait/UpgradeDlg.h"
+#include "app/wait/UpgradeDialog.h"
 #include "sim/SimEnvironment.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
 
@@ -30,7 +30,7 @@ class UpgradeOwner : public QObject {
 
   private:
     void Act() {
-        auto* dialog = dynamic_cast<app::CUpgradeDlg*>(QApplication::activeModalWidget());
+        auto* dialog = dynamic_cast<app::UpgradeDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
             return;
         }

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "WindowFixture.h"
-#include "app/wait/UpgradeDlg.h"
-#include "skin/HoverButton.h"
+#include "app/wait/UpgradeDialog.h"
+#include "skin/SkinButton.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
 
@@ -64,7 +64,7 @@ class UpgradeAcceptor : public QObject {
     UpgradeAcceptor() {
         timer_.setInterval(20);
         connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* dialog = dynamic_cast<app::CUpgradeDlg*>(QApplication::activeModalWidget());
+            auto* dialog = dynamic_cast<app::UpgradeDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) {
                 return;
             }

@@ -51,7 +51,7 @@ struct WindowRig {
     // Builds the window and runs its start; false when that failed.
     bool Start() {
         Clock& windowClock = windowClockOverride != nullptr ? *windowClockOverride : clock;
-        window = std::make_unique<app::RARIvorodAro>(app::MainWindowParts{
+        window = std::make_unique<app::MainWindow>(app::MainWindowParts{
             backend, windowClock, pointer, macros, transfer, services, library});
         if (!window->OnInitDialog()) {
             return false;
@@ -82,7 +82,7 @@ struct WindowRig {
     FirmwareTransfer transfer{clock};
     RecordingServices services;
     app::DeviceLibrary library{QStringList{QStringLiteral(ZUL_TEST_LIBRARY_DIR)}};
-    std::unique_ptr<app::RARIvorodAro> window;
+    std::unique_ptr<app::MainWindow> window;
 };
 
 }  // namespace zul::test

@@ -130,7 +130,7 @@ class AdviceContentsTest : public QObject {
         AdviceTextBox* box = fx.panel.TextBox();
         QScrollBar* own = box->verticalScrollBar();
         QVERIFY2(own->maximum() > 0, "the Sensora text is longer than the box");
-        skin::CBitmapScrollbar* bar = box->Bar();
+        skin::SkinScrollBar* bar = box->Bar();
         QVERIFY(bar->isEnabled());
         QCOMPARE(bar->Pos(), 0);
         const QPoint downArrow(bar->width() / 2, bar->height() - 3);

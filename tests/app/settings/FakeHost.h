@@ -15,7 +15,7 @@
 #include "config/ProfileEditor.h"
 #include "macro/MacroLibrary.h"
 #include "skin/SkinImages.h"
-#include "skin/SkinWindow.h"
+#include "skin/SkinWidget.h"
 
 namespace zul::app::test {
 

@@ -152,7 +152,7 @@ class HardwareSectionTest : public QObject {
         QFETCH(int, top);
         QFETCH(int, bottom);
         Fixture fx;
-        skin::CBitmapSliderCtrl* slider =
+        skin::SkinSlider* slider =
             fx.section.Bound(SliderOf(static_cast<Field>(field))).SliderControl();
         MoveSlider(slider, slider->width() + 40);
         QCOMPARE(Written(ApplyRecord(fx.host), static_cast<Field>(field)), top);

@@ -10,9 +10,9 @@
 #include "app/settings/DoubleClickTest.h"
 #include "app/settings/SectionWidgets.h"
 #include "sim/StateFile.h"
-#include "skin/BitmapEdit.h"
-#include "skin/BitmapSlider.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinEdit.h"
+#include "skin/SkinSlider.h"
 #include "support/RunCommand.h"
 
 namespace zul::app::test {
@@ -40,8 +40,8 @@ class InWindowTest : public QObject {
         WindowRig rig;
         QVERIFY(StartReady(rig));
         QWidget* window = rig.window.get();
-        auto* cpi1 = ById<skin::CBitmapSliderCtrl>(window, 1047);
-        auto* wheel = ById<skin::CBitmapSliderCtrl>(window, 1040);
+        auto* cpi1 = ById<skin::SkinSlider>(window, 1047);
+        auto* wheel = ById<skin::SkinSlider>(window, 1040);
         auto* steadixSwitch = ById<SkinCheckBox>(window, 1081);
         QVERIFY(cpi1 != nullptr && wheel != nullptr && steadixSwitch != nullptr);
         QVERIFY(!cpi1->isVisible() && !wheel->isVisible());
@@ -49,7 +49,7 @@ class InWindowTest : public QObject {
         QVERIFY(cpi1->isVisible());
         QVERIFY(!wheel->isVisible());
         QVERIFY(!steadixSwitch->isVisible());
-        QCOMPARE(ById<skin::CBitmapEditCtrlV2>(window, 1113)->text(), QStringLiteral("800"));
+        QCOMPARE(ById<skin::SkinHelpEdit>(window, 1113)->text(), QStringLiteral("800"));
         Press(rig.window->Button(kSectionWindows));
         QVERIFY(!cpi1->isVisible());
         QVERIFY(wheel->isVisible());
@@ -64,8 +64,8 @@ class InWindowTest : public QObject {
         WindowRig rig;
         QVERIFY(StartReady(rig));
         QWidget* window = rig.window.get();
-        auto* topic = ById<skin::CHoverButtonV2>(window, 1154);
-        auto* title = ById<skin::CHoverButtonV2>(window, AdviceContents::kTitleId);
+        auto* topic = ById<skin::SkinButton>(window, 1154);
+        auto* title = ById<skin::SkinButton>(window, AdviceContents::kTitleId);
         QVERIFY(topic != nullptr && title != nullptr);
         Press(rig.window->Button(kIdAdviceOpen));
         QVERIFY(topic->isVisible());
@@ -100,14 +100,14 @@ class InWindowTest : public QObject {
         QVERIFY(StartReady(rig));
         QWidget* window = rig.window.get();
         Press(rig.window->Button(kSectionHardware));
-        TypeInto(ById<skin::CBitmapEditCtrlV2>(window, 1113), QStringLiteral("1234"));
-        auto* glideline = ById<skin::CBitmapSliderCtrl>(window, 1053);
+        TypeInto(ById<skin::SkinHelpEdit>(window, 1113), QStringLiteral("1234"));
+        auto* glideline = ById<skin::SkinSlider>(window, 1053);
         MoveSlider(glideline, glideline->width() + 10);
         Click(ById<SkinCheckBox>(window, 1056));
         Press(rig.window->Button(kSectionWindows));
-        TypeInto(ById<skin::CBitmapEditCtrlV2>(window, 1090), QStringLiteral("12"));
-        TypeInto(ById<skin::CBitmapEditCtrlV2>(window, 1089), QStringLiteral("9"));
-        auto* doubleClick = ById<skin::CBitmapSliderCtrl>(window, 1013);
+        TypeInto(ById<skin::SkinHelpEdit>(window, 1090), QStringLiteral("12"));
+        TypeInto(ById<skin::SkinHelpEdit>(window, 1089), QStringLiteral("9"));
+        auto* doubleClick = ById<skin::SkinSlider>(window, 1013);
         MoveSlider(doubleClick, doubleClick->width() + 10);
         Click(ById<SkinCheckBox>(window, 1045));
         QCOMPARE(rig.pointer.writes, 0);
@@ -161,7 +161,7 @@ class InWindowTest : public QObject {
         WindowRig rig;
         QVERIFY(StartReady(rig));
         Press(rig.window->Button(kSectionHardware));
-        auto* box = ById<skin::CBitmapEditCtrlV2>(rig.window.get(), 1115);
+        auto* box = ById<skin::SkinHelpEdit>(rig.window.get(), 1115);
         rig.mouse.ClearLog();
         TypeInto(box, QStringLiteral("4000"));
         QTest::keyClick(box, Qt::Key_Return);
@@ -181,8 +181,8 @@ class InWindowTest : public QObject {
         QVERIFY(StartReady(rig));
         QWidget* window = rig.window.get();
         Press(rig.window->Button(kSectionHardware));
-        auto* slider = ById<skin::CBitmapSliderCtrl>(window, 1047);
-        auto* box = ById<skin::CBitmapEditCtrlV2>(window, 1113);
+        auto* slider = ById<skin::SkinSlider>(window, 1047);
+        auto* box = ById<skin::SkinHelpEdit>(window, 1113);
         QCOMPARE(box->text(), QStringLiteral("800"));
         MoveSlider(slider, slider->width() / 2 + 3);
         const double value = rig.window->Editor().SliderValue(Slider::kCpi1);
@@ -199,7 +199,7 @@ class InWindowTest : public QObject {
         rig.pointer.speed = 4;
         QVERIFY(StartReady(rig));
         Press(rig.window->Button(kSectionWindows));
-        TypeInto(ById<skin::CBitmapEditCtrlV2>(rig.window.get(), 1089), QStringLiteral("9"));
+        TypeInto(ById<skin::SkinHelpEdit>(rig.window.get(), 1089), QStringLiteral("9"));
         rig.mouse.InjectFault(sim::FaultKind::kDeviceStatus, 1000, CMD_WRITE_PROFILE_BLOCK);
         Press(rig.window->Button(kIdApply));
         QVERIFY(QTest::qWaitFor(

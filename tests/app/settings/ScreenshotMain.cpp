@@ -11,7 +11,7 @@
 #include <set>
 
 #include "InWindowSupport.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
 
 using namespace zul;
 using namespace zul::app;
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     Press(rig.window->Button(kSectionWindows));
     ok = Photograph(window, out.filePath("settings-windows.png"), sectionArea) && ok;
     Press(rig.window->Button(kIdAdviceOpen));
-    auto* topic = ById<skin::CHoverButtonV2>(window, 1151);
+    auto* topic = ById<skin::SkinButton>(window, 1151);
     if (topic == nullptr) {
         return 1;
     }

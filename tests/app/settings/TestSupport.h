@@ -7,9 +7,9 @@
 
 #include "FakeHost.h"
 #include "config/ProfileEditor.h"
-#include "skin/BitmapEdit.h"
-#include "skin/BitmapSlider.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinEdit.h"
+#include "skin/SkinSlider.h"
 
 namespace zul::app::test {
 
@@ -46,7 +46,7 @@ inline const ProfileRecord& ApplyRecord(FakeHost& host) {
 }
 
 // Presses the slider at `x`, lets the thumb walk there, and releases it.
-inline void MoveSlider(skin::CBitmapSliderCtrl* slider, int x) {
+inline void MoveSlider(skin::SkinSlider* slider, int x) {
     const QPoint at(x, slider->height() / 2);
     QTest::mousePress(slider, Qt::LeftButton, {}, at);
     for (int step = 0; step < 200 && slider->HasTimer(skin::kTimerSliderWalk); ++step) {
@@ -56,7 +56,7 @@ inline void MoveSlider(skin::CBitmapSliderCtrl* slider, int x) {
 }
 
 // Replaces the number box's text by typing, as the user would.
-inline void TypeInto(skin::CBitmapEditCtrl* box, const QString& text) {
+inline void TypeInto(skin::SkinEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);

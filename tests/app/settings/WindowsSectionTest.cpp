@@ -134,7 +134,7 @@ class WindowsSectionTest : public QObject {
         Fixture fx;
         Click(fx.section.OnePageBox());
         QVERIFY(fx.section.OnePageBox()->IsChecked());
-        skin::CBitmapSliderCtrl* wheel = fx.section.Bound(Slider::kWheelLines).SliderControl();
+        skin::SkinSlider* wheel = fx.section.Bound(Slider::kWheelLines).SliderControl();
         MoveSlider(wheel, wheel->width());
         QVERIFY(!fx.section.OnePageBox()->IsChecked());
         QCOMPARE(int(ApplyRecord(fx.host).buttons.wheelLines), 20);
@@ -173,7 +173,7 @@ class WindowsSectionTest : public QObject {
         TypeInto(fx.section.Bound(Slider::kWheelLines).Box(), QStringLiteral("12"));
         TypeInto(fx.section.Bound(Slider::kDoubleClick).Box(), QStringLiteral("8"));
         TypeInto(fx.section.Bound(Slider::kPointer).Box(), QStringLiteral("9"));
-        skin::CBitmapSliderCtrl* click = fx.section.Bound(Slider::kDoubleClick).SliderControl();
+        skin::SkinSlider* click = fx.section.Bound(Slider::kDoubleClick).SliderControl();
         MoveSlider(click, click->width());
         Click(fx.section.PrecisionBox());
         Click(fx.section.PrecisionBox());

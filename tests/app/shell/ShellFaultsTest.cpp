@@ -24,8 +24,8 @@
 #include "app/shell/StateLockWait.h"
 #include "platform/FileLock.h"
 #include "platform/InstanceSocket.h"
-#include "skin/BitmapMessageBox.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinMessageBox.h"
 
 namespace zul::test {
 
@@ -296,7 +296,7 @@ class ShellFaultsTest : public QObject {
         QDialog main;
         main.show();
         const app::SignalEnd end(main, *pipe);
-        skin::CBitmapMessageBox box(&main);
+        skin::SkinMessageBox box(&main);
         box.SetBusy(true);
         box.setWindowModality(Qt::ApplicationModal);
         box.show();
@@ -391,7 +391,7 @@ class ShellFaultsTest : public QObject {
         QString shown;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* box = dynamic_cast<skin::CBitmapMessageBox*>(QApplication::activeModalWidget());
+            auto* box = dynamic_cast<skin::SkinMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible()) {
                 return;
             }

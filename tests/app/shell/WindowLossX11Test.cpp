@@ -11,8 +11,8 @@
 #include "app/main/WindowFixture.h"
 #include "app/shell/SignalEnd.h"
 #include "app/shell/WindowLoss.h"
-#include "app/wait/UpgradeDlg.h"
-#include "skin/HoverButton.h"
+#include "app/wait/UpgradeDialog.h"
+#include "skin/SkinButton.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
 
@@ -42,7 +42,7 @@ enum class Lost { kMainWindowIdle, kUpgradeWindowFlashing, kMainWindowFlashing }
 // round. It never presses OK: the end comes from the watch.
 class FlashingUser : public QObject {
   public:
-    FlashingUser(FakeClock& clock, std::function<app::RARIvorodAro*()> main, Lost lost)
+    FlashingUser(FakeClock& clock, std::function<app::MainWindow*()> main, Lost lost)
         : clock_(clock), main_(main), lost_(lost) {
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, [this] { Act(); });
@@ -57,7 +57,7 @@ class FlashingUser : public QObject {
         if (accepted_) {
             clock_.Advance(100);
         }
-        auto* dialog = dynamic_cast<app::CUpgradeDlg*>(QApplication::activeModalWidget());
+        auto* dialog = dynamic_cast<app::UpgradeDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
             return;
         }
@@ -78,7 +78,7 @@ class FlashingUser : public QObject {
     }
     bool accepted_ = false;
     FakeClock& clock_;
-    std::function<app::RARIvorodAro*()> main_;
+    std::function<app::MainWindow*()> main_;
     Lost lost_;
     QTimer timer_;
 };

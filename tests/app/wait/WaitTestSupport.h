@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "app/wait/UpgradeDlg.h"
-#include "app/wait/WaitingDlg.h"
+#include "app/wait/UpgradeDialog.h"
+#include "app/wait/WaitingDialog.h"
 #include "device/ProfileSequences.h"
 #include "device/ProfileSet.h"
-#include "skin/BitmapBars.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinBars.h"
+#include "skin/SkinButton.h"
 #include "support/SimFixture.h"
 #include "upgrade/FirmwareImage.h"
 #include "upgrade/FirmwareTransfer.h"
@@ -97,7 +97,7 @@ class UpgradeUser {
   public:
     UpgradeUser(FakeClock& clock, UpgradeAnswer answer) : clock_(clock), answer_(answer) {}
 
-    void Act(CUpgradeDlg& dialog) {
+    void Act(UpgradeDialog& dialog) {
         UpgradeFlow& flow = dialog.Flow();
         Note(dialog);
         if (flow.State() == UpgradeState::kPrompt) {
@@ -140,7 +140,7 @@ class UpgradeUser {
         clock_.Advance(100);
     }
 
-    void Note(const CUpgradeDlg& dialog) {
+    void Note(const UpgradeDialog& dialog) {
         if (texts.empty() || texts.back() != dialog.ShownText()) {
             texts.push_back(dialog.ShownText());
         }
@@ -184,7 +184,7 @@ class WaitWindowTest : public zul::test::SimFixture {
 
     void Create(WaitMode mode) {
         const bool load = mode == WaitMode::kLoad;
-        dialog = std::make_unique<CWaitingDlg>(
+        dialog = std::make_unique<WaitingDialog>(
             &owner, load ? kLoadingTitle : kSavingTitle, load ? kLoadingText : kSavingText, 0,
             kWaitingRangeMax, mode, connection, transfer, versions, host);
     }
@@ -210,7 +210,7 @@ class WaitWindowTest : public zul::test::SimFixture {
                 return;
             }
             Observe();
-            if (auto* upgrade = dynamic_cast<CUpgradeDlg*>(QApplication::activeModalWidget())) {
+            if (auto* upgrade = dynamic_cast<UpgradeDialog*>(QApplication::activeModalWidget())) {
                 if (user) {
                     user->Act(*upgrade);
                 }
@@ -269,7 +269,7 @@ class WaitWindowTest : public zul::test::SimFixture {
     FirmwareTransfer transfer{clock};
     FirmwareVersionState versions;
     RecordingHost host;
-    std::unique_ptr<CWaitingDlg> dialog;
+    std::unique_ptr<WaitingDialog> dialog;
     std::unique_ptr<UpgradeUser> user;
     bool sawShown = false;
     bool closeVisible = false;

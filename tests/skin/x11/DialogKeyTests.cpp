@@ -2,15 +2,15 @@
 // Space, Escape) and a busy box refuses every way of closing.
 #include <QtTest>
 
-#include "skin/BitmapMessageBox.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinMessageBox.h"
 #include "skin/SkinResourceIds.h"
 
 namespace zul::skin::test {
 namespace {
 
 // The upgrade window's layout: two buttons, return codes 3 and 4.
-void UpgradeLayout(CBitmapMessageBox& box) {
+void UpgradeLayout(SkinMessageBox& box) {
     box.SetBackground(res::kMessageBoxBackground);
     box.SetCloseImagesCompressed(false);
     box.AddButton(QStringLiteral("Yes"), 120, 3, 30);
@@ -42,7 +42,7 @@ class DialogKeyTests : public QObject {
     void keyboardDrivesTheButtons() {
         QFETCH(QList<int>, keys);
         QFETCH(int, result);
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         UpgradeLayout(box);
         box.setResult(99);
         QVERIFY(ShowActive(box));
@@ -54,13 +54,13 @@ class DialogKeyTests : public QObject {
     }
 
     void focusedButtonDoesNotLookPressed() {
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         UpgradeLayout(box);
         QVERIFY(ShowActive(box));
         QTRY_VERIFY(box.Button(0)->hasFocus());
-        QCOMPARE(box.Button(0)->CurrentLook(), CHoverButtonV2::Look::Hover);
+        QCOMPARE(box.Button(0)->CurrentLook(), SkinButton::Look::Hover);
         QTest::keyPress(box.windowHandle(), Qt::Key_Space);
-        QCOMPARE(box.Button(0)->CurrentLook(), CHoverButtonV2::Look::Pressed);
+        QCOMPARE(box.Button(0)->CurrentLook(), SkinButton::Look::Pressed);
         QTest::keyRelease(box.windowHandle(), Qt::Key_Space);
         QTRY_VERIFY(!box.isVisible());
     }
@@ -73,7 +73,7 @@ class DialogKeyTests : public QObject {
     }
     void busyBoxRefusesToClose() {
         QFETCH(QString, how);
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         UpgradeLayout(box);
         box.setResult(99);
         QVERIFY(ShowActive(box));
@@ -81,7 +81,7 @@ class DialogKeyTests : public QObject {
             if (how == QLatin1String("escape")) {
                 QTest::keyClick(box.windowHandle(), Qt::Key_Escape);
             } else if (how == QLatin1String("button")) {
-                CHoverButtonV2* close = box.CloseButtonWidget();
+                SkinButton* close = box.CloseButtonWidget();
                 QVERIFY(close != nullptr);
                 QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {},
                                   close->mapTo(&box, QPoint(5, 5)));
@@ -102,7 +102,7 @@ class DialogKeyTests : public QObject {
     }
 
     void busyBoxStillEndsWhenItsOwnerSaysSo() {
-        CBitmapMessageBox box;
+        SkinMessageBox box;
         UpgradeLayout(box);
         QVERIFY(ShowActive(box));
         box.SetBusy(true);

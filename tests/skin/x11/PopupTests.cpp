@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "SkinTestSupport.h"
-#include "skin/BitmapComboBox.h"
-#include "skin/ComboBoxList.h"
-#include "skin/PopupMenu.h"
+#include "skin/SkinComboBox.h"
+#include "skin/SkinComboList.h"
+#include "skin/SkinPopupMenu.h"
 #include "skin/SkinResourceIds.h"
 
 namespace zul::skin::test {
@@ -115,7 +115,7 @@ class PopupTests : public QObject {
     // Tab to the combo, open it with Space, pick the next entry with Down and Enter.
     void comboIsDrivenByTheKeyboard() {
         Owner owner;
-        auto* combo = new CBitmapComboBox(&owner.window, 1126);
+        auto* combo = new SkinComboBox(&owner.window, 1126);
         combo->SetDropDown(true);
         const int listImages[9] = {res::kArrowUp,     res::kArrowUp + 1,     res::kArrowUp + 2,
                                    res::kArrowDown,   res::kArrowDown + 1,   res::kArrowDown + 2,
@@ -146,7 +146,7 @@ class PopupTests : public QObject {
 
     void comboListClosesOnEscapeAndFollowsItsWindow() {
         Owner owner;
-        auto* combo = new CBitmapComboBox(&owner.window, 1126);
+        auto* combo = new SkinComboBox(&owner.window, 1126);
         combo->SetDropDown(true);
         const int listImages[9] = {res::kArrowUp,     res::kArrowUp + 1,     res::kArrowUp + 2,
                                    res::kArrowDown,   res::kArrowDown + 1,   res::kArrowDown + 2,
@@ -160,7 +160,7 @@ class PopupTests : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&owner.window));
         QTest::mouseClick(owner.window.windowHandle(), Qt::LeftButton, {},
                           combo->geometry().center());
-        CComboBoxList* list = combo->List();
+        SkinComboList* list = combo->List();
         QTRY_VERIFY(list->IsOpen());
         QVERIFY(QTest::qWaitForWindowExposed(list));
         const QPoint under = combo->mapToGlobal(QPoint(0, combo->height() - 1));

@@ -7,14 +7,14 @@
 #include <QtTest>
 
 #include "ButtonsTestSupport.h"
-#include "app/buttons/ShortcutAssgDlg.h"
-#include "skin/BitmapComboBox.h"
-#include "skin/BitmapListCtrl.h"
-#include "skin/BitmapMessageBox.h"
-#include "skin/HoverButton.h"
-#include "skin/PopupMenu.h"
-#include "skin/ScanCodeEditor.h"
-#include "skin/SliderListCtrl.h"
+#include "app/buttons/MacroEditorDialog.h"
+#include "skin/KeyNameEdit.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinComboBox.h"
+#include "skin/SkinList.h"
+#include "skin/SkinMessageBox.h"
+#include "skin/SkinPopupMenu.h"
+#include "skin/SkinSliderList.h"
 #include "x11/XKeyboard.h"
 
 namespace zul::app::test {
@@ -59,10 +59,10 @@ class X11Tests : public QObject {
         host.PutMacro(u"Combo", {0x1D, 0x1E, 0x801E, 0x801D, 0x0200, 0x8200, 0x30, 0x8030},
                       {0, 120, 600, 900, 1100, 1180, 1400, 2600});
         ButtonsImages images(&host.Skin());
-        CShortcutAssgDlg::Setup setup;
+        MacroEditorDialog::Setup setup;
         setup.button = 3;
         setup.macroIndexes[3] = host.IndexOf(u"Fire");
-        CShortcutAssgDlg dialog(host.Window(), host.Library(), host.clock, images, setup);
+        MacroEditorDialog dialog(host.Window(), host.Library(), host.clock, images, setup);
         QVERIFY(ShowActive(dialog));
         QTest::mouseClick(dialog.ButtonById(dlg::kRecord), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(dialog.Capturing());
@@ -98,7 +98,7 @@ class X11Tests : public QObject {
         // The timeline of a macro with pauses.
         const int combo = host.IndexOf(u"Combo");
         QTest::mouseClick(dialog.MacroList(), Qt::LeftButton, {},
-                          QPoint(10, combo * skin::CBitmapListCtrlV2::kRowHeight + 5));
+                          QPoint(10, combo * skin::SkinList::kRowHeight + 5));
         QCOMPARE(dialog.Editor()->CurrentMacro(), combo);
         QTest::mouseClick(dialog.ButtonById(dlg::kDelayEditor), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(dialog.Timeline()->isVisible());
@@ -112,11 +112,11 @@ class X11Tests : public QObject {
         QVERIFY(keyboard.Ok());
         FakeHost host;
         ButtonsImages images(&host.Skin());
-        CShortcutAssgDlg::Setup setup;
+        MacroEditorDialog::Setup setup;
         setup.mode = DialogMode::KeyEmulationMode;
         setup.profile = 1;
         setup.button = 4;
-        CShortcutAssgDlg dialog(host.Window(), host.Library(), host.clock, images, setup);
+        MacroEditorDialog dialog(host.Window(), host.Library(), host.clock, images, setup);
         QVERIFY(ShowActive(dialog));
         QTRY_COMPARE(QWidget::keyboardGrabber(), static_cast<QWidget*>(dialog.Capture()));
         keyboard.Key(native::kLCtrl, true);
@@ -142,14 +142,14 @@ class X11Tests : public QObject {
         QVERIFY(keyboard.Ok());
         FakeHost host;
         ButtonsImages images(&host.Skin());
-        CShortcutAssgDlg::Setup setup;
+        MacroEditorDialog::Setup setup;
         setup.mode = DialogMode::KeyEmulationMode;
         setup.profile = 1;
         setup.button = 4;
-        CShortcutAssgDlg dialog(host.Window(), host.Library(), host.clock, images, setup);
+        MacroEditorDialog dialog(host.Window(), host.Library(), host.clock, images, setup);
         QString shown;
         QStringList lines;
-        dialog.SetMessageRunner([&](skin::CBitmapMessageBox& box) {
+        dialog.SetMessageRunner([&](skin::SkinMessageBox& box) {
             box.show();
             if (QTest::qWaitForWindowExposed(&box)) {
                 QTest::qWait(100);

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "../WindowFixture.h"
-#include "skin/HoverButton.h"
+#include "skin/SkinButton.h"
 #include "support/PrivateHome.h"
 
 namespace zul::test {
@@ -25,12 +25,12 @@ class MainWindowX11Test : public QObject {
         StartReady(rig);
         QCOMPARE(QApplication::focusWidget(), rig.window.get());
         QCOMPARE(rig.window->Button(app::kIdMinimise)->CurrentLook(),
-                 skin::CHoverButtonV2::Look::Normal);
+                 skin::SkinButton::Look::Normal);
         rig.mouse.ClearLog();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         // Tab takes the keyboard to the buttons; Enter on one still does nothing.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        auto* button = dynamic_cast<skin::CHoverButtonV2*>(QApplication::focusWidget());
+        auto* button = dynamic_cast<skin::SkinButton*>(QApplication::focusWidget());
         QVERIFY(button != nullptr);
         QTest::keyClick(button, Qt::Key_Return);
         QTest::keyClick(button, Qt::Key_Enter);

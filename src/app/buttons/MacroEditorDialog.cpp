@@ -1,0 +1,515 @@
+// Construction, painting, the commands both modes share, and the key emulation mode.
+#include "app/buttons/MacroEditorDialog.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/buttons/ButtonsImages.h"
+#include "macro/MacroLibrary.h"
+#include "skin/KeyNameEdit.h"
+#include "skin/SkinList.h"
+#include "skin/SkinMessageBox.h"
+#include "skin/SkinPopupMenu.h"
+#include "skin/SkinResourceIds.h"
+#include "skin/SkinSliderList.h"
+#include "skin/SkinStyle.h"
+
+namespace zul::app {
+
+namespace {
+
+constexpr int kFocusCaptureMs = 400;
+constexpr int kMessageTextTop = 38;
+constexpr int kMessageTextBottom = 40;
+
+}  // namespace
+
+MacroEditorDialog::MacroEditorDialog(QWidget* owner, MacroLibrary& library, Clock& clock,
+                                     const skin::SkinModule& images, Setup setup)
+    : SkinWidget<QDialog>(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      library_(library),
+      clock_(clock),
+      images_(images),
+      setup_(std::move(setup)) {
+    results_ = setup_.macroIndexes;
+    runMessage_ = [](skin::SkinMessageBox& box) { return box.exec(); };
+    setWindowTitle(setup_.mode == DialogMode::MacroManagerMode
+                       ? QStringLiteral("Advanced Macro Editor")
+                       : QStringLiteral("Key Emulation"));
+    if (setup_.mode == DialogMode::MacroManagerMode) {
+        BuildMacroManager();
+    } else {
+        BuildKeyEmulation();
+    }
+    auto* close = new skin::SkinButton(this, dlg::kClose);
+    close->LoadImages(skin::res::kCloseNormal, skin::res::kClosePressed, skin::res::kCloseHover, -1,
+                      -1, -1, -1, &images_);
+    close->move(width() - 28, 5);
+    buttons_.push_back(close);
+}
+
+MacroEditorDialog::~MacroEditorDialog() = default;
+
+skin::SkinButton* MacroEditorDialog::MakeButton(int id, const QString& caption, QRect place,
+                                                bool wide) {
+    auto* b = new skin::SkinButton(this, id);
+    if (wide) {
+        b->LoadImages(img::kWideButton, img::kWideButton + 1, img::kWideButton + 2, -1, -1, -1, -1,
+                      &images_);
+    } else {
+        b->LoadImages(img::kButton, img::kButton + 1, img::kButton + 2, -1, -1, -1, -1, &images_);
+    }
+    b->move(place.topLeft());
+    b->SetCaption(caption);
+    b->SetCaptionFont(skin::kTextHeight, QStringLiteral("Arial"), skin::kTextColor,
+                      skin::kTextColor, skin::kTextColor, skin::kGreyColor, true);
+    buttons_.push_back(b);
+    return b;
+}
+
+skin::SkinButton* MacroEditorDialog::MakeToggle(int id, QPoint place) {
+    namespace res = skin::res;
+    auto* b = new skin::SkinButton(this, id);
+    // The main window's check boxes: unchecked, checked, hover; checked hover.
+    b->LoadImages(res::kCheckNormal, res::kCheckChecked, res::kCheckHover, -1, -1, -1,
+                  res::kCheckChecked, &images_);
+    b->SetToggle(true);
+    b->SetOwnerCallback(this);
+    b->move(place);
+    buttons_.push_back(b);
+    return b;
+}
+
+skin::SkinButton* MacroEditorDialog::ButtonById(int id) const {
+    for (auto* b : buttons_) {
+        if (b->ControlId() == id) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void MacroEditorDialog::BuildKeyEmulation() {
+    background_ = skin::KeyedPixmap(images_.Bitmap(img::kKeyEmulationBackground));
+    setFixedSize(background_.size());
+    keyEmulation_ = std::make_unique<KeyEmulationEditor>(library_, setup_.profile, setup_.button);
+    keyEmulation_->Open();
+    reservedName_ = keyEmulation_->Name();
+
+    keyField_ = new skin::KeyNameEdit(this, dlg::kKeyField, true);
+    // It shows all eight names, not one key's.
+    keyField_->setMaxLength(8 * (1 + skin::KeyNameEdit::kMaxText));
+    keyField_->setGeometry(30, 70, 300, 24);
+    keyField_->setText(QString::fromStdU16String(keyEmulation_->KeyField()));
+    MakeButton(dlg::kOk, QStringLiteral("OK"), QRect(65, 128, 70, 24), false);
+    MakeButton(dlg::kCancel, QStringLiteral("CANCEL"), QRect(145, 128, 70, 24), false);
+    MakeButton(dlg::kClear, QStringLiteral("CLEAR"), QRect(225, 128, 70, 24), false);
+    MakeCapture();
+}
+
+void MacroEditorDialog::MakeCapture() {
+    capture_ = new skin::KeyCapture(this, dlg::kCapture, this);
+    capture_->setGeometry(0, height() - 1, 1, 1);
+    capture_->installEventFilter(this);
+}
+
+void MacroEditorDialog::SetCapturing(bool on) {
+    if (on == capturing_ || capture_ == nullptr) {
+        return;
+    }
+    capturing_ = on;
+    capture_->setEnabled(on);
+    if (on) {
+        capture_->show();
+        capture_->lower();
+        capture_->setFocus(Qt::OtherFocusReason);
+        capture_->grabKeyboard();
+    } else {
+        capture_->releaseKeyboard();
+        capture_->clearFocus();
+        capture_->hide();
+    }
+}
+
+bool MacroEditorDialog::eventFilter(QObject* watched, QEvent* event) {
+    // X repeats a held key as release and press pairs; a keyboard message
+    // repeats only the press, which the recorder drops by its flag.
+    if (watched == capture_ && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        return true;
+    }
+    return SkinWidget<QDialog>::eventFilter(watched, event);
+}
+
+void MacroEditorDialog::showEvent(QShowEvent* event) {
+    SkinWidget<QDialog>::showEvent(event);
+    if (setup_.mode == DialogMode::KeyEmulationMode) {
+        // The dialog records from the moment it opens.
+        SetCapturing(true);
+        SetTimer(dlg::kTimerFocusCapture, kFocusCaptureMs);
+    }
+}
+
+void MacroEditorDialog::hideEvent(QHideEvent* event) {
+    SetCapturing(false);
+    SkinWidget<QDialog>::hideEvent(event);
+}
+
+void MacroEditorDialog::OnTimer(int id) {
+    if (id == dlg::kTimerFocusCapture) {
+        KillTimer(id);
+        capture_->setFocus(Qt::OtherFocusReason);
+    } else if (id == dlg::kTimerOfferNewLine) {
+        KillTimer(id);
+        OfferNewLine();
+    }
+}
+
+void MacroEditorDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, background_);
+    p.setPen(skin::kTextColor);
+    p.setFont(skin::MakeFont(skin::kCaptionHeight, skin::kWeightBold));
+    if (setup_.mode == DialogMode::KeyEmulationMode) {
+        p.drawText(QRect(0, 0, width(), 28), Qt::AlignCenter, QStringLiteral("Key Emulation"));
+        p.setFont(skin::MakeFont(skin::kTextHeight, skin::kWeightBold));
+        p.drawText(QRect(20, 38, width() - 40, 24), Qt::AlignCenter,
+                   QStringLiteral("Please type up to 8 keys"));
+        return;
+    }
+    p.drawText(QRect(0, 0, width(), 28), Qt::AlignCenter, QStringLiteral("Advanced Macro Editor"));
+    p.setFont(skin::MakeFont(skin::kTextHeight, skin::kWeightBold));
+    p.drawText(QRect(20, 48, 170, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Macro List"));
+    p.drawText(QRect(210, 34, 330, 18), Qt::AlignLeft | Qt::AlignVCenter, titleText_);
+    p.setFont(skin::MakeFont(skin::kTextHeight));
+    // A check box's caption stands right of its image.
+    auto besideToggle = [this](int id) {
+        const QRect toggle = ButtonById(id)->geometry();
+        return QRect(toggle.right() + 8, toggle.center().y() - 12, 260, 24);
+    };
+    if (delayEditorShown_) {
+        p.drawText(QRect(366, 320, 174, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Record Control"));
+    } else {
+        p.drawText(QRect(232, 52, 140, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Key"));
+        p.drawText(QRect(380, 52, 160, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Delay timeline"));
+        p.drawText(besideToggle(dlg::kRecordDelay), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Record Delay"));
+    }
+    p.drawText(besideToggle(dlg::kDelayEditor), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Enable Advanced Delay Editor"));
+}
+
+void MacroEditorDialog::OnMessage(const skin::SkinMessage& message) {
+    if (message.message == skin::kMsgCommand) {
+        Command(skin::LowWord(message.first));
+        return;
+    }
+    if (setup_.mode != DialogMode::MacroManagerMode || filling_) {
+        return;
+    }
+    const int row = skin::LowWord(message.first);
+    if (message.window == macroList_) {
+        const auto& rows = macroList_->Rows();
+        switch (message.message) {
+            case skin::kMsgListClicked:
+            case skin::kMsgListSelected:
+                if (static_cast<std::int16_t>(row) != editor_->CurrentMacro() &&
+                    !macroList_->IsEditing()) {
+                    editor_->SelectMacro(static_cast<std::int16_t>(row));
+                    ShowEvents();
+                    ShowTimeline();
+                }
+                break;
+            case skin::kMsgListNamed:
+                if (row < static_cast<int>(rows.size())) {
+                    NewLineNamed(row, rows[static_cast<std::size_t>(row)].text);
+                }
+                break;
+            case skin::kMsgListRenamed: {
+                const int to = skin::HighWord(message.first);
+                MacroEntry old;
+                const bool known = library_.GetEntry(0, static_cast<std::size_t>(row), old);
+                if (to < static_cast<int>(rows.size())) {
+                    const std::u16string name =
+                        rows[static_cast<std::size_t>(to)].text.toStdU16String();
+                    if (!editor_->RenameMacro(row, to, name)) {
+                        Refuse(MacroNameTooLong(name)
+                                   ? NameTooLongText()
+                                   : QStringLiteral(
+                                         "This name is already taken or cannot be a file name."));
+                    } else if (known && old.name != name && setup_.macroRenamed) {
+                        // The buttons that play it follow the new name.
+                        setup_.macroRenamed(old.name, name);
+                    }
+                }
+                ShowMacroList();
+                break;
+            }
+            case skin::kMsgListDeleted:
+                editor_->DeleteMacro(skin::HighWord(message.first));
+                ShowMacroList();
+                ShowEvents();
+                ShowTimeline();
+                break;
+            default:
+                break;
+        }
+    } else if (message.window == eventList_) {
+        if (message.message == skin::kMsgListEdited) {
+            EventListEdited(row);
+        } else if (message.message == skin::kMsgListClicked ||
+                   message.message == skin::kMsgListSelected) {
+            editor_->SetSelectedLine(eventList_->Selected());
+        }
+    } else if (message.window == timeline_ && message.message == skin::kMsgSliderListChanged) {
+        TimelineChanged(skin::HighWord(message.first));
+    }
+}
+
+void MacroEditorDialog::OnButtonState(int controlId, int state) {
+    switch (controlId) {
+        case dlg::kRecordDelay:
+            editor_->SetRecordDelay(state != 0);
+            break;
+        case dlg::kDelayEditor:
+            SetLayout(state != 0);
+            break;
+        case dlg::kLoop:
+        case dlg::kRepeat:
+            // Two options of which at most one is chosen; they control nothing yet.
+            if (state != 0) {
+                ButtonById(controlId == dlg::kLoop ? dlg::kRepeat : dlg::kLoop)->SetChecked(false);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void MacroEditorDialog::Command(int id) {
+    switch (id) {
+        case dlg::kOk:
+            OnOk();
+            break;
+        case dlg::kCancel:
+        case dlg::kClose:
+            OnCancel();
+            break;
+        case dlg::kHelp:
+            if (setup_.openHelp) {
+                setup_.openHelp();
+            }
+            break;
+        case dlg::kClear:
+            keyEmulation_->Clear();
+            keyField_->clear();
+            keyField_->setFocus();
+            break;
+        case dlg::kNew:
+            OfferNewLine();
+            break;
+        case dlg::kDelete:
+            DeleteSelectedMacro();
+            break;
+        case dlg::kRecord:
+            StartRecording(true);
+            break;
+        case dlg::kStopRecording:
+            StopRecording();
+            break;
+        case dlg::kAdd:
+            AddTimelineBar();
+            break;
+        case dlg::kDel:
+            if (timeline_->Selected() >= 0) {
+                timeline_->RemoveBar(timeline_->Selected());
+            }
+            break;
+        default:
+            if (id >= kCmdStartRecordBefore && id <= kCmdDeleteLine && editor_) {
+                const int position = ContextPosition();
+                if (id == kCmdEditLine) {
+                    if (editor_->RunContextCommand(id, position)) {
+                        eventList_->EditRow(position);
+                    }
+                } else if (id == kCmdStartRecordBefore || id == kCmdStartRecordAfter) {
+                    if (editor_->RunContextCommand(id, position)) {
+                        StartRecording(false);
+                    }
+                } else if (editor_->RunContextCommand(id, position)) {
+                    ShowEvents();
+                }
+                ShowPauseLimit();
+            }
+            break;
+    }
+}
+
+void MacroEditorDialog::OnOk() {
+    if (setup_.mode == DialogMode::KeyEmulationMode) {
+        SetCapturing(false);
+        if (!keyEmulation_->Ok()) {
+            ShowSaveFailure();
+            SetCapturing(true);
+            return;
+        }
+        reservedName_ = keyEmulation_->Name();
+        QDialog::accept();
+        return;
+    }
+    if (editor_->Recording()) {
+        StopRecording();
+    }
+    results_[static_cast<std::size_t>(setup_.button)] = macroList_->Selected();
+    if (!editor_->Ok()) {
+        ShowSaveFailure();  // the edits stay, for another OK or CANCEL
+        return;
+    }
+    QDialog::accept();
+}
+
+void MacroEditorDialog::ShowSaveFailure() {
+    const auto& failures = library_.SaveFailures();
+    QString text;
+    if (failures.empty()) {
+        text = QStringLiteral("The macro library could not be changed.");
+    } else {
+        // The system's words, and the file where they do not name it; a
+        // path said once, so that the message fits the box.
+        const MacroSaveFailure& first = failures.front();
+        const std::string file = first.file.string();
+        std::string reason = first.reason;
+        // "Was not saved" and "your edits are kept" say the rest of what a
+        // refused write adds: the box keeps room for the path.
+        if (const auto advice = reason.find("; nothing was written"); advice != std::string::npos) {
+            reason.resize(advice);
+        }
+        if (reason.find(file) == std::string::npos) {
+            reason += " (" +
+                      (reason.find(first.file.parent_path().string()) == std::string::npos
+                           ? file
+                           : first.file.filename().string()) +
+                      ")";
+        }
+        text = QStringLiteral("\"%1\" was not saved: %2.")
+                   .arg(QString::fromStdU16String(first.macro), QString::fromStdString(reason));
+        if (failures.size() > 1) {
+            text += QStringLiteral(" %1 more were not saved either.").arg(failures.size() - 1);
+        }
+    }
+    text += QStringLiteral(" Your edits are kept.");
+    Refuse(text, QStringLiteral("Macro not saved"));
+}
+
+void MacroEditorDialog::ShowPauseLimit() {
+    if (!editor_) {
+        return;
+    }
+    switch (editor_->TakePauseLimit()) {
+        case PauseLimit::kCut:
+            Refuse(QStringLiteral("A macro lasts at most 65.535 sec, so the pause was cut to "
+                                  "the time that was left. The list shows the pause as stored."),
+                   QStringLiteral("Macro Edit"));
+            break;
+        case PauseLimit::kRefused:
+            Refuse(QStringLiteral("This macro's pauses already add up to 65.535 sec, the most a "
+                                  "macro can last. Shorten a pause to make room for another."),
+                   QStringLiteral("Macro Edit"));
+            break;
+        case PauseLimit::kNone:
+            break;
+    }
+}
+
+void MacroEditorDialog::OnCancel() {
+    SetCapturing(false);
+    if (keyEmulation_) {
+        keyEmulation_->Cancel();
+    } else {
+        editor_->Cancel();
+    }
+    QDialog::reject();
+}
+
+// Escape outside recording and the window's close come here too.
+void MacroEditorDialog::reject() {
+    OnCancel();
+}
+
+void MacroEditorDialog::OnScanKeyDown(int, int, int, std::uint16_t keyFlags) {
+    if ((keyFlags & skin::scan_flags::kScanCodeMask) == 0) {
+        return;  // a key without a scan code cannot be stored
+    }
+    if (keyEmulation_) {
+        if (keyEmulation_->OnScanKeyDown(keyFlags)) {
+            keyField_->setText(QString::fromStdU16String(keyEmulation_->KeyField()));
+        }
+        return;
+    }
+    if (editor_->OnScanKeyDown(keyFlags)) {
+        ShowEvents();
+    }
+}
+
+void MacroEditorDialog::OnScanKeyUp(int, int, int, std::uint16_t keyFlags) {
+    if ((keyFlags & skin::scan_flags::kScanCodeMask) == 0) {
+        return;
+    }
+    if (keyEmulation_) {
+        keyEmulation_->OnScanKeyUp(keyFlags);
+        return;
+    }
+    if (editor_->OnScanKeyUp(keyFlags)) {
+        ShowEvents();
+    }
+}
+
+int MacroEditorDialog::RunBox(skin::SkinMessageBox& box) {
+    return runMessage_(box);
+}
+
+bool MacroEditorDialog::AskDelete(const QString& text) {
+    skin::SkinMessageBox box(this);
+    box.SetBackground(skin::res::kMessageBoxBackground, &images_);
+    box.SetCloseImagesCompressed(false);
+    box.SetCaption(QStringLiteral("Macro List"));
+    box.SetText(text);
+    box.SetTextMargins(16, kMessageTextTop, 16, kMessageTextBottom);
+    box.AddButton(QStringLiteral("Delete"), 191, 1, 27);
+    box.AddButton(QStringLiteral("Cancel"), 260, 2, 27);
+    lastMessage_ = text;
+    return RunBox(box) == 1;
+}
+
+void MacroEditorDialog::Refuse(const QString& text, const QString& caption) {
+    skin::SkinMessageBox box(this);
+    box.SetBackground(skin::res::kMessageBoxBackground, &images_);
+    box.SetCloseImagesCompressed(false);
+    box.SetCaption(caption);
+    box.SetText(text);
+    // Every line between the caption's band and the button's: a reason with
+    // a file's path takes four.
+    box.SetTextMargins(16, kMessageTextTop, 16, kMessageTextBottom);
+    box.AddButton(QStringLiteral("OK"), 155, 1, 30);
+    lastMessage_ = text;
+    RunBox(box);
+}
+
+void MacroEditorDialog::contextMenuEvent(QContextMenuEvent* event) {
+    if (eventList_ == nullptr || !eventList_->isVisible() || !eventList_->isEnabled()) {
+        return;
+    }
+    const QPoint local = eventList_->mapFrom(this, event->pos());
+    if (!eventList_->rect().contains(local)) {
+        return;
+    }
+    OpenContextMenu(eventList_->RowAt(local), event->globalPos());
+}
+
+}  // namespace zul::app

@@ -1,0 +1,187 @@
+#include "app/wait/UpgradeDialog.h"
+
+#include "app/wait/SkinSetup.h"
+#include "device/Connection.h"
+#include "platform/DeviceWatcher.h"
+#include "skin/SkinBars.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinResourceIds.h"
+
+namespace zul::app {
+
+using skin::res::kBarPiece;
+using skin::res::kBarTrack;
+
+QString DisplayText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.remove(QLatin1Char('\r'));
+    return shown;
+}
+
+UpgradeDialog::UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup,
+                             DeviceConnection& connection, FirmwareTransfer& transfer,
+                             const FirmwareVersionState& versions)
+    : skin::SkinMessageBox(owner),
+      connection_(connection),
+      flow_(connection, transfer, versions, setup) {
+    // The restart's reconnections and waits (2 s, 7 s) run on the flow's
+    // worker: this window keeps painting and answering meanwhile.
+    flow_.RunDeviceStepsOnWorker(true);
+    SetBackground(setup.backgroundBitmap);
+    std::array<int, 27> images = StandardMessageBoxImages();
+    for (const UpgradePromptButton& button : setup.buttons) {
+        if (button.returnCode >= 1 && button.returnCode <= 8) {
+            const auto base = static_cast<std::size_t>(3 * button.returnCode);
+            for (std::size_t k = 0; k < 3; ++k) {
+                images[base + k] = button.bitmaps[k];
+            }
+        }
+        AddButton({}, button.x, button.returnCode, button.aboveBottom);
+    }
+    SetImages(images);
+    SetTextFont(QString::fromStdString(setup.fontName), setup.fontHeight, setup.fontWeight);
+    SetTextMargins(20, 30, 20, 35);
+    Sync();
+}
+
+UpgradeDialog::~UpgradeDialog() {
+    KillTimer(kUpgradeDriveTimer);
+    watcher_.reset();
+}
+
+void UpgradeDialog::showEvent(QShowEvent* event) {
+    skin::SkinMessageBox::showEvent(event);
+    if (!watcher_) {
+        // What is present now is the starting point; only changes count.
+        watcher_ = std::make_unique<platform::DeviceWatcher>(
+            connection_.Backend(), [this](const DeviceChange& change) { flow_.Deliver(change); });
+        nextWatchMs_ = connection_.GetClock().NowMs() + kDeviceWatchIntervalMs;
+        SetTimer(kUpgradeDriveTimer, kUpgradeDriveMs);
+    }
+    Sync();
+}
+
+void UpgradeDialog::OnTimer(int id) {
+    if (id == kUpgradeDriveTimer) {
+        Drive();
+        return;
+    }
+    skin::SkinMessageBox::OnTimer(id);
+}
+
+void UpgradeDialog::Drive() {
+    const std::uint64_t now = connection_.GetClock().NowMs();
+    if (watcher_ && flow_.Registered() && now >= nextWatchMs_) {
+        nextWatchMs_ = now + kDeviceWatchIntervalMs;
+        watcher_->PollOnce();
+        Sync();
+    }
+    flow_.FireDueTimers();
+    Sync();
+    EndWhenFlowEnded();
+}
+
+bool UpgradeDialog::Busy() const {
+    if (flow_.DeviceStepPending()) {
+        return true;
+    }
+    switch (flow_.State()) {
+        case UpgradeState::kPrompt:
+        case UpgradeState::kFinished:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void UpgradeDialog::OnButton(int slot) {
+    switch (slot) {
+        case 0:
+            flow_.Accept();
+            break;
+        case 1:
+            flow_.Decline();
+            break;
+        case 2:
+            flow_.PressOk();
+            break;
+        default:
+            skin::SkinMessageBox::OnButton(slot);
+            return;
+    }
+    Sync();
+    EndWhenFlowEnded();
+}
+
+void UpgradeDialog::reject() {
+    if (IsBusy()) {
+        return;
+    }
+    if (flow_.State() == UpgradeState::kPrompt) {
+        flow_.Decline();
+    } else {
+        flow_.PressOk();
+    }
+    EndWhenFlowEnded();
+}
+
+void UpgradeDialog::EndWhenFlowEnded() {
+    if (flow_.Ended() && !ending_) {
+        ending_ = true;
+        KillTimer(kUpgradeDriveTimer);
+        done(flow_.Result());
+    }
+}
+
+void UpgradeDialog::Sync() {
+    // While the transfer or the restart runs, nothing ends the window, and
+    // Enter presses nothing; once finished, Enter is the OK.
+    SetBusy(Busy());
+    SetDefaultButton(Busy() ? -1 : flow_.State() == UpgradeState::kFinished ? 2 : 0);
+    if (flow_.ChangeCount() != shownChanges_) {
+        shownChanges_ = flow_.ChangeCount();
+        shownText_ = DisplayText(flow_.Text());
+        shownCaption_ = QString::fromStdString(flow_.Caption());
+        SetText(shownText_);
+        SetCaption(shownCaption_);
+    }
+    for (int slot = 0; slot < 2; ++slot) {
+        if (skin::SkinButton* button = Button(slot)) {
+            button->setVisible(flow_.PromptButtonsVisible());
+            button->setEnabled(flow_.PromptButtonsVisible());
+        }
+    }
+    if (flow_.ProgressVisible() && bar_ == nullptr && isVisible()) {
+        CreateProgressBar();
+    }
+    if (bar_ != nullptr) {
+        bar_->setVisible(flow_.ProgressVisible());
+        bar_->setEnabled(flow_.ProgressVisible());
+        if (bar_->Pos() != flow_.Progress()) {
+            bar_->SetPos(flow_.Progress());
+        }
+    }
+    if (flow_.OkButtonVisible() && ok_ == nullptr && isVisible()) {
+        CreateOkButton();
+    }
+}
+
+void UpgradeDialog::CreateProgressBar() {
+    bar_ = new skin::SkinProgressBar(this, kIdUpgradeProgress);
+    bar_->LoadImages(kBarTrack, kBarPiece);
+    bar_->SetRange(0, static_cast<std::int16_t>(flow_.ProgressMax()));
+    bar_->SetMode(skin::SkinBarBase::kDeterminate);
+    bar_->SetPos(0);
+    bar_->move(20, height() - 40);
+    bar_->show();
+}
+
+void UpgradeDialog::CreateOkButton() {
+    if (AddButton({}, 160, kUpgradeDialogOk, 40)) {
+        ok_ = Button(ButtonsDefined() - 1);
+        ok_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace zul::app

@@ -1,0 +1,86 @@
+// The upgrade window: the skinned message box over the upgrade flow. It shows
+// the prompt, and once accepted the transfer's progress, the restart of the
+// mouse and the outcome with a single OK button. It runs on the GUI thread;
+// the flow's own worker sends the image, and the window follows the flow's
+// state on its timer.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "skin/SkinMessageBox.h"
+#include "upgrade/UpgradeFlow.h"
+
+namespace zul {
+class DeviceConnection;
+class FirmwareTransfer;
+namespace platform {
+class DeviceWatcher;
+}
+namespace skin {
+class SkinProgressBar;
+class SkinButton;
+}  // namespace skin
+}  // namespace zul
+
+namespace zul::app {
+
+inline constexpr int kIdUpgradeProgress = 1173;
+// How often the window follows the flow: its timers, the progress, the
+// device watcher (which polls at its own interval on the connection's clock).
+inline constexpr int kUpgradeDriveTimer = 1;
+inline constexpr int kUpgradeDriveMs = 50;
+
+class UpgradeDialog final : public skin::SkinMessageBox {
+  public:
+    // `connection` holds the mouse link being upgraded and the version read
+    // at connection; `versions` the version before the upgrade.
+    UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup, DeviceConnection& connection,
+                  FirmwareTransfer& transfer, const FirmwareVersionState& versions);
+    // Waits for the transfer's worker; nothing is terminated.
+    ~UpgradeDialog() override;
+
+    UpgradeFlow& Flow() { return flow_; }
+    skin::SkinProgressBar* ProgressBar() const { return bar_; }
+    skin::SkinButton* OkButton() const { return ok_; }
+    // The text as the window shows it (line ends as line feeds).
+    const QString& ShownText() const { return shownText_; }
+    const QString& ShownCaption() const { return shownCaption_; }
+
+    // Follows the flow once: device changes, due timers, texts, buttons and
+    // progress. Runs on the window's timer.
+    void Drive();
+
+    void OnTimer(int id) override;
+    // Escape and the window's close: a decline at the prompt, the OK once
+    // finished, refused while the transfer or the restart runs.
+    void reject() override;
+
+  protected:
+    void OnButton(int slot) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // The transfer or the restart runs: nothing may end the window.
+    bool Busy() const;
+    void Sync();
+    void CreateProgressBar();
+    void CreateOkButton();
+    void EndWhenFlowEnded();
+
+    DeviceConnection& connection_;
+    UpgradeFlow flow_;
+    std::unique_ptr<platform::DeviceWatcher> watcher_;
+    std::uint64_t nextWatchMs_ = 0;
+    skin::SkinProgressBar* bar_ = nullptr;
+    skin::SkinButton* ok_ = nullptr;
+    int shownChanges_ = -1;
+    QString shownText_, shownCaption_;
+    bool ending_ = false;
+};
+
+// The flow's texts carry Windows line ends; the window shows line feeds.
+QString DisplayText(const std::string& text);
+
+}  // namespace zul::app

@@ -1,0 +1,132 @@
+// The general skinned button: seven looks, hover tracking, toggle mode with an
+// optional hit mask, a caption in four colours and an owner callback.
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <optional>
+
+#include "skin/PngImage.h"
+#include "skin/SkinWidget.h"
+
+namespace zul::skin {
+
+// Told of a toggle button's new state.
+class SkinButtonOwner {
+  public:
+    virtual ~SkinButtonOwner() = default;
+    virtual void OnButtonState(int controlId, int state) = 0;
+};
+
+class SkinButton : public SkinWidget<QWidget> {
+  public:
+    enum class Look { None, Normal, Pressed, Hover, Disabled, CheckedDisabled, CheckedHover };
+
+    explicit SkinButton(QWidget* parent = nullptr, int controlId = 0);
+
+    // Resource numbers; 0 and -1 have the meanings documented in the .cpp.
+    bool LoadImages(int normal, int pressed, int hover, int disabled, int mask = -1,
+                    int checkedDisabled = -1, int checkedHover = -1,
+                    const SkinModule* module = nullptr);
+    // Compressed images; 0 for the last three means the normal image.
+    bool LoadCompressedImages(int normal, int hover, int pressed, int disabled,
+                              const SkinModule* module = nullptr);
+    void SetFixedButtonSize(QSize size);
+
+    void SetCaption(const QString& text) {
+        caption_ = text;
+        update();
+    }
+    const QString& Caption() const { return caption_; }
+    void SetCaptionFont(int height, const QString& face, QColor normal, QColor pressed,
+                        QColor hover, QColor disabled, bool bold, bool italic = false,
+                        bool underline = false);
+    void SetCaptionRect(const QRect& rect) { textRect_ = rect; }
+    void SetCaptionEdges(std::optional<int> left, std::optional<int> top, std::optional<int> right,
+                         std::optional<int> bottom);
+    void SetCaptionFormat(int alignmentFlags) { textFormat_ = alignmentFlags; }
+    void SetCharacterSpacing(qreal pixels) { spacing_ = pixels; }
+    // On by default: a one-line caption too wide for the button is drawn in a
+    // smaller font (down to 9 pixels), then cut with an ellipsis.
+    void SetCaptionShrinks(bool on) { shrinkCaption_ = on; }
+    // The caption as drawn in `room` pixels; `font` becomes the font it is drawn in.
+    QString FitCaption(QFont& font, int room) const;
+    QFont CaptionFont() const { return font_; }
+    void SetToolTipText(const QString& text) { setToolTip(text); }
+
+    void SetToggle(bool on) { toggle_ = on; }
+    void SetToggleLocked(bool on) { locked_ = on; }
+    void SetClickToggling(bool on) { clickToggles_ = on; }
+    void SetChecked(bool on) {
+        checked_ = on;
+        update();
+    }
+    bool IsChecked() const { return checked_; }
+    void SetDrawBackground(bool on) { drawBackground_ = on; }
+
+    // Toggle notifications go to the callback when set, else as a command
+    // message `commandId` to `window`; state -1 sends the checked flag.
+    void SetOwnerCallback(SkinButtonOwner* callback) { callback_ = callback; }
+    void SetCommandTarget(QWidget* window, int commandId, int state = -1);
+
+    bool HasPressedLook() const { return hasPressed_; }
+    bool HasHoverLook() const { return hasHover_; }
+    // Pressed as the platform's button would show it (the gallery sets it too).
+    void SetPressed(bool on) {
+        pressed_ = on;
+        update();
+    }
+    Look CurrentLook() const;
+    // The click as the pointer or the keyboard gives it: toggles in toggle
+    // mode and sends the command message. Ignored without a pressed look.
+    void Click();
+
+    void OnTimer(int id) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // A double click sends the command message with code 5 (double-clicked)
+    // instead of a second click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Space presses and releases like the left button; Enter and Return click.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    const QPixmap& ImageFor(Look look) const;
+    QColor CaptionColorFor(Look look) const;
+    void ApplySize();
+    void ToggleAt(QPoint p);
+
+    QPixmap normal_, pressedImg_, hover_, disabled_, checkedDisabled_, checkedHover_;
+    QImage mask_;
+    PngResourceImage compressed_[4];  // normal, hover, pressed, disabled
+    bool useCompressed_ = false;
+    std::optional<QSize> fixedSize_;
+
+    bool hasHover_ = true, hasPressed_ = true, hasCheckedHover_ = true;
+    bool toggle_ = false, locked_ = false, clickToggles_ = true, checked_ = false;
+    bool pressed_ = false, drawBackground_ = true;
+    bool held_ = false;  // the left button went down on the button and is still down
+
+    QString caption_;
+    QFont font_;
+    QColor colors_[4];  // normal, pressed, hover, disabled
+    std::optional<QRect> textRect_;
+    std::optional<int> edges_[4];
+    int textFormat_ = Qt::AlignCenter | Qt::TextSingleLine;
+    qreal spacing_ = 0;
+    bool shrinkCaption_ = true;
+
+    SkinButtonOwner* callback_ = nullptr;
+    QWidget* commandWindow_ = nullptr;
+    int commandId_ = 0;
+    int commandState_ = -1;
+};
+
+}  // namespace zul::skin

@@ -1,0 +1,159 @@
+#include "skin/SkinComboBox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "skin/SkinComboList.h"
+#include "skin/SkinStyle.h"
+
+namespace zul::skin {
+
+SkinComboBox::SkinComboBox(QWidget* parent, int controlId) : SkinWidget<QWidget>(parent) {
+    SetControlId(controlId);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+    font_ = MakeFont(kTextHeight);
+}
+
+SkinComboBox::~SkinComboBox() {
+    delete list_;
+}
+
+void SkinComboBox::SetListImages(const int (&ids)[9]) {
+    for (int i = 0; i < 9; ++i) {
+        listImages_[i] = ids[i];
+    }
+}
+
+bool SkinComboBox::LoadImages(int normal, int hover, int pressed, int disabled, int fifth,
+                              const SkinModule* module) {
+    module_ = module;
+    images_[0] = LoadKeyedPixmap(normal, module);
+    const int others[3] = {hover, pressed, disabled};
+    for (int i = 0; i < 3; ++i) {
+        images_[i + 1] = others[i] == -1 ? images_[0] : LoadKeyedPixmap(others[i], module);
+    }
+    images_[4] = LoadKeyedPixmap(fifth, module);
+    resize(images_[0].size());
+    if (dropDown_ && !list_) {
+        list_ = new SkinComboList(this);
+        list_->LoadImages(listImages_, module);
+    }
+    update();
+    return !images_[0].isNull();
+}
+
+void SkinComboBox::AddEntry(const QString& text) {
+    entries_.push_back(text);
+    if (list_) {
+        list_->EntriesChanged();
+    }
+}
+
+void SkinComboBox::ClearEntries() {
+    entries_.clear();
+    selected_ = -1;
+    if (list_) {
+        list_->EntriesChanged();
+    }
+    update();
+}
+
+QString SkinComboBox::SelectedText() const {
+    return selected_ >= 0 && selected_ < entries_.size() ? entries_[selected_] : QString();
+}
+
+// An index outside the entries is refused: it would show nothing and name nothing.
+void SkinComboBox::SelectEntry(int index, bool tellOwner) {
+    if (index < -1 || index >= entries_.size()) {
+        return;
+    }
+    selected_ = index;
+    update();
+    if (tellOwner && owner_) {
+        owner_->ComboEntryChosen(ControlId(), index);
+    }
+    SkinMessage m;
+    m.message = kMsgComboSelected;
+    m.first = static_cast<std::uint32_t>(index);
+    m.second = ControlId();
+    m.window = this;
+    Notify(m);
+}
+
+void SkinComboBox::OnLeave() {
+    pressed_ = false;
+    update();
+    if (owner_) {
+        owner_->ComboPointerLeft(ControlId());
+    }
+}
+
+void SkinComboBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
+        return;
+    }
+    if (!list_) {
+        SendCommand();
+        return;
+    }
+    if (list_->IsOpen()) {
+        list_->Close();
+        return;
+    }
+    pressed_ = true;
+    update();
+    list_->Open();
+}
+
+void SkinComboBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool opens = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                       (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) ||
+                       key == Qt::Key_F4;
+    if (!opens) {
+        SkinWidget<QWidget>::keyPressEvent(event);
+        return;
+    }
+    if (!list_) {
+        SendCommand();
+        return;
+    }
+    if (!list_->IsOpen()) {
+        pressed_ = true;
+        update();
+        list_->Open();
+    }
+}
+
+void SkinComboBox::focusInEvent(QFocusEvent* event) {
+    update();
+    SkinWidget<QWidget>::focusInEvent(event);
+}
+
+void SkinComboBox::focusOutEvent(QFocusEvent* event) {
+    update();
+    SkinWidget<QWidget>::focusOutEvent(event);
+}
+
+void SkinComboBox::paintEvent(QPaintEvent*) {
+    // Keyboard focus shows as hover.
+    const QPixmap& image = !isEnabled()                 ? images_[3]
+                           : pressed_                   ? images_[2]
+                           : IsHovering() || hasFocus() ? images_[1]
+                                                        : images_[0];
+    if (image.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, image);
+    const QRect area = textArea_.isValid() ? textArea_ : rect().adjusted(2, 2, -height(), -2);
+    painter.fillRect(area, kPanelColor);
+    painter.setFont(font_);
+    painter.setPen(isEnabled() ? kTextColor : kGreyColor);
+    painter.drawText(area.adjusted(4, 0, 0, 0),
+                     Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, SelectedText());
+}
+
+}  // namespace zul::skin

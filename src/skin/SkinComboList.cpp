@@ -1,0 +1,314 @@
+#include "skin/SkinComboList.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWindow>
+#include <algorithm>
+
+#include "skin/SkinComboBox.h"
+#include "skin/SkinPopupMenu.h"
+#include "skin/SkinStyle.h"
+
+namespace zul::skin {
+namespace {
+const QColor kSubChoiceHighlight(40, 160, 60);
+const QColor kSubChoiceFrame(90, 220, 110);
+}  // namespace
+
+// A popup window owned by the combo, which destroys it.
+SkinComboList::SkinComboList(SkinComboBox* combo)
+    : SkinWidget<QWidget>(nullptr, Qt::Popup | Qt::FramelessWindowHint), combo_(combo) {
+    SetControlId(kIdComboList);
+    SetNotifyTarget(combo->parentWidget());
+    SetSendsHelp(false);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    font_ = MakeFont(kTextHeight);
+}
+
+SkinComboList::~SkinComboList() = default;
+
+void SkinComboList::LoadImages(const int (&ids)[9], const SkinModule* module) {
+    for (int i = 0; i < 3; ++i) {
+        up_[i] = LoadKeyedPixmap(ids[i], module);
+        down_[i] = LoadKeyedPixmap(ids[3 + i], module);
+        thumb_[i] = LoadKeyedPixmap(ids[6 + i], module);
+    }
+    EntriesChanged();
+}
+
+int SkinComboList::EntryCount() const {
+    return static_cast<int>(combo_->Entries().size());
+}
+
+int SkinComboList::VisibleRows() const {
+    return std::min(EntryCount(), kMaxVisibleRows);
+}
+
+void SkinComboList::EntriesChanged() {
+    resize(combo_->width(), std::max(1, VisibleRows()) * kRowHeight + 4);
+    ScrollTo(first_);
+}
+
+// The scroll area runs along the right edge, 2 pixels in from the edges.
+QRect SkinComboList::UpArrowRect() const {
+    return QRect(QPoint(width() - 2 - up_[0].width(), 2), up_[0].size());
+}
+QRect SkinComboList::DownArrowRect() const {
+    return QRect(QPoint(width() - 2 - down_[0].width(), height() - 2 - down_[0].height()),
+                 down_[0].size());
+}
+QRect SkinComboList::TrackRect() const {
+    const QRect up = UpArrowRect();
+    return QRect(up.left(), up.bottom() + 1, up.width(), DownArrowRect().top() - up.bottom() - 1);
+}
+QRect SkinComboList::ThumbRect() const {
+    const QRect track = TrackRect();
+    const int travel = track.height() - thumb_[0].height();
+    const int range = EntryCount() - VisibleRows();
+    const int offset = range > 0 && travel > 0 ? first_ * travel / range : 0;
+    return QRect(QPoint(track.left(), track.top() + offset), thumb_[0].size());
+}
+
+QRect SkinComboList::RowRect(int entry) const {
+    const int right = Scrollable() ? UpArrowRect().left() - 2 : width() - 2;
+    return QRect(2, 2 + (entry - first_) * kRowHeight, right - 2, kRowHeight);
+}
+
+int SkinComboList::EntryAt(QPoint p) const {
+    if (Scrollable() && p.x() >= UpArrowRect().left()) {
+        return -1;
+    }
+    const int row = (p.y() - 2) / kRowHeight;
+    const int entry = first_ + row;
+    return p.y() >= 2 && row < VisibleRows() && entry < EntryCount() ? entry : -1;
+}
+
+void SkinComboList::ScrollTo(int first) {
+    first_ = std::clamp(first, 0, std::max(0, EntryCount() - VisibleRows()));
+    update();
+}
+
+void SkinComboList::Place() {
+    move(combo_->mapToGlobal(QPoint(0, combo_->height() - 1)));
+}
+
+void SkinComboList::Open() {
+    EntriesChanged();
+    Place();
+    highlighted_ = combo_->Selected();
+    if (highlighted_ >= 0 && (highlighted_ < first_ || highlighted_ >= first_ + VisibleRows())) {
+        ScrollTo(highlighted_);
+    }
+    // Placed and stacked with the combo's window, and moved along with it.
+    create();
+    if (QWidget* owner = combo_->window(); owner->windowHandle() && windowHandle()) {
+        windowHandle()->setTransientParent(owner->windowHandle());
+        owner->installEventFilter(this);
+    }
+    setAttribute(Qt::WA_NoMouseReplay, false);
+    show();
+    setFocus(Qt::PopupFocusReason);
+}
+
+void SkinComboList::Close() {
+    hide();
+}
+
+// However the list went away (a choice, Escape, a click outside), it leaves
+// no timer, drag or sub-choice menu behind.
+void SkinComboList::hideEvent(QHideEvent* event) {
+    if (subChoices_) {
+        subChoices_->CloseMenu(-1);
+    }
+    held_ = 0;
+    draggingThumb_ = false;
+    KillTimer(kTimerComboListUp);
+    KillTimer(kTimerComboListDown);
+    KillTimer(kTimerComboListTrack);
+    combo_->window()->removeEventFilter(this);
+    combo_->SetPressed(false);
+    SkinWidget<QWidget>::hideEvent(event);
+}
+
+bool SkinComboList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == combo_->window() && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        Place();
+    }
+    return SkinWidget<QWidget>::eventFilter(watched, event);
+}
+
+void SkinComboList::keyPressEvent(QKeyEvent* event) {
+    const int count = EntryCount();
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            Close();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const int step = event->key() == Qt::Key_Up ? -1 : 1;
+            const int next =
+                std::clamp(highlighted_ < 0 ? 0 : highlighted_ + step, 0, std::max(0, count - 1));
+            if (next < first_) {
+                ScrollTo(next);
+            } else if (next >= first_ + VisibleRows()) {
+                ScrollTo(next - VisibleRows() + 1);
+            }
+            highlighted_ = count > 0 ? next : -1;
+            update();
+            return;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (highlighted_ >= 0 && highlighted_ < count) {
+                const int entry = highlighted_;
+                Close();
+                combo_->SelectEntry(entry, true);
+            }
+            return;
+        default:
+            event->accept();
+    }
+}
+
+void SkinComboList::Highlight(int entry) {
+    if (entry == highlighted_) {
+        return;
+    }
+    highlighted_ = entry;
+    update();
+    if (subChoices_) {
+        subChoices_->CloseMenu(-1);
+    }
+    ComboListOwner* owner = combo_->ComboParent();
+    if (entry < 0 || !owner) {
+        return;
+    }
+    subChoices_ = std::make_unique<SkinPopupMenu>();
+    subChoices_->SetHostPopup(this);
+    subChoices_->SetHighlightColors(kSubChoiceHighlight, kSubChoiceFrame);
+    owner->ComboFillSubChoices(combo_->ControlId(), entry, *subChoices_);
+    if (!subChoices_->IsEmpty()) {
+        subChoices_->Popup(mapToGlobal(RowRect(entry).topRight()), this);
+    }
+}
+
+void SkinComboList::OnMessage(const SkinMessage& message) {
+    if (message.message == kMsgCommand) {
+        Close();
+        Notify(message);
+    }
+}
+
+void SkinComboList::OnTimer(int id) {
+    if (id == kTimerComboListUp) {
+        ScrollTo(first_ - 1);
+    } else if (id == kTimerComboListDown) {
+        ScrollTo(first_ + 1);
+    } else if (id == kTimerComboListTrack) {
+        ScrollTo(trackPress_.y() < ThumbRect().top() ? first_ - VisibleRows()
+                                                     : first_ + VisibleRows());
+    }
+}
+
+void SkinComboList::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const QPoint inCombo = combo_->mapFromGlobal(event->globalPosition().toPoint());
+    if (combo_->rect().contains(inCombo)) {
+        // The press that closes the list must not open it again.
+        setAttribute(Qt::WA_NoMouseReplay, true);
+        Close();
+        return;
+    }
+    if (!rect().contains(p)) {
+        Close();
+        return;
+    }
+    if (!Scrollable()) {
+        return;
+    }
+    if (UpArrowRect().contains(p)) {
+        held_ = kTimerComboListUp;
+    } else if (DownArrowRect().contains(p)) {
+        held_ = kTimerComboListDown;
+    } else if (ThumbRect().contains(p)) {
+        draggingThumb_ = true;
+        dragOffset_ = p.y() - ThumbRect().top();
+        return;
+    } else if (TrackRect().contains(p)) {
+        held_ = kTimerComboListTrack;
+        trackPress_ = p;
+    } else {
+        return;
+    }
+    OnTimer(held_);
+    SetTimer(held_, kComboListRepeatMs);
+}
+
+void SkinComboList::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (draggingThumb_) {
+        const QRect track = TrackRect();
+        const int travel = track.height() - thumb_[0].height();
+        if (travel > 0) {
+            const int offset = std::clamp(p.y() - dragOffset_ - track.top(), 0, travel);
+            ScrollTo(offset * (EntryCount() - VisibleRows()) / travel);
+        }
+        return;
+    }
+    if (held_ == 0 && rect().contains(p)) {
+        Highlight(EntryAt(p));
+    }
+}
+
+void SkinComboList::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasScrolling = held_ != 0 || draggingThumb_;
+    if (held_ != 0) {
+        KillTimer(held_);
+        held_ = 0;
+    }
+    draggingThumb_ = false;
+    if (wasScrolling || !isVisible()) {
+        return;
+    }
+    const int entry = EntryAt(event->position().toPoint());
+    if (entry >= 0 && rect().contains(event->position().toPoint())) {
+        Close();
+        combo_->SelectEntry(entry, true);
+    }
+}
+
+void SkinComboList::wheelEvent(QWheelEvent* event) {
+    const int notches = wheel_.Add(event->angleDelta().y());
+    ScrollTo(first_ - notches);
+}
+
+void SkinComboList::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kPanelColor);
+    painter.setFont(font_);
+    const QStringList& entries = combo_->Entries();
+    for (int i = first_; i < first_ + VisibleRows() && i < entries.size(); ++i) {
+        const QRect r = RowRect(i);
+        if (i == highlighted_) {
+            painter.fillRect(r, kAccentColor);
+        }
+        painter.setPen(kTextColor);
+        painter.drawText(r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, entries[i]);
+    }
+    if (Scrollable()) {
+        painter.fillRect(TrackRect(), kEditBackColor);
+        auto look = [&](int timer) { return held_ == timer ? 1 : 0; };
+        painter.drawPixmap(UpArrowRect().topLeft(), up_[look(kTimerComboListUp)]);
+        painter.drawPixmap(DownArrowRect().topLeft(), down_[look(kTimerComboListDown)]);
+        painter.drawPixmap(ThumbRect().topLeft(), thumb_[draggingThumb_ ? 1 : 0]);
+    }
+    painter.setPen(kGreyColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace zul::skin

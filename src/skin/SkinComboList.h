@@ -1,0 +1,77 @@
+// The combo's drop-down list: a Qt popup window under the combo (Qt grabs the
+// pointer and keyboard for it; Escape and a click outside close it), with its
+// own scroll area, wheel handling and sub-choice popups. It follows the combo
+// when the combo's window moves.
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <memory>
+
+#include "skin/SkinImages.h"
+#include "skin/SkinWidget.h"
+
+namespace zul::skin {
+
+class SkinComboBox;
+class SkinPopupMenu;
+
+class SkinComboList : public SkinWidget<QWidget>, public MessageTarget {
+  public:
+    static constexpr int kRowHeight = 18;
+    static constexpr int kMaxVisibleRows = 8;
+
+    explicit SkinComboList(SkinComboBox* combo);
+    ~SkinComboList() override;
+
+    void LoadImages(const int (&ids)[9], const SkinModule* module);
+    void EntriesChanged();
+    void Open();
+    void Close();
+    bool IsOpen() const { return isVisible(); }
+
+    int FirstVisible() const { return first_; }
+    int Highlighted() const { return highlighted_; }
+    int VisibleRows() const;
+    void ScrollTo(int first);
+    QRect UpArrowRect() const;
+    QRect DownArrowRect() const;
+    QRect ThumbRect() const;
+    QRect RowRect(int entry) const;
+
+    void OnTimer(int id) override;
+    // A sub-choice picked from the popup goes on to the combo's owner window.
+    void OnMessage(const SkinMessage& message) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int EntryCount() const;
+    bool Scrollable() const { return EntryCount() > VisibleRows(); }
+    int EntryAt(QPoint p) const;
+    void Highlight(int entry);
+    QRect TrackRect() const;
+    void Place();
+
+    SkinComboBox* combo_;
+    QPixmap up_[3], down_[3], thumb_[3];
+    QFont font_;
+    int first_ = 0;
+    int highlighted_ = -1;
+    int held_ = 0;  // the timer of the part held down, or 0
+    bool draggingThumb_ = false;
+    int dragOffset_ = 0;
+    QPoint trackPress_;
+    std::unique_ptr<SkinPopupMenu> subChoices_;
+    WheelSteps wheel_;
+};
+
+}  // namespace zul::skin

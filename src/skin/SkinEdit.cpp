@@ -1,0 +1,186 @@
+#include "skin/SkinEdit.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <memory>
+
+#include "skin/SkinSlider.h"
+#include "skin/SkinStyle.h"
+
+namespace zul::skin {
+
+SkinEdit::SkinEdit(QWidget* parent, int controlId) : SkinWidget<QLineEdit>(parent) {
+    SetControlId(controlId);
+    SetSendsHelp(false);
+    setFrame(false);
+    setFont(MakeFont(kTextHeight));
+    QPalette p = palette();
+    p.setColor(QPalette::Text, kEditTextColor);
+    p.setColor(QPalette::Base, kEditBackColor);
+    p.setColor(QPalette::Window, kEditBackColor);
+    setPalette(p);
+}
+
+bool SkinEdit::ParseValue(const QString& text, int width, float& value) {
+    const int limit = width >= 1 && width <= 10 ? width : 4;
+    const QByteArray bytes = text.toLatin1();
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    while (p < end && std::isspace(static_cast<unsigned char>(*p))) {
+        ++p;
+    }
+    end = std::min(end, p + limit);
+    // The longest prefix that reads as [sign] digits [. digits] [e [sign] digits].
+    const char* q = p;
+    bool negative = false;
+    if (q < end && (*q == '+' || *q == '-')) {
+        negative = *q == '-';
+        ++q;
+    }
+    const char* number = q;
+    int digits = 0;
+    while (q < end && std::isdigit(static_cast<unsigned char>(*q))) {
+        ++q;
+        ++digits;
+    }
+    if (q < end && *q == '.') {
+        ++q;
+        while (q < end && std::isdigit(static_cast<unsigned char>(*q))) {
+            ++q;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (q < end && (*q == 'e' || *q == 'E')) {
+        const char* e = q + 1;
+        if (e < end && (*e == '+' || *e == '-')) {
+            ++e;
+        }
+        if (e < end && std::isdigit(static_cast<unsigned char>(*e))) {
+            while (e < end && std::isdigit(static_cast<unsigned char>(*e))) {
+                ++e;
+            }
+            q = e;
+        }
+    }
+    float parsed = 0.0f;
+    const auto result = std::from_chars(number, q, parsed, std::chars_format::general);
+    if (result.ec == std::errc::invalid_argument) {
+        return false;
+    }
+    if (result.ec == std::errc::result_out_of_range) {
+        parsed = std::numeric_limits<float>::max();
+    }
+    value = negative ? -parsed : parsed;
+    return true;
+}
+
+QString SkinEdit::FormatValue(float value, bool integer) {
+    if (integer) {
+        return QString::number(static_cast<int>(value));
+    }
+    return QLocale::c().toString(static_cast<double>(value), 'f', 2);
+}
+
+void SkinEdit::SetValue(float value) {
+    value_ = value;
+    typed_ = false;
+    setText(FormatValue(value, integer_));
+    if (linked_) {
+        linked_->SetValue(value);
+    }
+    SendCommand();
+}
+
+void SkinEdit::SetRange(float minimum, float maximum) {
+    hasRange_ = true;
+    minimum_ = minimum;
+    maximum_ = maximum;
+}
+
+void SkinEdit::CommitTyped() {
+    typed_ = false;
+    // A field without range or slider holds free text (the message box's input).
+    if (!hasRange_ && !linked_) {
+        return;
+    }
+    float value = value_;
+    ParseValue(text(), parseWidth_, value);
+    if (hasRange_) {
+        value = std::clamp(value, minimum_, std::max(minimum_, maximum_));
+    } else if (linked_) {
+        value =
+            std::clamp(value, linked_->Minimum(), std::max(linked_->Minimum(), linked_->Maximum()));
+    }
+    SetValue(value);
+}
+
+void SkinEdit::focusOutEvent(QFocusEvent* event) {
+    SkinWidget<QLineEdit>::focusOutEvent(event);
+    if (typed_ && !isReadOnly()) {
+        CommitTyped();
+    }
+}
+
+void SkinEdit::SetTextAndParse(const QString& text) {
+    setText(text);
+    typed_ = true;
+    TextChanged();
+}
+
+// A text that holds no number leaves the value as it was.
+void SkinEdit::TextChanged() {
+    if (ParseValue(text(), parseWidth_, value_) && linked_) {
+        linked_->SetValue(value_);
+    }
+    SendCommand();
+}
+
+// Keys go to the parent as well, unchanged: the message box captures them.
+void SkinEdit::keyPressEvent(QKeyEvent* event) {
+    if (parentWidget()) {
+        std::unique_ptr<QEvent> copy(event->clone());
+        QCoreApplication::sendEvent(parentWidget(), copy.get());
+    }
+    QLineEdit::keyPressEvent(event);
+    event->accept();
+    if (!isReadOnly() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        CommitTyped();
+    }
+}
+
+void SkinEdit::keyReleaseEvent(QKeyEvent* event) {
+    if (parentWidget()) {
+        std::unique_ptr<QEvent> copy(event->clone());
+        QCoreApplication::sendEvent(parentWidget(), copy.get());
+    }
+    QLineEdit::keyReleaseEvent(event);
+    event->accept();
+    if (!isReadOnly() && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        typed_ = true;
+        TextChanged();
+    }
+}
+
+void SkinEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (frame_.isValid()) {
+        QPainter painter(this);
+        painter.setPen(frame_);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+SkinHelpEdit::SkinHelpEdit(QWidget* parent, int controlId) : SkinEdit(parent, controlId) {
+    SetSendsHelp(true);
+}
+
+}  // namespace zul::skin

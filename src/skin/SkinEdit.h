@@ -1,0 +1,68 @@
+// Numeric edit fields: light grey text on near-black, a value read with a
+// limited parse width, and a linked control that follows the value.
+#pragma once
+
+#include <QLineEdit>
+
+#include "skin/SkinWidget.h"
+
+namespace zul::skin {
+
+class SkinSlider;
+
+class SkinEdit : public SkinWidget<QLineEdit> {
+  public:
+    explicit SkinEdit(QWidget* parent = nullptr, int controlId = 0);
+
+    // Shows the value ("%.2f", or "%d" with the integer switch), passes it on and notifies.
+    void SetValue(float value);
+    float Value() const { return value_; }
+    // Sets the text as typed: it is parsed, passed on and notified.
+    void SetTextAndParse(const QString& text);
+    void SetParseWidth(int width) { parseWidth_ = width; }
+    void SetInteger(bool on) { integer_ = on; }
+    void SetLinkedControl(SkinSlider* slider) { linked_ = slider; }
+    // The range a typed value is clamped into when the field is left or Enter
+    // is pressed; without one, the linked slider's range.
+    void SetRange(float minimum, float maximum);
+    // Ends typing: the text's value, clamped into the range, is shown, passed
+    // on and notified; a text without a number shows the last value again.
+    // Fields without a range or a linked slider keep their text as typed.
+    void CommitTyped();
+    void SetFrameColor(QColor color) {
+        frame_ = color;
+        update();
+    }
+
+    // Reads a number from `text` as "%<width>f" would in the C locale: leading
+    // blanks skipped, then at most `width` characters (4 unless 1..10).
+    static bool ParseValue(const QString& text, int width, float& value);
+    // "%.2f" in the C locale, or the truncated integer.
+    static QString FormatValue(float value, bool integer);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    void TextChanged();
+
+    float value_ = 0.0f;
+    int parseWidth_ = 4;
+    bool integer_ = false;
+    SkinSlider* linked_ = nullptr;
+    QColor frame_;
+    bool hasRange_ = false;
+    float minimum_ = 0.0f, maximum_ = 0.0f;
+    bool typed_ = false;  // the text was typed since the last commit
+};
+
+// The same field that also sends the hover help notification.
+class SkinHelpEdit : public SkinEdit {
+  public:
+    explicit SkinHelpEdit(QWidget* parent = nullptr, int controlId = 0);
+};
+
+}  // namespace zul::skin

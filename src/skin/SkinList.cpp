@@ -1,0 +1,351 @@
+#include "skin/SkinList.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "skin/SkinEdit.h"
+#include "skin/SkinMessageBox.h"
+#include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
+
+namespace zul::skin {
+
+SkinList::SkinList(QWidget* parent, int controlId) : SkinWidget<QWidget>(parent) {
+    SetControlId(controlId);
+    setFocusPolicy(Qt::StrongFocus);
+    font_ = MakeFont(kTextHeight);
+    keyPrompt_ = [](SkinMessageBox& box) { return box.exec(); };
+}
+
+void SkinList::Send(std::uint32_t message, std::uint32_t first) {
+    SkinMessage m;
+    m.message = message;
+    m.first = first;
+    m.second = reinterpret_cast<std::intptr_t>(static_cast<QWidget*>(this));
+    m.window = this;
+    Notify(m);
+}
+
+void SkinList::InsertRow(int index, const ListRow& row) {
+    ListRow stored = row;
+    stored.text.truncate(ListRow::kMaxText);
+    index = std::clamp(index, 0, static_cast<int>(rows_.size()));
+    rows_.insert(rows_.begin() + index, stored);
+    update();
+}
+
+bool SkinList::AddFromInput(const QString& text) {
+    if (text.isEmpty()) {
+        return false;
+    }
+    ListRow row;
+    row.type = kRowTypeAdded;
+    row.text = text.left(ListRow::kMaxText);
+    rows_.push_back(row);
+    const int index = static_cast<int>(rows_.size()) - 1;
+    SetSelected(index);
+    EnsureVisible(index);
+    Send(kMsgListAdded, MakeParam(static_cast<std::uint16_t>(index), 0));
+    return true;
+}
+
+// A pause line reads the text as milliseconds; a text that is no number leaves it unchanged.
+void SkinList::FinishEdit(int row, const QString& text) {
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || text.isEmpty()) {
+        return;
+    }
+    ListRow& r = rows_[static_cast<std::size_t>(row)];
+    if (r.type == kRowTypePause) {
+        bool ok = false;
+        const double ms = QLocale::c().toDouble(text.trimmed(), &ok);
+        if (!ok || ms < 0) {
+            return;
+        }
+        r.text = QStringLiteral("%1 sec delay").arg(QLocale::c().toString(ms / 1000.0, 'f', 3));
+    } else if (r.type == kRowTypeAdded) {
+        r.text = text.left(ListRow::kMaxText);
+        int to = row;
+        if (sorted_) {
+            const ListRow moved = r;
+            rows_.erase(rows_.begin() + row);
+            to = 0;
+            while (to < static_cast<int>(rows_.size()) &&
+                   QString::localeAwareCompare(rows_[static_cast<std::size_t>(to)].text,
+                                               moved.text) <= 0) {
+                ++to;
+            }
+            rows_.insert(rows_.begin() + to, moved);
+            if (selected_ == row) {
+                selected_ = to;
+            }
+        }
+        Send(kMsgListRenamed,
+             MakeParam(static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(to)));
+        row = to;
+    } else {
+        r.text = text.left(ListRow::kMaxText);
+    }
+    update();
+    Send(kMsgListEdited, MakeParam(static_cast<std::uint16_t>(row), 0));
+}
+
+void SkinList::EditRow(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) {
+        return;
+    }
+    ListRow& r = rows_[static_cast<std::size_t>(row)];
+    if (r.type == kRowTypeMouse) {
+        return;
+    }
+    if (IsKeyRow(r.type)) {
+        SkinMessageBox box(window());
+        box.SetBackground(res::kMessageBoxBackground);
+        box.SetCloseImagesCompressed(false);
+        box.SetCaption(QStringLiteral("Edit Key"));
+        box.SetText(QStringLiteral("Please type new Key"));
+        box.AddButton(QStringLiteral("OK"), 191, 1, 27);
+        box.AddButton(QStringLiteral("Cancel"), 260, 2, 27);
+        box.SetInputField(QRect(109, 86, 140, 18), kGreyColor);
+        box.SetKeyCapture(true);
+        if (keyPrompt_(box) == 1 && box.Captured().valid) {
+            r.scanCode = box.Captured().scanCode;
+            r.extended = box.Captured().extended;
+            const QString name = box.InputField() ? box.InputField()->text() : QString();
+            if (!name.isEmpty()) {
+                r.text = name;
+            }
+            update();
+            Send(kMsgListEdited, MakeParam(static_cast<std::uint16_t>(row), 0));
+        }
+        return;
+    }
+    if (!editor_) {
+        editor_ = new QLineEdit(this);
+        editor_->setFrame(false);
+        editor_->setFont(font_);
+        editor_->setMaxLength(ListRow::kMaxText);
+        QPalette p = editor_->palette();
+        p.setColor(QPalette::Text, kTextColor);
+        p.setColor(QPalette::Base, kPanelLightColor);
+        editor_->setPalette(p);
+        connect(editor_, &QLineEdit::editingFinished, this, [this] { EditorDone(); });
+        editor_->installEventFilter(this);
+    }
+    editing_ = row;
+    EnsureVisible(row);
+    editor_->setGeometry(0, (row - first_) * kRowHeight, width(), kRowHeight);
+    editor_->setText(r.type == kRowTypePause ? QString() : r.text);
+    editor_->show();
+    editor_->setFocus();
+}
+
+void SkinList::EditorDone() {
+    if (editing_ < 0) {
+        return;
+    }
+    const int row = editing_;
+    const bool fresh = editingNew_;
+    editing_ = -1;
+    editingNew_ = false;
+    editor_->hide();
+    const QString text = editor_->text().trimmed();
+    if (!fresh) {
+        FinishEdit(row, editor_->text());
+        return;
+    }
+    if (text.isEmpty()) {
+        RemoveRow(row);
+        return;
+    }
+    rows_[static_cast<std::size_t>(row)].text = text.left(ListRow::kMaxText);
+    update();
+    Send(kMsgListNamed, MakeParam(static_cast<std::uint16_t>(row), 0));
+}
+
+// Enter ends the editing here, so that the key does not reach the list and
+// open the editor again; Escape drops what was typed.
+bool SkinList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::KeyPress && editing_ >= 0) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            EditorDone();
+            setFocus();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            const int row = editing_;
+            const bool fresh = editingNew_;
+            editing_ = -1;
+            editingNew_ = false;
+            editor_->hide();
+            if (fresh) {
+                RemoveRow(row);
+            }
+            setFocus();
+            return true;
+        }
+    }
+    return SkinWidget<QWidget>::eventFilter(watched, event);
+}
+
+void SkinList::BeginNewRow() {
+    if (editing_ >= 0) {
+        return;
+    }
+    ListRow row;
+    row.type = kRowTypeAdded;
+    rows_.push_back(row);
+    const int index = static_cast<int>(rows_.size()) - 1;
+    SetSelected(index);
+    EditRow(index);
+    editingNew_ = true;
+}
+
+void SkinList::RemoveRow(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) {
+        return;
+    }
+    rows_.erase(rows_.begin() + row);
+    if (selected_ >= static_cast<int>(rows_.size())) {
+        selected_ = static_cast<int>(rows_.size()) - 1;
+    }
+    EnsureVisible(selected_);
+    update();
+}
+
+void SkinList::DeleteRow(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) {
+        return;
+    }
+    rows_.erase(rows_.begin() + row);
+    if (selected_ >= static_cast<int>(rows_.size())) {
+        selected_ = static_cast<int>(rows_.size()) - 1;
+    }
+    EnsureVisible(selected_);
+    update();
+    Send(kMsgListDeleted, MakeParam(0, static_cast<std::uint16_t>(row)));
+}
+
+void SkinList::ClearRows() {
+    rows_.clear();
+    selected_ = -1;
+    first_ = 0;
+    update();
+}
+
+void SkinList::SetSelected(int row) {
+    selected_ = row >= 0 && row < static_cast<int>(rows_.size()) ? row : -1;
+    update();
+}
+
+void SkinList::EnsureVisible(int row) {
+    if (row < 0) {
+        first_ = std::clamp(first_, 0, std::max(0, static_cast<int>(rows_.size()) - 1));
+    } else if (row < first_) {
+        first_ = row;
+    } else if (row >= first_ + VisibleRows()) {
+        first_ = row - VisibleRows() + 1;
+    }
+    update();
+}
+
+int SkinList::RowAt(QPoint p) const {
+    if (p.y() < 0) {
+        return -1;
+    }
+    const int row = first_ + p.y() / kRowHeight;
+    return row < static_cast<int>(rows_.size()) ? row : -1;
+}
+
+int SkinList::ColumnAt(int x) const {
+    int right = 0;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        right += columns_[i];
+        if (x < right) {
+            return static_cast<int>(i);
+        }
+    }
+    return columns_.empty() ? 0 : static_cast<int>(columns_.size()) - 1;
+}
+
+// Row and column first, then the pointer position.
+void SkinList::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const int row = RowAt(p);
+    SetSelected(row);
+    Send(kMsgListClicked,
+         MakeParam(static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(ColumnAt(p.x()))));
+    Send(kMsgListPointer,
+         MakeParam(static_cast<std::uint16_t>(p.x()), static_cast<std::uint16_t>(p.y())));
+}
+
+void SkinList::keyPressEvent(QKeyEvent* event) {
+    const int count = static_cast<int>(rows_.size());
+    int next = selected_;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            next = std::max(0, selected_ - 1);
+            break;
+        case Qt::Key_Down:
+            next = std::min(count - 1, selected_ + 1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            EditRow(selected_);
+            return;
+        default:
+            SkinWidget<QWidget>::keyPressEvent(event);
+            return;
+    }
+    if (count > 0 && next != selected_) {
+        SetSelected(next);
+        EnsureVisible(next);
+        Send(kMsgListSelected, MakeParam(static_cast<std::uint16_t>(next), 0));
+    }
+}
+
+void SkinList::mouseDoubleClickEvent(QMouseEvent* event) {
+    EditRow(RowAt(event->position().toPoint()));
+}
+
+void SkinList::wheelEvent(QWheelEvent* event) {
+    const int notches = wheel_.Add(event->angleDelta().y());
+    first_ = std::clamp(first_ - notches, 0,
+                        std::max(0, static_cast<int>(rows_.size()) - VisibleRows()));
+    update();
+}
+
+void SkinList::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kEditBackColor);
+    painter.setFont(font_);
+    const int last = std::min(static_cast<int>(rows_.size()), first_ + VisibleRows() + 1);
+    for (int i = first_; i < last; ++i) {
+        const ListRow& row = rows_[static_cast<std::size_t>(i)];
+        const QRect r(0, (i - first_) * kRowHeight, width(), kRowHeight);
+        if (i == selected_) {
+            // The selection colour is blended over the row.
+            QColor blend = kAccentColor;
+            blend.setAlpha(isEnabled() ? 160 : 80);
+            painter.fillRect(r, blend);
+        } else if (i % 2 == 1) {
+            painter.fillRect(r, kPanelColor);
+        }
+        int x = 4;
+        const auto icon = icons_.find(row.type);
+        if (icon != icons_.end() && !icon->second.isNull()) {
+            painter.drawPixmap(x, r.top() + (kRowHeight - icon->second.height()) / 2, icon->second);
+            x += icon->second.width() + 4;
+        }
+        painter.setPen(i == selected_ ? kTextColor : kEditTextColor);
+        painter.drawText(r.adjusted(x, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, row.text);
+    }
+}
+
+}  // namespace zul::skin

@@ -1,0 +1,117 @@
+// The macro editor's event list: typed rows with icons, in-place editing, key
+// rows edited through the message box, and numbered messages to the parent.
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "skin/SkinWidget.h"
+
+class QLineEdit;
+
+namespace zul::skin {
+
+class SkinMessageBox;
+
+// Row types: the macro editor's event lines, and -1 for a line added from
+// the input field or named in place (the macro list's names).
+inline constexpr int kRowTypeAdded = -1;
+inline constexpr int kRowTypePress = 0;
+inline constexpr int kRowTypeRelease = 1;
+inline constexpr int kRowTypePause = 2;
+inline constexpr int kRowTypeMouse = 3;
+// A key line, edited through the key prompt.
+inline constexpr int kRowTypeKey = kRowTypePress;
+inline constexpr bool IsKeyRow(int type) {
+    return type == kRowTypePress || type == kRowTypeRelease;
+}
+
+struct ListRow {
+    static constexpr int kMaxText = 259;
+    int type = kRowTypeAdded;
+    QString text;
+    std::uint8_t scanCode = 0;
+    bool extended = false;
+};
+
+class SkinList : public SkinWidget<QWidget> {
+  public:
+    static constexpr int kRowHeight = 18;
+    // Runs the key prompt and returns its code; replaceable so that an owner (or
+    // a test) can answer without a modal loop.
+    using KeyPromptRunner = std::function<int(SkinMessageBox& box)>;
+
+    explicit SkinList(QWidget* parent = nullptr, int controlId = 0);
+
+    void SetColumns(const std::vector<int>& widths) { columns_ = widths; }
+    void SetTypeIcon(int type, const QPixmap& icon) {
+        icons_[type] = icon;
+        update();
+    }
+    void SetKeyPromptRunner(KeyPromptRunner runner) { keyPrompt_ = std::move(runner); }
+
+    // Appends an owner's row without telling the parent.
+    void InsertRow(int index, const ListRow& row);
+    // Appends the input field's text as a new row: 1126 with its index.
+    bool AddFromInput(const QString& text);
+    // In-place editing ended with `text`: a pause line takes it as
+    // milliseconds; a name line is renamed (1129 with old and new index,
+    // the row moving to its sorted place when the list is sorted); other
+    // lines take the text; then 1124.
+    void FinishEdit(int row, const QString& text);
+    // Opens the editor for a row: the key prompt for key lines, a field for
+    // pause and name lines; mouse-event lines are not edited.
+    void EditRow(int row);
+    // Adds an empty line at the end and opens its editor; once named it
+    // sends 1130 with its index; left empty, the line goes away silently.
+    void BeginNewRow();
+    bool IsEditing() const { return editing_ >= 0; }
+    // 1127 with the index in the high word.
+    void DeleteRow(int row);
+    // Removes a line without telling the parent (a refused new name).
+    void RemoveRow(int row);
+    void ClearRows();
+    // Names kept in order: a renamed line moves to its place.
+    void SetSorted(bool on) { sorted_ = on; }
+
+    const std::vector<ListRow>& Rows() const { return rows_; }
+    int Selected() const { return selected_; }
+    void SetSelected(int row);
+    int FirstVisible() const { return first_; }
+    void EnsureVisible(int row);
+    int RowAt(QPoint p) const;
+    int ColumnAt(int x) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // Up and Down move the selection (1131); Enter or F2 edits the selected line.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void EditorDone();
+    void Send(std::uint32_t message, std::uint32_t first);
+    int VisibleRows() const { return std::max(1, height() / kRowHeight); }
+
+    std::vector<ListRow> rows_;
+    std::vector<int> columns_;
+    std::map<int, QPixmap> icons_;
+    int selected_ = -1;
+    int first_ = 0;
+    QFont font_;
+    QLineEdit* editor_ = nullptr;
+    int editing_ = -1;
+    bool editingNew_ = false;
+    bool sorted_ = false;
+    KeyPromptRunner keyPrompt_;
+    WheelSteps wheel_;
+};
+
+}  // namespace zul::skin

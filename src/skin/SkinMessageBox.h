@@ -1,0 +1,156 @@
+// The skinned modal message box: a background image, a close button, up to
+// eight buttons whose image sets follow their return codes, texts, and an
+// optional input field that can capture a key's scan code.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QImage>
+#include <QMargins>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "skin/SkinImages.h"
+#include "skin/SkinWidget.h"
+
+namespace zul::skin {
+
+class SkinButton;
+class SkinEdit;
+
+class SkinMessageBox : public SkinWidget<QDialog>, public MessageTarget {
+  public:
+    static constexpr int kMaxButtons = 8;
+    static constexpr int kInputLimit = 1024;
+    static constexpr int kResultLimit = 260;
+
+    struct CapturedKey {
+        std::uint8_t scanCode = 0;
+        bool extended = false;
+        bool released = false;
+        bool valid = false;
+    };
+    // Names a captured key for the input field.
+    using KeyNamer = std::function<QString(const CapturedKey& key, int qtKey)>;
+
+    explicit SkinMessageBox(QWidget* owner = nullptr);
+    ~SkinMessageBox() override;
+
+    void SetBackground(int id, const SkinModule* module = nullptr);
+    // Close button (normal, pressed, hover), then sets 1..8 (normal, pressed, hover):
+    // 27 numbers in all.
+    void SetImages(const std::array<int, 27>& ids);
+    void SetCloseButton(bool on) { closeButton_ = on; }
+    // On by default; this program's close images are bitmaps, so its dialogs switch it off.
+    void SetCloseImagesCompressed(bool on) { closeCompressed_ = on; }
+
+    void SetText(const QString& text) {
+        text_ = text;
+        update();
+    }
+    void SetCaption(const QString& caption) {
+        caption_ = caption;
+        update();
+    }
+    // Alignment flags; the text always wraps at word boundaries within its
+    // margins, and a text longer than the box ends its last line with "…".
+    void SetTextFormat(int flags) { textFormat_ = flags; }
+    // Where the message text sits: the client rectangle shrunk by these
+    // (20, 60, 20, 60 by default). The caption's are 20, 10, 20, 10.
+    void SetTextMargins(int left, int top, int right, int bottom);
+    void SetTextMargins(int top, int bottom) { SetTextMargins(20, top, 20, bottom); }
+    void SetCaptionMargins(int left, int top, int right, int bottom);
+    QRect TextRect() const;
+    // The message text as it is drawn: wrapped to the text rectangle, as many
+    // lines as fit, the last one elided when the text goes on.
+    QStringList TextLines() const;
+    void SetCaptionFormat(int flags) { captionFormat_ = flags; }
+    void SetTextFont(const QString& face, int height, int weight);
+    void SetCaptionFont(const QString& face, int height, int weight);
+    void SetColors(QColor text, QColor caption);
+
+    // Ignored once eight buttons are defined; false then. Once the dialog is
+    // built, the button is created at once.
+    bool AddButton(const QString& caption, int x, int returnCode, int distanceAboveBottom);
+    int ButtonsDefined() const { return defined_; }
+    void SetButtonsToCreate(int count) { toCreate_ = count; }
+    // The button that Enter presses when the focus is on no button (slot 0 by
+    // default; -1 for none). It takes the focus when the dialog is shown.
+    void SetDefaultButton(int slot) { defaultSlot_ = slot; }
+    int DefaultButton() const { return defaultSlot_; }
+
+    // While busy the dialog refuses to close: Escape, the close button and
+    // the window manager's close do nothing; the owner ends it with done().
+    void SetBusy(bool busy);
+    bool IsBusy() const { return busy_; }
+    void reject() override;
+
+    void SetInputField(const QRect& rect, QColor frame, const QString& description = {});
+    void SetResultBuffer(QString* buffer) { result_ = buffer; }
+    void SetKeyCapture(bool on) { keyCapture_ = on; }
+    const CapturedKey& Captured() const { return captured_; }
+    static void SetKeyNamer(KeyNamer namer);
+
+    // Builds the window; runs once, at the latest when the dialog is first shown.
+    void InitDialog();
+    SkinButton* Button(int slot) const;
+    SkinButton* CloseButtonWidget() const { return close_; }
+    SkinEdit* InputField() const { return input_; }
+
+    void OnMessage(const SkinMessage& message) override;
+    void OnTimer(int id) override;
+
+  protected:
+    // A button of `slot` was clicked: ends the dialog with its return code.
+    virtual void OnButton(int slot);
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Slot {
+        int returnCode = 0;
+        int x = 0;
+        int distance = 0;
+        QString caption;
+        SkinButton* button = nullptr;
+    };
+    void Capture(const QKeyEvent* key);
+    void CreateButton(int slot);
+
+    int backgroundId_ = 0;
+    const SkinModule* module_ = nullptr;
+    QImage background_;
+    bool closeButton_ = true;
+    bool closeCompressed_ = true;
+    std::array<int, 27> images_;
+    SkinButton* close_ = nullptr;
+    QString text_, caption_;
+    int textFormat_;
+    int captionFormat_;
+    QColor textColor_, captionColor_;
+    QFont textFont_, captionFont_;
+    std::array<Slot, kMaxButtons> slots_;
+    int defined_ = 0;
+    int toCreate_ = -1;
+    bool hasInput_ = false;
+    QRect inputRect_;
+    QColor inputFrame_;
+    QString inputDescription_;
+    SkinEdit* input_ = nullptr;
+    QString* result_ = nullptr;
+    bool keyCapture_ = false;
+    CapturedKey captured_;
+    QMargins textMargins_{20, 60, 20, 60};
+    QMargins captionMargins_{20, 10, 20, 10};
+    int defaultSlot_ = 0;
+    bool busy_ = false;
+    bool initialised_ = false;
+};
+
+}  // namespace zul::skin

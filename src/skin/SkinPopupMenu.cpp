@@ -1,0 +1,478 @@
+#include "skin/SkinPopupMenu.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "skin/SkinStyle.h"
+
+namespace zul::skin {
+
+SkinPopupMenu::SkinPopupMenu() : SkinWidget<QWidget>(nullptr, Qt::Popup | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("fpmMenuClass"));
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    SetSendsHelp(false);
+    // "MS Sans Serif" 8 points at 96 dots per inch, fixed in pixels so that the
+    // menu measures the same on every screen.
+    font_ = QFont(QStringLiteral("MS Sans Serif"));
+    font_.setPixelSize(11);
+}
+
+SkinPopupMenu::~SkinPopupMenu() = default;
+
+void SkinPopupMenu::AppendItem(int id, const QString& text, bool enabled, Mark mark) {
+    Item item;
+    item.id = id;
+    item.text = text;
+    item.enabled = enabled;
+    item.mark = mark;
+    items_.push_back(std::move(item));
+}
+
+void SkinPopupMenu::AppendSeparator() {
+    Item item;
+    item.separator = true;
+    items_.push_back(std::move(item));
+}
+
+SkinPopupMenu* SkinPopupMenu::AppendSubmenu(const QString& text) {
+    Item item;
+    item.id = -1;
+    item.text = text;
+    item.submenu = std::make_unique<SkinPopupMenu>();
+    item.submenu->parentMenu_ = this;
+    item.submenu->highlight_ = highlight_;
+    item.submenu->frame_ = frame_;
+    items_.push_back(std::move(item));
+    return items_.back().submenu.get();
+}
+
+void SkinPopupMenu::SetItemMark(int id, Mark mark) {
+    for (Item& item : items_) {
+        if (!item.separator && !item.submenu && item.id == id) {
+            item.mark = mark;
+        }
+    }
+    update();
+}
+
+SkinPopupMenu::Mark SkinPopupMenu::ItemMark(int id) const {
+    for (const Item& item : items_) {
+        if (!item.separator && !item.submenu && item.id == id) {
+            return item.mark;
+        }
+    }
+    return Mark::None;
+}
+
+const SkinPopupMenu::Item* SkinPopupMenu::FindItem(int id) const {
+    for (const Item& item : items_) {
+        if (item.submenu) {
+            if (const Item* found = item.submenu->FindItem(id)) {
+                return found;
+            }
+        } else if (!item.separator && item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+QString SkinPopupMenu::ItemText(int id) const {
+    const Item* item = FindItem(id);
+    return item != nullptr ? item->text : QString();
+}
+
+bool SkinPopupMenu::ItemEnabled(int id) const {
+    const Item* item = FindItem(id);
+    return item != nullptr && item->enabled;
+}
+
+void SkinPopupMenu::SetHighlightColors(QColor highlight, QColor frame) {
+    highlight_ = highlight;
+    frame_ = frame;
+}
+
+QSize SkinPopupMenu::MenuSize() const {
+    const QFontMetrics metrics(font_);
+    int widest = 0;
+    int h = kTopMargin;
+    for (const Item& item : items_) {
+        h += item.separator ? kSeparatorHeight : kItemHeight;
+        widest = std::max(widest, metrics.horizontalAdvance(item.text));
+    }
+    return {fixedWidth_ > 0 ? fixedWidth_ : widest + kExtraWidth, h + kTopMargin};
+}
+
+QRect SkinPopupMenu::ItemRect(int index) const {
+    int y = kTopMargin;
+    for (int i = 0; i < index; ++i) {
+        y += items_[static_cast<std::size_t>(i)].separator ? kSeparatorHeight : kItemHeight;
+    }
+    const bool separator = items_[static_cast<std::size_t>(index)].separator;
+    return QRect(0, y, width(), separator ? kSeparatorHeight : kItemHeight);
+}
+
+int SkinPopupMenu::ItemAt(QPoint p) const {
+    if (!rect().contains(p)) {
+        return -1;
+    }
+    for (int i = 0; i < ItemCount(); ++i) {
+        if (ItemRect(i).contains(p)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+SkinPopupMenu* SkinPopupMenu::Submenu(int index) const {
+    return index >= 0 && index < ItemCount() ? items_[static_cast<std::size_t>(index)].submenu.get()
+                                             : nullptr;
+}
+
+SkinPopupMenu* SkinPopupMenu::OpenSubmenu() const {
+    for (const Item& item : items_) {
+        if (item.submenu && item.submenu->isVisible()) {
+            return item.submenu.get();
+        }
+    }
+    return nullptr;
+}
+
+void SkinPopupMenu::Popup(QPoint globalPos, QWidget* owner) {
+    owner_ = owner;
+    highlighted_ = -1;
+    closing_ = false;
+    resize(MenuSize());
+    QScreen* screen = QGuiApplication::screenAt(globalPos);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    QPoint pos = globalPos;
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        pos.setX(std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() - width())));
+        pos.setY(std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+    }
+    move(pos);
+    // The menu belongs to its owner's window: placed and stacked with it.
+    QWidget* anchor = parentMenu_ ? static_cast<QWidget*>(parentMenu_) : host_ ? host_ : owner;
+    if (anchor) {
+        create();
+        if (QWindow* handle = windowHandle(); handle && anchor->window()->windowHandle()) {
+            handle->setTransientParent(anchor->window()->windowHandle());
+        }
+    }
+    show();
+    setFocus(Qt::PopupFocusReason);
+}
+
+SkinPopupMenu* SkinPopupMenu::Root() {
+    SkinPopupMenu* menu = this;
+    while (menu->parentMenu_) {
+        menu = menu->parentMenu_;
+    }
+    return menu;
+}
+
+void SkinPopupMenu::CloseSubmenus() {
+    for (Item& item : items_) {
+        if (item.submenu && item.submenu->isVisible()) {
+            item.submenu->CloseMenu(-1);
+        }
+    }
+}
+
+void SkinPopupMenu::CloseMenu(int chosenId) {
+    closing_ = true;
+    CloseSubmenus();
+    KillTimer(kTimerPopupSubmenu);
+    hide();
+    if (chosenId >= 0 && owner_) {
+        SkinMessage m;
+        m.message = kMsgCommand;
+        m.first = MakeParam(static_cast<std::uint16_t>(chosenId), 0);
+        m.window = this;
+        SendSkinMessage(owner_, m);
+    }
+}
+
+// However the menu went away (a click outside, Escape, a choice), its
+// submenus go with it.
+void SkinPopupMenu::hideEvent(QHideEvent* event) {
+    KillTimer(kTimerPopupSubmenu);
+    CloseSubmenus();
+    highlighted_ = -1;
+    SkinWidget<QWidget>::hideEvent(event);
+}
+
+void SkinPopupMenu::ShowSubmenu(int index) {
+    SkinPopupMenu* sub = Submenu(index);
+    if (!sub || sub->isVisible()) {
+        return;
+    }
+    CloseSubmenus();
+    if (!sub->IsEmpty()) {
+        sub->Popup(mapToGlobal(ItemRect(index).topRight()), owner_);
+    }
+}
+
+void SkinPopupMenu::Choose(int index) {
+    if (index < 0 || index >= ItemCount()) {
+        return;
+    }
+    const Item& item = items_[static_cast<std::size_t>(index)];
+    if (item.separator || !item.enabled) {
+        return;
+    }
+    if (item.submenu) {
+        KillTimer(kTimerPopupSubmenu);
+        ShowSubmenu(index);
+        return;
+    }
+    const int id = item.id;
+    QWidget* owner = owner_;
+    SkinPopupMenu* root = Root();
+    root->CloseMenu(-1);
+    if (root->host_) {
+        root->host_->hide();
+    }
+    if (owner) {
+        SkinMessage m;
+        m.message = kMsgCommand;
+        m.first = MakeParam(static_cast<std::uint16_t>(id), 0);
+        m.window = this;
+        SendSkinMessage(owner, m);
+    }
+}
+
+// Resting on an item for 400 ms opens its submenu or, when another submenu
+// is open, closes that one; so the pointer may cross other items on its way
+// into an open submenu.
+void SkinPopupMenu::Highlight(int index) {
+    if (index == highlighted_) {
+        return;
+    }
+    highlighted_ = index;
+    update();
+    SkinPopupMenu* open = OpenSubmenu();
+    if (open && index >= 0 && Submenu(index) == open) {
+        KillTimer(kTimerPopupSubmenu);
+        return;
+    }
+    if ((index >= 0 && Submenu(index)) || open) {
+        SetTimer(kTimerPopupSubmenu, kPopupSubmenuMs);
+    } else {
+        KillTimer(kTimerPopupSubmenu);
+    }
+}
+
+void SkinPopupMenu::OnTimer(int id) {
+    if (id != kTimerPopupSubmenu) {
+        return;
+    }
+    KillTimer(kTimerPopupSubmenu);
+    SkinPopupMenu* open = OpenSubmenu();
+    if (open && Submenu(highlighted_) != open) {
+        open->CloseMenu(-1);
+    }
+    if (highlighted_ >= 0 && Submenu(highlighted_) &&
+        items_[static_cast<std::size_t>(highlighted_)].enabled) {
+        ShowSubmenu(highlighted_);
+    }
+}
+
+QWidget* SkinPopupMenu::PopupAt(QPoint global) {
+    for (SkinPopupMenu* menu = parentMenu_; menu; menu = menu->parentMenu_) {
+        if (menu->isVisible() && menu->geometry().contains(global)) {
+            return menu;
+        }
+    }
+    SkinPopupMenu* root = Root();
+    if (root->host_ && root->host_->isVisible() && root->host_->geometry().contains(global)) {
+        return root->host_;
+    }
+    return nullptr;
+}
+
+void SkinPopupMenu::Forward(QWidget* to, QMouseEvent* event) {
+    const QPoint global = event->globalPosition().toPoint();
+    QMouseEvent forwarded(event->type(), QPointF(to->mapFromGlobal(global)),
+                          event->globalPosition(), event->button(), event->buttons(),
+                          event->modifiers());
+    QCoreApplication::sendEvent(to, &forwarded);
+}
+
+void SkinPopupMenu::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (!rect().contains(p)) {
+        // Qt gives the newest popup every pointer event: the menus under it
+        // follow the pointer themselves.
+        if (QWidget* under = PopupAt(event->globalPosition().toPoint())) {
+            Forward(under, event);
+        } else if (!OpenSubmenu()) {
+            Highlight(-1);
+        }
+        return;
+    }
+    if (parentMenu_) {
+        // The pointer has arrived in this submenu: its item stays highlighted.
+        parentMenu_->KillTimer(kTimerPopupSubmenu);
+        const int mine = [&] {
+            for (int i = 0; i < parentMenu_->ItemCount(); ++i) {
+                if (parentMenu_->Submenu(i) == this) {
+                    return i;
+                }
+            }
+            return -1;
+        }();
+        if (parentMenu_->highlighted_ != mine) {
+            parentMenu_->highlighted_ = mine;
+            parentMenu_->update();
+        }
+    }
+    Highlight(ItemAt(p));
+}
+
+void SkinPopupMenu::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (rect().contains(p)) {
+        return;
+    }
+    if (QWidget* under = PopupAt(event->globalPosition().toPoint())) {
+        // A press on a menu under this one closes this one and goes to it.
+        CloseMenu(-1);
+        Forward(under, event);
+        return;
+    }
+    // A press outside every open menu cancels them all.
+    SkinPopupMenu* root = Root();
+    root->CloseMenu(-1);
+    if (root->host_) {
+        QWidget* host = root->host_;
+        Forward(host, event);
+    }
+}
+
+void SkinPopupMenu::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (!rect().contains(p)) {
+        if (QWidget* under = PopupAt(event->globalPosition().toPoint())) {
+            Forward(under, event);
+        }
+        return;
+    }
+    Choose(ItemAt(p));
+}
+
+void SkinPopupMenu::MoveHighlight(int step) {
+    const int count = ItemCount();
+    if (count == 0) {
+        return;
+    }
+    int index = highlighted_;
+    for (int tries = 0; tries < count; ++tries) {
+        index = index < 0 ? (step > 0 ? 0 : count - 1) : (index + step + count) % count;
+        const Item& item = items_[static_cast<std::size_t>(index)];
+        if (!item.separator && item.enabled) {
+            highlighted_ = index;
+            KillTimer(kTimerPopupSubmenu);
+            update();
+            return;
+        }
+    }
+}
+
+void SkinPopupMenu::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            // Escape closes the innermost menu; the root one cancels.
+            CloseMenu(-1);
+            if (parentMenu_) {
+                parentMenu_->setFocus(Qt::PopupFocusReason);
+            }
+            return;
+        case Qt::Key_Up:
+            MoveHighlight(-1);
+            return;
+        case Qt::Key_Down:
+            MoveHighlight(+1);
+            return;
+        case Qt::Key_Right:
+            if (Submenu(highlighted_)) {
+                ShowSubmenu(highlighted_);
+                if (SkinPopupMenu* sub = OpenSubmenu()) {
+                    sub->MoveHighlight(+1);
+                }
+            }
+            return;
+        case Qt::Key_Left:
+            if (parentMenu_) {
+                CloseMenu(-1);
+                parentMenu_->setFocus(Qt::PopupFocusReason);
+            }
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            Choose(highlighted_);
+            return;
+        default:
+            event->accept();
+    }
+}
+
+void SkinPopupMenu::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kPanelColor);
+    painter.setFont(font_);
+    for (int i = 0; i < ItemCount(); ++i) {
+        const Item& item = items_[static_cast<std::size_t>(i)];
+        const QRect r = ItemRect(i);
+        if (item.separator) {
+            painter.setPen(kGreyColor);
+            painter.drawLine(r.left() + 4, r.center().y(), r.right() - 4, r.center().y());
+            continue;
+        }
+        if (i == highlighted_ && item.enabled) {
+            painter.fillRect(r.adjusted(2, 0, -2, 0), highlight_);
+        }
+        if (item.mark != Mark::None) {
+            const QRect box(r.left() + 6, r.top() + 4, 9, 9);
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (item.mark == Mark::Check) {
+                QPainterPath tick;
+                tick.moveTo(box.left(), box.center().y());
+                tick.lineTo(box.left() + 3, box.bottom());
+                tick.lineTo(box.right(), box.top());
+                painter.setPen(QPen(item.enabled ? kTextColor : kGreyColor, 2));
+                painter.drawPath(tick);
+            } else {
+                const QColor colors[] = {
+                    {}, {}, QColor(220, 40, 40), QColor(40, 200, 60), QColor(255, 0, 255)};
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(colors[static_cast<int>(item.mark)]);
+                painter.drawEllipse(box.adjusted(1, 1, -1, -1));
+            }
+            painter.restore();
+        }
+        painter.setPen(item.enabled ? kTextColor : kGreyColor);
+        painter.drawText(r.adjusted(20, 0, -20, 0), Qt::AlignVCenter | Qt::AlignLeft, item.text);
+        if (item.submenu) {
+            painter.drawText(r.adjusted(0, 0, -8, 0), Qt::AlignVCenter | Qt::AlignRight,
+                             QStringLiteral("\u25B8"));
+        }
+    }
+    painter.setPen(frame_);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace zul::skin

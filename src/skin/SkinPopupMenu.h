@@ -1,0 +1,106 @@
+// The flat owner-drawn popup menu (window class "fpmMenuClass"), built on
+// Qt's popup windows: Qt grabs the pointer and keyboard for it, a click
+// outside or Escape closes it, and it works wherever Qt's popups do (X11,
+// Wayland). Submenus open after 400 ms of rest on their item and stay open
+// while the pointer travels to them across other items.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <memory>
+#include <vector>
+
+#include "skin/SkinWidget.h"
+
+namespace zul::skin {
+
+class SkinPopupMenu : public SkinWidget<QWidget> {
+  public:
+    static constexpr int kItemHeight = 17;
+    static constexpr int kSeparatorHeight = 5;
+    static constexpr int kTopMargin = 3;
+    static constexpr int kExtraWidth = 42;
+    // Marks drawn before an item's text.
+    enum class Mark { None, Check, Red, Green, Magenta };
+
+    SkinPopupMenu();
+    ~SkinPopupMenu() override;
+
+    void AppendItem(int id, const QString& text, bool enabled = true, Mark mark = Mark::None);
+    void AppendSeparator();
+    // The submenu is owned by this menu.
+    SkinPopupMenu* AppendSubmenu(const QString& text);
+    // Marks the item with this id (the current choice of a drop-down, for example).
+    void SetItemMark(int id, Mark mark);
+    Mark ItemMark(int id) const;
+    // The text and enabling of the item with this id, in this menu or its
+    // submenus; an empty text and false when there is none.
+    QString ItemText(int id) const;
+    bool ItemEnabled(int id) const;
+    bool IsEmpty() const { return items_.empty(); }
+    int ItemCount() const { return static_cast<int>(items_.size()); }
+    void SetFixedMenuWidth(int width) { fixedWidth_ = width; }
+    void SetHighlightColors(QColor highlight, QColor frame);
+    // A popup this menu was opened from (the combo's list): pointer events
+    // over it go to it, and closing the menu from outside closes it too.
+    void SetHostPopup(QWidget* host) { host_ = host; }
+
+    // Shows the menu at `globalPos`, kept inside the work area; the chosen id
+    // goes to `owner` as a command message unless the menu is cancelled.
+    void Popup(QPoint globalPos, QWidget* owner);
+    // Closes the menu and its open submenus; `chosenId` < 0 cancels.
+    void CloseMenu(int chosenId);
+    QSize MenuSize() const;
+    const QFont& MenuFont() const { return font_; }
+    int ItemAt(QPoint p) const;
+    QRect ItemRect(int index) const;
+    int Highlighted() const { return highlighted_; }
+    // The submenu of item `index`, or null.
+    SkinPopupMenu* Submenu(int index) const;
+    // The open submenu, or null.
+    SkinPopupMenu* OpenSubmenu() const;
+
+    void OnTimer(int id) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    struct Item {
+        int id = 0;
+        QString text;
+        bool enabled = true;
+        bool separator = false;
+        Mark mark = Mark::None;
+        std::unique_ptr<SkinPopupMenu> submenu;
+    };
+    const Item* FindItem(int id) const;
+    void ShowSubmenu(int index);
+    void CloseSubmenus();
+    void Choose(int index);
+    void Highlight(int index);
+    void MoveHighlight(int step);
+    SkinPopupMenu* Root();
+    // The open menu (this or an ancestor) or host under a global point, or null.
+    QWidget* PopupAt(QPoint global);
+    // Sends a pointer event to another of the open popups, in its coordinates.
+    static void Forward(QWidget* to, QMouseEvent* event);
+
+    std::vector<Item> items_;
+    QFont font_;
+    QColor highlight_{53, 160, 222};
+    QColor frame_{68, 191, 255};
+    int fixedWidth_ = 0;
+    int highlighted_ = -1;
+    QWidget* owner_ = nullptr;
+    QWidget* host_ = nullptr;
+    SkinPopupMenu* parentMenu_ = nullptr;
+    bool closing_ = false;
+};
+
+}  // namespace zul::skin

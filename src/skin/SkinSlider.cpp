@@ -1,0 +1,162 @@
+#include "skin/SkinSlider.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace zul::skin {
+
+SkinSlider::SkinSlider(QWidget* parent, int controlId) : SkinWidget<QWidget>(parent) {
+    SetControlId(controlId);
+    setMouseTracking(true);
+    centre_ = CentreFor(value_);
+}
+
+bool SkinSlider::LoadImages(const SkinModule* module, int track, int trackDisabled, int thumb,
+                            int thumbDisabled) {
+    track_ = LoadKeyedPixmap(track, module);
+    trackDisabled_ = LoadKeyedPixmap(trackDisabled, module);
+    thumb_ = LoadKeyedPixmap(thumb, module);
+    thumbDisabled_ = LoadKeyedPixmap(thumbDisabled, module);
+    thumb2_ = LoadKeyedPixmap(kThumbImage2, module);
+    mask_ = LoadBitmap(kThumbMask, module);
+    resize(track_.size());
+    update();
+    return !track_.isNull() && !thumb_.isNull();
+}
+
+void SkinSlider::SetRange(float minimum, float maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    centre_ = CentreFor(value_);
+    update();
+}
+
+void SkinSlider::SetPixelRange(int first, int last) {
+    first_ = first;
+    last_ = last;
+    centre_ = CentreFor(value_);
+    update();
+}
+
+int SkinSlider::CentreFor(float value) const {
+    // An empty range would divide by zero: the thumb then rests at the first pixel.
+    if (maximum_ <= minimum_) {
+        return first_;
+    }
+    return first_ + static_cast<int>((value - minimum_) * static_cast<float>(last_ - first_) /
+                                     (maximum_ - minimum_));
+}
+
+float SkinSlider::ValueFor(int centre) const {
+    if (last_ == first_) {
+        return minimum_;
+    }
+    return minimum_ + static_cast<float>(centre - first_) * (maximum_ - minimum_) /
+                          static_cast<float>(last_ - first_);
+}
+
+QRect SkinSlider::ThumbRect() const {
+    const QSize s = thumb_.size();
+    return QRect(centre_ - s.width() / 2, (height() - s.height()) / 2, s.width(), s.height());
+}
+
+void SkinSlider::MoveThumb(int centre) {
+    const QRect old = ThumbRect();
+    centre_ = centre;
+    update(old.united(ThumbRect()));
+}
+
+void SkinSlider::SetValue(float value) {
+    if (!(value >= minimum_ && value <= maximum_)) {
+        return;
+    }
+    value_ = value;
+    MoveThumb(CentreFor(value));
+    SendCommand();
+}
+
+bool SkinSlider::Walk() {
+    const int target =
+        std::clamp(pressPoint_.x(), std::min(first_, last_), std::max(first_, last_));
+    if (centre_ == target) {
+        return false;
+    }
+    const int next =
+        centre_ < target ? std::min(centre_ + step_, target) : std::max(centre_ - step_, target);
+    MoveThumb(next);
+    value_ = std::clamp(ValueFor(next), std::min(minimum_, maximum_), std::max(minimum_, maximum_));
+    return next != target;
+}
+
+void SkinSlider::OnTimer(int id) {
+    if (id == kTimerSliderWalk && !Walk()) {
+        KillTimer(kTimerSliderWalk);
+    }
+}
+
+void SkinSlider::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    buttonDown_ = true;
+    pressPoint_ = event->position().toPoint();
+    const QRect thumb = ThumbRect();
+    if (thumb.contains(pressPoint_) && IsHitPixel(mask_, pressPoint_ - thumb.topLeft())) {
+        dragging_ = true;
+        SetCapture();
+        if (owner_) {
+            owner_->SliderDragStarted(this, value_);
+        }
+    } else {
+        SetTimer(kTimerSliderWalk, kSliderWalkMs);
+    }
+}
+
+void SkinSlider::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) {
+        return;
+    }
+    const int x = std::clamp(event->position().toPoint().x(), std::min(first_, last_),
+                             std::max(first_, last_));
+    MoveThumb(x);
+    value_ = ValueFor(x);
+    if (owner_) {
+        owner_->SliderValueChanged(this, value_);
+    }
+}
+
+void SkinSlider::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !buttonDown_) {
+        return;
+    }
+    buttonDown_ = false;
+    if (dragging_) {
+        dragging_ = false;
+        if (owner_) {
+            owner_->SliderDragEnded(this, value_);
+        }
+    } else {
+        Walk();
+    }
+    SendCommand();
+    ReleaseCapture();
+    KillTimer(kTimerSliderWalk);
+}
+
+void SkinSlider::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool enabled = isEnabled();
+    const QPixmap& track = enabled || trackDisabled_.isNull() ? track_ : trackDisabled_;
+    if (!track.isNull()) {
+        painter.drawPixmap(rect(), track);
+    }
+    const QPixmap& thumb = !enabled && !thumbDisabled_.isNull() ? thumbDisabled_
+                           : dragging_ && !thumb2_.isNull()     ? thumb2_
+                                                                : thumb_;
+    if (!thumb.isNull()) {
+        painter.drawPixmap(ThumbRect().topLeft(), thumb);
+    }
+}
+
+}  // namespace zul::skin

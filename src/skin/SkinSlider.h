@@ -1,0 +1,76 @@
+// A slider over a floating-point range, drawn from a track and a thumb image.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+#include "skin/SkinImages.h"
+#include "skin/SkinWidget.h"
+
+namespace zul::skin {
+
+class SkinSlider;
+
+// Told about a drag of the thumb.
+class SliderOwner {
+  public:
+    virtual ~SliderOwner() = default;
+    virtual void SliderDragStarted(SkinSlider* slider, float value) = 0;
+    virtual void SliderValueChanged(SkinSlider* slider, float value) = 0;
+    virtual void SliderDragEnded(SkinSlider* slider, float value) = 0;
+};
+
+class SkinSlider : public SkinWidget<QWidget> {
+  public:
+    // The fixed numbers of the second thumb image and the thumb's hit mask.
+    static constexpr int kThumbImage2 = 172;
+    static constexpr int kThumbMask = 173;
+
+    explicit SkinSlider(QWidget* parent = nullptr, int controlId = 0);
+
+    bool LoadImages(const SkinModule* module, int track, int trackDisabled, int thumb,
+                    int thumbDisabled);
+    void SetRange(float minimum, float maximum);
+    void SetPixelRange(int first, int last);
+    void SetStep(int pixels) { step_ = pixels; }
+    void SetSliderParent(SliderOwner* parent) { owner_ = parent; }
+
+    // Ignored unless minimum <= value <= maximum.
+    virtual void SetValue(float value);
+    float GetValue() const { return value_; }
+    float Minimum() const { return minimum_; }
+    float Maximum() const { return maximum_; }
+
+    int ThumbCentre() const { return centre_; }
+    QRect ThumbRect() const;
+    bool IsDragging() const { return dragging_; }
+    bool HasThumbMask() const { return !mask_.isNull(); }
+
+    void OnTimer(int id) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    int CentreFor(float value) const;
+    float ValueFor(int centre) const;
+    void MoveThumb(int centre);
+    // One step of the walk towards the pressed point; false once it is there.
+    bool Walk();
+
+    QPixmap track_, trackDisabled_, thumb_, thumbDisabled_, thumb2_;
+    QImage mask_;
+    float value_ = 5.0f, minimum_ = 1.0f, maximum_ = 10.0f;
+    int first_ = 0, last_ = 100;
+    int step_ = 20;
+    int centre_ = 0;
+    QPoint pressPoint_;
+    bool dragging_ = false;
+    bool buttonDown_ = false;
+    SliderOwner* owner_ = nullptr;
+};
+
+}  // namespace zul::skin

@@ -1,0 +1,73 @@
+// The macro editor's timeline: one bar per key or mouse button, each with a
+// name, a start and an end in timeline units; bars can be dragged, added and
+// removed, and every change is reported to the parent (1224).
+#pragma once
+
+#include <QFont>
+#include <vector>
+
+#include "skin/SkinWidget.h"
+
+namespace zul::skin {
+
+struct TimelineBar {
+    QString name;
+    int start = 0;  // timeline units
+    int end = 0;
+};
+
+class SkinSliderList : public SkinWidget<QWidget> {
+  public:
+    static constexpr int kRowHeight = 20;
+    static constexpr int kNameWidth = 90;
+    static constexpr int kArrowWidth = 12;
+
+    explicit SkinSliderList(QWidget* parent = nullptr, int controlId = 0);
+
+    // Milliseconds to timeline units, and units to pixels (both 1,000.0 by default).
+    float Scale() const { return scale_; }
+    void SetScale(float scale) { scale_ = scale; }
+    void SetZoom(float zoom) {
+        zoom_ = zoom;
+        update();
+    }
+    // The length of the timeline in units, the grid step and the visible rows.
+    void SetLimits(int length, int gridStep, int visibleRows);
+
+    int AddBar(const TimelineBar& bar);
+    void RemoveBar(int index);
+    void ClearBars();
+    const std::vector<TimelineBar>& Bars() const { return bars_; }
+    int Selected() const { return selected_; }
+    int FirstVisible() const { return first_; }
+
+    int UnitToPixel(int unit) const;
+    int PixelToUnit(int x) const;
+    QRect BarRect(int index) const;
+
+    void OnTimer(int id) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void Changed(int index);
+    void ScrollTo(int first);
+    int TimelineWidth() const { return std::max(1, width() - kNameWidth - kArrowWidth); }
+
+    std::vector<TimelineBar> bars_;
+    float scale_ = 1000.0f;
+    float zoom_ = 1000.0f;
+    int length_ = 5000, gridStep_ = 100, visibleRows_ = 12;
+    int selected_ = -1;
+    int first_ = 0;
+    int dragging_ = -1;
+    int dragStartX_ = 0;
+    TimelineBar dragOrigin_;
+    QFont font_, captionFont_;
+};
+
+}  // namespace zul::skin
