@@ -28,9 +28,11 @@ std::uint16_t ScanKeyFlags(const QKeyEvent& event) {
     return flags;
 }
 
-KeyCapture::KeyCapture(QWidget* parent, int controlId, KeyCaptureOwner* owner)
-    : SkinWidget<QWidget>(parent), owner_(owner), text_(kTextColor), background_(kEditBackColor) {
+KeyCapture::KeyCapture(QWidget* parent, int controlId)
+    : SkinWidget<QWidget>(parent), text_(kTextColor), background_(kEditBackColor) {
     SetControlId(controlId);
+    focusTimer_.setSingleShot(true);
+    connect(&focusTimer_, &QTimer::timeout, this, [this] { setFocus(Qt::OtherFocusReason); });
     SetSendsHelp(false);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -45,14 +47,7 @@ void KeyCapture::SetColors(QColor text, QColor background) {
 }
 
 void KeyCapture::FocusLater(int ms) {
-    SetTimer(kTimerMessageBoxFocus, ms);
-}
-
-void KeyCapture::OnTimer(int id) {
-    if (id == kTimerMessageBoxFocus) {
-        KillTimer(kTimerMessageBoxFocus);
-        setFocus(Qt::OtherFocusReason);
-    }
+    focusTimer_.start(ms);
 }
 
 void KeyCapture::Key(QKeyEvent* event) {
@@ -61,13 +56,11 @@ void KeyCapture::Key(QKeyEvent* event) {
     if (down && event->isAutoRepeat() && !passAutoRepeat_) {
         return;
     }
-    if (owner_) {
-        const int repeat = std::max(1, event->count());
-        if (down) {
-            owner_->OnScanKeyDown(ControlId(), event->key(), repeat, flags);
-        } else {
-            owner_->OnScanKeyUp(ControlId(), event->key(), repeat, flags);
-        }
+    const int repeat = std::max(1, event->count());
+    if (down) {
+        Q_EMIT keyDown(event->key(), repeat, flags);
+    } else {
+        Q_EMIT keyUp(event->key(), repeat, flags);
     }
     setFocus(Qt::OtherFocusReason);
 }
@@ -88,52 +81,19 @@ bool KeyCapture::event(QEvent* event) {
     }
 }
 
+// The right button opens no menu of its own: only the owner hears of it.
 void KeyCapture::mousePressEvent(QMouseEvent* event) {
-    if (owner_) {
-        const QPoint p = event->position().toPoint();
-        switch (event->button()) {
-            case Qt::LeftButton:
-                owner_->OnScanLButtonDown(event->modifiers(), p);
-                break;
-            case Qt::RightButton:
-                owner_->OnScanRButtonDown(event->modifiers(), p);
-                return;  // no menu of its own
-            case Qt::MiddleButton:
-                owner_->OnScanMButtonDown(event->modifiers(), p);
-                break;
-            case Qt::BackButton:
-            case Qt::ForwardButton:
-                owner_->OnScanXButtonDown(event->modifiers(), p, event->button());
-                break;
-            default:
-                break;
-        }
+    Q_EMIT buttonDown(event->button(), event->modifiers(), event->position().toPoint());
+    if (event->button() != Qt::RightButton) {
+        SkinWidget<QWidget>::mousePressEvent(event);
     }
-    SkinWidget<QWidget>::mousePressEvent(event);
 }
 
 void KeyCapture::mouseReleaseEvent(QMouseEvent* event) {
-    if (owner_) {
-        const QPoint p = event->position().toPoint();
-        switch (event->button()) {
-            case Qt::LeftButton:
-                owner_->OnScanLButtonUp(event->modifiers(), p);
-                break;
-            case Qt::RightButton:
-                owner_->OnScanRButtonUp(event->modifiers(), p);
-                return;
-            case Qt::MiddleButton:
-                owner_->OnScanMButtonUp(event->modifiers(), p);
-                break;
-            case Qt::BackButton:
-            case Qt::ForwardButton:
-                owner_->OnScanXButtonUp(event->modifiers(), p, event->button());
-                break;
-            default:
-                break;
-        }
+    Q_EMIT buttonUp(event->button(), event->modifiers(), event->position().toPoint());
+    if (event->button() != Qt::RightButton) {
+        SkinWidget<QWidget>::mouseReleaseEvent(event);
     }
-    SkinWidget<QWidget>::mouseReleaseEvent(event);
 }
 
 void KeyCapture::paintEvent(QPaintEvent*) {

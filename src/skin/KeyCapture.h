@@ -1,10 +1,11 @@
 // The capture control of the macro editor and the key emulation dialog: a
 // hidden child that takes the focus while recording and hands every key and
-// mouse button to its owner, with the key's scan code, extended flag,
+// mouse button to its owner through its signals, with the key's scan code, extended flag,
 // auto-repeat (previous-state) flag and transition flag. It never shows text.
 #pragma once
 
 #include <QColor>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 
@@ -28,38 +29,29 @@ inline constexpr std::uint16_t kTransition = 0x8000;    // key up
 // release as the transition bit. Keys without a Set-1 code give scan code 0.
 std::uint16_t ScanKeyFlags(const QKeyEvent& event);
 
-// Told of every key and mouse button the capture control sees, in this order.
-class KeyCaptureOwner {
-  public:
-    virtual ~KeyCaptureOwner() = default;
-    virtual void OnScanKeyDown(int controlId, int key, int repeat, std::uint16_t flags) = 0;
-    virtual void OnScanKeyUp(int controlId, int key, int repeat, std::uint16_t flags) = 0;
-    virtual void OnScanLButtonDown(Qt::KeyboardModifiers, QPoint) {}
-    virtual void OnScanRButtonDown(Qt::KeyboardModifiers, QPoint) {}
-    virtual void OnScanMButtonDown(Qt::KeyboardModifiers, QPoint) {}
-    virtual void OnScanXButtonDown(Qt::KeyboardModifiers, QPoint, Qt::MouseButton) {}
-    virtual void OnScanLButtonUp(Qt::KeyboardModifiers, QPoint) {}
-    virtual void OnScanRButtonUp(Qt::KeyboardModifiers, QPoint) {}
-    virtual void OnScanMButtonUp(Qt::KeyboardModifiers, QPoint) {}
-    virtual void OnScanXButtonUp(Qt::KeyboardModifiers, QPoint, Qt::MouseButton) {}
-};
-
 class KeyCapture : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     // Created hidden and disabled, as the editor wants it until it records.
-    KeyCapture(QWidget* parent, int controlId, KeyCaptureOwner* owner = nullptr);
-
-    void SetScanParent(KeyCaptureOwner* owner) { owner_ = owner; }
-    KeyCaptureOwner* ScanParent() const { return owner_; }
+    KeyCapture(QWidget* parent, int controlId);
     void SetColors(QColor text, QColor background);
-    // Takes the focus after `ms` milliseconds (timer 700), as the dialogs ask.
+    // Takes the focus after `ms` milliseconds, as the dialogs ask.
     void FocusLater(int ms);
     // On (the default): auto-repeated presses reach the owner with the
     // previous-state bit set; off: they are dropped here.
     void SetPassAutoRepeat(bool on) { passAutoRepeat_ = on; }
     bool PassesAutoRepeat() const { return passAutoRepeat_; }
 
-    void OnTimer(int id) override;
+    QTimer& FocusTimer() { return focusTimer_; }
+
+  Q_SIGNALS:
+    // Every key and mouse button the control sees, in this order; `flags`
+    // as ScanKeyFlags gives them.
+    void keyDown(int key, int repeat, quint16 flags);
+    void keyUp(int key, int repeat, quint16 flags);
+    void buttonDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint point);
+    void buttonUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint point);
 
   protected:
     bool event(QEvent* event) override;
@@ -70,7 +62,7 @@ class KeyCapture : public SkinWidget<QWidget> {
   private:
     void Key(QKeyEvent* event);
 
-    KeyCaptureOwner* owner_;
+    QTimer focusTimer_;
     QColor text_, background_;
     bool passAutoRepeat_ = true;
 };

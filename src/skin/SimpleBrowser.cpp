@@ -26,43 +26,30 @@ SimpleBrowser::SimpleBrowser(QWidget* parent, int controlId)
             [this](const QUrl& url) { Navigate(url.toString()); });
 }
 
-bool SimpleBrowser::Report(Event code, const QString& text, int progress, int progressMax) {
-    bool cancel = false;
-    SkinMessage m;
-    m.message = kMsgNotify;
-    m.first = static_cast<std::uint32_t>(ControlId());
-    m.second = code;
-    m.window = this;
-    m.text = text;
-    m.progress[0] = progress;
-    m.progress[1] = progressMax;
-    m.cancel = code == kBeforeNavigate ? &cancel : nullptr;
-    Notify(m);
-    return !cancel;
-}
-
 bool SimpleBrowser::Navigate(const QString& address) {
-    if (!Report(kBeforeNavigate, address)) {
+    bool cancel = false;
+    Q_EMIT beforeNavigate(address, &cancel);
+    if (cancel) {
         return false;
     }
     address_ = address;
-    Report(kDownloadBegin);
-    Report(kProgressChange, {}, 0, 100);
+    Q_EMIT downloadBegan();
+    Q_EMIT progressChanged(0, 100);
     view_->setHtml(QStringLiteral("<p>%1</p>").arg(address.toHtmlEscaped()));
-    Report(kProgressChange, {}, 100, 100);
-    Report(kDownloadComplete);
-    Report(kNavigateComplete, address);
-    Report(kTitleChange, address);
-    Report(kDocumentComplete, address);
+    Q_EMIT progressChanged(100, 100);
+    Q_EMIT downloadCompleted();
+    Q_EMIT navigateCompleted(address);
+    Q_EMIT titleChanged(address);
+    Q_EMIT documentCompleted(address);
     return true;
 }
 
 void SimpleBrowser::Write(const QString& html) {
     address_ = QStringLiteral("about:blank");
     view_->setHtml(html);
-    Report(kTitleChange, view_->documentTitle());
-    Report(kStatusTextChange, QString());
-    Report(kDocumentComplete, address_);
+    Q_EMIT titleChanged(view_->documentTitle());
+    Q_EMIT statusTextChanged(QString());
+    Q_EMIT documentCompleted(address_);
 }
 
 bool SimpleBrowser::OpenExternally() const {

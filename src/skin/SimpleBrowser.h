@@ -1,6 +1,7 @@
 // The browser panel: shows HTML written into it and remembers the address it
 // was sent to, which it opens in the desktop's default browser on request.
-// Its events reach the parent as notifications with codes 0..7.
+// It tells of each step of a navigation through its signals, in the order a
+// web view would.
 #pragma once
 
 #include <QUrl>
@@ -12,19 +13,9 @@ class QTextBrowser;
 namespace zul::skin {
 
 class SimpleBrowser : public SkinWidget<QWidget> {
-  public:
-    // Event codes in the order the parent receives them.
-    enum Event {
-        kBeforeNavigate = 0,  // the parent may cancel
-        kNavigateComplete = 1,
-        kDocumentComplete = 2,
-        kStatusTextChange = 3,  // text
-        kTitleChange = 4,       // text
-        kProgressChange = 5,    // two numbers
-        kDownloadBegin = 6,
-        kDownloadComplete = 7,
-    };
+    Q_OBJECT
 
+  public:
     explicit SimpleBrowser(QWidget* parent = nullptr, int controlId = 0);
 
     // Remembers `address` unless the parent cancels; false when cancelled.
@@ -35,12 +26,21 @@ class SimpleBrowser : public SkinWidget<QWidget> {
     // Hands the remembered address to the default browser; false for "about:blank".
     bool OpenExternally() const;
 
+  Q_SIGNALS:
+    // Before the address is taken; a receiver connected directly may set `*cancel`.
+    void beforeNavigate(const QString& address, bool* cancel);
+    void downloadBegan();
+    void progressChanged(int progress, int progressMax);
+    void downloadCompleted();
+    void navigateCompleted(const QString& address);
+    void titleChanged(const QString& title);
+    void statusTextChanged(const QString& text);
+    void documentCompleted(const QString& address);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    bool Report(Event code, const QString& text = {}, int progress = 0, int progressMax = 0);
-
     QTextBrowser* view_;
     QString address_ = QStringLiteral("about:blank");
 };

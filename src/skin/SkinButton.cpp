@@ -101,12 +101,6 @@ void SkinButton::SetCaptionEdges(std::optional<int> left, std::optional<int> top
     edges_[3] = bottom;
 }
 
-void SkinButton::SetCommandTarget(QWidget* window, int commandId, int state) {
-    commandWindow_ = window;
-    commandId_ = commandId;
-    commandState_ = state;
-}
-
 SkinButton::Look SkinButton::CurrentLook() const {
     if (size().isEmpty() || (!useCompressed_ && normal_.isNull())) {
         return Look::None;
@@ -249,7 +243,7 @@ void SkinButton::mouseDoubleClickEvent(QMouseEvent* event) {
     pressed_ = false;
     held_ = false;
     update();
-    SendCommand(kButtonDoubleClicked);
+    Q_EMIT doubleClicked();
 }
 
 void SkinButton::ToggleAt(QPoint p) {
@@ -260,17 +254,7 @@ void SkinButton::ToggleAt(QPoint p) {
         }
     }
     update();
-    const int state = commandState_ == -1 ? (checked_ ? 1 : 0) : commandState_;
-    if (callback_) {
-        callback_->OnButtonState(ControlId(), state);
-    } else if (commandWindow_) {
-        SkinMessage m;
-        m.message = kMsgCommand;
-        m.first = MakeParam(static_cast<std::uint16_t>(commandId_), kButtonClicked);
-        m.second = state;
-        m.window = this;
-        SendSkinMessage(commandWindow_, m);
-    }
+    Q_EMIT toggled(checked_);
 }
 
 void SkinButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -288,7 +272,7 @@ void SkinButton::mouseReleaseEvent(QMouseEvent* event) {
     update();
     // The platform's click: a release inside after a press.
     if (wasPressed && rect().contains(p)) {
-        SendCommand();
+        Q_EMIT clicked();
     }
 }
 
@@ -300,7 +284,7 @@ void SkinButton::Click() {
         ToggleAt(rect().center());
     }
     update();
-    SendCommand();
+    Q_EMIT clicked();
 }
 
 void SkinButton::keyPressEvent(QKeyEvent* event) {
@@ -342,14 +326,6 @@ void SkinButton::focusOutEvent(QFocusEvent* event) {
     pressed_ = false;
     update();
     SkinWidget<QWidget>::focusOutEvent(event);
-}
-
-void SkinButton::OnTimer(int id) {
-    SkinMessage m;
-    m.message = kMsgTimer;
-    m.first = static_cast<std::uint32_t>(id);
-    m.window = this;
-    Notify(m);
 }
 
 }  // namespace zul::skin

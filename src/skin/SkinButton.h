@@ -1,5 +1,6 @@
 // The general skinned button: seven looks, hover tracking, toggle mode with an
-// optional hit mask, a caption in four colours and an owner callback.
+// optional hit mask, a caption in four colours, and signals for the click,
+// the double click, the toggle and the hover help.
 #pragma once
 
 #include <QFont>
@@ -11,14 +12,9 @@
 
 namespace zul::skin {
 
-// Told of a toggle button's new state.
-class SkinButtonOwner {
-  public:
-    virtual ~SkinButtonOwner() = default;
-    virtual void OnButtonState(int controlId, int state) = 0;
-};
-
 class SkinButton : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     enum class Look { None, Normal, Pressed, Hover, Disabled, CheckedDisabled, CheckedHover };
 
@@ -64,11 +60,6 @@ class SkinButton : public SkinWidget<QWidget> {
     bool IsChecked() const { return checked_; }
     void SetDrawBackground(bool on) { drawBackground_ = on; }
 
-    // Toggle notifications go to the callback when set, else as a command
-    // message `commandId` to `window`; state -1 sends the checked flag.
-    void SetOwnerCallback(SkinButtonOwner* callback) { callback_ = callback; }
-    void SetCommandTarget(QWidget* window, int commandId, int state = -1);
-
     bool HasPressedLook() const { return hasPressed_; }
     bool HasHoverLook() const { return hasHover_; }
     // Pressed as the platform's button would show it (the gallery sets it too).
@@ -78,24 +69,32 @@ class SkinButton : public SkinWidget<QWidget> {
     }
     Look CurrentLook() const;
     // The click as the pointer or the keyboard gives it: toggles in toggle
-    // mode and sends the command message. Ignored without a pressed look.
+    // mode and emits `clicked`. Ignored without a pressed look.
     void Click();
 
-    void OnTimer(int id) override;
+  Q_SIGNALS:
+    // A press and release inside, Space released, or Enter.
+    void clicked();
+    // A double click, in place of the second click.
+    void doubleClicked();
+    // A toggle button's click changed (or kept) its checked state; before `clicked`.
+    void toggled(bool checked);
+    // The pointer came to rest on the button, whose help text this is.
+    void hoverHelp(const QString& text);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // A double click sends the command message with code 5 (double-clicked)
-    // instead of a second click.
+    // A double click emits `doubleClicked` instead of a second click.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Space presses and releases like the left button; Enter and Return click.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void AnnounceHoverHelp(const QString& text) override { Q_EMIT hoverHelp(text); }
 
   private:
     const QPixmap& ImageFor(Look look) const;
@@ -122,11 +121,14 @@ class SkinButton : public SkinWidget<QWidget> {
     int textFormat_ = Qt::AlignCenter | Qt::TextSingleLine;
     qreal spacing_ = 0;
     bool shrinkCaption_ = true;
-
-    SkinButtonOwner* callback_ = nullptr;
-    QWidget* commandWindow_ = nullptr;
-    int commandId_ = 0;
-    int commandState_ = -1;
 };
+
+// Connects `functor` to a click and to a double click alike: the owners of
+// most buttons take the second click of a double click as another click.
+template <class Functor>
+void ConnectClicks(SkinButton* button, const QObject* context, Functor functor) {
+    QObject::connect(button, &SkinButton::clicked, context, functor);
+    QObject::connect(button, &SkinButton::doubleClicked, context, functor);
+}
 
 }  // namespace zul::skin

@@ -71,23 +71,16 @@ void SkinComboBox::SelectEntry(int index, bool tellOwner) {
     }
     selected_ = index;
     update();
-    if (tellOwner && owner_) {
-        owner_->ComboEntryChosen(ControlId(), index);
+    if (tellOwner) {
+        Q_EMIT entryChosen(index);
     }
-    SkinMessage m;
-    m.message = kMsgComboSelected;
-    m.first = static_cast<std::uint32_t>(index);
-    m.second = ControlId();
-    m.window = this;
-    Notify(m);
+    Q_EMIT selected(index);
 }
 
 void SkinComboBox::OnLeave() {
     pressed_ = false;
     update();
-    if (owner_) {
-        owner_->ComboPointerLeft(ControlId());
-    }
+    Q_EMIT pointerLeft();
 }
 
 void SkinComboBox::mousePressEvent(QMouseEvent* event) {
@@ -95,7 +88,7 @@ void SkinComboBox::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (!list_) {
-        SendCommand();
+        Q_EMIT clicked();
         return;
     }
     if (list_->IsOpen()) {
@@ -117,7 +110,7 @@ void SkinComboBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!list_) {
-        SendCommand();
+        Q_EMIT clicked();
         return;
     }
     if (!list_->IsOpen()) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "skin/SkinImages.h"
+#include "skin/SkinPopupMenu.h"
 #include "skin/SkinWidget.h"
 
 namespace zul::skin {
@@ -14,19 +15,9 @@ namespace zul::skin {
 class SkinComboList;
 class SkinPopupMenu;
 
-// The combo's owner; operations in slot order.
-class ComboListOwner {
-  public:
-    virtual ~ComboListOwner() = default;
-    // Not called by the combo.
-    virtual void ComboOpened(int /*comboId*/) {}
-    virtual void ComboPointerLeft(int comboId) = 0;
-    // Fills the sub-choices of an entry the pointer rests on in the drop-down list.
-    virtual void ComboFillSubChoices(int /*comboId*/, int /*entry*/, SkinPopupMenu& /*menu*/) {}
-    virtual void ComboEntryChosen(int comboId, int entry) = 0;
-};
-
 class SkinComboBox : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     explicit SkinComboBox(QWidget* parent = nullptr, int controlId = 0);
     ~SkinComboBox() override;
@@ -42,13 +33,11 @@ class SkinComboBox : public SkinWidget<QWidget> {
     void AddEntry(const QString& text);
     void ClearEntries();
     const QStringList& Entries() const { return entries_; }
-    // Records the index, tells the owner when asked, and always sends 1226.
+    // Records the index, emits `entryChosen` when asked, and always `selected`.
     void SelectEntry(int index, bool tellOwner);
     int Selected() const { return selected_; }
     QString SelectedText() const;
 
-    void SetComboParent(ComboListOwner* owner) { owner_ = owner; }
-    ComboListOwner* ComboParent() const { return owner_; }
     SkinComboList* List() const { return list_; }
     void SetTextArea(const QRect& area) { textArea_ = area; }
     bool IsPressed() const { return pressed_; }
@@ -56,6 +45,21 @@ class SkinComboBox : public SkinWidget<QWidget> {
         pressed_ = on;
         update();
     }
+
+  Q_SIGNALS:
+    // An entry was chosen from the list (or SelectEntry was told to say so).
+    void entryChosen(int entry);
+    // Any selection, chosen or set.
+    void selected(int entry);
+    // The pointer left the combo.
+    void pointerLeft();
+    // A combo without a drop-down list was clicked.
+    void clicked();
+    // The pointer rests on `entry` in the open list: the receiver (connected
+    // directly) may fill `menu` with sub-choices, shown beside the entry.
+    void subChoicesWanted(int entry, zul::skin::SkinPopupMenu& menu);
+    // A sub-choice was picked: the id of its menu line.
+    void subChoiceChosen(int id);
 
   protected:
     void OnLeave() override;
@@ -78,7 +82,6 @@ class SkinComboBox : public SkinWidget<QWidget> {
     int listImages_[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     const SkinModule* module_ = nullptr;
     SkinComboList* list_ = nullptr;
-    ComboListOwner* owner_ = nullptr;
 };
 
 }  // namespace zul::skin

@@ -10,6 +10,7 @@
 #include "skin/SkinComboBox.h"
 #include "skin/SkinPopupMenu.h"
 #include "skin/SkinStyle.h"
+#include "skin/SkinTimings.h"
 
 namespace zul::skin {
 namespace {
@@ -21,8 +22,9 @@ const QColor kSubChoiceFrame(90, 220, 110);
 SkinComboList::SkinComboList(SkinComboBox* combo)
     : SkinWidget<QWidget>(nullptr, Qt::Popup | Qt::FramelessWindowHint), combo_(combo) {
     SetControlId(kIdComboList);
-    SetNotifyTarget(combo->parentWidget());
     SetSendsHelp(false);
+    repeatTimer_.setInterval(kComboListRepeatMs);
+    connect(&repeatTimer_, &QTimer::timeout, this, [this] { ScrollHeldPart(); });
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     font_ = MakeFont(kTextHeight);
@@ -123,11 +125,9 @@ void SkinComboList::hideEvent(QHideEvent* event) {
     if (subChoices_) {
         subChoices_->CloseMenu(-1);
     }
-    held_ = 0;
+    held_ = Part::kNone;
     draggingThumb_ = false;
-    KillTimer(kTimerComboListUp);
-    KillTimer(kTimerComboListDown);
-    KillTimer(kTimerComboListTrack);
+    repeatTimer_.stop();
     combo_->window()->removeEventFilter(this);
     combo_->SetPressed(false);
     SkinWidget<QWidget>::hideEvent(event);
@@ -184,34 +184,37 @@ void SkinComboList::Highlight(int entry) {
     if (subChoices_) {
         subChoices_->CloseMenu(-1);
     }
-    ComboListOwner* owner = combo_->ComboParent();
-    if (entry < 0 || !owner) {
+    if (entry < 0) {
         return;
     }
     subChoices_ = std::make_unique<SkinPopupMenu>();
     subChoices_->SetHostPopup(this);
     subChoices_->SetHighlightColors(kSubChoiceHighlight, kSubChoiceFrame);
-    owner->ComboFillSubChoices(combo_->ControlId(), entry, *subChoices_);
+    // A sub-choice picked from the popup closes the list and goes on to the combo's owner.
+    connect(subChoices_.get(), &SkinPopupMenu::triggered, this, [this](int id) {
+        Close();
+        Q_EMIT combo_->subChoiceChosen(id);
+    });
+    Q_EMIT combo_->subChoicesWanted(entry, *subChoices_);
     if (!subChoices_->IsEmpty()) {
         subChoices_->Popup(mapToGlobal(RowRect(entry).topRight()), this);
     }
 }
 
-void SkinComboList::OnMessage(const SkinMessage& message) {
-    if (message.message == kMsgCommand) {
-        Close();
-        Notify(message);
-    }
-}
-
-void SkinComboList::OnTimer(int id) {
-    if (id == kTimerComboListUp) {
-        ScrollTo(first_ - 1);
-    } else if (id == kTimerComboListDown) {
-        ScrollTo(first_ + 1);
-    } else if (id == kTimerComboListTrack) {
-        ScrollTo(trackPress_.y() < ThumbRect().top() ? first_ - VisibleRows()
-                                                     : first_ + VisibleRows());
+void SkinComboList::ScrollHeldPart() {
+    switch (held_) {
+        case Part::kUpArrow:
+            ScrollTo(first_ - 1);
+            return;
+        case Part::kDownArrow:
+            ScrollTo(first_ + 1);
+            return;
+        case Part::kTrack:
+            ScrollTo(trackPress_.y() < ThumbRect().top() ? first_ - VisibleRows()
+                                                         : first_ + VisibleRows());
+            return;
+        case Part::kNone:
+            return;
     }
 }
 
@@ -232,21 +235,21 @@ void SkinComboList::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (UpArrowRect().contains(p)) {
-        held_ = kTimerComboListUp;
+        held_ = Part::kUpArrow;
     } else if (DownArrowRect().contains(p)) {
-        held_ = kTimerComboListDown;
+        held_ = Part::kDownArrow;
     } else if (ThumbRect().contains(p)) {
         draggingThumb_ = true;
         dragOffset_ = p.y() - ThumbRect().top();
         return;
     } else if (TrackRect().contains(p)) {
-        held_ = kTimerComboListTrack;
+        held_ = Part::kTrack;
         trackPress_ = p;
     } else {
         return;
     }
-    OnTimer(held_);
-    SetTimer(held_, kComboListRepeatMs);
+    ScrollHeldPart();
+    repeatTimer_.start();
 }
 
 void SkinComboList::mouseMoveEvent(QMouseEvent* event) {
@@ -260,17 +263,15 @@ void SkinComboList::mouseMoveEvent(QMouseEvent* event) {
         }
         return;
     }
-    if (held_ == 0 && rect().contains(p)) {
+    if (held_ == Part::kNone && rect().contains(p)) {
         Highlight(EntryAt(p));
     }
 }
 
 void SkinComboList::mouseReleaseEvent(QMouseEvent* event) {
-    const bool wasScrolling = held_ != 0 || draggingThumb_;
-    if (held_ != 0) {
-        KillTimer(held_);
-        held_ = 0;
-    }
+    const bool wasScrolling = held_ != Part::kNone || draggingThumb_;
+    held_ = Part::kNone;
+    repeatTimer_.stop();
     draggingThumb_ = false;
     if (wasScrolling || !isVisible()) {
         return;
@@ -302,9 +303,9 @@ void SkinComboList::paintEvent(QPaintEvent*) {
     }
     if (Scrollable()) {
         painter.fillRect(TrackRect(), kEditBackColor);
-        auto look = [&](int timer) { return held_ == timer ? 1 : 0; };
-        painter.drawPixmap(UpArrowRect().topLeft(), up_[look(kTimerComboListUp)]);
-        painter.drawPixmap(DownArrowRect().topLeft(), down_[look(kTimerComboListDown)]);
+        auto look = [&](Part part) { return held_ == part ? 1 : 0; };
+        painter.drawPixmap(UpArrowRect().topLeft(), up_[look(Part::kUpArrow)]);
+        painter.drawPixmap(DownArrowRect().topLeft(), down_[look(Part::kDownArrow)]);
         painter.drawPixmap(ThumbRect().topLeft(), thumb_[draggingThumb_ ? 1 : 0]);
     }
     painter.setPen(kGreyColor);

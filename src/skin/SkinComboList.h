@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QTimer>
 #include <memory>
 
 #include "skin/SkinImages.h"
@@ -16,7 +17,9 @@ namespace zul::skin {
 class SkinComboBox;
 class SkinPopupMenu;
 
-class SkinComboList : public SkinWidget<QWidget>, public MessageTarget {
+class SkinComboList : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     static constexpr int kRowHeight = 18;
     static constexpr int kMaxVisibleRows = 8;
@@ -39,9 +42,8 @@ class SkinComboList : public SkinWidget<QWidget>, public MessageTarget {
     QRect ThumbRect() const;
     QRect RowRect(int entry) const;
 
-    void OnTimer(int id) override;
-    // A sub-choice picked from the popup goes on to the combo's owner window.
-    void OnMessage(const SkinMessage& message) override;
+    // Held on an arrow or on the track, the list scrolls once per tick.
+    QTimer& RepeatTimer() { return repeatTimer_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,13 +62,17 @@ class SkinComboList : public SkinWidget<QWidget>, public MessageTarget {
     void Highlight(int entry);
     QRect TrackRect() const;
     void Place();
+    // One step of the part held down.
+    void ScrollHeldPart();
 
     SkinComboBox* combo_;
     QPixmap up_[3], down_[3], thumb_[3];
     QFont font_;
     int first_ = 0;
     int highlighted_ = -1;
-    int held_ = 0;  // the timer of the part held down, or 0
+    enum class Part { kNone, kUpArrow, kDownArrow, kTrack };
+    Part held_ = Part::kNone;  // the part held down
+    QTimer repeatTimer_;
     bool draggingThumb_ = false;
     int dragOffset_ = 0;
     QPoint trackPress_;

@@ -97,7 +97,7 @@ void SkinEdit::SetValue(float value) {
     if (linked_) {
         linked_->SetValue(value);
     }
-    SendCommand();
+    Q_EMIT changed();
 }
 
 void SkinEdit::SetRange(float minimum, float maximum) {
@@ -141,7 +141,7 @@ void SkinEdit::TextChanged() {
     if (ParseValue(text(), parseWidth_, value_) && linked_) {
         linked_->SetValue(value_);
     }
-    SendCommand();
+    Q_EMIT changed();
 }
 
 // Keys go to the parent as well, unchanged: the message box captures them.

@@ -11,13 +11,16 @@ namespace zul::skin {
 class SkinSlider;
 
 class SkinEdit : public SkinWidget<QLineEdit> {
+    Q_OBJECT
+
   public:
     explicit SkinEdit(QWidget* parent = nullptr, int controlId = 0);
 
-    // Shows the value ("%.2f", or "%d" with the integer switch), passes it on and notifies.
+    // Shows the value ("%.2f", or "%d" with the integer switch), passes it on
+    // and emits `changed`.
     void SetValue(float value);
     float Value() const { return value_; }
-    // Sets the text as typed: it is parsed, passed on and notified.
+    // Sets the text as typed: it is parsed, passed on and `changed` emitted.
     void SetTextAndParse(const QString& text);
     void SetParseWidth(int width) { parseWidth_ = width; }
     void SetInteger(bool on) { integer_ = on; }
@@ -26,7 +29,7 @@ class SkinEdit : public SkinWidget<QLineEdit> {
     // is pressed; without one, the linked slider's range.
     void SetRange(float minimum, float maximum);
     // Ends typing: the text's value, clamped into the range, is shown, passed
-    // on and notified; a text without a number shows the last value again.
+    // on and `changed` emitted; a text without a number shows the last value again.
     // Fields without a range or a linked slider keep their text as typed.
     void CommitTyped();
     void SetFrameColor(QColor color) {
@@ -40,7 +43,14 @@ class SkinEdit : public SkinWidget<QLineEdit> {
     // "%.2f" in the C locale, or the truncated integer.
     static QString FormatValue(float value, bool integer);
 
+  Q_SIGNALS:
+    // The value was set or the text edited.
+    void changed();
+    // The pointer came to rest on a field that tells its help text.
+    void hoverHelp(const QString& text);
+
   protected:
+    void AnnounceHoverHelp(const QString& text) override { Q_EMIT hoverHelp(text); }
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -59,8 +69,10 @@ class SkinEdit : public SkinWidget<QLineEdit> {
     bool typed_ = false;  // the text was typed since the last commit
 };
 
-// The same field that also sends the hover help notification.
+// The same field that also announces its help text on hover.
 class SkinHelpEdit : public SkinEdit {
+    Q_OBJECT
+
   public:
     explicit SkinHelpEdit(QWidget* parent = nullptr, int controlId = 0);
 };

@@ -50,7 +50,7 @@ void SkinImageButton::mousePressEvent(QMouseEvent* event) {
 
 void SkinImageButton::mouseReleaseEvent(QMouseEvent* event) {
     if (pressed_ && rect().contains(event->position().toPoint())) {
-        SendCommand();
+        Q_EMIT clicked();
     }
     pressed_ = false;
 }

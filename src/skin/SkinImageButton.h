@@ -10,6 +10,8 @@
 namespace zul::skin {
 
 class SkinImageButton : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     explicit SkinImageButton(QWidget* parent = nullptr, int controlId = 0);
 
@@ -19,6 +21,10 @@ class SkinImageButton : public SkinWidget<QWidget> {
     int SelectedImage() const { return current_; }
     // Turns colour-keyed drawing on with `key` as the see-through colour.
     void SetColorKey(QRgb key);
+
+  Q_SIGNALS:
+    // A press and release inside.
+    void clicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,15 +22,6 @@ SkinList::SkinList(QWidget* parent, int controlId) : SkinWidget<QWidget>(parent)
     keyPrompt_ = [](SkinMessageBox& box) { return box.exec(); };
 }
 
-void SkinList::Send(std::uint32_t message, std::uint32_t first) {
-    SkinMessage m;
-    m.message = message;
-    m.first = first;
-    m.second = reinterpret_cast<std::intptr_t>(static_cast<QWidget*>(this));
-    m.window = this;
-    Notify(m);
-}
-
 void SkinList::InsertRow(int index, const ListRow& row) {
     ListRow stored = row;
     stored.text.truncate(ListRow::kMaxText);
@@ -50,7 +41,7 @@ bool SkinList::AddFromInput(const QString& text) {
     const int index = static_cast<int>(rows_.size()) - 1;
     SetSelected(index);
     EnsureVisible(index);
-    Send(kMsgListAdded, MakeParam(static_cast<std::uint16_t>(index), 0));
+    Q_EMIT rowAdded(index);
     return true;
 }
 
@@ -84,14 +75,13 @@ void SkinList::FinishEdit(int row, const QString& text) {
                 selected_ = to;
             }
         }
-        Send(kMsgListRenamed,
-             MakeParam(static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(to)));
+        Q_EMIT rowRenamed(row, to);
         row = to;
     } else {
         r.text = text.left(ListRow::kMaxText);
     }
     update();
-    Send(kMsgListEdited, MakeParam(static_cast<std::uint16_t>(row), 0));
+    Q_EMIT rowEdited(row);
 }
 
 void SkinList::EditRow(int row) {
@@ -120,7 +110,7 @@ void SkinList::EditRow(int row) {
                 r.text = name;
             }
             update();
-            Send(kMsgListEdited, MakeParam(static_cast<std::uint16_t>(row), 0));
+            Q_EMIT rowEdited(row);
         }
         return;
     }
@@ -164,7 +154,7 @@ void SkinList::EditorDone() {
     }
     rows_[static_cast<std::size_t>(row)].text = text.left(ListRow::kMaxText);
     update();
-    Send(kMsgListNamed, MakeParam(static_cast<std::uint16_t>(row), 0));
+    Q_EMIT rowNamed(row);
 }
 
 // Enter ends the editing here, so that the key does not reach the list and
@@ -228,7 +218,7 @@ void SkinList::DeleteRow(int row) {
     }
     EnsureVisible(selected_);
     update();
-    Send(kMsgListDeleted, MakeParam(0, static_cast<std::uint16_t>(row)));
+    Q_EMIT rowDeleted(row);
 }
 
 void SkinList::ClearRows() {
@@ -273,15 +263,11 @@ int SkinList::ColumnAt(int x) const {
     return columns_.empty() ? 0 : static_cast<int>(columns_.size()) - 1;
 }
 
-// Row and column first, then the pointer position.
 void SkinList::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const int row = RowAt(p);
     SetSelected(row);
-    Send(kMsgListClicked,
-         MakeParam(static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(ColumnAt(p.x()))));
-    Send(kMsgListPointer,
-         MakeParam(static_cast<std::uint16_t>(p.x()), static_cast<std::uint16_t>(p.y())));
+    Q_EMIT rowClicked(row, ColumnAt(p.x()), p);
 }
 
 void SkinList::keyPressEvent(QKeyEvent* event) {
@@ -306,7 +292,7 @@ void SkinList::keyPressEvent(QKeyEvent* event) {
     if (count > 0 && next != selected_) {
         SetSelected(next);
         EnsureVisible(next);
-        Send(kMsgListSelected, MakeParam(static_cast<std::uint16_t>(next), 0));
+        Q_EMIT rowSelected(next);
     }
 }
 

@@ -39,6 +39,8 @@ struct ListRow {
 };
 
 class SkinList : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     static constexpr int kRowHeight = 18;
     // Runs the key prompt and returns its code; replaceable so that an owner (or
@@ -56,21 +58,21 @@ class SkinList : public SkinWidget<QWidget> {
 
     // Appends an owner's row without telling the parent.
     void InsertRow(int index, const ListRow& row);
-    // Appends the input field's text as a new row: 1126 with its index.
+    // Appends the input field's text as a new row: `rowAdded`.
     bool AddFromInput(const QString& text);
     // In-place editing ended with `text`: a pause line takes it as
-    // milliseconds; a name line is renamed (1129 with old and new index,
-    // the row moving to its sorted place when the list is sorted); other
-    // lines take the text; then 1124.
+    // milliseconds; a name line is renamed (`rowRenamed`, the row moving to
+    // its sorted place when the list is sorted); other lines take the text;
+    // then `rowEdited`.
     void FinishEdit(int row, const QString& text);
     // Opens the editor for a row: the key prompt for key lines, a field for
     // pause and name lines; mouse-event lines are not edited.
     void EditRow(int row);
     // Adds an empty line at the end and opens its editor; once named it
-    // sends 1130 with its index; left empty, the line goes away silently.
+    // emits `rowNamed`; left empty, the line goes away silently.
     void BeginNewRow();
     bool IsEditing() const { return editing_ >= 0; }
-    // 1127 with the index in the high word.
+    // Removes the line and emits `rowDeleted`.
     void DeleteRow(int row);
     // Removes a line without telling the parent (a refused new name).
     void RemoveRow(int row);
@@ -86,18 +88,29 @@ class SkinList : public SkinWidget<QWidget> {
     int RowAt(QPoint p) const;
     int ColumnAt(int x) const;
 
+  Q_SIGNALS:
+    void rowAdded(int row);
+    // A name line's new text moved it from `from` to `to` (equal when it stayed).
+    void rowRenamed(int from, int to);
+    void rowEdited(int row);
+    void rowNamed(int row);
+    void rowDeleted(int row);
+    // A press: the row (-1 below the last), the column and the point in the list.
+    void rowClicked(int row, int column, QPoint point);
+    // The keyboard moved the selection.
+    void rowSelected(int row);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    // Up and Down move the selection (1131); Enter or F2 edits the selected line.
+    // Up and Down move the selection (`rowSelected`); Enter or F2 edits the selected line.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void EditorDone();
-    void Send(std::uint32_t message, std::uint32_t first);
     int VisibleRows() const { return std::max(1, height() / kRowHeight); }
 
     std::vector<ListRow> rows_;

@@ -11,6 +11,7 @@
 #include "skin/SkinEdit.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
+#include "skin/SkinTimings.h"
 #include "skin/TextLayout.h"
 
 namespace zul::skin {
@@ -74,6 +75,14 @@ SkinMessageBox::SkinMessageBox(QWidget* owner)
       captionColor_(kTextColor),
       textFont_(MakeFont(kTextHeight, kWeightNormal)),
       captionFont_(MakeFont(kCaptionHeight, kWeightBold)) {
+    // The input field takes the focus a moment after the box is built.
+    focusTimer_.setSingleShot(true);
+    focusTimer_.setInterval(kMessageBoxFocusMs);
+    connect(&focusTimer_, &QTimer::timeout, this, [this] {
+        if (input_) {
+            input_->setFocus();
+        }
+    });
     resize(300, 120);
 }
 
@@ -201,6 +210,7 @@ void SkinMessageBox::InitDialog() {
     }
     if (closeButton_) {
         close_ = new SkinButton(this, kIdMessageBoxClose);
+        ConnectClicks(close_, this, [this] { reject(); });
         const bool loaded =
             closeCompressed_
                 ? close_->LoadCompressedImages(images_[0], images_[2], images_[1], 0, module_)
@@ -226,7 +236,7 @@ void SkinMessageBox::InitDialog() {
         input_->setReadOnly(keyCapture_);
         input_->installEventFilter(this);
         input_->show();
-        SetTimer(kTimerMessageBoxFocus, kMessageBoxFocusMs);
+        focusTimer_.start();
     }
 }
 
@@ -240,6 +250,7 @@ void SkinMessageBox::CreateButton(int index) {
         slot.returnCode >= 1 && slot.returnCode <= 8 && slot.returnCode != 5 ? slot.returnCode : 2;
     const std::size_t base = 3 * static_cast<std::size_t>(set);
     slot.button = new SkinButton(this, kIdMessageBoxFirstButton + index);
+    ConnectClicks(slot.button, this, [this, index] { OnButton(index); });
     slot.button->move(slot.x, height() - slot.distance);
     slot.button->LoadImages(images_[base], images_[base + 1], images_[base + 2], -1, -1, -1, -1,
                             module_);
@@ -247,30 +258,11 @@ void SkinMessageBox::CreateButton(int index) {
     slot.button->show();
 }
 
-void SkinMessageBox::OnTimer(int id) {
-    if (id == kTimerMessageBoxFocus && input_) {
-        KillTimer(kTimerMessageBoxFocus);
-        input_->setFocus();
-    }
-}
-
 void SkinMessageBox::OnButton(int slot) {
     if (slot == 0 && input_ && result_) {
         *result_ = input_->text().left(kResultLimit);
     }
     done(slots_[static_cast<std::size_t>(slot)].returnCode);
-}
-
-void SkinMessageBox::OnMessage(const SkinMessage& message) {
-    if (message.message != kMsgCommand) {
-        return;
-    }
-    const int id = LowWord(message.first);
-    if (id == kIdMessageBoxClose) {
-        reject();
-    } else if (id >= kIdMessageBoxFirstButton && id < kIdMessageBoxFirstButton + kMaxButtons) {
-        OnButton(id - kIdMessageBoxFirstButton);
-    }
 }
 
 void SkinMessageBox::showEvent(QShowEvent* event) {

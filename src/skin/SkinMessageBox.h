@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMargins>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,9 @@ namespace zul::skin {
 class SkinButton;
 class SkinEdit;
 
-class SkinMessageBox : public SkinWidget<QDialog>, public MessageTarget {
+class SkinMessageBox : public SkinWidget<QDialog> {
+    Q_OBJECT
+
   public:
     static constexpr int kMaxButtons = 8;
     static constexpr int kInputLimit = 1024;
@@ -98,9 +101,7 @@ class SkinMessageBox : public SkinWidget<QDialog>, public MessageTarget {
     SkinButton* Button(int slot) const;
     SkinButton* CloseButtonWidget() const { return close_; }
     SkinEdit* InputField() const { return input_; }
-
-    void OnMessage(const SkinMessage& message) override;
-    void OnTimer(int id) override;
+    QTimer& InputFocusTimer() { return focusTimer_; }
 
   protected:
     // A button of `slot` was clicked: ends the dialog with its return code.
@@ -113,6 +114,7 @@ class SkinMessageBox : public SkinWidget<QDialog>, public MessageTarget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QTimer focusTimer_;
     struct Slot {
         int returnCode = 0;
         int x = 0;

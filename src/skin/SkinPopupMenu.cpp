@@ -10,15 +10,19 @@
 #include <algorithm>
 
 #include "skin/SkinStyle.h"
+#include "skin/SkinTimings.h"
 
 namespace zul::skin {
 
 SkinPopupMenu::SkinPopupMenu() : SkinWidget<QWidget>(nullptr, Qt::Popup | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("fpmMenuClass"));
+    setObjectName(QStringLiteral("SkinPopupMenu"));
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::StrongFocus);
     SetSendsHelp(false);
+    submenuTimer_.setSingleShot(true);
+    submenuTimer_.setInterval(kPopupSubmenuMs);
+    connect(&submenuTimer_, &QTimer::timeout, this, [this] { OnSubmenuRest(); });
     // "MS Sans Serif" 8 points at 96 dots per inch, fixed in pixels so that the
     // menu measures the same on every screen.
     font_ = QFont(QStringLiteral("MS Sans Serif"));
@@ -147,7 +151,6 @@ SkinPopupMenu* SkinPopupMenu::OpenSubmenu() const {
 }
 
 void SkinPopupMenu::Popup(QPoint globalPos, QWidget* owner) {
-    owner_ = owner;
     highlighted_ = -1;
     closing_ = false;
     resize(MenuSize());
@@ -193,21 +196,17 @@ void SkinPopupMenu::CloseSubmenus() {
 void SkinPopupMenu::CloseMenu(int chosenId) {
     closing_ = true;
     CloseSubmenus();
-    KillTimer(kTimerPopupSubmenu);
+    submenuTimer_.stop();
     hide();
-    if (chosenId >= 0 && owner_) {
-        SkinMessage m;
-        m.message = kMsgCommand;
-        m.first = MakeParam(static_cast<std::uint16_t>(chosenId), 0);
-        m.window = this;
-        SendSkinMessage(owner_, m);
+    if (chosenId >= 0) {
+        Q_EMIT Root()->triggered(chosenId);
     }
 }
 
 // However the menu went away (a click outside, Escape, a choice), its
 // submenus go with it.
 void SkinPopupMenu::hideEvent(QHideEvent* event) {
-    KillTimer(kTimerPopupSubmenu);
+    submenuTimer_.stop();
     CloseSubmenus();
     highlighted_ = -1;
     SkinWidget<QWidget>::hideEvent(event);
@@ -220,7 +219,7 @@ void SkinPopupMenu::ShowSubmenu(int index) {
     }
     CloseSubmenus();
     if (!sub->IsEmpty()) {
-        sub->Popup(mapToGlobal(ItemRect(index).topRight()), owner_);
+        sub->Popup(mapToGlobal(ItemRect(index).topRight()), this);
     }
 }
 
@@ -233,24 +232,17 @@ void SkinPopupMenu::Choose(int index) {
         return;
     }
     if (item.submenu) {
-        KillTimer(kTimerPopupSubmenu);
+        submenuTimer_.stop();
         ShowSubmenu(index);
         return;
     }
     const int id = item.id;
-    QWidget* owner = owner_;
     SkinPopupMenu* root = Root();
     root->CloseMenu(-1);
     if (root->host_) {
         root->host_->hide();
     }
-    if (owner) {
-        SkinMessage m;
-        m.message = kMsgCommand;
-        m.first = MakeParam(static_cast<std::uint16_t>(id), 0);
-        m.window = this;
-        SendSkinMessage(owner, m);
-    }
+    Q_EMIT root->triggered(id);
 }
 
 // Resting on an item for 400 ms opens its submenu or, when another submenu
@@ -264,21 +256,17 @@ void SkinPopupMenu::Highlight(int index) {
     update();
     SkinPopupMenu* open = OpenSubmenu();
     if (open && index >= 0 && Submenu(index) == open) {
-        KillTimer(kTimerPopupSubmenu);
+        submenuTimer_.stop();
         return;
     }
     if ((index >= 0 && Submenu(index)) || open) {
-        SetTimer(kTimerPopupSubmenu, kPopupSubmenuMs);
+        submenuTimer_.start();
     } else {
-        KillTimer(kTimerPopupSubmenu);
+        submenuTimer_.stop();
     }
 }
 
-void SkinPopupMenu::OnTimer(int id) {
-    if (id != kTimerPopupSubmenu) {
-        return;
-    }
-    KillTimer(kTimerPopupSubmenu);
+void SkinPopupMenu::OnSubmenuRest() {
     SkinPopupMenu* open = OpenSubmenu();
     if (open && Submenu(highlighted_) != open) {
         open->CloseMenu(-1);
@@ -324,7 +312,7 @@ void SkinPopupMenu::mouseMoveEvent(QMouseEvent* event) {
     }
     if (parentMenu_) {
         // The pointer has arrived in this submenu: its item stays highlighted.
-        parentMenu_->KillTimer(kTimerPopupSubmenu);
+        parentMenu_->submenuTimer_.stop();
         const int mine = [&] {
             for (int i = 0; i < parentMenu_->ItemCount(); ++i) {
                 if (parentMenu_->Submenu(i) == this) {
@@ -383,7 +371,7 @@ void SkinPopupMenu::MoveHighlight(int step) {
         const Item& item = items_[static_cast<std::size_t>(index)];
         if (!item.separator && item.enabled) {
             highlighted_ = index;
-            KillTimer(kTimerPopupSubmenu);
+            submenuTimer_.stop();
             update();
             return;
         }

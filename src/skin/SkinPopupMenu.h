@@ -1,4 +1,4 @@
-// The flat owner-drawn popup menu (window class "fpmMenuClass"), built on
+// The flat owner-drawn popup menu, built on
 // Qt's popup windows: Qt grabs the pointer and keyboard for it, a click
 // outside or Escape closes it, and it works wherever Qt's popups do (X11,
 // Wayland). Submenus open after 400 ms of rest on their item and stay open
@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@
 namespace zul::skin {
 
 class SkinPopupMenu : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     static constexpr int kItemHeight = 17;
     static constexpr int kSeparatorHeight = 5;
@@ -45,8 +48,9 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     // over it go to it, and closing the menu from outside closes it too.
     void SetHostPopup(QWidget* host) { host_ = host; }
 
-    // Shows the menu at `globalPos`, kept inside the work area; the chosen id
-    // goes to `owner` as a command message unless the menu is cancelled.
+    // Shows the menu at `globalPos`, kept inside the work area, as a popup of
+    // `owner`'s window; the chosen id comes with `triggered` unless the menu
+    // is cancelled.
     void Popup(QPoint globalPos, QWidget* owner);
     // Closes the menu and its open submenus; `chosenId` < 0 cancels.
     void CloseMenu(int chosenId);
@@ -60,7 +64,12 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     // The open submenu, or null.
     SkinPopupMenu* OpenSubmenu() const;
 
-    void OnTimer(int id) override;
+    // Rest on an item with a submenu (or away from an open one) for this long.
+    QTimer& SubmenuTimer() { return submenuTimer_; }
+
+  Q_SIGNALS:
+    // An item was chosen, in this menu or one of its submenus (the top menu emits it).
+    void triggered(int id);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,6 +93,8 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     void CloseSubmenus();
     void Choose(int index);
     void Highlight(int index);
+    // The pointer has rested: open the highlighted item's submenu, close another.
+    void OnSubmenuRest();
     void MoveHighlight(int step);
     SkinPopupMenu* Root();
     // The open menu (this or an ancestor) or host under a global point, or null.
@@ -97,7 +108,7 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     QColor frame_{68, 191, 255};
     int fixedWidth_ = 0;
     int highlighted_ = -1;
-    QWidget* owner_ = nullptr;
+    QTimer submenuTimer_;
     QWidget* host_ = nullptr;
     SkinPopupMenu* parentMenu_ = nullptr;
     bool closing_ = false;

@@ -1,5 +1,7 @@
 #include "skin/SkinScrollBar.h"
 
+#include "skin/SkinTimings.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -10,6 +12,7 @@ SkinScrollBar::SkinScrollBar(QWidget* parent, int controlId, Qt::Orientation ori
     : SkinWidget<QWidget>(parent), orientation_(orientation) {
     SetControlId(controlId);
     setMouseTracking(true);
+    connect(&repeatTimer_, &QTimer::timeout, this, [this] { RepeatHeldPart(); });
 }
 
 int SkinScrollBar::LookOf(int part) const {
@@ -79,16 +82,10 @@ SkinScrollBar::Part SkinScrollBar::PartAt(QPoint p) const {
     return a < Along(thumb.topLeft()) ? Part::PageBack : Part::PageForward;
 }
 
-// The new position travels in the high word, code 5 in the low word.
 void SkinScrollBar::MoveTo(int position) {
     pos_ = std::clamp(position, minimum_, maximum_);
     update();
-    SkinMessage m;
-    m.message = orientation_ == Qt::Vertical ? kMsgVScroll : kMsgHScroll;
-    m.first = MakeParam(kScrollThumbPosition, static_cast<std::uint16_t>(pos_));
-    m.second = reinterpret_cast<std::intptr_t>(static_cast<QWidget*>(this));
-    m.window = this;
-    Notify(m);
+    Q_EMIT moved(pos_);
 }
 
 void SkinScrollBar::Scroll(Part part) {
@@ -110,12 +107,9 @@ void SkinScrollBar::Scroll(Part part) {
     }
 }
 
-void SkinScrollBar::OnTimer(int id) {
-    if (id != kTimerScrollbarRepeat) {
-        return;
-    }
+void SkinScrollBar::RepeatHeldPart() {
     // After the first repeat the pace quickens.
-    SetTimer(kTimerScrollbarRepeat, kScrollbarRepeatMs);
+    repeatTimer_.setInterval(kScrollbarRepeatMs);
     if (held_ == Part::PageBack || held_ == Part::PageForward) {
         if (PartAt(mapFromGlobal(QCursor::pos())) != held_) {
             return;  // the thumb has reached the pointer
@@ -135,7 +129,7 @@ void SkinScrollBar::mousePressEvent(QMouseEvent* event) {
         SetCapture();
     } else {
         Scroll(held_);
-        SetTimer(kTimerScrollbarRepeat, kScrollbarFirstRepeatMs);
+        repeatTimer_.start(kScrollbarFirstRepeatMs);
     }
     update();
 }
@@ -163,7 +157,7 @@ void SkinScrollBar::OnLeave() {
 }
 
 void SkinScrollBar::mouseReleaseEvent(QMouseEvent*) {
-    KillTimer(kTimerScrollbarRepeat);
+    repeatTimer_.stop();
     ReleaseCapture();
     held_ = Part::None;
     update();

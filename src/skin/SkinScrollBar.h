@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QTimer>
 
 #include "skin/SkinImages.h"
 #include "skin/SkinWidget.h"
@@ -9,6 +10,8 @@
 namespace zul::skin {
 
 class SkinScrollBar : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     SkinScrollBar(QWidget* parent, int controlId, Qt::Orientation orientation);
 
@@ -23,7 +26,12 @@ class SkinScrollBar : public SkinWidget<QWidget> {
     int LookOf(int part) const;
     enum PartIndex { kBackArrow = 1, kForwardArrow = 2, kThumb = 5 };
 
-    void OnTimer(int id) override;
+    // Held on an arrow or the track, the bar scrolls again on each tick.
+    QTimer& RepeatTimer() { return repeatTimer_; }
+
+  Q_SIGNALS:
+    // The pointer moved the thumb: the new position.
+    void moved(int position);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +49,7 @@ class SkinScrollBar : public SkinWidget<QWidget> {
     Part PartAt(QPoint p) const;
     void Scroll(Part part);
     void MoveTo(int position);
+    void RepeatHeldPart();
 
     Qt::Orientation orientation_;
     QPixmap back_[3], forward_[3], thumb_[3], track_;
@@ -48,6 +57,7 @@ class SkinScrollBar : public SkinWidget<QWidget> {
     Part held_ = Part::None;
     Part hovered_ = Part::None;
     int dragOffset_ = 0;
+    QTimer repeatTimer_;
 };
 
 }  // namespace zul::skin

@@ -4,12 +4,20 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "skin/SkinTimings.h"
+
 namespace zul::skin {
 
 SkinSlider::SkinSlider(QWidget* parent, int controlId) : SkinWidget<QWidget>(parent) {
     SetControlId(controlId);
     setMouseTracking(true);
     centre_ = CentreFor(value_);
+    walkTimer_.setInterval(kSliderWalkMs);
+    connect(&walkTimer_, &QTimer::timeout, this, [this] {
+        if (!Walk()) {
+            walkTimer_.stop();
+        }
+    });
 }
 
 bool SkinSlider::LoadImages(const SkinModule* module, int track, int trackDisabled, int thumb,
@@ -73,7 +81,7 @@ void SkinSlider::SetValue(float value) {
     }
     value_ = value;
     MoveThumb(CentreFor(value));
-    SendCommand();
+    Q_EMIT valueChanged(value_);
 }
 
 bool SkinSlider::Walk() {
@@ -89,12 +97,6 @@ bool SkinSlider::Walk() {
     return next != target;
 }
 
-void SkinSlider::OnTimer(int id) {
-    if (id == kTimerSliderWalk && !Walk()) {
-        KillTimer(kTimerSliderWalk);
-    }
-}
-
 void SkinSlider::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
@@ -105,11 +107,9 @@ void SkinSlider::mousePressEvent(QMouseEvent* event) {
     if (thumb.contains(pressPoint_) && IsHitPixel(mask_, pressPoint_ - thumb.topLeft())) {
         dragging_ = true;
         SetCapture();
-        if (owner_) {
-            owner_->SliderDragStarted(this, value_);
-        }
+        Q_EMIT dragStarted(value_);
     } else {
-        SetTimer(kTimerSliderWalk, kSliderWalkMs);
+        walkTimer_.start();
     }
 }
 
@@ -121,9 +121,7 @@ void SkinSlider::mouseMoveEvent(QMouseEvent* event) {
                              std::max(first_, last_));
     MoveThumb(x);
     value_ = ValueFor(x);
-    if (owner_) {
-        owner_->SliderValueChanged(this, value_);
-    }
+    Q_EMIT dragMoved(value_);
 }
 
 void SkinSlider::mouseReleaseEvent(QMouseEvent* event) {
@@ -133,15 +131,13 @@ void SkinSlider::mouseReleaseEvent(QMouseEvent* event) {
     buttonDown_ = false;
     if (dragging_) {
         dragging_ = false;
-        if (owner_) {
-            owner_->SliderDragEnded(this, value_);
-        }
+        Q_EMIT dragEnded(value_);
     } else {
         Walk();
     }
-    SendCommand();
+    Q_EMIT released();
     ReleaseCapture();
-    KillTimer(kTimerSliderWalk);
+    walkTimer_.stop();
 }
 
 void SkinSlider::paintEvent(QPaintEvent*) {

@@ -3,24 +3,16 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 
 #include "skin/SkinImages.h"
 #include "skin/SkinWidget.h"
 
 namespace zul::skin {
 
-class SkinSlider;
-
-// Told about a drag of the thumb.
-class SliderOwner {
-  public:
-    virtual ~SliderOwner() = default;
-    virtual void SliderDragStarted(SkinSlider* slider, float value) = 0;
-    virtual void SliderValueChanged(SkinSlider* slider, float value) = 0;
-    virtual void SliderDragEnded(SkinSlider* slider, float value) = 0;
-};
-
 class SkinSlider : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     // The fixed numbers of the second thumb image and the thumb's hit mask.
     static constexpr int kThumbImage2 = 172;
@@ -33,7 +25,6 @@ class SkinSlider : public SkinWidget<QWidget> {
     void SetRange(float minimum, float maximum);
     void SetPixelRange(int first, int last);
     void SetStep(int pixels) { step_ = pixels; }
-    void SetSliderParent(SliderOwner* parent) { owner_ = parent; }
 
     // Ignored unless minimum <= value <= maximum.
     virtual void SetValue(float value);
@@ -46,7 +37,18 @@ class SkinSlider : public SkinWidget<QWidget> {
     bool IsDragging() const { return dragging_; }
     bool HasThumbMask() const { return !mask_.isNull(); }
 
-    void OnTimer(int id) override;
+    // A press beside the thumb walks it towards the pointer, one step per tick.
+    QTimer& WalkTimer() { return walkTimer_; }
+
+  Q_SIGNALS:
+    // SetValue took a value.
+    void valueChanged(float value);
+    // The thumb was taken, moved and let go by the pointer.
+    void dragStarted(float value);
+    void dragMoved(float value);
+    void dragEnded(float value);
+    // The left button went up after a press on the slider (a drag or a walk).
+    void released();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,7 +72,7 @@ class SkinSlider : public SkinWidget<QWidget> {
     QPoint pressPoint_;
     bool dragging_ = false;
     bool buttonDown_ = false;
-    SliderOwner* owner_ = nullptr;
+    QTimer walkTimer_;
 };
 
 }  // namespace zul::skin

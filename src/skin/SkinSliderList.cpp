@@ -5,11 +5,14 @@
 #include <algorithm>
 
 #include "skin/SkinStyle.h"
+#include "skin/SkinTimings.h"
 
 namespace zul::skin {
 
 SkinSliderList::SkinSliderList(QWidget* parent, int controlId) : SkinWidget<QWidget>(parent) {
     SetControlId(controlId);
+    repeatTimer_.setInterval(kSliderListRepeatMs);
+    connect(&repeatTimer_, &QTimer::timeout, this, [this] { ScrollHeldArrow(); });
     font_ = MakeFont(kTextHeight);
     captionFont_ = MakeFont(kTextHeight, kWeightBold);
 }
@@ -21,15 +24,9 @@ void SkinSliderList::SetLimits(int length, int gridStep, int visibleRows) {
     update();
 }
 
-// The first parameter carries the bar's index in its high word.
 void SkinSliderList::Changed(int index) {
     update();
-    SkinMessage m;
-    m.message = kMsgSliderListChanged;
-    m.first = MakeParam(0, static_cast<std::uint16_t>(std::max(0, index)));
-    m.second = reinterpret_cast<std::intptr_t>(static_cast<QWidget*>(this));
-    m.window = this;
-    Notify(m);
+    Q_EMIT barChanged(std::max(0, index));
 }
 
 int SkinSliderList::AddBar(const TimelineBar& bar) {
@@ -81,20 +78,16 @@ void SkinSliderList::ScrollTo(int first) {
     update();
 }
 
-void SkinSliderList::OnTimer(int id) {
-    if (id == kTimerSliderListUp) {
-        ScrollTo(first_ - 1);
-    } else if (id == kTimerSliderListDown) {
-        ScrollTo(first_ + 1);
-    }
+void SkinSliderList::ScrollHeldArrow() {
+    ScrollTo(first_ + scrollStep_);
 }
 
 void SkinSliderList::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (p.x() >= width() - kArrowWidth) {
-        const int timer = p.y() < height() / 2 ? kTimerSliderListUp : kTimerSliderListDown;
-        OnTimer(timer);
-        SetTimer(timer, kSliderListRepeatMs);
+        scrollStep_ = p.y() < height() / 2 ? -1 : 1;
+        ScrollHeldArrow();
+        repeatTimer_.start();
         return;
     }
     const int row = first_ + p.y() / kRowHeight;
@@ -125,8 +118,7 @@ void SkinSliderList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SkinSliderList::mouseReleaseEvent(QMouseEvent*) {
-    KillTimer(kTimerSliderListUp);
-    KillTimer(kTimerSliderListDown);
+    repeatTimer_.stop();
     if (dragging_ >= 0) {
         const int index = dragging_;
         dragging_ = -1;

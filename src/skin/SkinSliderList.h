@@ -1,9 +1,10 @@
 // The macro editor's timeline: one bar per key or mouse button, each with a
 // name, a start and an end in timeline units; bars can be dragged, added and
-// removed, and every change is reported to the parent (1224).
+// removed, and every change is announced (`barChanged`).
 #pragma once
 
 #include <QFont>
+#include <QTimer>
 #include <vector>
 
 #include "skin/SkinWidget.h"
@@ -17,6 +18,8 @@ struct TimelineBar {
 };
 
 class SkinSliderList : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     static constexpr int kRowHeight = 20;
     static constexpr int kNameWidth = 90;
@@ -45,7 +48,12 @@ class SkinSliderList : public SkinWidget<QWidget> {
     int PixelToUnit(int x) const;
     QRect BarRect(int index) const;
 
-    void OnTimer(int id) override;
+    // Held on an arrow, the rows scroll once per tick.
+    QTimer& RepeatTimer() { return repeatTimer_; }
+
+  Q_SIGNALS:
+    // A bar was added, removed or moved along the timeline: its index.
+    void barChanged(int index);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +64,7 @@ class SkinSliderList : public SkinWidget<QWidget> {
   private:
     void Changed(int index);
     void ScrollTo(int first);
+    void ScrollHeldArrow();
     int TimelineWidth() const { return std::max(1, width() - kNameWidth - kArrowWidth); }
 
     std::vector<TimelineBar> bars_;
@@ -68,6 +77,8 @@ class SkinSliderList : public SkinWidget<QWidget> {
     int dragStartX_ = 0;
     TimelineBar dragOrigin_;
     QFont font_, captionFont_;
+    QTimer repeatTimer_;
+    int scrollStep_ = 0;  // -1 while the up arrow is held, 1 for the down arrow
 };
 
 }  // namespace zul::skin

@@ -4,10 +4,19 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "skin/SkinTimings.h"
+
 namespace zul::skin {
 
 SkinSpinArrow::SkinSpinArrow(QWidget* parent, int controlId, int direction)
-    : SkinButton(parent, controlId), direction_(direction) {}
+    : SkinButton(parent, controlId), direction_(direction) {
+    repeatTimer_.setInterval(kSpinRepeatMs);
+    connect(&repeatTimer_, &QTimer::timeout, this, [this] {
+        if (!Step()) {
+            repeatTimer_.stop();
+        }
+    });
+}
 
 void SkinSpinArrow::SetLimits(float minimum, float maximum, float step) {
     minimum_ = minimum;
@@ -26,28 +35,18 @@ bool SkinSpinArrow::Step() {
     return direction_ > 0 ? next < maximum_ : next > minimum_;
 }
 
-void SkinSpinArrow::OnTimer(int id) {
-    if (id == kTimerSpinRepeat) {
-        if (!Step()) {
-            KillTimer(kTimerSpinRepeat);
-        }
-        return;
-    }
-    SkinButton::OnTimer(id);
-}
-
 void SkinSpinArrow::mousePressEvent(QMouseEvent* event) {
     SkinButton::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) {
         ticks_ = 0;
-        SetTimer(kTimerSpinRepeat, kSpinRepeatMs);
+        repeatTimer_.start();
     }
 }
 
 void SkinSpinArrow::mouseReleaseEvent(QMouseEvent* event) {
     SkinButton::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) {
-        KillTimer(kTimerSpinRepeat);
+        repeatTimer_.stop();
         if (ticks_ == 0) {
             Step();
         }
@@ -66,6 +65,7 @@ SkinSpinBox::SkinSpinBox(QWidget* parent, int controlId)
     up_->SetField(field_);
     down_->SetField(field_);
     SetRange(1.0f, 10.0f, 0.25f);
+    connect(field_, &SkinEdit::changed, this, &SkinSpinBox::changed);
 }
 
 bool SkinSpinBox::LoadImages(const SkinModule* module, int background, int upNormal, int upPressed,
@@ -89,12 +89,6 @@ void SkinSpinBox::SetRange(float minimum, float maximum, float step) {
 
 void SkinSpinBox::SetValue(float value) {
     field_->SetValue(value);
-}
-
-void SkinSpinBox::OnMessage(const SkinMessage& message) {
-    if (message.message == kMsgCommand) {
-        Notify(message);
-    }
 }
 
 void SkinSpinBox::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QTimer>
 
 #include "skin/SkinButton.h"
 #include "skin/SkinEdit.h"
@@ -10,12 +11,15 @@ namespace zul::skin {
 
 // An arrow of the spin control: steps the linked field while held.
 class SkinSpinArrow : public SkinButton {
+    Q_OBJECT
+
   public:
     SkinSpinArrow(QWidget* parent, int controlId, int direction);
 
     void SetField(SkinEdit* field) { field_ = field; }
     void SetLimits(float minimum, float maximum, float step);
-    void OnTimer(int id) override;
+    // Held, the arrow steps the field once per tick.
+    QTimer& RepeatTimer() { return repeatTimer_; }
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -29,9 +33,12 @@ class SkinSpinArrow : public SkinButton {
     float step_ = 0.25f, minimum_ = 1.0f, maximum_ = 10.0f;
     SkinEdit* field_ = nullptr;
     int ticks_ = 0;
+    QTimer repeatTimer_;
 };
 
-class SkinSpinBox : public SkinWidget<QWidget>, public MessageTarget {
+class SkinSpinBox : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     explicit SkinSpinBox(QWidget* parent = nullptr, int controlId = 0);
 
@@ -46,8 +53,9 @@ class SkinSpinBox : public SkinWidget<QWidget>, public MessageTarget {
     SkinSpinArrow* UpButton() { return up_; }
     SkinSpinArrow* DownButton() { return down_; }
 
-    // The field's and the arrows' command messages go on to the spin control's parent.
-    void OnMessage(const SkinMessage& message) override;
+  Q_SIGNALS:
+    // The field's value was set, typed or stepped by an arrow.
+    void changed();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

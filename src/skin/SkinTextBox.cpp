@@ -24,6 +24,7 @@ SkinTextBox::SkinTextBox(QWidget* parent, int controlId, int scrollBarId)
       bar_(new SkinScrollBar(this, scrollBarId, Qt::Vertical)) {
     SetControlId(controlId);
     setFocusPolicy(Qt::StrongFocus);
+    connect(bar_, &SkinScrollBar::moved, this, &SkinTextBox::OnScrollBarMoved);
     LoadScrollImages(nullptr, res::kArrowUp, res::kArrowDown, res::kScrollTrack, res::kScrollThumb);
 }
 
@@ -88,12 +89,9 @@ void SkinTextBox::ScrollTo(int line) {
     update();
 }
 
-void SkinTextBox::OnMessage(const SkinMessage& message) {
-    if (message.message == kMsgVScroll && message.window == bar_) {
-        first_ = std::clamp(static_cast<int>(HighWord(message.first)), 0,
-                            std::max(0, LineCount() - VisibleLines()));
-        update();
-    }
+void SkinTextBox::OnScrollBarMoved(int line) {
+    first_ = std::clamp(line, 0, std::max(0, LineCount() - VisibleLines()));
+    update();
 }
 
 void SkinTextBox::resizeEvent(QResizeEvent* event) {

@@ -15,7 +15,9 @@ namespace zul::skin {
 
 class SkinScrollBar;
 
-class SkinTextBox : public SkinWidget<QWidget>, public MessageTarget {
+class SkinTextBox : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     SkinTextBox(QWidget* parent = nullptr, int controlId = 0, int scrollBarId = 0);
 
@@ -35,8 +37,8 @@ class SkinTextBox : public SkinWidget<QWidget>, public MessageTarget {
     void ScrollTo(int line);
     SkinScrollBar* ScrollBar() const { return bar_; }
 
-    // The scroll bar's messages.
-    void OnMessage(const SkinMessage& message) override;
+    // The scroll bar's thumb moved to `line`.
+    void OnScrollBarMoved(int line);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -85,6 +85,9 @@ void ButtonsSection::Create(SectionHost& host) {
         combo->hide();
         combos_[static_cast<std::size_t>(b)] = combo;
         controls_.emplace_back(combo);
+        // The drop-downs have no list of their own: a click opens the button's menu.
+        QObject::connect(combo, &skin::SkinComboBox::clicked, window,
+                         [this, b] { OpenButtonMenu(b); });
     }
     caption(QStringLiteral("Left/Right Handed Mode"), QRect(kCaptionX, 310, 330, 22), true);
     for (const bool left : {true, false}) {
@@ -101,6 +104,7 @@ void ButtonsSection::Create(SectionHost& host) {
         b->hide();
         (left ? left_ : right_) = b;
         controls_.emplace_back(b);
+        skin::ConnectClicks(b, window, [this, left] { OnHanded(left); });
     }
 
     // Profile files open in the macro folder, as the program has always done.
@@ -140,35 +144,23 @@ void ButtonsSection::Refresh() {
     picture_->setEnabled(editor.LeftHandedPictureShown());
 }
 
-bool ButtonsSection::OnMessage(const skin::SkinMessage& message) {
-    if (host_ == nullptr) {
-        return false;
+void ButtonsSection::OnHanded(bool left) {
+    host_->Editor().SetLeftHanded(left);
+    Refresh();
+    host_->ShowNotices();
+}
+
+void ButtonsSection::OnMenuChoice(int id) {
+    if (id < kMenuIdBase || id >= kMenuIdBase + 9 * 256) {
+        return;
     }
-    if (message.message == skin::kMsgComboSelected) {
-        const int id = static_cast<int>(message.second);
-        return id >= kIdFirstButtonCombo && id < kIdFirstButtonCombo + 9;
-    }
-    if (message.message != skin::kMsgCommand) {
-        return false;
-    }
-    const int id = skin::LowWord(message.first);
-    if (id >= kIdFirstButtonCombo && id < kIdFirstButtonCombo + 9) {
-        OpenButtonMenu(id - kIdFirstButtonCombo);
-        return true;
-    }
-    if (id == kIdLeftHanded || id == kIdRightHanded) {
-        host_->Editor().SetLeftHanded(id == kIdLeftHanded);
-        Refresh();
-        return true;
-    }
-    if (id >= kMenuIdBase && id < kMenuIdBase + 9 * 256) {
-        const int button = (id - kMenuIdBase) / 256;
-        const int item = (id - kMenuIdBase) % 256;
-        // Out of the menu's own handler before a dialog may run.
-        QTimer::singleShot(0, host_->Window(), [this, button, item] { MenuCommand(button, item); });
-        return true;
-    }
-    return false;
+    const int button = (id - kMenuIdBase) / 256;
+    const int item = (id - kMenuIdBase) % 256;
+    // Out of the menu's own handler before a dialog may run.
+    QTimer::singleShot(0, host_->Window(), [this, button, item] {
+        MenuCommand(button, item);
+        host_->ShowNotices();
+    });
 }
 
 void ButtonsSection::OpenButtonMenu(int button) {
@@ -212,6 +204,8 @@ void ButtonsSection::OpenButtonMenu(int button) {
         menu_->AppendItem(base + kMenuKeyEmulation, kKeyEmulationItem.toString());
     }
     auto* combo = combos_[static_cast<std::size_t>(button)];
+    QObject::connect(menu_.get(), &skin::SkinPopupMenu::triggered, host_->Window(),
+                     [this](int id) { OnMenuChoice(id); });
     menu_->Popup(combo->mapToGlobal(QPoint(0, combo->height())), host_->Window());
 }
 

@@ -55,7 +55,6 @@ class ButtonsSection final : public Section {
     void Create(SectionHost& host) override;
     void SetShown(bool shown) override;
     void Refresh() override;
-    bool OnMessage(const skin::SkinMessage& message) override;
 
     void SetClock(Clock& clock) { clock_ = &clock; }
     void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
@@ -76,6 +75,9 @@ class ButtonsSection final : public Section {
     int OpenKeyEmulation(int button);
 
   private:
+    void OnHanded(bool left);
+    // A line of the open button menu was chosen: its id.
+    void OnMenuChoice(int id);
     void MenuCommand(int button, int item);
 
     SectionHost* host_ = nullptr;

@@ -21,6 +21,7 @@ namespace zul::app {
 namespace {
 
 constexpr int kFocusCaptureMs = 400;
+constexpr int kOfferAgainMs = 300;
 constexpr int kMessageTextTop = 38;
 constexpr int kMessageTextBottom = 40;
 
@@ -35,6 +36,13 @@ MacroEditorDialog::MacroEditorDialog(QWidget* owner, MacroLibrary& library, Cloc
       setup_(std::move(setup)) {
     results_ = setup_.macroIndexes;
     runMessage_ = [](skin::SkinMessageBox& box) { return box.exec(); };
+    offerNewLineTimer_.setSingleShot(true);
+    offerNewLineTimer_.setInterval(kOfferAgainMs);
+    connect(&offerNewLineTimer_, &QTimer::timeout, this, [this] { OfferNewLine(); });
+    focusCaptureTimer_.setSingleShot(true);
+    focusCaptureTimer_.setInterval(kFocusCaptureMs);
+    connect(&focusCaptureTimer_, &QTimer::timeout, this,
+            [this] { capture_->setFocus(Qt::OtherFocusReason); });
     setWindowTitle(setup_.mode == DialogMode::MacroManagerMode
                        ? QStringLiteral("Advanced Macro Editor")
                        : QStringLiteral("Key Emulation"));
@@ -47,7 +55,11 @@ MacroEditorDialog::MacroEditorDialog(QWidget* owner, MacroLibrary& library, Cloc
     close->LoadImages(skin::res::kCloseNormal, skin::res::kClosePressed, skin::res::kCloseHover, -1,
                       -1, -1, -1, &images_);
     close->move(width() - 28, 5);
+    skin::ConnectClicks(close, this, [this] { Command(dlg::kClose); });
     buttons_.push_back(close);
+    if (setup_.mode == DialogMode::MacroManagerMode) {
+        ConnectLists();
+    }
 }
 
 MacroEditorDialog::~MacroEditorDialog() = default;
@@ -65,6 +77,7 @@ skin::SkinButton* MacroEditorDialog::MakeButton(int id, const QString& caption, 
     b->SetCaption(caption);
     b->SetCaptionFont(skin::kTextHeight, QStringLiteral("Arial"), skin::kTextColor,
                       skin::kTextColor, skin::kTextColor, skin::kGreyColor, true);
+    skin::ConnectClicks(b, this, [this, id] { Command(id); });
     buttons_.push_back(b);
     return b;
 }
@@ -76,7 +89,8 @@ skin::SkinButton* MacroEditorDialog::MakeToggle(int id, QPoint place) {
     b->LoadImages(res::kCheckNormal, res::kCheckChecked, res::kCheckHover, -1, -1, -1,
                   res::kCheckChecked, &images_);
     b->SetToggle(true);
-    b->SetOwnerCallback(this);
+    connect(b, &skin::SkinButton::toggled, this,
+            [this, id](bool checked) { OnButtonState(id, checked); });
     b->move(place);
     buttons_.push_back(b);
     return b;
@@ -110,7 +124,11 @@ void MacroEditorDialog::BuildKeyEmulation() {
 }
 
 void MacroEditorDialog::MakeCapture() {
-    capture_ = new skin::KeyCapture(this, dlg::kCapture, this);
+    capture_ = new skin::KeyCapture(this, dlg::kCapture);
+    connect(capture_, &skin::KeyCapture::keyDown, this,
+            [this](int, int, quint16 flags) { OnScanKeyDown(flags); });
+    connect(capture_, &skin::KeyCapture::keyUp, this,
+            [this](int, int, quint16 flags) { OnScanKeyUp(flags); });
     capture_->setGeometry(0, height() - 1, 1, 1);
     capture_->installEventFilter(this);
 }
@@ -148,23 +166,13 @@ void MacroEditorDialog::showEvent(QShowEvent* event) {
     if (setup_.mode == DialogMode::KeyEmulationMode) {
         // The dialog records from the moment it opens.
         SetCapturing(true);
-        SetTimer(dlg::kTimerFocusCapture, kFocusCaptureMs);
+        focusCaptureTimer_.start();
     }
 }
 
 void MacroEditorDialog::hideEvent(QHideEvent* event) {
     SetCapturing(false);
     SkinWidget<QDialog>::hideEvent(event);
-}
-
-void MacroEditorDialog::OnTimer(int id) {
-    if (id == dlg::kTimerFocusCapture) {
-        KillTimer(id);
-        capture_->setFocus(Qt::OtherFocusReason);
-    } else if (id == dlg::kTimerOfferNewLine) {
-        KillTimer(id);
-        OfferNewLine();
-    }
 }
 
 void MacroEditorDialog::paintEvent(QPaintEvent*) {
@@ -205,85 +213,91 @@ void MacroEditorDialog::paintEvent(QPaintEvent*) {
                QStringLiteral("Enable Advanced Delay Editor"));
 }
 
-void MacroEditorDialog::OnMessage(const skin::SkinMessage& message) {
-    if (message.message == skin::kMsgCommand) {
-        Command(skin::LowWord(message.first));
-        return;
-    }
-    if (setup_.mode != DialogMode::MacroManagerMode || filling_) {
-        return;
-    }
-    const int row = skin::LowWord(message.first);
-    if (message.window == macroList_) {
-        const auto& rows = macroList_->Rows();
-        switch (message.message) {
-            case skin::kMsgListClicked:
-            case skin::kMsgListSelected:
-                if (static_cast<std::int16_t>(row) != editor_->CurrentMacro() &&
-                    !macroList_->IsEditing()) {
-                    editor_->SelectMacro(static_cast<std::int16_t>(row));
-                    ShowEvents();
-                    ShowTimeline();
-                }
-                break;
-            case skin::kMsgListNamed:
-                if (row < static_cast<int>(rows.size())) {
-                    NewLineNamed(row, rows[static_cast<std::size_t>(row)].text);
-                }
-                break;
-            case skin::kMsgListRenamed: {
-                const int to = skin::HighWord(message.first);
-                MacroEntry old;
-                const bool known = library_.GetEntry(0, static_cast<std::size_t>(row), old);
-                if (to < static_cast<int>(rows.size())) {
-                    const std::u16string name =
-                        rows[static_cast<std::size_t>(to)].text.toStdU16String();
-                    if (!editor_->RenameMacro(row, to, name)) {
-                        Refuse(MacroNameTooLong(name)
-                                   ? NameTooLongText()
-                                   : QStringLiteral(
-                                         "This name is already taken or cannot be a file name."));
-                    } else if (known && old.name != name && setup_.macroRenamed) {
-                        // The buttons that play it follow the new name.
-                        setup_.macroRenamed(old.name, name);
-                    }
-                }
-                ShowMacroList();
-                break;
+bool MacroEditorDialog::TakesListNotices() const {
+    return setup_.mode == DialogMode::MacroManagerMode && !filling_;
+}
+
+void MacroEditorDialog::ConnectLists() {
+    // While the dialog fills the lists itself, what they tell is not the user's.
+    auto when = [this](auto handler) {
+        return [this, handler](auto... args) {
+            if (TakesListNotices()) {
+                handler(args...);
             }
-            case skin::kMsgListDeleted:
-                editor_->DeleteMacro(skin::HighWord(message.first));
-                ShowMacroList();
-                ShowEvents();
-                ShowTimeline();
-                break;
-            default:
-                break;
-        }
-    } else if (message.window == eventList_) {
-        if (message.message == skin::kMsgListEdited) {
-            EventListEdited(row);
-        } else if (message.message == skin::kMsgListClicked ||
-                   message.message == skin::kMsgListSelected) {
-            editor_->SetSelectedLine(eventList_->Selected());
-        }
-    } else if (message.window == timeline_ && message.message == skin::kMsgSliderListChanged) {
-        TimelineChanged(skin::HighWord(message.first));
+        };
+    };
+    connect(macroList_, &skin::SkinList::rowClicked, this,
+            when([this](int row, int, QPoint) { MacroRowChosen(row); }));
+    connect(macroList_, &skin::SkinList::rowSelected, this,
+            when([this](int row) { MacroRowChosen(row); }));
+    connect(macroList_, &skin::SkinList::rowNamed, this,
+            when([this](int row) { MacroRowNamed(row); }));
+    connect(macroList_, &skin::SkinList::rowRenamed, this,
+            when([this](int from, int to) { MacroRowRenamed(from, to); }));
+    connect(macroList_, &skin::SkinList::rowDeleted, this,
+            when([this](int row) { MacroRowDeleted(row); }));
+    connect(eventList_, &skin::SkinList::rowEdited, this,
+            when([this](int row) { EventListEdited(row); }));
+    connect(eventList_, &skin::SkinList::rowClicked, this,
+            when([this](int, int, QPoint) { editor_->SetSelectedLine(eventList_->Selected()); }));
+    connect(eventList_, &skin::SkinList::rowSelected, this,
+            when([this](int) { editor_->SetSelectedLine(eventList_->Selected()); }));
+    connect(timeline_, &skin::SkinSliderList::barChanged, this,
+            when([this](int index) { TimelineChanged(index); }));
+}
+
+void MacroEditorDialog::MacroRowChosen(int row) {
+    if (static_cast<std::int16_t>(row) != editor_->CurrentMacro() && !macroList_->IsEditing()) {
+        editor_->SelectMacro(static_cast<std::int16_t>(row));
+        ShowEvents();
+        ShowTimeline();
     }
 }
 
-void MacroEditorDialog::OnButtonState(int controlId, int state) {
+void MacroEditorDialog::MacroRowNamed(int row) {
+    const auto& rows = macroList_->Rows();
+    if (row < static_cast<int>(rows.size())) {
+        NewLineNamed(row, rows[static_cast<std::size_t>(row)].text);
+    }
+}
+
+void MacroEditorDialog::MacroRowRenamed(int row, int to) {
+    const auto& rows = macroList_->Rows();
+    MacroEntry old;
+    const bool known = library_.GetEntry(0, static_cast<std::size_t>(row), old);
+    if (to < static_cast<int>(rows.size())) {
+        const std::u16string name = rows[static_cast<std::size_t>(to)].text.toStdU16String();
+        if (!editor_->RenameMacro(row, to, name)) {
+            Refuse(MacroNameTooLong(name)
+                       ? NameTooLongText()
+                       : QStringLiteral("This name is already taken or cannot be a file name."));
+        } else if (known && old.name != name && setup_.macroRenamed) {
+            // The buttons that play it follow the new name.
+            setup_.macroRenamed(old.name, name);
+        }
+    }
+    ShowMacroList();
+}
+
+void MacroEditorDialog::MacroRowDeleted(int row) {
+    editor_->DeleteMacro(row);
+    ShowMacroList();
+    ShowEvents();
+    ShowTimeline();
+}
+
+void MacroEditorDialog::OnButtonState(int controlId, bool checked) {
     switch (controlId) {
         case dlg::kRecordDelay:
-            editor_->SetRecordDelay(state != 0);
+            editor_->SetRecordDelay(checked);
             break;
         case dlg::kDelayEditor:
-            SetLayout(state != 0);
+            SetLayout(checked);
             break;
         case dlg::kLoop:
         case dlg::kRepeat:
             // Two options of which at most one is chosen; they control nothing yet.
-            if (state != 0) {
+            if (checked) {
                 ButtonById(controlId == dlg::kLoop ? dlg::kRepeat : dlg::kLoop)->SetChecked(false);
             }
             break;
@@ -442,7 +456,7 @@ void MacroEditorDialog::reject() {
     OnCancel();
 }
 
-void MacroEditorDialog::OnScanKeyDown(int, int, int, std::uint16_t keyFlags) {
+void MacroEditorDialog::OnScanKeyDown(std::uint16_t keyFlags) {
     if ((keyFlags & skin::scan_flags::kScanCodeMask) == 0) {
         return;  // a key without a scan code cannot be stored
     }
@@ -457,7 +471,7 @@ void MacroEditorDialog::OnScanKeyDown(int, int, int, std::uint16_t keyFlags) {
     }
 }
 
-void MacroEditorDialog::OnScanKeyUp(int, int, int, std::uint16_t keyFlags) {
+void MacroEditorDialog::OnScanKeyUp(std::uint16_t keyFlags) {
     if ((keyFlags & skin::scan_flags::kScanCodeMask) == 0) {
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 #include <QPixmap>
 #include <QStringList>
 #include <array>
@@ -55,9 +56,6 @@ inline constexpr int kCapture = 1017;
 inline constexpr int kClear = 1018;
 inline constexpr int kKeyField = 1019;
 inline constexpr int kClose = 1020;
-// Timers.
-inline constexpr int kTimerOfferNewLine = 901;  // 300 ms after a refused name
-inline constexpr int kTimerFocusCapture = 902;  // 400 ms after the key emulation opens
 }  // namespace dlg
 
 inline constexpr int kButtonCount = 9;
@@ -69,10 +67,9 @@ inline QString NameTooLongText() {
         "Type a shorter name.");
 }
 
-class MacroEditorDialog : public skin::SkinWidget<QDialog>,
-                          public skin::MessageTarget,
-                          public skin::KeyCaptureOwner,
-                          public skin::SkinButtonOwner {
+class MacroEditorDialog : public skin::SkinWidget<QDialog> {
+    Q_OBJECT
+
   public:
     // Runs a message box or the key prompt; replaceable so that tests answer it.
     using MessageRunner = std::function<int(skin::SkinMessageBox& box)>;
@@ -123,14 +120,15 @@ class MacroEditorDialog : public skin::SkinWidget<QDialog>,
     // Opens the event list's context menu for the row at `row` (-1: none).
     void OpenContextMenu(int row, QPoint globalPos);
 
-    // Commands, as the buttons send them.
-    void OnMessage(const skin::SkinMessage& message) override;
-    void OnButtonState(int controlId, int state) override;
-    void OnScanKeyDown(int controlId, int virtualKey, int repeatCount,
-                       std::uint16_t keyFlags) override;
-    void OnScanKeyUp(int controlId, int virtualKey, int repeatCount,
-                     std::uint16_t keyFlags) override;
-    void OnTimer(int id) override;
+    // What the buttons, the check boxes and the capture control tell.
+    void Command(int id);
+    void OnButtonState(int controlId, bool checked);
+    void OnScanKeyDown(std::uint16_t keyFlags);
+    void OnScanKeyUp(std::uint16_t keyFlags);
+    // A refused new name offers a new line again after 300 ms; the key
+    // emulation's capture control takes the focus 400 ms after it opens.
+    const QTimer& OfferNewLineTimer() const { return offerNewLineTimer_; }
+    const QTimer& FocusCaptureTimer() const { return focusCaptureTimer_; }
 
     void reject() override;
 
@@ -151,7 +149,13 @@ class MacroEditorDialog : public skin::SkinWidget<QDialog>,
     // Recording: the capture control shows (one pixel), takes the focus and
     // the keyboard grab, so every key is the recorder's.
     void SetCapturing(bool on);
-    void Command(int id);
+    void ConnectLists();
+    // The macro list's and the event list's rows.
+    void MacroRowChosen(int row);
+    void MacroRowNamed(int row);
+    void MacroRowRenamed(int from, int to);
+    void MacroRowDeleted(int row);
+    bool TakesListNotices() const;
     void OnOk();
     void OnCancel();
     // Macro manager.
@@ -204,6 +208,8 @@ class MacroEditorDialog : public skin::SkinWidget<QDialog>,
     skin::KeyCapture* capture_ = nullptr;
     bool capturing_ = false;
     std::unique_ptr<skin::SkinPopupMenu> contextMenu_;
+    QTimer offerNewLineTimer_;
+    QTimer focusCaptureTimer_;
 };
 
 }  // namespace zul::app

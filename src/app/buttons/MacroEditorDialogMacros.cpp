@@ -20,7 +20,6 @@ namespace zul::app {
 
 namespace {
 
-constexpr int kOfferAgainMs = 300;
 // A bar added by +ADD: 10 ms after the last bar, 100 ms long.
 constexpr std::uint32_t kNewBarGapMs = 10;
 constexpr std::uint32_t kNewBarMs = 100;
@@ -225,7 +224,7 @@ void MacroEditorDialog::NewLineNamed(int row, const QString& name) {
                ? NameTooLongText()
                : QStringLiteral("The macro list is full: delete a macro first."));
     if (result != NewMacroResult::kLibraryFull) {
-        SetTimer(dlg::kTimerOfferNewLine, kOfferAgainMs);
+        offerNewLineTimer_.start();
     }
 }
 
@@ -352,6 +351,7 @@ void MacroEditorDialog::OpenContextMenu(int row, QPoint globalPos) {
                          editor_->Lines()[static_cast<std::size_t>(row)].type == ItemType::kPause;
     menu.AppendItem(kCmdEditLine, QStringLiteral("Edit"), onPause);
     menu.AppendItem(kCmdDeleteLine, QStringLiteral("Delete"), row >= 0);
+    connect(&menu, &skin::SkinPopupMenu::triggered, this, [this](int id) { Command(id); });
     menu.Popup(globalPos, this);
 }
 

@@ -14,9 +14,7 @@
 
 namespace zul::app {
 
-inline constexpr int kConnectTimer = 1136;
 inline constexpr int kConnectTimerMs = 500;
-inline constexpr int kPresenceTimer = 1135;
 inline constexpr int kPresenceTimerMs = 1000;
 
 enum class ConnectTick {

@@ -7,7 +7,6 @@
 
 namespace zul::app {
 
-inline constexpr int kFollowUpTimer = 1087;
 inline constexpr int kFollowUpMs = 200;
 
 // The `PendingAction`s.

@@ -15,6 +15,7 @@
 #include "device/ProcessFlags.h"
 #include "skin/GuiDispatch.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::app {
@@ -60,6 +61,13 @@ MainWindow::MainWindow(const MainWindowParts& parts, QWidget* parent)
     // The greeting runs on the link worker: the load (a window) starts on
     // this thread once the greeting has ended.
     connection_.SetStartProfileLoad([this] { loadWanted_ = true; });
+    makeSections_ = parts.makeSections;
+    connectTimer_.setInterval(kConnectTimerMs);
+    presenceTimer_.setInterval(kPresenceTimerMs);
+    followUpTimer_.setInterval(kFollowUpMs);
+    connect(&connectTimer_, &QTimer::timeout, this, &MainWindow::OnConnectTimer);
+    connect(&presenceTimer_, &QTimer::timeout, this, &MainWindow::OnPresenceTimer);
+    connect(&followUpTimer_, &QTimer::timeout, this, &MainWindow::PerformFollowUp);
     dispatch_ = std::make_unique<skin::GuiDispatch>();
     linkWorker_ = std::make_unique<LinkWorker>(
         [this](int job) { RunLinkJob(job); },
@@ -89,8 +97,8 @@ bool MainWindow::OnInitDialog() {
         return false;
     }
     BuildControls();
-    SetTimer(kConnectTimer, kConnectTimerMs);
-    SetTimer(kPresenceTimer, kPresenceTimerMs);
+    connectTimer_.start();
+    presenceTimer_.start();
     setEnabled(false);
     qApp->installEventFilter(this);
     return true;
@@ -117,16 +125,16 @@ skin::SkinButton* MainWindow::AddButton(int id, QRect rect, int normal, int pres
     if (!caption.isEmpty()) {
         button->SetCaption(caption);
         button->SetCaptionFont(skin::kTextHeight, skin::DefaultFace(), textColour_,
-                               library_.Colour(143, skin::kTextColor),
-                               library_.Colour(144, skin::kAccentColor), skin::kGreyColor, true);
+                               library_.Colour(skin::res::kColorButtonPressed, skin::kTextColor),
+                               library_.Colour(skin::res::kColorButtonHover, skin::kAccentColor), skin::kGreyColor, true);
     }
     buttons_[id] = button;
     return button;
 }
 
 void MainWindow::BuildControls() {
-    captionColour_ = library_.Colour(146, skin::kAccentColor);
-    textColour_ = library_.Colour(142, skin::kTextColor);
+    captionColour_ = library_.Colour(skin::res::kColorHelpText, skin::kAccentColor);
+    textColour_ = library_.Colour(skin::res::kColorButtonText, skin::kTextColor);
 
     static const ButtonPlace kPlaces[] = {
         {kIdMinimise, Span(572, 6, 595, 22), 150, 151, 152, ""},
@@ -160,7 +168,7 @@ void MainWindow::BuildControls() {
         button->SetToggle(true);
         button->SetToggleLocked(true);
         button->installEventFilter(this);
-        auto* edit = new RenameEdit(this, kIdRename1 + i);
+        auto* edit = new RenameEdit(this);
         edit->setGeometry(kProfileRects[i]);
         edit->hide();
         renameBoxes_[static_cast<std::size_t>(i)] = edit;
@@ -175,14 +183,23 @@ void MainWindow::BuildControls() {
     deviceNotice_->setStyleSheet(QStringLiteral("color: %1").arg(captionColour_.name()));
     deviceNotice_->hide();
 
-    sections_ = CreateSections();
+    if (makeSections_) {
+        MainWindowSections parts = makeSections_();
+        sections_ = std::move(parts.sections);
+        advice_ = std::move(parts.advice);
+        loadProfileFile_ = std::move(parts.loadProfileFile);
+        saveProfileFile_ = std::move(parts.saveProfileFile);
+    }
     for (auto& section : sections_) {
         section->Create(*this);
         if (auto* options = dynamic_cast<OptionsSection*>(section.get())) {
             options_ = options;
         }
     }
-    advice_.Create(*this);
+    if (advice_) {
+        advice_->Create(*this);
+    }
+    ConnectControls();
     ShowProfiles();
     // The window opens on Button assignments with the panel folded.
     currentSection_ = previousSection_ = kSectionButtons;
@@ -257,7 +274,9 @@ void MainWindow::SetAdviceOpen(bool open) {
     LoadBackground();
     Button(kIdAdviceOpen)->setVisible(!open);
     Button(kIdAdviceClose)->setVisible(open);
-    advice_.SetOpen(open);
+    if (advice_) {
+        advice_->SetOpen(open);
+    }
 }
 
 void MainWindow::paintEvent(QPaintEvent* /*event*/) {
@@ -382,11 +401,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     SkinWidget<QDialog>::closeEvent(event);
 }
 
-void MainWindow::OnMessage(const skin::SkinMessage& message) {
-    HandleMessage(message);
-    ShowNotices();
-}
-
 void MainWindow::ShowNotices() {
     // What the editor changed or refused on its own is said, never silent;
     // during a load or a save, once it is over.
@@ -403,91 +417,63 @@ void MainWindow::ShowNotices() {
     }
 }
 
-void MainWindow::HandleMessage(const skin::SkinMessage& message) {
-    if (message.message != skin::kMsgCommand) {
-        for (auto& section : sections_) {
-            if (section->OnMessage(message)) {
-                return;
-            }
-        }
-        advice_.OnMessage(message);
-        return;
-    }
-    const int id = skin::LowWord(message.first);
-    const int code = skin::HighWord(message.first);
-    if (id >= kIdRename1 && id < kIdRename1 + 5) {
-        if (code == kEditChanged && renaming_ == id - kIdRename1 + 1) {
-            OnRenameEdited();
-        }
-        return;
-    }
-    switch (id) {
-        case kIdOk:
-            OnOk();
-            return;
-        case kIdCancel:
-        case kIdClose:
-            OnCancel();
-            return;
-        case kIdMinimise:
-            StartFollowUp(kActionMinimise);
-            showMinimized();
-            return;
-        case kIdApply:
-            Apply();
-            return;
-        case kIdLoad:
-            OnLoadProfileFile(*this);
-            ShowProfiles();  // the loaded values and name
-            StartFollowUp(kActionLoad);
-            return;
-        case kIdSave:
-            OnSaveProfileFile(*this);
-            ShowProfiles();  // the Profiles caption takes the saved name
-            StartFollowUp(kActionSave);
-            return;
-        case kIdMoreProfiles:
-            StartFollowUp(kActionMoreProfiles);
-            OpenWebPage(WebPage::kMoreProfiles);
-            return;
-        case kIdAdviceOpen:
-            SetAdviceOpen(true);
-            return;
-        case kIdAdviceClose:
-            SetAdviceOpen(false);
-            return;
-        default:
-            break;
-    }
-    if (id >= kSectionButtons && id <= kSectionOptions) {
-        ShowSection(id);
-        return;
-    }
-    if (id >= kIdProfile1 && id < kIdProfile1 + 5) {
-        OnProfileButton(id - kIdProfile1 + 1);
-        return;
-    }
-    for (auto& section : sections_) {
-        if (section->OnMessage(message)) {
-            return;
-        }
-    }
-    advice_.OnMessage(message);
+template <class Handler>
+void MainWindow::OnClicked(skin::SkinButton* button, Handler handler) {
+    skin::ConnectClicks(button, this, [this, handler] {
+        handler();
+        ShowNotices();
+    });
 }
 
-void MainWindow::OnTimer(int id) {
-    switch (id) {
-        case kConnectTimer:
-            OnConnectTimer();
-            return;
-        case kPresenceTimer:
-            OnPresenceTimer();
-            return;
-        case kFollowUpTimer:
-            PerformFollowUp();
-            return;
-        default:
-            return;
+void MainWindow::ConnectControls() {
+    OnClicked(Button(kIdOk), [this] { OnOk(); });
+    OnClicked(Button(kIdCancel), [this] { OnCancel(); });
+    OnClicked(Button(kIdClose), [this] { OnCancel(); });
+    OnClicked(Button(kIdMinimise), [this] {
+        StartFollowUp(kActionMinimise);
+        showMinimized();
+    });
+    OnClicked(Button(kIdApply), [this] { Apply(); });
+    OnClicked(Button(kIdLoad), [this] {
+        if (loadProfileFile_) {
+            loadProfileFile_(*this);
+        }
+        ShowProfiles();  // the loaded values and name
+        StartFollowUp(kActionLoad);
+    });
+    OnClicked(Button(kIdSave), [this] {
+        if (saveProfileFile_) {
+            saveProfileFile_(*this);
+        }
+        ShowProfiles();  // the Profiles caption takes the saved name
+        StartFollowUp(kActionSave);
+    });
+    OnClicked(Button(kIdMoreProfiles), [this] {
+        StartFollowUp(kActionMoreProfiles);
+        OpenWebPage(WebPage::kMoreProfiles);
+    });
+    OnClicked(Button(kIdAdviceOpen), [this] { SetAdviceOpen(true); });
+    OnClicked(Button(kIdAdviceClose), [this] { SetAdviceOpen(false); });
+    for (int id = kSectionButtons; id <= kSectionOptions; ++id) {
+        OnClicked(Button(id), [this, id] { ShowSection(id); });
+    }
+    for (int profile = 1; profile <= 5; ++profile) {
+        OnClicked(Button(kIdProfile1 + profile - 1), [this, profile] { OnProfileButton(profile); });
+        RenameEdit* box = RenameBox(profile);
+        connect(box, &RenameEdit::edited, this, [this, profile] {
+            if (renaming_ == profile) {
+                OnRenameEdited();
+            }
+        });
+        // Enter and Escape in the box are the window's OK and CANCEL.
+        connect(box, &RenameEdit::enterPressed, this, [this] {
+            OnOk();
+            ShowNotices();
+        });
+        connect(box, &RenameEdit::escapePressed, this, [this] {
+            OnCancel();
+            ShowNotices();
+        });
     }
 }
 
@@ -526,9 +512,9 @@ void MainWindow::EndProgram(int status) {
     }
     ending_ = true;
     exitStatus_ = status;
-    KillTimer(kConnectTimer);
-    KillTimer(kPresenceTimer);
-    KillTimer(kFollowUpTimer);
+    connectTimer_.stop();
+    presenceTimer_.stop();
+    followUpTimer_.stop();
     done(status == 0 ? QDialog::Accepted : QDialog::Rejected);
 }
 

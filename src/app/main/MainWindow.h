@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -18,7 +19,6 @@
 #include "app/main/DeviceTimers.h"
 #include "app/main/FollowUp.h"
 #include "app/main/Section.h"
-#include "app/main/Sections.h"
 #include "app/main/WindowServices.h"
 #include "app/wait/WaitingDialog.h"
 #include "config/ProfileEditor.h"
@@ -57,7 +57,6 @@ enum MainCommand : int {
     kIdMoreProfiles = 1127,
     kIdAdviceClose = 1140,
     kIdAdviceOpen = 1141,
-    kIdRename1 = 1165,  // 1165..1169
 };
 
 // The answer of a running main window to the request 1125.
@@ -88,12 +87,15 @@ struct MainWindowParts {
     FirmwareTransfer& transfer;
     WindowServices& services;
     DeviceLibrary& library;
+    // Makes the sections, the advice panel and the profile-file commands.
+    std::function<MainWindowSections()> makeSections;
 };
 
 class MainWindow final : public skin::SkinWidget<QDialog>,
-                         public skin::MessageTarget,
                          public SectionHost,
                          public WaitingHost {
+    Q_OBJECT
+
   public:
     explicit MainWindow(const MainWindowParts& parts, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -131,12 +133,10 @@ class MainWindow final : public skin::SkinWidget<QDialog>,
     void ApplyPointerSettings(const DeviceProfileSet& set, int index) override;
     void ProfilesSaved(int result) override;
 
-    // --- The window's commands ---
-    void OnMessage(const skin::SkinMessage& message) override;
-    void HandleMessage(const skin::SkinMessage& message);
     // Shows what the editor changed or refused on its own, if anything.
-    void ShowNotices();
-    void OnTimer(int id) override;
+    void ShowNotices() override;
+
+    // --- The window's commands ---
     void ShowSection(int sectionId);
     void SetAdviceOpen(bool open);
     void Apply();
@@ -162,6 +162,11 @@ class MainWindow final : public skin::SkinWidget<QDialog>,
     const FollowUpGate& Gate() const { return gate_; }
     bool Dragging() const { return dragging_; }
     const StartMoments& Moments() const { return moments_; }
+    // The connect tick (500 ms), the presence poll (1 s) and the follow-up
+    // timer (200 ms) with its pending action.
+    const QTimer& ConnectTimer() const { return connectTimer_; }
+    const QTimer& PresenceTimer() const { return presenceTimer_; }
+    const QTimer& FollowUpTimer() const { return followUpTimer_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -178,6 +183,10 @@ class MainWindow final : public skin::SkinWidget<QDialog>,
   private:
     // Building.
     void BuildControls();
+    void ConnectControls();
+    // A click runs `handler`, then the window shows the notices it left.
+    template <class Handler>
+    void OnClicked(skin::SkinButton* button, Handler handler);
     skin::SkinButton* AddButton(int id, QRect rect, int normal, int pressed, int hover,
                                 const QString& caption = {});
     void LoadBackground();
@@ -218,8 +227,11 @@ class MainWindow final : public skin::SkinWidget<QDialog>,
     std::size_t selected_ = 0;
     std::uint8_t stateByte_ = 0;
 
+    std::function<MainWindowSections()> makeSections_;
     std::vector<std::unique_ptr<Section>> sections_;
-    AdvicePanel advice_;
+    std::unique_ptr<AdvicePanelContents> advice_;
+    std::function<void(SectionHost&)> loadProfileFile_;
+    std::function<void(SectionHost&)> saveProfileFile_;
     OptionsSection* options_ = nullptr;
     int currentSection_ = kSectionButtons;
     int previousSection_ = kSectionButtons;
@@ -239,6 +251,10 @@ class MainWindow final : public skin::SkinWidget<QDialog>,
     std::atomic<bool> loadWanted_{false};
     // APPLY came while the presence poll had the link: the save starts after it.
     bool savePending_ = false;
+
+    QTimer connectTimer_;
+    QTimer presenceTimer_;
+    QTimer followUpTimer_;
 
     std::unique_ptr<WaitingDialog> waiting_;
     int loadResult_ = 0;

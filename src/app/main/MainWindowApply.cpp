@@ -167,7 +167,7 @@ void MainWindow::Apply() {
         StartSave();
     }
     followUp_.Arm(kActionApplyFinished);
-    SetTimer(kFollowUpTimer, kFollowUpMs);
+    followUpTimer_.start();
 }
 
 void MainWindow::StartSave() {
@@ -189,7 +189,7 @@ void MainWindow::ArmSliderFollowUp(int pendingAction, double sliderValue) {
         return;
     }
     if (followUp_.ArmSlider(gate_, pendingAction, sliderValue)) {
-        SetTimer(kFollowUpTimer, kFollowUpMs);
+        followUpTimer_.start();
     }
 }
 
@@ -198,11 +198,11 @@ void MainWindow::StartFollowUp(int pendingAction) {
         return;
     }
     followUp_.Arm(pendingAction);
-    SetTimer(kFollowUpTimer, kFollowUpMs);
+    followUpTimer_.start();
 }
 
 void MainWindow::PerformFollowUp() {
-    KillTimer(kFollowUpTimer);
+    followUpTimer_.stop();
     const int action = followUp_.Action();
     switch (KindOf(action)) {
         case FollowUpKind::kNone:
@@ -230,7 +230,7 @@ void MainWindow::PerformFollowUp() {
             Button(kIdApply)->setEnabled(true);
             Button(kIdOk)->SetPressed(false);
             if (waiting_ && (savePending_ || (saveStarted_ && !waiting_->Finished()))) {
-                SetTimer(kFollowUpTimer, kFollowUpMs);
+                followUpTimer_.start();
                 return;
             }
             followUp_.Clear();

@@ -8,7 +8,7 @@
 #include "app/main/LibraryWalk.h"
 #include "app/main/MainWindow.h"
 #include "app/main/OptionsSection.h"
-#include "app/settings/WindowPointerSettings.h"
+#include "app/main/WindowPointerSettings.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
 
@@ -115,7 +115,7 @@ void MainWindow::CheckFirstLoad() {
     if (!WaitingWindowEnded([this] { CheckFirstLoad(); })) {
         return;
     }
-    KillTimer(kConnectTimer);
+    connectTimer_.stop();
     SetDeviceNotice({});
     setEnabled(true);
     waiting_->StopWaitingWorkers(0);
@@ -168,7 +168,7 @@ void MainWindow::OnPresenceTimer() {
     if (tick != PresenceTick::kLost) {
         return;
     }
-    KillTimer(kPresenceTimer);
+    presenceTimer_.stop();
     ShowMessage(QStringLiteral("Error"), QStringLiteral("No Quorvane Zul detected!"));
     EndProgram(1);
 }

@@ -83,7 +83,7 @@ void LinkButton::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (rect().contains(event->position().toPoint())) {
-        SendCommand();
+        Q_EMIT clicked();
     } else {
         SetPressed(false);
     }
@@ -92,8 +92,8 @@ void LinkButton::mouseReleaseEvent(QMouseEvent* event) {
 void OptionsSection::Create(SectionHost& host) {
     host_ = &host;
     QWidget* window = host.Window();
-    const QColor caption = host.SkinColour(140, skin::kAccentColor);
-    const QColor value = host.SkinColour(141, skin::kTextColor);
+    const QColor caption = host.SkinColour(res::kColorCaption, skin::kAccentColor);
+    const QColor value = host.SkinColour(res::kColorAccent, skin::kTextColor);
     const char* const names[3] = {"Software Version", "Firmware Version", "Language"};
     for (int i = 0; i < 3; ++i) {
         captions_[static_cast<std::size_t>(i)] =
@@ -103,9 +103,9 @@ void OptionsSection::Create(SectionHost& host) {
     software_ = MakeLabel(window, QString(), QRect(kValueLeft, kRowTop[0], 80, 20), value, false);
     firmware_ = MakeLabel(window, QString(), QRect(kValueLeft, kRowTop[1], 80, 20), value, false);
 
-    const QColor normal = host.SkinColour(142, skin::kTextColor);
-    const QColor hover = host.SkinColour(143, skin::kTextColor);
-    const QColor pressed = host.SkinColour(144, skin::kAccentColor);
+    const QColor normal = host.SkinColour(res::kColorButtonText, skin::kTextColor);
+    const QColor pressed = host.SkinColour(res::kColorButtonPressed, skin::kTextColor);
+    const QColor hover = host.SkinColour(res::kColorButtonHover, skin::kAccentColor);
     for (int i = 0; i < 2; ++i) {
         auto* update = new skin::SkinButton(window, kIdUpdateSoftware + i);
         update->LoadImages(153, 154, 155, -1, -1, -1, -1, &host.Skin());
@@ -115,6 +115,12 @@ void OptionsSection::Create(SectionHost& host) {
         update->SetCaptionFont(skin::kTextHeight - 2, skin::DefaultFace(), normal, pressed, hover,
                                skin::kGreyColor, true);
         update->hide();
+        // Either UPDATE opens the downloads page.
+        const int action = i == 0 ? kActionUpdate1 : kActionUpdate2;
+        skin::ConnectClicks(update, window, [this, action] {
+            host_->StartFollowUp(action);
+            host_->OpenWebPage(WebPage::kDownloads);
+        });
         updates_[static_cast<std::size_t>(i)] = update;
     }
     const char* const links[3] = {"Quorvane Zul product information", "Quorvane Zul downloads",
@@ -125,6 +131,14 @@ void OptionsSection::Create(SectionHost& host) {
         link->SetColours(normal, hover, pressed);
         link->setGeometry(kLinkLeft, kLinkTop + i * kLinkStep, 280, 22);
         link->hide();
+        static constexpr int kActions[3] = {kActionProductInformation, kActionDownloads,
+                                            kActionSupport};
+        static constexpr WebPage kPages[3] = {WebPage::kProductInformation, WebPage::kDownloads,
+                                              WebPage::kSupport};
+        QObject::connect(link, &LinkButton::clicked, window, [this, i] {
+            host_->StartFollowUp(kActions[i]);
+            host_->OpenWebPage(kPages[i]);
+        });
         links_[static_cast<std::size_t>(i)] = link;
     }
     language_ = new skin::SkinComboBox(window, kIdLanguage);
@@ -179,34 +193,6 @@ skin::SkinButton* OptionsSection::Update(int id) const {
 LinkButton* OptionsSection::Link(int id) const {
     const int index = id - kIdProductInformation;
     return index >= 0 && index < 3 ? links_[static_cast<std::size_t>(index)] : nullptr;
-}
-
-bool OptionsSection::OnMessage(const skin::SkinMessage& message) {
-    if (message.message != skin::kMsgCommand) {
-        return false;
-    }
-    const int id = skin::LowWord(message.first);
-    switch (id) {
-        case kIdUpdateSoftware:
-        case kIdUpdateFirmware:
-            host_->StartFollowUp(id == kIdUpdateSoftware ? kActionUpdate1 : kActionUpdate2);
-            host_->OpenWebPage(WebPage::kDownloads);
-            return true;
-        case kIdProductInformation:
-            host_->StartFollowUp(kActionProductInformation);
-            host_->OpenWebPage(WebPage::kProductInformation);
-            return true;
-        case kIdDownloads:
-            host_->StartFollowUp(kActionDownloads);
-            host_->OpenWebPage(WebPage::kDownloads);
-            return true;
-        case kIdSupport:
-            host_->StartFollowUp(kActionSupport);
-            host_->OpenWebPage(WebPage::kSupport);
-            return true;
-        default:
-            return false;
-    }
 }
 
 bool OptionsSection::PerformFollowUp(int pendingAction, int /*roundedValue*/) {

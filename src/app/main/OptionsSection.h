@@ -28,14 +28,19 @@ enum OptionsCommand : int {
 };
 
 // A text link: an underlined caption that lights up under the pointer and
-// sends its command when clicked.
+// emits `clicked`.
 class LinkButton final : public skin::SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     LinkButton(QWidget* parent, int controlId, const QString& text);
     void SetColours(QColor normal, QColor hover, QColor pressed);
     void SetPressed(bool on);
     bool IsPressed() const { return pressed_; }
     const QString& Text() const { return text_; }
+
+  Q_SIGNALS:
+    void clicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,7 +60,6 @@ class OptionsSection final : public Section {
     void Create(SectionHost& host) override;
     void SetShown(bool shown) override;
     void Refresh() override {}
-    bool OnMessage(const skin::SkinMessage& message) override;
     bool PerformFollowUp(int pendingAction, int roundedValue) override;
 
     // The version texts of the last firmware check.

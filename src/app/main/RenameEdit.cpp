@@ -6,8 +6,7 @@
 
 namespace zul::app {
 
-RenameEdit::RenameEdit(QWidget* parent, int controlId) : SkinWidget<QLineEdit>(parent) {
-    SetControlId(controlId);
+RenameEdit::RenameEdit(QWidget* parent) : SkinWidget<QLineEdit>(parent) {
     setMaxLength(kRenameLength);
     setFrame(false);
     setAlignment(Qt::AlignCenter);
@@ -16,7 +15,7 @@ RenameEdit::RenameEdit(QWidget* parent, int controlId) : SkinWidget<QLineEdit>(p
     colours.setColor(QPalette::Base, skin::kEditBackColor);
     colours.setColor(QPalette::Text, skin::kEditTextColor);
     setPalette(colours);
-    connect(this, &QLineEdit::textEdited, this, [this] { SendCommand(kEditChanged); });
+    connect(this, &QLineEdit::textEdited, this, &RenameEdit::edited);
 }
 
 void RenameEdit::keyPressEvent(QKeyEvent* event) {
@@ -24,15 +23,14 @@ void RenameEdit::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Escape: {
-            skin::SkinMessage m;
-            m.message = skin::kMsgCommand;
-            m.first = skin::MakeParam(event->key() == Qt::Key_Escape ? 2 : 1, skin::kButtonClicked);
-            m.window = this;
-            Notify(m);
+        case Qt::Key_Escape:
             event->accept();
+            if (event->key() == Qt::Key_Escape) {
+                Q_EMIT escapePressed();
+            } else {
+                Q_EMIT enterPressed();
+            }
             return;
-        }
         default:
             SkinWidget<QLineEdit>::keyPressEvent(event);
     }

@@ -1,6 +1,6 @@
 // The edit box that replaces a profile button while its name is typed: at
-// most 11 characters, a change notification (command, code 0x300) per edit,
-// Enter and Escape end the rename.
+// most 11 characters, `edited` per edit; Enter and Escape are the window's
+// OK and CANCEL, which end the rename.
 #pragma once
 
 #include <QLineEdit>
@@ -10,12 +10,18 @@
 namespace zul::app {
 
 inline constexpr int kRenameLength = 11;
-// The edit box's change code in the high word of its command notification.
-inline constexpr std::uint16_t kEditChanged = 0x0300;
 
 class RenameEdit final : public skin::SkinWidget<QLineEdit> {
+    Q_OBJECT
+
   public:
-    RenameEdit(QWidget* parent, int controlId);
+    explicit RenameEdit(QWidget* parent);
+
+  Q_SIGNALS:
+    // The owner typed into the box.
+    void edited();
+    void enterPressed();
+    void escapePressed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,14 +1,15 @@
 // The contract between the main window and each of its sections. A section
 // builds its controls as children of the main window, at the window's client
-// coordinates, and binds them to the window's ProfileEditor and nothing else.
-// The controls notify the main window; the window hands every notification to
-// the sections until one takes it.
+// coordinates, binds them to the window's ProfileEditor and nothing else, and
+// connects to its controls' signals itself.
 #pragma once
 
 #include <QColor>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
 
-#include "skin/SkinMessages.h"
 
 class QWidget;
 
@@ -57,6 +58,9 @@ class SectionHost {
     virtual void OpenWebPage(WebPage page) = 0;
     // Shows the skinned message box with one OK button over the main window.
     virtual void ShowMessage(const QString& title, const QString& text) = 0;
+    // After a control's handler: shows what the editor changed or refused on
+    // its own, if anything.
+    virtual void ShowNotices() {}
     // A colour string of the resource library (140..146: "RGB(r,g,b)");
     // `fallback` when the library has none.
     virtual QColor SkinColour(int /*stringId*/, QColor fallback) const { return fallback; }
@@ -77,11 +81,32 @@ class Section {
     // The editor changed under the controls (profile switch, load, profile
     // file): every control shows the editor's value again.
     virtual void Refresh() = 0;
-    // A notification from a control; true when this section took it.
-    virtual bool OnMessage(const skin::SkinMessage& message) = 0;
     // A `FollowUpTimer` expiry for a `PendingAction` this section armed;
     // `roundedValue` is the value kept with it. True when taken.
     virtual bool PerformFollowUp(int /*pendingAction*/, int /*roundedValue*/) { return false; }
+};
+
+// What is inside the fold-out advice panel on the window's right (x 641..841).
+// The window owns the open and close strips and the wide backgrounds.
+class AdvicePanelContents {
+  public:
+    virtual ~AdvicePanelContents() = default;
+    // Builds the panel's controls, hidden, as children of host.Window().
+    virtual void Create(SectionHost& host) = 0;
+    // The window has folded the panel out (true) or away (false).
+    virtual void SetOpen(bool open) = 0;
+};
+
+// The parts of the main window that come from the sections' own folders;
+// the program puts them together and hands them to the window.
+struct MainWindowSections {
+    // The four sections, in the order of their buttons.
+    std::vector<std::unique_ptr<Section>> sections;
+    std::unique_ptr<AdvicePanelContents> advice;
+    // "LOAD" and "SAVE" of the Profiles area: a profile file read into the
+    // current profile, or the current profile written to a file.
+    std::function<void(SectionHost&)> loadProfileFile;
+    std::function<void(SectionHost&)> saveProfileFile;
 };
 
 }  // namespace zul::app

@@ -57,7 +57,7 @@ AdviceTextBox::AdviceTextBox(QWidget* window, int id, const QRect& rect, skin::S
     // The skinned bar lies over the box's right edge; the text keeps clear of it.
     setGeometry(rect);
     setViewportMargins(0, 0, bar->width(), 0);
-    bar_->SetNotifyTarget(this);
+    connect(bar_, &skin::SkinScrollBar::moved, verticalScrollBar(), &QScrollBar::setValue);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { FollowScrolling(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FollowScrolling(); });
     hide();
@@ -74,12 +74,6 @@ void AdviceTextBox::FollowScrolling() {
     bar_->SetRange(own->minimum(), own->maximum() + own->pageStep(), own->pageStep());
     bar_->SetPos(own->value());
     bar_->setEnabled(own->maximum() > own->minimum());
-}
-
-void AdviceTextBox::OnMessage(const skin::SkinMessage& message) {
-    if (message.message == skin::kMsgVScroll) {
-        verticalScrollBar()->setValue(skin::HighWord(message.first));
-    }
 }
 
 void AdviceTextBox::resizeEvent(QResizeEvent* event) {
@@ -101,6 +95,7 @@ void AdviceContents::Create(SectionHost& host) {
         SetFontAndColours(button, 13, false);
         button->SetCaption(QString::fromLatin1(topic.caption));
         button->hide();
+        skin::ConnectClicks(button, window, [this, id = topic.id] { OnTopic(id); });
         topics_.push_back(button);
     }
     title_ = new skin::SkinButton(window, kTitleId);
@@ -113,6 +108,7 @@ void AdviceContents::Create(SectionHost& host) {
     SetFontAndColours(title_, 13, true);
     title_->hide();
     title_->setEnabled(false);
+    skin::ConnectClicks(title_, window, [this] { OnTitle(); });
 
     auto* bar = new skin::SkinScrollBar(window, kScrollBarId, Qt::Vertical);
     bar->LoadImages(&host.Skin(), skin::res::kArrowUp, skin::res::kArrowDown, kScrollTrack,
@@ -178,24 +174,16 @@ void AdviceContents::ShowList() {
     SetListShown(true);
 }
 
-bool AdviceContents::OnMessage(const skin::SkinMessage& message) {
-    if (message.message != skin::kMsgCommand) {
-        return false;
+void AdviceContents::OnTopic(int id) {
+    if (open_) {
+        ShowTopic(id);
     }
-    const int id = skin::LowWord(message.first);
-    if (id == kTitleId) {
-        if (open_) {
-            ShowList();
-        }
-        return true;
+}
+
+void AdviceContents::OnTitle() {
+    if (open_) {
+        ShowList();
     }
-    if (FindAdviceTopic(id) != nullptr) {
-        if (open_) {
-            ShowTopic(id);
-        }
-        return true;
-    }
-    return false;
 }
 
 }  // namespace zul::app

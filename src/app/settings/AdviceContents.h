@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "skin/SkinButton.h"
-#include "skin/SkinMessages.h"
+#include "app/main/Section.h"
 #include "skin/SkinScrollBar.h"
 #include "skin/SkinWidget.h"
 
@@ -18,11 +18,12 @@ namespace zul::app {
 class SectionHost;
 
 // A read-only text box whose scrolling is shown by a skinned scroll bar.
-class AdviceTextBox : public QPlainTextEdit, public skin::MessageTarget {
+class AdviceTextBox : public QPlainTextEdit {
+    Q_OBJECT
+
   public:
     AdviceTextBox(QWidget* window, int id, const QRect& rect, skin::SkinScrollBar* bar);
     void SetText(const QString& text);
-    void OnMessage(const skin::SkinMessage& message) override;
     skin::SkinScrollBar* Bar() const { return bar_; }
 
   protected:
@@ -33,18 +34,16 @@ class AdviceTextBox : public QPlainTextEdit, public skin::MessageTarget {
     skin::SkinScrollBar* bar_;
 };
 
-class AdviceContents {
+class AdviceContents final : public AdvicePanelContents {
   public:
     static constexpr int kTitleId = 1161;
     static constexpr int kTextBoxId = 1020;
     static constexpr int kScrollBarId = 1021;
 
-    void Create(SectionHost& host);
+    void Create(SectionHost& host) override;
     // The window opened (true) or folded (false) the panel.
-    void SetOpen(bool open);
+    void SetOpen(bool open) override;
     bool IsOpen() const { return open_; }
-    // A topic button or the title; true when taken.
-    bool OnMessage(const skin::SkinMessage& message);
 
     bool TextShown() const { return textShown_; }
     int Topic() const { return topic_; }
@@ -54,6 +53,9 @@ class AdviceContents {
     AdviceTextBox* TextBox() const { return textBox_; }
 
   private:
+    // A topic button or the title was clicked.
+    void OnTopic(int id);
+    void OnTitle();
     void ShowTopic(int id);
     void ShowList();
     void SetListShown(bool shown);

@@ -27,8 +27,11 @@ BoundSlider::BoundSlider(SectionHost& host, const SliderLayout& layout)
     slider_->SetPixelRange(thumb / 2, layout.sliderRect.width() - 1 - thumb / 2);
     const ControlRange range = RangeOf(layout.slider);
     slider_->SetRange(static_cast<float>(range.minimum), static_cast<float>(range.maximum));
-    slider_->SetSliderParent(this);
     slider_->hide();
+    connect(slider_, &skin::SkinSlider::valueChanged, this, &BoundSlider::OnSliderSet);
+    connect(slider_, &skin::SkinSlider::released, this, &BoundSlider::OnSliderSet);
+    connect(slider_, &skin::SkinSlider::dragMoved, this, &BoundSlider::OnDragMoved);
+    connect(slider_, &skin::SkinSlider::dragEnded, this, &BoundSlider::OnDragEnded);
 
     box_ = new skin::SkinHelpEdit(window, layout.boxId);
     box_->setGeometry(layout.boxRect);
@@ -38,7 +41,8 @@ BoundSlider::BoundSlider(SectionHost& host, const SliderLayout& layout)
     box_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Leaving the box shows what is stored, so a typed value outside the
     // range is not left on screen while another is written.
-    QObject::connect(box_, &QLineEdit::editingFinished, box_, [this] { ShowStoredInBox(); });
+    connect(box_, &QLineEdit::editingFinished, this, &BoundSlider::ShowStoredInBox);
+    connect(box_, &skin::SkinEdit::changed, this, &BoundSlider::OnBoxChanged);
     box_->hide();
     Refresh();
 }
@@ -85,32 +89,28 @@ void BoundSlider::TakeTypedValue() {
     SetSliderQuietly(editor_.SliderValue(layout_.slider));
 }
 
-bool BoundSlider::OnMessage(const skin::SkinMessage& message, bool& changed) {
-    if (message.message != skin::kMsgCommand) {
-        return false;
-    }
-    const int id = skin::LowWord(message.first);
-    if (id != layout_.sliderId && id != layout_.boxId) {
-        return false;
-    }
+void BoundSlider::OnSliderSet() {
+    // What the section itself sets is not the user's.
     if (updating_) {
-        return true;
+        return;
     }
-    const double before = editor_.SliderValue(layout_.slider);
-    if (id == layout_.sliderId) {
-        TakeSliderValue(static_cast<double>(slider_->GetValue()));
-    } else {
-        TakeTypedValue();
-    }
-    changed = editor_.SliderValue(layout_.slider) != before;
-    return true;
+    TakeSliderValue(static_cast<double>(slider_->GetValue()));
+    Q_EMIT touched();
 }
 
-void BoundSlider::SliderValueChanged(skin::SkinSlider*, float value) {
+void BoundSlider::OnBoxChanged() {
+    if (updating_) {
+        return;
+    }
+    TakeTypedValue();
+    Q_EMIT touched();
+}
+
+void BoundSlider::OnDragMoved(float value) {
     TakeSliderValue(static_cast<double>(value));
 }
 
-void BoundSlider::SliderDragEnded(skin::SkinSlider*, float value) {
+void BoundSlider::OnDragEnded(float value) {
     TakeSliderValue(static_cast<double>(value));
     SetSliderQuietly(editor_.SliderValue(layout_.slider));
 }

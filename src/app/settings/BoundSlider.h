@@ -3,11 +3,11 @@
 // the controls only show it and report what the user did.
 #pragma once
 
+#include <QObject>
 #include <QRect>
 
 #include "config/ProfileEditor.h"
 #include "skin/SkinEdit.h"
-#include "skin/SkinMessages.h"
 #include "skin/SkinSlider.h"
 
 namespace zul::app {
@@ -31,7 +31,9 @@ struct SliderLayout {
     SliderImages images;
 };
 
-class BoundSlider : public skin::SliderOwner {
+class BoundSlider : public QObject {
+    Q_OBJECT
+
   public:
     BoundSlider(SectionHost& host, const SliderLayout& layout);
 
@@ -42,16 +44,20 @@ class BoundSlider : public skin::SliderOwner {
     void SetShown(bool shown);
     // Slider, number box and their enabling from the editor.
     void Refresh();
-    // A command from the slider or the number box; true when it was one of ours.
-    // `changed` is set when the editor's value moved.
-    bool OnMessage(const skin::SkinMessage& message, bool& changed);
     bool PerformFollowUp(int pendingAction, int roundedValue);
 
-    void SliderDragStarted(skin::SkinSlider*, float) override {}
-    void SliderValueChanged(skin::SkinSlider* slider, float value) override;
-    void SliderDragEnded(skin::SkinSlider* slider, float value) override;
+  Q_SIGNALS:
+    // The user moved the slider or typed into the box (the editor may have
+    // kept the value as it was).
+    void touched();
 
   private:
+    // The slider or the box told of a change.
+    void OnSliderSet();
+    void OnBoxChanged();
+    void OnDragMoved(float value);
+    void OnDragEnded(float value);
+
     void TakeSliderValue(double value);
     void TakeTypedValue();
     void ShowStoredInBox();

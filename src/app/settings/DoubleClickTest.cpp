@@ -11,6 +11,8 @@ DoubleClickTest::DoubleClickTest(QWidget* window, const QRect& rect) : SkinWidge
     SetControlId(kButtonId);
     setGeometry(rect);
     setFont(skin::MakeFont(14, skin::kWeightBold));
+    stageTimer_.setSingleShot(true);
+    connect(&stageTimer_, &QTimer::timeout, this, &DoubleClickTest::AdvanceStage);
     hide();
 }
 
@@ -35,31 +37,29 @@ void DoubleClickTest::SetStage(Stage stage) {
 void DoubleClickTest::Start() {
     Stop();
     SetStage(Stage::kEnabled);
-    SetTimer(kTimerLight, kEnabledMs);
+    stageTimer_.start(kEnabledMs);
 }
 
 void DoubleClickTest::Stop() {
-    KillTimer(kTimerLight);
-    KillTimer(kTimerLit);
-    KillTimer(kTimerOff);
+    stageTimer_.stop();
     SetStage(Stage::kIdle);
 }
 
-void DoubleClickTest::OnTimer(int id) {
-    KillTimer(id);
-    switch (id) {
-        case kTimerLight:
+void DoubleClickTest::AdvanceStage() {
+    stageTimer_.stop();
+    switch (stage_) {
+        case Stage::kEnabled:
             SetStage(Stage::kWaiting);
-            SetTimer(kTimerLit, kBeforeLitMs);
+            stageTimer_.start(kBeforeLitMs);
             break;
-        case kTimerLit:
+        case Stage::kWaiting:
             SetStage(Stage::kLit);
-            SetTimer(kTimerOff, kLitMs);
+            stageTimer_.start(kLitMs);
             break;
-        case kTimerOff:
+        case Stage::kLit:
             Stop();
             break;
-        default:
+        case Stage::kIdle:
             break;
     }
 }

@@ -4,17 +4,18 @@
 // The area is the button too: it is drawn disabled until a double-click.
 #pragma once
 
+#include <QTimer>
+
 #include "skin/SkinWidget.h"
 
 namespace zul::app {
 
 class DoubleClickTest : public skin::SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     static constexpr int kButtonId = 1046;
-    // Window timers of the light sequence and their periods.
-    static constexpr int kTimerLight = 1;
-    static constexpr int kTimerLit = 2;
-    static constexpr int kTimerOff = 3;
+    // How long each stage of the light sequence lasts.
     static constexpr int kEnabledMs = 500;
     static constexpr int kBeforeLitMs = 150;
     static constexpr int kLitMs = 500;
@@ -31,7 +32,9 @@ class DoubleClickTest : public skin::SkinWidget<QWidget> {
 
     // The sequence: enabled, 500 ms, 150 ms more, lit, 500 ms, disabled.
     void Start();
-    void OnTimer(int id) override;
+    // The current stage's time is up: the next stage (the stage timer calls it).
+    void AdvanceStage();
+    const QTimer& StageTimer() const { return stageTimer_; }
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -42,6 +45,7 @@ class DoubleClickTest : public skin::SkinWidget<QWidget> {
     void SetStage(Stage stage);
 
     Stage stage_ = Stage::kIdle;
+    QTimer stageTimer_;
 };
 
 }  // namespace zul::app

@@ -84,6 +84,14 @@ void HardwareSection::Create(SectionHost& host) {
     }
     for (const SliderLayout& layout : kLayouts) {
         sliders_.push_back(std::make_unique<BoundSlider>(host, layout));
+        // A drag's end has already taken the value: the previews follow
+        // whatever the editor now keeps.
+        QObject::connect(sliders_.back().get(), &BoundSlider::touched, window, [this] {
+            if (shown_) {
+                UpdatePreviews();
+            }
+            host_->ShowNotices();
+        });
     }
     accelerationSwitch_ = new SkinCheckBox(host, kAccelerationSwitch,
                                            QStringLiteral("Enable hardware cursor acceleration"),
@@ -91,6 +99,14 @@ void HardwareSection::Create(SectionHost& host) {
     steadixSwitch_ =
         new SkinCheckBox(host, kSteadixSwitch, QStringLiteral("disable Quorvane Steadix"),
                          EdgeRect(27, 375, 200, 395));
+    QObject::connect(accelerationSwitch_, &SkinCheckBox::clicked, window, [this] {
+        OnAccelerationSwitch();
+        host_->ShowNotices();
+    });
+    QObject::connect(steadixSwitch_, &SkinCheckBox::clicked, window, [this] {
+        OnSteadixSwitch();
+        host_->ShowNotices();
+    });
     ShowSwitches();
 }
 
@@ -174,40 +190,17 @@ int HardwareSection::VisibleSteadixImage() const {
     return 0;
 }
 
-bool HardwareSection::OnMessage(const skin::SkinMessage& message) {
-    if (host_ == nullptr) {
-        return false;
-    }
-    for (auto& bound : sliders_) {
-        bool changed = false;
-        if (bound->OnMessage(message, changed)) {
-            // A drag's end has already taken the value: the previews follow
-            // whatever the editor now keeps.
-            if (shown_) {
-                UpdatePreviews();
-            }
-            return true;
-        }
-    }
-    if (message.message != skin::kMsgCommand) {
-        return false;
-    }
-    ProfileEditor& editor = host_->Editor();
-    switch (skin::LowWord(message.first)) {
-        case kAccelerationSwitch:
-            editor.SetAccelerationEnabled(accelerationSwitch_->IsChecked());
-            Bound(Slider::kAcceleration).Refresh();
-            accelerationSwitch_->update();
-            return true;
-        case kSteadixSwitch:
-            editor.SetJitterDisabled(steadixSwitch_->IsChecked());
-            Bound(Slider::kJitterCorrection).Refresh();
-            if (shown_) {
-                UpdatePreviews();
-            }
-            return true;
-        default:
-            return false;
+void HardwareSection::OnAccelerationSwitch() {
+    host_->Editor().SetAccelerationEnabled(accelerationSwitch_->IsChecked());
+    Bound(Slider::kAcceleration).Refresh();
+    accelerationSwitch_->update();
+}
+
+void HardwareSection::OnSteadixSwitch() {
+    host_->Editor().SetJitterDisabled(steadixSwitch_->IsChecked());
+    Bound(Slider::kJitterCorrection).Refresh();
+    if (shown_) {
+        UpdatePreviews();
     }
 }
 

@@ -30,7 +30,6 @@ class HardwareSection final : public Section {
     void Create(SectionHost& host) override;
     void SetShown(bool shown) override;
     void Refresh() override;
-    bool OnMessage(const skin::SkinMessage& message) override;
     bool PerformFollowUp(int pendingAction, int roundedValue) override;
 
     // For the window's tests and screenshots.
@@ -42,6 +41,8 @@ class HardwareSection final : public Section {
     int VisibleSteadixImage() const;
 
   private:
+    void OnAccelerationSwitch();
+    void OnSteadixSwitch();
     void UpdatePreviews();
     void ShowSwitches();
 

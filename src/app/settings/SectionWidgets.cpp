@@ -84,7 +84,7 @@ void SkinCheckBox::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     if (rect().contains(event->position().toPoint())) {
         SetChecked(!checked_);
-        SendCommand();
+        Q_EMIT clicked();
     }
     update();
 }

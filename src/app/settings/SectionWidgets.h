@@ -63,8 +63,10 @@ std::vector<QWidget*> MakeCaptions(const SectionHost& host, QWidget* window,
 
 // A check box: the resource library's box image (unchecked 160, checked 161,
 // unchecked hover 162) with the caption beside it. A click anywhere on it
-// toggles it and sends the command of its id to the window.
+// toggles it and emits `clicked`.
 class SkinCheckBox : public skin::SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     static constexpr int kUncheckedImage = 160;
     static constexpr int kCheckedImage = 161;
@@ -74,6 +76,10 @@ class SkinCheckBox : public skin::SkinWidget<QWidget> {
     bool IsChecked() const { return checked_; }
     void SetChecked(bool on);
     const QString& Caption() const { return caption_; }
+
+  Q_SIGNALS:
+    // A click changed the box; IsChecked gives its new state.
+    void clicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

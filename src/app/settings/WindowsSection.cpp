@@ -45,18 +45,31 @@ QString WindowsSection::PlaceLine() const {
 void WindowsSection::Create(SectionHost& host) {
     host_ = &host;
     QWidget* window = host.Window();
+    captions_ = MakeCaptions(host, window, kCaptions);
     // The line under the title says where APPLY writes these values.
     captions_.push_back(MakeCaption(window, PlaceLine(), EdgeRect(17, 92, 560, 106),
                                     UnitColour(host), kCaptionLeft));
-    captions_ = MakeCaptions(host, window, kCaptions);
     for (const SliderLayout& layout : kLayouts) {
         sliders_.push_back(std::make_unique<BoundSlider>(host, layout));
+        // Moving the wheel slider unchecks "One Page".
+        QObject::connect(sliders_.back().get(), &BoundSlider::touched, window, [this] {
+            ShowSwitches();
+            host_->ShowNotices();
+        });
     }
     onePage_ =
         new SkinCheckBox(host, kOnePage, QStringLiteral("One Page"), EdgeRect(27, 118, 200, 141));
     precision_ =
         new SkinCheckBox(host, kEnhancePrecision, QStringLiteral("Enhance pointer precision"),
                          EdgeRect(310, 374, 540, 397));
+    QObject::connect(onePage_, &SkinCheckBox::clicked, window, [this] {
+        OnOnePageSwitch();
+        host_->ShowNotices();
+    });
+    QObject::connect(precision_, &SkinCheckBox::clicked, window, [this] {
+        OnPrecisionSwitch();
+        host_->ShowNotices();
+    });
     // The double-clicks count inside (390, 248)-(482, 283).
     test_ = new DoubleClickTest(window, EdgeRect(390, 248, 482, 283));
     ShowSwitches();
@@ -96,33 +109,13 @@ void WindowsSection::Refresh() {
     ShowSwitches();
 }
 
-bool WindowsSection::OnMessage(const skin::SkinMessage& message) {
-    if (host_ == nullptr) {
-        return false;
-    }
-    for (auto& bound : sliders_) {
-        bool changed = false;
-        if (bound->OnMessage(message, changed)) {
-            // Moving the wheel slider unchecks "One Page".
-            ShowSwitches();
-            return true;
-        }
-    }
-    if (message.message != skin::kMsgCommand) {
-        return false;
-    }
-    ProfileEditor& editor = host_->Editor();
-    switch (skin::LowWord(message.first)) {
-        case kOnePage:
-            editor.SetOnePage(onePage_->IsChecked());
-            Bound(Slider::kWheelLines).SliderControl()->update();
-            return true;
-        case kEnhancePrecision:
-            editor.SetEnhancePrecision(precision_->IsChecked());
-            return true;
-        default:
-            return false;
-    }
+void WindowsSection::OnOnePageSwitch() {
+    host_->Editor().SetOnePage(onePage_->IsChecked());
+    Bound(Slider::kWheelLines).SliderControl()->update();
+}
+
+void WindowsSection::OnPrecisionSwitch() {
+    host_->Editor().SetEnhancePrecision(precision_->IsChecked());
 }
 
 bool WindowsSection::PerformFollowUp(int pendingAction, int roundedValue) {

@@ -11,7 +11,7 @@
 #include "app/settings/BoundSlider.h"
 #include "app/settings/DoubleClickTest.h"
 #include "app/settings/SectionWidgets.h"
-#include "app/settings/WindowPointerSettings.h"
+#include "app/main/WindowPointerSettings.h"
 
 namespace zul::app {
 
@@ -30,7 +30,6 @@ class WindowsSection final : public Section {
     void Create(SectionHost& host) override;
     void SetShown(bool shown) override;
     void Refresh() override;
-    bool OnMessage(const skin::SkinMessage& message) override;
     bool PerformFollowUp(int pendingAction, int roundedValue) override;
 
     BoundSlider& Bound(Slider slider);
@@ -41,6 +40,8 @@ class WindowsSection final : public Section {
 
   private:
     void ShowSwitches();
+    void OnOnePageSwitch();
+    void OnPrecisionSwitch();
 
     PointerPlace place_;
     SectionHost* host_ = nullptr;

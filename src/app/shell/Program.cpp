@@ -14,12 +14,13 @@
 #include <optional>
 
 #include "app/main/MainWindow.h"
-#include "app/settings/WindowPointerSettings.h"
+#include "app/main/WindowPointerSettings.h"
 #include "app/shell/Bench.h"
 #include "app/shell/SignalEnd.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/StateLockWait.h"
 #include "app/shell/WindowLoss.h"
+#include "app/shell/WindowSections.h"
 #include "device/FileStore.h"
 #include "device/ProcessFlags.h"
 #include "device/TraceBackend.h"
@@ -269,8 +270,8 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
     FirmwareTransfer transfer(DefaultClock());
     WindowServices services;
     DeviceLibrary library(LibraryFolders());
-    const MainWindowParts parts{*devices.backend, DefaultClock(), *pointer, macros,
-                                transfer,         services,       library};
+    const MainWindowParts parts{*devices.backend, DefaultClock(), *pointer, macros, transfer,
+                                services,         library,        MakeMainWindowSections};
     int status = 0;
     {
         MainWindow window(parts);

@@ -25,6 +25,7 @@ UpgradeDialog::UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup,
     : skin::SkinMessageBox(owner),
       connection_(connection),
       flow_(connection, transfer, versions, setup) {
+    connect(&driveTimer_, &QTimer::timeout, this, &UpgradeDialog::Drive);
     // The restart's reconnections and waits (2 s, 7 s) run on the flow's
     // worker: this window keeps painting and answering meanwhile.
     flow_.RunDeviceStepsOnWorker(true);
@@ -46,7 +47,7 @@ UpgradeDialog::UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup,
 }
 
 UpgradeDialog::~UpgradeDialog() {
-    KillTimer(kUpgradeDriveTimer);
+    driveTimer_.stop();
     watcher_.reset();
 }
 
@@ -57,17 +58,9 @@ void UpgradeDialog::showEvent(QShowEvent* event) {
         watcher_ = std::make_unique<platform::DeviceWatcher>(
             connection_.Backend(), [this](const DeviceChange& change) { flow_.Deliver(change); });
         nextWatchMs_ = connection_.GetClock().NowMs() + kDeviceWatchIntervalMs;
-        SetTimer(kUpgradeDriveTimer, kUpgradeDriveMs);
+        driveTimer_.start(kUpgradeDriveMs);
     }
     Sync();
-}
-
-void UpgradeDialog::OnTimer(int id) {
-    if (id == kUpgradeDriveTimer) {
-        Drive();
-        return;
-    }
-    skin::SkinMessageBox::OnTimer(id);
 }
 
 void UpgradeDialog::Drive() {
@@ -129,7 +122,7 @@ void UpgradeDialog::reject() {
 void UpgradeDialog::EndWhenFlowEnded() {
     if (flow_.Ended() && !ending_) {
         ending_ = true;
-        KillTimer(kUpgradeDriveTimer);
+        driveTimer_.stop();
         done(flow_.Result());
     }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 
@@ -29,10 +30,11 @@ namespace zul::app {
 inline constexpr int kIdUpgradeProgress = 1173;
 // How often the window follows the flow: its timers, the progress, the
 // device watcher (which polls at its own interval on the connection's clock).
-inline constexpr int kUpgradeDriveTimer = 1;
 inline constexpr int kUpgradeDriveMs = 50;
 
 class UpgradeDialog final : public skin::SkinMessageBox {
+    Q_OBJECT
+
   public:
     // `connection` holds the mouse link being upgraded and the version read
     // at connection; `versions` the version before the upgrade.
@@ -52,7 +54,8 @@ class UpgradeDialog final : public skin::SkinMessageBox {
     // progress. Runs on the window's timer.
     void Drive();
 
-    void OnTimer(int id) override;
+    // Every 50 ms while shown: watches for the mouse and moves the flow on.
+    const QTimer& DriveTimer() const { return driveTimer_; }
     // Escape and the window's close: a decline at the prompt, the OK once
     // finished, refused while the transfer or the restart runs.
     void reject() override;
@@ -62,6 +65,7 @@ class UpgradeDialog final : public skin::SkinMessageBox {
     void showEvent(QShowEvent* event) override;
 
   private:
+    QTimer driveTimer_;
     // The transfer or the restart runs: nothing may end the window.
     bool Busy() const;
     void Sync();

@@ -252,13 +252,6 @@ void WaitingDialog::CreateDelayBar() {
     bar_->show();
 }
 
-void WaitingDialog::OnTimer(int id) {
-    if (bar_ != nullptr) {
-        bar_->StepIt(2);
-    }
-    skin::SkinMessageBox::OnTimer(id);
-}
-
 void WaitingDialog::showEvent(QShowEvent* event) {
     Flags().waitingReady = 1;
     skin::SkinMessageBox::showEvent(event);

@@ -81,6 +81,8 @@ class WaitingHost {
 };
 
 class WaitingDialog final : public skin::SkinMessageBox {
+    Q_OBJECT
+
   public:
     // `connection` holds the mouse link and stays with the main window; the
     // workers use it only between StartWaitingWorkers and the done flags.
@@ -133,9 +135,6 @@ class WaitingDialog final : public skin::SkinMessageBox {
     skin::SkinDelayBar* DelayBar() const { return bar_; }
     // The version check's result in this run (valid once VersionWorkerDone()).
     bool VersionCheckPassed() const { return versionPassed_.load() != 0; }
-
-    // Any timer of the window moves the bar on by 2.
-    void OnTimer(int id) override;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -11,13 +11,12 @@
 
 namespace zul::skin {
 
-class GalleryWindow : public SkinWidget<QWidget>, public MessageTarget {
+class GalleryWindow : public SkinWidget<QWidget> {
   public:
     static constexpr int kWidth = 1270;
     static constexpr int kHeight = 1010;
 
     GalleryWindow();
-    void OnMessage(const SkinMessage& /*message*/) override {}
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,7 +8,7 @@
 
 #include "TestSupport.h"
 #include "app/settings/HardwareSection.h"
-#include "app/settings/WindowPointerSettings.h"
+#include "app/main/WindowPointerSettings.h"
 #include "app/settings/WindowsSection.h"
 #include "device/Clock.h"
 #include "device/Connection.h"

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "app/settings/WindowPointerSettings.h"
+#include "app/main/WindowPointerSettings.h"
 #include "app/settings/WindowsSection.h"
 
 namespace zul::app::test {

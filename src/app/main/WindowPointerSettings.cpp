@@ -1,4 +1,4 @@
-#include "app/settings/WindowPointerSettings.h"
+#include "app/main/WindowPointerSettings.h"
 
 #include <atomic>
 
