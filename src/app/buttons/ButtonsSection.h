@@ -11,6 +11,7 @@
 
 #include "app/buttons/ButtonsImages.h"
 #include "app/main/Section.h"
+#include "skin/SkinResourceIds.h"
 
 class QLabel;
 
@@ -51,7 +52,9 @@ class ButtonsSection final : public Section {
     ~ButtonsSection() override;
 
     int Id() const override { return kSectionButtons; }
-    int Background(bool adviceOpen) const override { return adviceOpen ? 243 : 242; }
+    int Background(bool adviceOpen) const override {
+        return adviceOpen ? skin::res::kBackgroundButtonsAdvice : skin::res::kBackgroundButtons;
+    }
     void Create(SectionHost& host) override;
     void SetShown(bool shown) override;
     void Refresh() override;

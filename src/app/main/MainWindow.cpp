@@ -20,6 +20,8 @@
 
 namespace zul::app {
 
+namespace res = skin::res;
+
 namespace {
 
 // The title strip: the top 26 rows.
@@ -125,32 +127,47 @@ skin::SkinButton* MainWindow::AddButton(int id, QRect rect, int normal, int pres
     if (!caption.isEmpty()) {
         button->SetCaption(caption);
         button->SetCaptionFont(skin::kTextHeight, skin::DefaultFace(), textColour_,
-                               library_.Colour(skin::res::kColorButtonPressed, skin::kTextColor),
-                               library_.Colour(skin::res::kColorButtonHover, skin::kAccentColor), skin::kGreyColor, true);
+                               library_.Colour(res::kColorButtonPressed, skin::kTextColor),
+                               library_.Colour(res::kColorButtonHover, skin::kAccentColor),
+                               skin::kGreyColor, true);
     }
     buttons_[id] = button;
     return button;
 }
 
 void MainWindow::BuildControls() {
-    captionColour_ = library_.Colour(skin::res::kColorHelpText, skin::kAccentColor);
-    textColour_ = library_.Colour(skin::res::kColorButtonText, skin::kTextColor);
+    captionColour_ = library_.Colour(res::kColorHelpText, skin::kAccentColor);
+    textColour_ = library_.Colour(res::kColorButtonText, skin::kTextColor);
 
     static const ButtonPlace kPlaces[] = {
-        {kIdMinimise, Span(572, 6, 595, 22), 150, 151, 152, ""},
-        {kIdClose, Span(599, 6, 622, 22), 148, 149, 164, ""},
-        {kSectionButtons, Span(0, 26, 158, 50), 163, 208, 163, "Button assignments"},
-        {kSectionHardware, Span(160, 26, 318, 50), 163, 208, 163, "Hardware settings"},
-        {kSectionWindows, Span(320, 26, 478, 50), 163, 208, 163, "Windows settings"},
-        {kSectionOptions, Span(480, 26, 638, 50), 163, 208, 163, "Options"},
-        {kIdLoad, Span(511, 436, 564, 459), 202, 203, 201, "LOAD"},
-        {kIdSave, Span(571, 436, 624, 459), 202, 203, 201, "SAVE"},
-        {kIdMoreProfiles, Span(163, 475, 275, 499), 239, 196, 238, "GET MORE PROFILES"},
-        {kIdOk, Span(459, 475, 508, 499), 153, 154, 155, "OK"},
-        {kIdCancel, Span(518, 475, 567, 499), 153, 154, 155, "CANCEL"},
-        {kIdApply, Span(575, 475, 624, 499), 153, 154, 155, "APPLY"},
-        {kIdAdviceOpen, Span(640, 57, 664, 398), 286, 285, 287, ""},
-        {kIdAdviceClose, Span(816, 57, 840, 398), 289, 288, 290, ""},
+        {kIdMinimise, Span(572, 6, 595, 22), res::kMinimiseNormal, res::kMinimisePressed,
+         res::kMinimiseHover, ""},
+        {kIdClose, Span(599, 6, 622, 22), res::kCloseNormal, res::kClosePressed, res::kCloseHover,
+         ""},
+        {kSectionButtons, Span(0, 26, 158, 50), res::kSectionNormal, res::kSectionPressed,
+         res::kSectionNormal, "Button assignments"},
+        {kSectionHardware, Span(160, 26, 318, 50), res::kSectionNormal, res::kSectionPressed,
+         res::kSectionNormal, "Hardware settings"},
+        {kSectionWindows, Span(320, 26, 478, 50), res::kSectionNormal, res::kSectionPressed,
+         res::kSectionNormal, "Windows settings"},
+        {kSectionOptions, Span(480, 26, 638, 50), res::kSectionNormal, res::kSectionPressed,
+         res::kSectionNormal, "Options"},
+        {kIdLoad, Span(511, 436, 564, 459), res::kFileNormal, res::kFilePressed, res::kFileHover,
+         "LOAD"},
+        {kIdSave, Span(571, 436, 624, 459), res::kFileNormal, res::kFilePressed, res::kFileHover,
+         "SAVE"},
+        {kIdMoreProfiles, Span(163, 475, 275, 499), res::kMoreProfilesNormal,
+         res::kMoreProfilesPressed, res::kMoreProfilesHover, "GET MORE PROFILES"},
+        {kIdOk, Span(459, 475, 508, 499), res::kCommandNormal, res::kCommandPressed,
+         res::kCommandHover, "OK"},
+        {kIdCancel, Span(518, 475, 567, 499), res::kCommandNormal, res::kCommandPressed,
+         res::kCommandHover, "CANCEL"},
+        {kIdApply, Span(575, 475, 624, 499), res::kCommandNormal, res::kCommandPressed,
+         res::kCommandHover, "APPLY"},
+        {kIdAdviceOpen, Span(640, 57, 664, 398), res::kAdviceOpenNormal, res::kAdviceOpenPressed,
+         res::kAdviceOpenHover, ""},
+        {kIdAdviceClose, Span(816, 57, 840, 398), res::kAdviceCloseNormal, res::kAdviceClosePressed,
+         res::kAdviceCloseHover, ""},
     };
     for (const ButtonPlace& p : kPlaces) {
         AddButton(p.id, p.rect, p.normal, p.pressed, p.hover, QString::fromLatin1(p.caption));
@@ -163,8 +180,9 @@ void MainWindow::BuildControls() {
                                           Span(208, 438, 299, 459), Span(303, 438, 394, 459),
                                           Span(398, 438, 489, 459)};
     for (int i = 0; i < 5; ++i) {
-        auto* button = AddButton(kIdProfile1 + i, kProfileRects[i], 199, 200, 198,
-                                 QStringLiteral("Profile Name %1").arg(i + 1));
+        auto* button =
+            AddButton(kIdProfile1 + i, kProfileRects[i], res::kProfileNormal, res::kProfilePressed,
+                      res::kProfileHover, QStringLiteral("Profile Name %1").arg(i + 1));
         button->SetToggle(true);
         button->SetToggleLocked(true);
         button->installEventFilter(this);
@@ -235,7 +253,7 @@ QString MainWindow::DeviceNotice() const {
 
 void MainWindow::LoadBackground() {
     const Section* section = SectionById(currentSection_);
-    const int id = section ? section->Background(adviceOpen_) : 242;
+    const int id = section ? section->Background(adviceOpen_) : res::kBackgroundButtons;
     background_ = library_.Bitmap(id);
     QSize size(adviceOpen_ ? kOpenWidth : kFoldedWidth, kWindowHeight);
     if (!background_.isNull()) {

@@ -108,7 +108,8 @@ void OptionsSection::Create(SectionHost& host) {
     const QColor hover = host.SkinColour(res::kColorButtonHover, skin::kAccentColor);
     for (int i = 0; i < 2; ++i) {
         auto* update = new skin::SkinButton(window, kIdUpdateSoftware + i);
-        update->LoadImages(153, 154, 155, -1, -1, -1, -1, &host.Skin());
+        update->LoadImages(res::kCommandNormal, res::kCommandPressed, res::kCommandHover, -1, -1,
+                           -1, -1, &host.Skin());
         update->SetFixedButtonSize(QSize(49, 24));
         update->move(kButtonLeft, kRowTop[i] - 2);
         update->SetCaption(QStringLiteral("UPDATE"));

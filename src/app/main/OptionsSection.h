@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/main/Section.h"
+#include "skin/SkinResourceIds.h"
 #include "skin/SkinWidget.h"
 #include "upgrade/VersionCheck.h"
 
@@ -56,7 +57,9 @@ class LinkButton final : public skin::SkinWidget<QWidget> {
 class OptionsSection final : public Section {
   public:
     int Id() const override { return kSectionOptions; }
-    int Background(bool adviceOpen) const override { return adviceOpen ? 284 : 283; }
+    int Background(bool adviceOpen) const override {
+        return adviceOpen ? skin::res::kBackgroundOptionsAdvice : skin::res::kBackgroundOptions;
+    }
     void Create(SectionHost& host) override;
     void SetShown(bool shown) override;
     void Refresh() override {}

@@ -13,13 +13,13 @@ namespace zul::app {
 
 namespace {
 
-constexpr int kTopicImage = 296;
-constexpr int kTopicPressed = 292;
-constexpr int kTopicHover = 291;
-constexpr int kScrollTrack = 295;
-constexpr int kTitleNormal = 297;
-constexpr int kTitlePressed = 298;
-constexpr int kTitleDisabled = 299;
+constexpr int kTopicImage = skin::res::kAdviceTopic;
+constexpr int kTopicPressed = skin::res::kAdviceTopicPressed;
+constexpr int kTopicHover = skin::res::kAdviceTopicHover;
+constexpr int kScrollTrack = skin::res::kAdviceScrollTrack;
+constexpr int kTitleNormal = skin::res::kAdviceTitle;
+constexpr int kTitlePressed = skin::res::kAdviceTitlePressed;
+constexpr int kTitleDisabled = skin::res::kAdviceTitleDisabled;
 constexpr int kTopicLeft = 640;
 constexpr int kTopicRight = 770;
 const QRect kTitleRect = EdgeRect(640, 79, 816, 100);

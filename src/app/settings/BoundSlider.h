@@ -8,6 +8,7 @@
 
 #include "config/ProfileEditor.h"
 #include "skin/SkinEdit.h"
+#include "skin/SkinResourceIds.h"
 #include "skin/SkinSlider.h"
 
 namespace zul::app {
@@ -18,8 +19,12 @@ class SectionHost;
 struct SliderImages {
     int track, trackDisabled, thumb, thumbDisabled;
 };
-inline constexpr SliderImages kLeftColumnImages{194, 193, 195, 176};
-inline constexpr SliderImages kRightColumnImages{170, 169, 171, 176};
+inline constexpr SliderImages kLeftColumnImages{
+    skin::res::kSliderLeftTrack, skin::res::kSliderLeftTrackDisabled, skin::res::kSliderLeftThumb,
+    skin::res::kSliderThumbDisabledShared};
+inline constexpr SliderImages kRightColumnImages{
+    skin::res::kSliderRightTrack, skin::res::kSliderRightTrackDisabled,
+    skin::res::kSliderRightThumb, skin::res::kSliderThumbDisabledShared};
 
 struct SliderLayout {
     Slider slider;

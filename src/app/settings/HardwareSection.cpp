@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "config/ProfileEditor.h"
+#include "skin/SkinResourceIds.h"
 
 namespace zul::app {
 
 namespace {
 
-constexpr int kGlidelineLevel0Image = 233;
-constexpr int kSteadixImages[3] = {220, 221, 222};
+constexpr int kGlidelineLevel0Image = skin::res::kGlidelinePreviewLevel0;
+constexpr int kSteadixImages[3] = {skin::res::kSteadixPreviewFirst,
+                                   skin::res::kSteadixPreviewFirst + 1,
+                                   skin::res::kSteadixPreviewFirst + 2};
 
 const SliderLayout kLayouts[] = {
     {Slider::kCpi1, 1047, 1113, 55, EdgeRect(14, 97, 203, 131), EdgeRect(204, 99, 256, 125),

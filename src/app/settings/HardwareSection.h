@@ -10,6 +10,7 @@
 #include "app/main/Section.h"
 #include "app/settings/BoundSlider.h"
 #include "app/settings/SectionWidgets.h"
+#include "skin/SkinResourceIds.h"
 
 namespace zul::app {
 
@@ -26,7 +27,9 @@ class HardwareSection final : public Section {
     static constexpr int kSteadixPreview = 1119;
 
     int Id() const override { return kSectionHardware; }
-    int Background(bool adviceOpen) const override { return adviceOpen ? 280 : 279; }
+    int Background(bool adviceOpen) const override {
+        return adviceOpen ? skin::res::kBackgroundHardwareAdvice : skin::res::kBackgroundHardware;
+    }
     void Create(SectionHost& host) override;
     void SetShown(bool shown) override;
     void Refresh() override;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "skin/SkinResourceIds.h"
 #include "skin/SkinWidget.h"
 
 namespace zul::skin {
@@ -68,9 +69,9 @@ class SkinCheckBox : public skin::SkinWidget<QWidget> {
     Q_OBJECT
 
   public:
-    static constexpr int kUncheckedImage = 160;
-    static constexpr int kCheckedImage = 161;
-    static constexpr int kHoverImage = 162;
+    static constexpr int kUncheckedImage = skin::res::kCheckNormal;
+    static constexpr int kCheckedImage = skin::res::kCheckChecked;
+    static constexpr int kHoverImage = skin::res::kCheckHover;
 
     SkinCheckBox(SectionHost& host, int id, const QString& caption, const QRect& rect);
     bool IsChecked() const { return checked_; }

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "app/main/Section.h"
+#include "app/main/WindowPointerSettings.h"
 #include "app/settings/BoundSlider.h"
 #include "app/settings/DoubleClickTest.h"
 #include "app/settings/SectionWidgets.h"
-#include "app/main/WindowPointerSettings.h"
+#include "skin/SkinResourceIds.h"
 
 namespace zul::app {
 
@@ -26,7 +27,9 @@ class WindowsSection final : public Section {
     explicit WindowsSection(PointerPlace place) : place_(place) {}
 
     int Id() const override { return kSectionWindows; }
-    int Background(bool adviceOpen) const override { return adviceOpen ? 282 : 281; }
+    int Background(bool adviceOpen) const override {
+        return adviceOpen ? skin::res::kBackgroundWindowsAdvice : skin::res::kBackgroundWindows;
+    }
     void Create(SectionHost& host) override;
     void SetShown(bool shown) override;
     void Refresh() override;

@@ -19,7 +19,6 @@
 namespace zul::app {
 
 namespace {
-constexpr int kVersionPollMs = 100;
 constexpr int kReadyPollMs = 10;
 constexpr int kBarStepMs = 100;
 constexpr int kBarGap = 4;
@@ -96,6 +95,7 @@ WaitingDialog::WaitingDialog(QWidget* owner, const QString& title, const QString
     SetBusy(mode == WaitMode::kSave);
     SetCaption(title);
     SetText(text);
+    connect(&barTimer_, &QTimer::timeout, this, &WaitingDialog::StepBar);
 }
 
 WaitingDialog::~WaitingDialog() {
@@ -122,15 +122,16 @@ void WaitingDialog::StartWaitingWorkers() {
     Flags().waitingReady = 0;
     workers_[kVersionWorker] = std::thread([this] { RunVersionWorker(); });
     workers_[kProfileWorker] = std::thread([this] { RunProfileWorker(); });
-    workers_[kProgressWorker] = std::thread([this] { RunProgressWorker(); });
+    barTimer_.start(kBarStepMs);
 }
 
 void WaitingDialog::StopWaitingWorkers(int first) {
-    for (int i = std::max(first, 0); i < 3; ++i) {
+    barTimer_.stop();
+    for (int i = std::max(first, 0); i < kWorkerCount; ++i) {
         stop_[i] = 1;
     }
     dispatch_->WakeWaiters();
-    for (int i = std::max(first, 0); i < 3; ++i) {
+    for (int i = std::max(first, 0); i < kWorkerCount; ++i) {
         if (workers_[i].joinable()) {
             workers_[i].join();
         }
@@ -211,29 +212,22 @@ void WaitingDialog::RunProfileWorker() {
     Flags().profileWorkBusy = 0;
 }
 
-void WaitingDialog::RunProgressWorker() {
-    while (Flags().versionCheckBusy.load() != 0) {
-        if (!Pause(kProgressWorker, kVersionPollMs)) {
-            return;
-        }
+void WaitingDialog::StepBar() {
+    // The bar moves once the version check is over and the window is on
+    // screen, one step a tick, until the work has ended.
+    const bool failedUnseen =
+        versionDone_.load() != 0 && versionPassed_.load() == 0 && painted_.load() == 0;
+    if (workDone_.load() != 0 || failedUnseen) {
+        barTimer_.stop();
+        progressDone_ = 1;
+        return;
     }
-    while (painted_.load() == 0) {
-        if ((versionDone_.load() != 0 && versionPassed_.load() == 0) ||
-            !Pause(kProgressWorker, kReadyPollMs)) {
-            return;
-        }
+    if (Flags().versionCheckBusy.load() != 0 || painted_.load() == 0) {
+        return;
     }
-    while (workDone_.load() == 0) {
-        dispatch_->Post([this] {
-            if (bar_ != nullptr) {
-                bar_->StepIt(1);
-            }
-        });
-        if (!Pause(kProgressWorker, kBarStepMs)) {
-            break;
-        }
+    if (bar_ != nullptr) {
+        bar_->StepIt(1);
     }
-    progressDone_ = 1;
 }
 
 void WaitingDialog::CreateDelayBar() {

@@ -1,6 +1,7 @@
 // The waiting window: the skinned message box shown while the profiles are
-// loaded from the mouse or saved to it, and the owner of the three workers
-// that do that work (version check, profile load or save, progress bar).
+// loaded from the mouse or saved to it, and the owner of the two workers that
+// do that work (version check, profile load or save). Its bar moves on a
+// timer of the GUI thread while they run.
 //
 // Threads: the window and its bar live on the GUI thread. The workers reach
 // it only through queued calls, or blocking queued calls that a stop request
@@ -10,6 +11,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -106,9 +108,9 @@ class WaitingDialog final : public skin::SkinMessageBox {
     // True when the dialog has its mouse link and can start.
     bool HasLinks() const;
     // Clears the done flags, sets VersionCheckBusy, clears WaitingReady and
-    // starts the version, profile and progress workers. Call once, on the GUI thread.
+    // starts the version and profile workers and the bar. Call once, on the GUI thread.
     void StartWaitingWorkers();
-    // Asks the workers from `first` on (0 version, 1 profile, 2 progress) to
+    // Stops the bar and asks the workers from `first` on (0 version, 1 profile) to
     // stop and joins them. Returns at once for workers that have ended.
     void StopWaitingWorkers(int first = 0);
     // Ends the window's modal run with `result` (nothing when it is not shown).
@@ -120,7 +122,8 @@ class WaitingDialog final : public skin::SkinMessageBox {
     bool WorkerDone() const { return VersionWorkerDone(); }
     // The load or save has ended and its result was handed to the host.
     bool ProfileWorkDone() const { return workDone_.load() != 0; }
-    bool ProgressWorkerDone() const { return progressDone_.load() != 0; }
+    // The bar has stopped: the work has ended (or the window was never shown).
+    bool ProgressDone() const { return progressDone_.load() != 0; }
     // The result of the window's modal run (0 from its close button).
     int ModalResult() const { return modalResult_.load(); }
     // The version worker has shown the window.
@@ -142,11 +145,12 @@ class WaitingDialog final : public skin::SkinMessageBox {
 
   private:
     class VersionHost;
-    enum Worker { kVersionWorker = 0, kProfileWorker = 1, kProgressWorker = 2 };
+    enum Worker { kVersionWorker = 0, kProfileWorker = 1, kWorkerCount = 2 };
 
     void RunVersionWorker();
     void RunProfileWorker();
-    void RunProgressWorker();
+    // A tick of the bar's timer.
+    void StepBar();
     // Sleeps `ms` of real time; false when the worker is asked to stop.
     bool Pause(Worker worker, int ms);
     bool StopRequested(Worker worker) const { return stop_[worker].load() != 0; }
@@ -176,8 +180,10 @@ class WaitingDialog final : public skin::SkinMessageBox {
     std::atomic<std::uint8_t> progressDone_{0};
     std::atomic<std::uint8_t> versionPassed_{0};
     std::atomic<int> modalResult_{0};
-    std::atomic<std::uint8_t> stop_[3] = {};
-    std::thread workers_[3];
+    std::atomic<std::uint8_t> stop_[kWorkerCount] = {};
+    std::thread workers_[kWorkerCount];
+    // Moves the bar on every 100 ms while the work runs.
+    QTimer barTimer_;
 };
 
 }  // namespace zul::app
