@@ -22,6 +22,8 @@ namespace zul::skin {
 using StopFlag = std::atomic<std::uint8_t>;
 
 class GuiDispatch final : public QObject {
+    Q_OBJECT
+
   public:
     // Lives on the thread that creates it (the GUI thread).
     explicit GuiDispatch(QObject* parent = nullptr);

@@ -9,6 +9,8 @@
 namespace zul::skin {
 
 class KeyNameEdit : public SkinEdit {
+    Q_OBJECT
+
   public:
     static constexpr int kMaxText = 8;
 

@@ -12,6 +12,8 @@
 namespace zul::skin {
 
 class SkinBackground : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     explicit SkinBackground(QWidget* parent = nullptr, int controlId = 0);
 

@@ -11,6 +11,8 @@
 namespace zul::skin {
 
 class SkinBarBase : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     enum Mode { kSliding = 0, kDeterminate = 1 };
     static constexpr int kEndMargin = 5;
@@ -54,12 +56,16 @@ class SkinBarBase : public SkinWidget<QWidget> {
 
 // Determinate progress (the upgrade dialog).
 class SkinProgressBar : public SkinBarBase {
+    Q_OBJECT
+
   public:
     using SkinBarBase::SkinBarBase;
 };
 
 // The sliding busy bar (the waiting dialog).
 class SkinDelayBar : public SkinBarBase {
+    Q_OBJECT
+
   public:
     explicit SkinDelayBar(QWidget* parent = nullptr, int controlId = 0)
         : SkinBarBase(parent, controlId) {

@@ -10,6 +10,8 @@
 namespace zul::skin {
 
 class SkinCaption : public QWidget {
+    Q_OBJECT
+
   public:
     explicit SkinCaption(QWidget* parent = nullptr, const QString& text = {});
 

@@ -16,6 +16,8 @@ namespace zul::skin {
 // where the platform offers QWindow::startSystemMove (X11, Wayland);
 // elsewhere the window follows the pointer's travel until the button is up.
 class TitleStripDrag : public QObject {
+    Q_OBJECT
+
   public:
     TitleStripDrag(QWidget* window, int stripHeight);
 
@@ -46,6 +48,8 @@ void MinimiseWindow(QWidget* window);
 // window-level event (positions in window coordinates) and returns true to
 // swallow it.
 class PreTranslateHook : public QObject {
+    Q_OBJECT
+
   public:
     using Handler = std::function<bool(QWidget* window, QEvent* event)>;
     PreTranslateHook(QWidget* window, Handler handler);

@@ -97,6 +97,8 @@ class SkinCheckBox : public skin::SkinWidget<QWidget> {
 
 // One image of the resource library at a fixed place.
 class SkinPicture : public QWidget {
+    Q_OBJECT
+
   public:
     SkinPicture(QWidget* window, int controlId, int imageId, const skin::SkinModule& module,
                 QPoint topLeft);

@@ -29,6 +29,8 @@ std::unique_ptr<platform::SignalPipe> CatchEndSignals();
 inline constexpr int kSignalEndRetryMs = 50;
 
 class SignalEnd final : public QObject {
+    Q_OBJECT
+
   public:
     // Acts on the signals `pipe` catches (CaughtSignals) while it lives;
     // `window` is the main window.

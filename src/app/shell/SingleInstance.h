@@ -32,6 +32,8 @@ inline constexpr quint32 kRaiseRequest = 2;
 QString InstanceSocketName(std::string* note = nullptr);
 
 class SingleInstance final : public QObject {
+    Q_OBJECT
+
   public:
     enum class Outcome {
         kFirst,         // this copy holds the lock (and listens, unless Note() says otherwise)

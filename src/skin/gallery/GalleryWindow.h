@@ -12,6 +12,8 @@
 namespace zul::skin {
 
 class GalleryWindow : public SkinWidget<QWidget> {
+    Q_OBJECT
+
   public:
     static constexpr int kWidth = 1270;
     static constexpr int kHeight = 1010;
