@@ -1,4 +1,4 @@
-// Skinned buttons: looks, clicks, toggling with a mask, sizes, help notices.
+// Skinned buttons: looks, clicks, toggling with a mask, sizes, hover help.
 #include <QtTest>
 
 #include "SkinTestSupport.h"
@@ -37,21 +37,22 @@ class ButtonTests : public QObject {
     // dragged back on, it looks pressed and clicks.
     void pressedLookFollowsThePointer() {
         const ImageModule module = ButtonImages();
-        RecordingWindow owner;
+        QWidget owner;
         auto* button = new SkinButton(&owner, 12);
         button->LoadImages(kNormal, kPressed, kHover, -1, -1, -1, -1, &module);
+        QSignalSpy clicks(button, &SkinButton::clicked);
         Press(button, {5, 5});
         QCOMPARE(button->CurrentLook(), SkinButton::Look::Pressed);
         Drag(button, {100, 5});
         QVERIFY(button->CurrentLook() != SkinButton::Look::Pressed);
         Release(button, {100, 5});
-        QVERIFY(owner.Of(kMsgCommand).empty());
+        QCOMPARE(clicks.count(), 0);
         Press(button, {5, 5});
         Drag(button, {100, 5});
         Drag(button, {6, 6});
         QCOMPARE(button->CurrentLook(), SkinButton::Look::Pressed);
         Release(button, {6, 6});
-        QCOMPARE(owner.Of(kMsgCommand).size(), std::size_t{1});
+        QCOMPARE(clicks.count(), 1);
     }
 
     void captionsFitTheirButtons_data() {
@@ -88,10 +89,13 @@ class ButtonTests : public QObject {
         QFETCH(int, hover);
         QFETCH(bool, reacts);
         const ImageModule module = ButtonImages();
-        RecordingWindow owner;
+        QWidget owner;
         auto* button = new SkinButton(&owner, 77);
         button->LoadImages(kNormal, pressed, hover, -1, -1, -1, -1, &module);
         button->SetToggle(true);
+        Heard heard;
+        heard.Listen(button, &SkinButton::toggled, QStringLiteral("toggled"));
+        heard.Listen(button, &SkinButton::clicked, QStringLiteral("clicked"));
 
         Enter(button);
         QCOMPARE(button->CurrentLook() == SkinButton::Look::Hover, reacts);
@@ -99,25 +103,22 @@ class ButtonTests : public QObject {
         Release(button, {5, 5});
         QCOMPARE(button->IsChecked(), reacts);
         QCOMPARE(button->CurrentLook() == SkinButton::Look::Normal, !reacts);
-        const auto clicks = owner.Of(kMsgCommand);
-        QCOMPARE(clicks.size(), reacts ? std::size_t{1} : std::size_t{0});
-        if (reacts) {
-            QCOMPARE(LowWord(clicks[0].first), 77);
-            QCOMPARE(clicks[0].window, button);
-        }
+        // The new state first, then the click.
+        QCOMPARE(heard.log, (reacts ? QStringList{"toggled true", "clicked"} : QStringList{}));
     }
 
     void pressedLookOnlyWhilePressed() {
         const ImageModule module = ButtonImages();
-        RecordingWindow owner;
+        QWidget owner;
         auto* button = new SkinButton(&owner, 5);
         button->LoadImages(kNormal, kPressed, kHover, kDisabled, -1, -1, -1, &module);
+        QSignalSpy clicks(button, &SkinButton::clicked);
         Press(button, {5, 5});
         QCOMPARE(button->CurrentLook(), SkinButton::Look::Pressed);
         // Released outside: no click reaches the owner.
         Release(button, {100, 5});
         QCOMPARE(button->CurrentLook(), SkinButton::Look::Normal);
-        QVERIFY(owner.Of(kMsgCommand).empty());
+        QCOMPARE(clicks.count(), 0);
         button->setEnabled(false);
         QCOMPARE(button->CurrentLook(), SkinButton::Look::Disabled);
     }
@@ -132,34 +133,36 @@ class ButtonTests : public QObject {
         QFETCH(QPoint, point);
         QFETCH(bool, toggles);
         const ImageModule module = ButtonImages();
-        RecordingWindow owner;
-        RecordingWindow target;
+        QWidget owner;
         auto* button = new SkinButton(&owner, 9);
         button->LoadImages(kNormal, kPressed, kHover, -1, kMask, -1, -1, &module);
         button->SetToggle(true);
-        button->SetCommandTarget(&target, 1234, -1);
+        Heard heard;
+        heard.Listen(button, &SkinButton::toggled, QStringLiteral("toggled"));
         Click(button, point);
         QCOMPARE(button->IsChecked(), toggles);
         // The owner hears of the (possibly unchanged) state either way.
-        const auto told = target.Of(kMsgCommand);
-        QCOMPARE(told.size(), std::size_t{1});
-        QCOMPARE(LowWord(told[0].first), 1234);
-        QCOMPARE(told[0].second, toggles ? 1 : 0);
+        QCOMPARE(heard.log, QStringList{toggles ? "toggled true" : "toggled false"});
     }
 
     void lockedToggleKeepsItsState() {
         const ImageModule module = ButtonImages();
-        RecordingWindow owner;
+        QWidget owner;
         auto* button = new SkinButton(&owner, 9);
         button->LoadImages(kNormal, kPressed, kHover, -1, -1, -1, -1, &module);
         button->SetToggle(true);
         button->SetToggleLocked(true);
+        QSignalSpy toggled(button, &SkinButton::toggled);
+        QSignalSpy clicks(button, &SkinButton::clicked);
         Click(button, {5, 5});
         QVERIFY(!button->IsChecked());
+        // Still a click, but no toggle to tell of.
+        QCOMPARE(toggled.count(), 0);
+        QCOMPARE(clicks.count(), 1);
     }
 
     void buttonTakesItsImageSize() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* button = new SkinButton(&owner, 1);
         button->setGeometry(30, 40, 10, 10);
         button->LoadImages(res::kButtonANormal, res::kButtonAPressed, res::kButtonAHover, -1);
@@ -200,27 +203,26 @@ class ButtonTests : public QObject {
 
     void helpNotificationOncePerEntry() {
         const ImageModule module = ButtonImages();
-        RecordingWindow owner;
+        QWidget owner;
         auto* button = new SkinButton(&owner, 3);
         button->LoadImages(kNormal, kPressed, kHover, -1, -1, -1, -1, &module);
         button->SetDescription(QStringLiteral("Switches the profile"));
+        QSignalSpy help(button, &SkinButton::hoverHelp);
         Enter(button);
         for (int x = 1; x < 20; x += 3) {
             Move(button, {x, 5});
         }
-        QCOMPARE(owner.Of(kMsgHoverHelp).size(), std::size_t{1});
+        QCOMPARE(help.count(), 1);
         Leave(button);
         Leave(button);
         Enter(button);
-        const auto help = owner.Of(kMsgHoverHelp);
-        QCOMPARE(help.size(), std::size_t{2});
-        QCOMPARE(help[1].text, QStringLiteral("Switches the profile"));
-        QCOMPARE(help[1].window, button);
+        QCOMPARE(help.count(), 2);
+        QCOMPARE(help.at(1).at(0).toString(), QStringLiteral("Switches the profile"));
 
         button->SetDescription({});
         Leave(button);
         Enter(button);
-        QCOMPARE(owner.Of(kMsgHoverHelp).size(), std::size_t{2});
+        QCOMPARE(help.count(), 2);
     }
 
     void compressedImagesNeedAllFour() {
@@ -239,7 +241,7 @@ class ButtonTests : public QObject {
         ImageModule module;
         module.AddSolid(1, {24, 24}, Qt::gray);
         module.AddSolid(2, {24, 24}, Qt::red);
-        RecordingWindow owner;
+        QWidget owner;
         auto* button = new SkinImageButton(&owner, 8);
         QVERIFY(button->LoadImages(1, 2, &module));
         QCOMPARE(button->size(), QSize(24, 24));

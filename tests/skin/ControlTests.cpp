@@ -1,11 +1,12 @@
 // The controls the windows build on: capture control, key field, caption,
-// read-only text box, double clicks, title-strip dragging and the window's
-// pre-translation hook.
+// read-only text box, browser panel, double clicks, title-strip dragging and
+// the window's pre-translation hook.
 #include <QtTest>
 
 #include "SkinTestSupport.h"
 #include "skin/KeyCapture.h"
 #include "skin/KeyNameEdit.h"
+#include "skin/SimpleBrowser.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCaption.h"
 #include "skin/SkinResourceIds.h"
@@ -17,20 +18,28 @@
 namespace zul::skin::test {
 namespace {
 
-struct ScanLog : KeyCaptureOwner {
+// The keys and right-button presses a capture control handed on.
+struct ScanLog {
     struct Key {
         bool down;
-        int id;
         int key;
         std::uint16_t flags;
     };
-    void OnScanKeyDown(int id, int key, int, std::uint16_t flags) override {
-        keys.push_back({true, id, key, flags});
+    explicit ScanLog(KeyCapture* capture) {
+        QObject::connect(capture, &KeyCapture::keyDown, &context,
+                         [this](int key, int, quint16 flags) {
+                             keys.push_back({true, key, flags});
+                         });
+        QObject::connect(capture, &KeyCapture::keyUp, &context,
+                         [this](int key, int, quint16 flags) {
+                             keys.push_back({false, key, flags});
+                         });
+        QObject::connect(capture, &KeyCapture::buttonDown, &context,
+                         [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
+                             rightDowns += button == Qt::RightButton ? 1 : 0;
+                         });
     }
-    void OnScanKeyUp(int id, int key, int, std::uint16_t flags) override {
-        keys.push_back({false, id, key, flags});
-    }
-    void OnScanRButtonDown(Qt::KeyboardModifiers, QPoint) override { ++rightDowns; }
+    QObject context;
     std::vector<Key> keys;
     int rightDowns = 0;
 };
@@ -64,8 +73,8 @@ class ControlTests : public QObject {
         QFETCH(int, downFlags);
         QFETCH(int, upFlags);
         QWidget dialog;
-        ScanLog log;
-        auto* capture = new KeyCapture(&dialog, 1200, &log);
+        auto* capture = new KeyCapture(&dialog, 1200);
+        ScanLog log(capture);
         QVERIFY(!capture->isVisible());
         QVERIFY(!capture->isEnabled());
         capture->setEnabled(true);
@@ -73,7 +82,6 @@ class ControlTests : public QObject {
         SendKey(capture, QEvent::KeyRelease, key, static_cast<quint32>(native));
         QCOMPARE(log.keys.size(), std::size_t{2});
         QVERIFY(log.keys[0].down);
-        QCOMPARE(log.keys[0].id, 1200);
         QCOMPARE(log.keys[0].key, key);
         QCOMPARE(int(log.keys[0].flags), downFlags);
         QVERIFY(!log.keys[1].down);
@@ -82,8 +90,8 @@ class ControlTests : public QObject {
 
     void captureControlCanDropAutoRepeat() {
         QWidget dialog;
-        ScanLog log;
-        auto* capture = new KeyCapture(&dialog, 1200, &log);
+        auto* capture = new KeyCapture(&dialog, 1200);
+        ScanLog log(capture);
         capture->setEnabled(true);
         capture->SetPassAutoRepeat(false);
         SendKey(capture, QEvent::KeyPress, Qt::Key_A, 38);
@@ -123,7 +131,7 @@ class ControlTests : public QObject {
     }
 
     void keyFieldReadsItsNumberAndNamesKeys() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* field = new KeyNameEdit(&owner, 1300);
         field->SetNumeric(true);
         owner.show();
@@ -149,7 +157,7 @@ class ControlTests : public QObject {
     }
 
     void textBoxScrollsLongTexts() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* box = new SkinTextBox(&owner, 1020, 1021);
         box->setGeometry(0, 0, 173, 293);
         box->SetText(QStringLiteral("Short."));
@@ -172,21 +180,61 @@ class ControlTests : public QObject {
 
     // Profile rename starts with a double click on the profile's button.
     void doubleClickIsNotifiedOnce() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* button = new SkinButton(&owner, 1031);
         button->LoadImages(res::kProfileNormal, res::kProfilePressed, res::kProfileHover, -1);
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        Heard heard;
+        heard.Listen(button, &SkinButton::clicked, QStringLiteral("clicked"));
+        heard.Listen(button, &SkinButton::doubleClicked, QStringLiteral("doubleClicked"));
         QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
         QTest::mouseDClick(button, Qt::LeftButton, {}, {5, 5});
-        const auto commands = owner.Of(kMsgCommand);
-        int clicks = 0, doubles = 0;
-        for (const SkinMessage& m : commands) {
-            clicks += HighWord(m.first) == kButtonClicked ? 1 : 0;
-            doubles += HighWord(m.first) == kButtonDoubleClicked ? 1 : 0;
-        }
-        QCOMPARE(doubles, 1);
-        QCOMPARE(clicks, 1);
+        QCOMPARE(heard.log, (QStringList{"clicked", "doubleClicked"}));
+    }
+
+    // The browser tells each step of a navigation in a web view's order; an
+    // owner that cancels keeps the page where it was.
+    void browserTellsEachStepAndMayBeCancelled_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QStringList>("heard");
+        const QString address = QStringLiteral("https://example.org/manual");
+        QTest::newRow("taken") << false
+                               << QStringList{
+                                      "beforeNavigate " + address, "downloadBegan",
+                                      "progressChanged 0 100",     "progressChanged 100 100",
+                                      "downloadCompleted",         "navigateCompleted " + address,
+                                      "titleChanged " + address,   "documentCompleted " + address};
+        QTest::newRow("cancelled") << true << QStringList{"beforeNavigate " + address};
+    }
+    void browserTellsEachStepAndMayBeCancelled() {
+        QFETCH(bool, cancel);
+        QFETCH(QStringList, heard);
+        QWidget owner;
+        auto* browser = new SimpleBrowser(&owner, 1400);
+        Heard log;
+        connect(browser, &SimpleBrowser::beforeNavigate, &log,
+                [&](const QString& address, bool* cancelled) {
+                    log.log.append(QStringLiteral("beforeNavigate ") + address);
+                    *cancelled = cancel;
+                });
+        log.Listen(browser, &SimpleBrowser::downloadBegan, QStringLiteral("downloadBegan"));
+        log.Listen(browser, &SimpleBrowser::progressChanged, QStringLiteral("progressChanged"));
+        log.Listen(browser, &SimpleBrowser::downloadCompleted, QStringLiteral("downloadCompleted"));
+        log.Listen(browser, &SimpleBrowser::navigateCompleted, QStringLiteral("navigateCompleted"));
+        log.Listen(browser, &SimpleBrowser::titleChanged, QStringLiteral("titleChanged"));
+        log.Listen(browser, &SimpleBrowser::statusTextChanged, QStringLiteral("statusTextChanged"));
+        log.Listen(browser, &SimpleBrowser::documentCompleted, QStringLiteral("documentCompleted"));
+        const QString address = QStringLiteral("https://example.org/manual");
+        QCOMPARE(browser->Navigate(address), !cancel);
+        QCOMPARE(log.log, heard);
+        QCOMPARE(browser->Address(), cancel ? QStringLiteral("about:blank") : address);
+
+        log.log.clear();
+        browser->Write(QStringLiteral("<title>Help</title><p>Text</p>"));
+        QCOMPARE(browser->Address(), QStringLiteral("about:blank"));
+        QCOMPARE(log.log, (QStringList{"titleChanged Help", "statusTextChanged ",
+                                       "documentCompleted about:blank"}));
     }
 
     void titleStripDragsTheWindow() {
@@ -212,7 +260,7 @@ class ControlTests : public QObject {
     // The follow-up gate of the main window sees every release, also one
     // that ends on a slider, once.
     void preTranslationSeesEveryRelease() {
-        RecordingWindow window;
+        QWidget window;
         window.resize(300, 200);
         auto* slider = new SkinSlider(&window, 1047);
         slider->LoadImages(nullptr, res::kSliderLeftTrack, res::kSliderLeftTrackDisabled,

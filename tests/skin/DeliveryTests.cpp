@@ -1,77 +1,96 @@
-// Notifications find their owner through plain containers, and a lost one is
-// loud.
+// What a control did reaches whoever connected to it, wherever the control
+// sits, and hover help comes from the control that has it.
 #include <QtTest>
-#include <atomic>
-#include <thread>
 
 #include "SkinTestSupport.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinEdit.h"
 
 namespace zul::skin::test {
 namespace {
 
 constexpr int kNormal = 1, kPressed = 2;
 
-std::vector<std::uint32_t> undelivered;
-void RecordUndelivered(const QObject*, const SkinMessage& message) {
-    undelivered.push_back(message.message);
-}
-
 class DeliveryTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        undelivered.clear();
-        previous_ = SetUndeliveredMessageHandler(&RecordUndelivered);
-    }
-    void cleanup() { SetUndeliveredMessageHandler(previous_); }
-
-    // A section groups its controls in plain containers; their clicks and
-    // help texts still reach the window.
-    void notificationsClimbToTheNearestTarget() {
+    // A section groups its controls in plain containers; the window that
+    // listens to a button hears its help text and its click, in that order.
+    void ownerHearsAControlDeepInContainers() {
         ImageModule module;
         module.AddSolid(kNormal, {40, 20}, Qt::gray);
         module.AddSolid(kPressed, {40, 20}, Qt::red);
-        RecordingWindow window;
+        QWidget window;
         auto* group = new QWidget(&window);
         auto* inner = new QWidget(group);
         auto* button = new SkinButton(inner, 31);
         button->LoadImages(kNormal, kPressed, kPressed, -1, -1, -1, -1, &module);
         button->SetDescription(QStringLiteral("Sensitivity"));
+        Heard heard;
+        heard.Listen(button, &SkinButton::hoverHelp, QStringLiteral("hoverHelp"));
+        heard.Listen(button, &SkinButton::clicked, QStringLiteral("clicked"));
         Enter(button);
         Click(button, {5, 5});
-        QCOMPARE(window.Of(kMsgHoverHelp).size(), std::size_t{1});
-        QCOMPARE(window.Of(kMsgHoverHelp)[0].text, QStringLiteral("Sensitivity"));
-        QCOMPARE(window.Of(kMsgCommand).size(), std::size_t{1});
-        QCOMPARE(LowWord(window.Of(kMsgCommand)[0].first), 31);
-        QVERIFY(undelivered.empty());
+        QCOMPARE(heard.log,
+                 (QStringList{QStringLiteral("hoverHelp Sensitivity"), QStringLiteral("clicked")}));
     }
 
-    // Help goes where the control's notifications go, not to its parent.
-    void hoverHelpFollowsTheNotifyTarget() {
-        RecordingWindow parent, elsewhere;
-        auto* button = new SkinButton(&parent, 5);
-        button->SetDescription(QStringLiteral("Report rate"));
-        button->SetNotifyTarget(&elsewhere);
-        Enter(button);
-        QCOMPARE(elsewhere.Of(kMsgHoverHelp).size(), std::size_t{1});
-        QVERIFY(parent.Of(kMsgHoverHelp).empty());
+    // Buttons and help fields tell their help text; a plain value field and a
+    // control without a description say nothing.
+    void hoverHelpComesFromTheControlThatHasIt_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("button") << "button"
+                                << "Report rate" << QStringList{"hoverHelp Report rate"};
+        QTest::newRow("button without help") << "button"
+                                             << "" << QStringList{};
+        QTest::newRow("help field") << "help field"
+                                    << "Speed" << QStringList{"hoverHelp Speed"};
+        QTest::newRow("value field") << "value field"
+                                     << "Speed" << QStringList{};
+    }
+    void hoverHelpComesFromTheControlThatHasIt() {
+        QFETCH(QString, control);
+        QFETCH(QString, description);
+        QFETCH(QStringList, heard);
+        QWidget window;
+        Heard owner;
+        QWidget* widget = nullptr;
+        if (control == QLatin1String("button")) {
+            auto* button = new SkinButton(&window, 5);
+            button->SetDescription(description);
+            owner.Listen(button, &SkinButton::hoverHelp, QStringLiteral("hoverHelp"));
+            widget = button;
+        } else {
+            SkinEdit* field = control == QLatin1String("help field") ? new SkinHelpEdit(&window, 6)
+                                                                     : new SkinEdit(&window, 6);
+            field->SetDescription(description);
+            owner.Listen(field, &SkinEdit::hoverHelp, QStringLiteral("hoverHelp"));
+            widget = field;
+        }
+        Enter(widget);
+        Leave(widget);
+        QCOMPARE(owner.log, heard);
     }
 
-    void aNotificationNobodyTakesIsReported() {
-        QWidget plain;
-        auto* button = new SkinButton(&plain, 9);
-        button->SendCommand();
-        QCOMPARE(undelivered, std::vector<std::uint32_t>{kMsgCommand});
-        // A control without any owner has nobody to tell: nothing is reported.
-        SkinButton alone(nullptr, 10);
-        alone.SendCommand();
-        QCOMPARE(undelivered.size(), std::size_t{1});
+    // Most owners take the second click of a double click as another click.
+    void connectClicksTakesADoubleClickAsAClick() {
+        ImageModule module;
+        module.AddSolid(kNormal, {40, 20}, Qt::gray);
+        module.AddSolid(kPressed, {40, 20}, Qt::red);
+        QWidget window;
+        auto* button = new SkinButton(&window, 7);
+        button->LoadImages(kNormal, kPressed, kPressed, -1, -1, -1, -1, &module);
+        int clicks = 0;
+        ConnectClicks(button, &window, [&clicks] { ++clicks; });
+        Click(button, {5, 5});
+        QCOMPARE(clicks, 1);
+        SendMouse(button, QEvent::MouseButtonDblClick, {5, 5});
+        Release(button, {5, 5});
+        QCOMPARE(clicks, 2);
     }
-
-  private:
-    UndeliveredMessageHandler previous_ = nullptr;
 };
 
 }  // namespace

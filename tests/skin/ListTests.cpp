@@ -1,5 +1,5 @@
-// Lists and combos: the combo's owner calls and messages, the event list's
-// numbered messages, the timeline's changes.
+// Lists and combos: what the combo, the event list and the timeline tell
+// their owners.
 #include <QLineEdit>
 #include <QtTest>
 
@@ -9,18 +9,32 @@
 #include "skin/SkinEdit.h"
 #include "skin/SkinList.h"
 #include "skin/SkinMessageBox.h"
+#include "skin/SkinPopupMenu.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinSliderList.h"
+#include "skin/SkinTimings.h"
 
 namespace zul::skin::test {
 namespace {
 
-struct ComboOwner : ComboListOwner {
-    void ComboPointerLeft(int id) override { left.push_back(id); }
-    void ComboEntryChosen(int id, int entry) override { chosen.push_back({id, entry}); }
-    std::vector<int> left;
-    std::vector<std::pair<int, int>> chosen;
-};
+// Listens to everything a combo tells.
+void ListenToCombo(Heard& heard, SkinComboBox* combo) {
+    heard.Listen(combo, &SkinComboBox::entryChosen, QStringLiteral("entryChosen"));
+    heard.Listen(combo, &SkinComboBox::selected, QStringLiteral("selected"));
+    heard.Listen(combo, &SkinComboBox::pointerLeft, QStringLiteral("pointerLeft"));
+    heard.Listen(combo, &SkinComboBox::clicked, QStringLiteral("clicked"));
+}
+
+// Listens to everything an event list tells.
+void ListenToList(Heard& heard, SkinList* list) {
+    heard.Listen(list, &SkinList::rowAdded, QStringLiteral("rowAdded"));
+    heard.Listen(list, &SkinList::rowRenamed, QStringLiteral("rowRenamed"));
+    heard.Listen(list, &SkinList::rowEdited, QStringLiteral("rowEdited"));
+    heard.Listen(list, &SkinList::rowNamed, QStringLiteral("rowNamed"));
+    heard.Listen(list, &SkinList::rowDeleted, QStringLiteral("rowDeleted"));
+    heard.Listen(list, &SkinList::rowClicked, QStringLiteral("rowClicked"));
+    heard.Listen(list, &SkinList::rowSelected, QStringLiteral("rowSelected"));
+}
 
 const int kListImages[9] = {res::kArrowUp,     res::kArrowUp + 1,     res::kArrowUp + 2,
                             res::kArrowDown,   res::kArrowDown + 1,   res::kArrowDown + 2,
@@ -42,35 +56,43 @@ class ListTests : public QObject {
 
   private slots:
     void comboWithoutListActsAsAButton() {
-        RecordingWindow owner;
+        QWidget owner;
         SkinComboBox* combo = MakeCombo(&owner, 70, false);
         QCOMPARE(combo->size(), QSize(140, 22));
         QVERIFY(combo->List() == nullptr);
+        Heard heard;
+        ListenToCombo(heard, combo);
         Click(combo, {10, 10});
-        const auto commands = owner.Of(kMsgCommand);
-        QCOMPARE(commands.size(), std::size_t{1});
-        QCOMPARE(LowWord(commands[0].first), 70);
-        QCOMPARE(commands[0].window, combo);
+        QCOMPARE(heard.log, QStringList{"clicked"});
     }
 
     void comboWithListOpensAndChoosesAnEntry() {
-        RecordingWindow owner;
+        QWidget owner;
         owner.resize(300, 200);
         owner.show();
-        ComboOwner callbacks;
         SkinComboBox* combo = MakeCombo(&owner, 71, true);
-        combo->SetComboParent(&callbacks);
+        Heard heard;
+        ListenToCombo(heard, combo);
         combo->show();
         Press(combo, {10, 10});
         SkinComboList* list = combo->List();
         QVERIFY(list->IsOpen());
-        QVERIFY(owner.Of(kMsgCommand).empty());
+        QVERIFY(heard.log.isEmpty());
         QCOMPARE(list->ControlId(), kIdComboList);
         QCOMPARE(list->width(), combo->width());
 
-        // The wheel and the arrows scroll the entries.
-        list->OnTimer(kTimerComboListDown);
+        // The down arrow scrolls one entry at once and one more on each tick
+        // while held; letting go stops it and chooses nothing.
+        const QPoint down = list->DownArrowRect().center();
+        Press(list, down);
         QCOMPARE(list->FirstVisible(), 1);
+        QVERIFY(list->RepeatTimer().isActive());
+        QCOMPARE(list->RepeatTimer().interval(), kComboListRepeatMs);
+        QTRY_COMPARE(list->FirstVisible(), 2);
+        Release(list, down);
+        QVERIFY(!list->RepeatTimer().isActive());
+        QVERIFY(list->IsOpen());
+        QVERIFY(heard.log.isEmpty());
         list->ScrollTo(100);
         QCOMPARE(list->FirstVisible(), 12 - SkinComboList::kMaxVisibleRows);
         list->ScrollTo(0);
@@ -79,63 +101,90 @@ class ListTests : public QObject {
         Release(list, third);
         QVERIFY(!list->IsOpen());
         QCOMPARE(combo->Selected(), 2);
-        QCOMPARE(callbacks.chosen, (std::vector<std::pair<int, int>>{{71, 2}}));
-        const auto selected = owner.Of(kMsgComboSelected);
-        QCOMPARE(selected.size(), std::size_t{1});
-        QCOMPARE(selected[0].first, 2u);
-        QCOMPARE(selected[0].second, 71);
+        QCOMPARE(heard.log, (QStringList{"entryChosen 2", "selected 2"}));
     }
 
-    void ownerSelectionStillSends1226() {
-        RecordingWindow owner;
-        ComboOwner callbacks;
+    // Resting on an entry asks the owner for its sub-choices; one picked
+    // closes the list and reaches the owner, and the entry is not chosen.
+    void subChoicesComeFromTheOwner() {
+        QWidget owner;
+        owner.resize(300, 200);
+        owner.show();
+        SkinComboBox* combo = MakeCombo(&owner, 74, true);
+        Heard heard;
+        ListenToCombo(heard, combo);
+        heard.Listen(combo, &SkinComboBox::subChoiceChosen, QStringLiteral("subChoiceChosen"));
+        QList<int> asked;
+        SkinPopupMenu* offered = nullptr;
+        connect(combo, &SkinComboBox::subChoicesWanted, &heard,
+                [&](int entry, SkinPopupMenu& menu) {
+                    asked << entry;
+                    if (entry == 1) {
+                        menu.AppendItem(901, QStringLiteral("Fast"));
+                        menu.AppendItem(902, QStringLiteral("Slow"));
+                        offered = &menu;
+                    }
+                });
+        combo->show();
+        Press(combo, {10, 10});
+        SkinComboList* list = combo->List();
+        QVERIFY(list->IsOpen());
+        Move(list, list->RowRect(0).center());
+        Move(list, list->RowRect(1).center());
+        QCOMPARE(asked, (QList<int>{0, 1}));
+        QVERIFY(offered != nullptr);
+        QVERIFY(offered->isVisible());
+        Release(offered, QPoint(10, 3 + 17 + 8));
+        QVERIFY(!list->IsOpen());
+        QCOMPARE(heard.log, QStringList{"subChoiceChosen 902"});
+        QCOMPARE(combo->Selected(), -1);
+    }
+
+    // A selection set by the program is always announced as a selection,
+    // and as a choice only when asked.
+    void selectionSetByTheProgramIsAnnounced() {
+        QWidget owner;
         SkinComboBox* combo = MakeCombo(&owner, 72, false);
-        combo->SetComboParent(&callbacks);
+        Heard heard;
+        ListenToCombo(heard, combo);
         combo->SelectEntry(4, false);
-        QVERIFY(callbacks.chosen.empty());
+        QCOMPARE(heard.log, QStringList{"selected 4"});
         combo->SelectEntry(5, true);
-        QCOMPARE(callbacks.chosen, (std::vector<std::pair<int, int>>{{72, 5}}));
-        const auto selected = owner.Of(kMsgComboSelected);
-        QCOMPARE(selected.size(), std::size_t{2});
-        QCOMPARE(selected[0].first, 4u);
-        QCOMPARE(selected[0].second, 72);
-        QCOMPARE(selected[1].first, 5u);
+        QCOMPARE(heard.log, (QStringList{"selected 4", "entryChosen 5", "selected 5"}));
         // An entry that does not exist selects nothing and says nothing.
         combo->SelectEntry(12, true);
         QCOMPARE(combo->Selected(), 5);
-        QCOMPARE(owner.Of(kMsgComboSelected).size(), std::size_t{2});
+        QCOMPARE(int(heard.log.size()), 3);
     }
 
     void pointerLeftIsReportedOnce() {
-        RecordingWindow owner;
-        ComboOwner callbacks;
+        QWidget owner;
         SkinComboBox* combo = MakeCombo(&owner, 73, false);
-        combo->SetComboParent(&callbacks);
+        Heard heard;
+        ListenToCombo(heard, combo);
         Enter(combo);
         Move(combo, {5, 5});
         Move(combo, {9, 5});
         Leave(combo);
         Leave(combo);
-        QCOMPARE(callbacks.left, std::vector<int>{73});
+        QCOMPARE(heard.log, QStringList{"pointerLeft"});
         Enter(combo);
         Leave(combo);
-        QCOMPARE(callbacks.left, (std::vector<int>{73, 73}));
+        QCOMPARE(heard.log, (QStringList{"pointerLeft", "pointerLeft"}));
     }
 
-    void eventListSendsItsMessages() {
-        RecordingWindow owner;
+    void eventListAnnouncesItsChanges() {
+        QWidget owner;
         auto* list = new SkinList(&owner, 80);
         list->setGeometry(0, 0, 200, 90);
         list->SetColumns({100, 100});
-        const auto handle = reinterpret_cast<std::intptr_t>(static_cast<QWidget*>(list));
+        Heard heard;
+        ListenToList(heard, list);
 
         QVERIFY(!list->AddFromInput(QString()));
         QVERIFY(list->AddFromInput(QStringLiteral("Macro A")));
         QVERIFY(list->AddFromInput(QStringLiteral("Macro B")));
-        auto added = owner.Of(kMsgListAdded);
-        QCOMPARE(added.size(), std::size_t{2});
-        QCOMPARE(LowWord(added[1].first), 1);
-        QCOMPARE(added[1].second, handle);
+        QCOMPARE(heard.log, (QStringList{"rowAdded 0", "rowAdded 1"}));
         QCOMPARE(list->Selected(), 1);
         QCOMPARE(list->Rows()[1].type, kRowTypeAdded);
 
@@ -150,25 +199,20 @@ class ListTests : public QObject {
         QCOMPARE(list->Rows()[2].text, QStringLiteral("1.500 sec delay"));
         list->FinishEdit(0, QStringLiteral("Renamed"));
         QCOMPARE(list->Rows()[0].text, QStringLiteral("Renamed"));
-        const auto edited = owner.Of(kMsgListEdited);
-        QCOMPARE(edited.size(), std::size_t{2});
-        QCOMPARE(LowWord(edited[0].first), 2);
+        QCOMPARE(heard.Of(QStringLiteral("rowEdited")),
+                 (QStringList{"rowEdited 2", "rowEdited 0"}));
 
-        owner.messages.clear();
+        // A press tells the row, the column and the point together.
+        heard.log.clear();
         Press(list, {130, 2 * SkinList::kRowHeight + 3});
-        QCOMPARE(owner.messages.size(), std::size_t{2});
-        QCOMPARE(owner.messages[0].message, kMsgListClicked);
-        QCOMPARE(LowWord(owner.messages[0].first), 2);
-        QCOMPARE(HighWord(owner.messages[0].first), 1);
-        QCOMPARE(owner.messages[1].message, kMsgListPointer);
-        QCOMPARE(owner.messages[1].first, MakeParam(130, 2 * SkinList::kRowHeight + 3));
+        QCOMPARE(heard.log,
+                 QStringList{
+                     QStringLiteral("rowClicked 2 1 (130,%1)").arg(2 * SkinList::kRowHeight + 3)});
         QCOMPARE(list->Selected(), 2);
 
+        heard.log.clear();
         list->DeleteRow(1);
-        const auto deleted = owner.Of(kMsgListDeleted);
-        QCOMPARE(deleted.size(), std::size_t{1});
-        QCOMPARE(HighWord(deleted[0].first), 1);
-        QCOMPARE(LowWord(deleted[0].first), 0);
+        QCOMPARE(heard.log, QStringList{"rowDeleted 1"});
         QCOMPARE(list->Rows().size(), std::size_t{2});
     }
 
@@ -191,7 +235,7 @@ class ListTests : public QObject {
         QCOMPARE(kRowTypeRelease, 1);
         QCOMPARE(kRowTypePause, 2);
         QCOMPARE(kRowTypeMouse, 3);
-        RecordingWindow owner;
+        QWidget owner;
         auto* list = new SkinList(&owner, 82);
         list->setGeometry(0, 0, 200, 90);
         ListRow row;
@@ -219,12 +263,13 @@ class ListTests : public QObject {
         QFETCH(QString, typed);
         QFETCH(int, rows);
         QFETCH(int, named);
-        RecordingWindow owner;
+        QWidget owner;
         auto* list = new SkinList(&owner, 83);
         list->setGeometry(0, 0, 200, 90);
         owner.show();
         QVERIFY(list->AddFromInput(QStringLiteral("First")));
-        owner.messages.clear();
+        Heard heard;
+        ListenToList(heard, list);
         list->BeginNewRow();
         QVERIFY(list->IsEditing());
         auto* editor = list->findChild<QLineEdit*>();
@@ -233,38 +278,35 @@ class ListTests : public QObject {
         QTest::keyClick(editor, Qt::Key_Return);
         QVERIFY(!list->IsEditing());
         QCOMPARE(int(list->Rows().size()), rows);
-        const auto namedMessages = owner.Of(kMsgListNamed);
-        QCOMPARE(int(namedMessages.size()), named);
+        QCOMPARE(int(heard.Of(QStringLiteral("rowNamed")).size()), named);
         if (named) {
-            QCOMPARE(LowWord(namedMessages[0].first), 1);
+            QCOMPARE(heard.Of(QStringLiteral("rowNamed")), QStringList{"rowNamed 1"});
             QCOMPARE(list->Rows()[1].text, typed);
         }
         // A new line never reads as an addition or a deletion.
-        QVERIFY(owner.Of(kMsgListAdded).empty());
-        QVERIFY(owner.Of(kMsgListDeleted).empty());
+        QVERIFY(heard.Of(QStringLiteral("rowAdded")).isEmpty());
+        QVERIFY(heard.Of(QStringLiteral("rowDeleted")).isEmpty());
     }
 
     void renameReportsOldAndNewIndex() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* list = new SkinList(&owner, 84);
         list->SetSorted(true);
         for (const char* name : {"Alpha", "Bravo", "Charlie"}) {
             list->AddFromInput(QString::fromLatin1(name));
         }
         list->SetSelected(0);
-        owner.messages.clear();
+        Heard heard;
+        ListenToList(heard, list);
         list->FinishEdit(0, QStringLiteral("Delta"));
-        const auto renamed = owner.Of(kMsgListRenamed);
-        QCOMPARE(renamed.size(), std::size_t{1});
-        QCOMPARE(LowWord(renamed[0].first), 0);
-        QCOMPARE(HighWord(renamed[0].first), 2);
+        QCOMPARE(heard.Of(QStringLiteral("rowRenamed")), QStringList{"rowRenamed 0 2"});
         QCOMPARE(list->Rows()[2].text, QStringLiteral("Delta"));
         QCOMPARE(list->Selected(), 2);
     }
 
     // Touchpads send small wheel steps; they add up to whole lines.
     void smallWheelStepsAddUp() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* list = new SkinList(&owner, 85);
         list->setGeometry(0, 0, 200, 5 * SkinList::kRowHeight);
         for (int i = 0; i < 20; ++i) {
@@ -307,8 +349,9 @@ class ListTests : public QObject {
     }
 
     void keyRowTakesTheCapturedKey() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* list = new SkinList(&owner, 81);
+        QSignalSpy edited(list, &SkinList::rowEdited);
         ListRow key;
         key.type = kRowTypeKey;
         key.text = QStringLiteral("A");
@@ -327,29 +370,28 @@ class ListTests : public QObject {
         QCOMPARE(list->Rows()[0].scanCode, std::uint8_t{0x1D});
         QVERIFY(list->Rows()[0].extended);
         QCOMPARE(list->Rows()[0].text, QStringLiteral("RCtrl"));
-        QCOMPARE(owner.Of(kMsgListEdited).size(), std::size_t{1});
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(edited.at(0).at(0).toInt(), 0);
 
         list->SetKeyPromptRunner([](SkinMessageBox&) { return 2; });
         list->EditRow(0);
         QCOMPARE(list->Rows()[0].scanCode, std::uint8_t{0x1D});
-        QCOMPARE(owner.Of(kMsgListEdited).size(), std::size_t{1});
+        QCOMPARE(edited.count(), 1);
     }
 
     void timelineReportsChanges() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* timeline = new SkinSliderList(&owner, 90);
         timeline->setGeometry(0, 0, 400, 200);
+        Heard heard;
+        heard.Listen(timeline, &SkinSliderList::barChanged, QStringLiteral("barChanged"));
         QCOMPARE(timeline->Scale(), 1000.0f);
         timeline->AddBar({QStringLiteral("A"), 0, 500});
         timeline->AddBar({QStringLiteral("B"), 200, 100});
         QCOMPARE(timeline->Bars()[1].end, 200);
         timeline->RemoveBar(0);
         timeline->RemoveBar(5);
-        const auto changes = owner.Of(kMsgSliderListChanged);
-        QCOMPARE(changes.size(), std::size_t{3});
-        QCOMPARE(HighWord(changes[1].first), 1);
-        QCOMPARE(HighWord(changes[2].first), 0);
-        QCOMPARE(changes[2].window, timeline);
+        QCOMPARE(heard.log, (QStringList{"barChanged 0", "barChanged 1", "barChanged 0"}));
         QCOMPARE(timeline->Bars().size(), std::size_t{1});
         QCOMPARE(timeline->Bars()[0].name, QStringLiteral("B"));
 
@@ -361,9 +403,8 @@ class ListTests : public QObject {
         Release(timeline, bar.center() + QPoint(50, 0));
         QVERIFY(timeline->Bars()[1].start > 1000);
         QCOMPARE(timeline->Bars()[1].end - timeline->Bars()[1].start, 1000);
-        const auto moved = owner.Of(kMsgSliderListChanged);
-        QCOMPARE(moved.size(), std::size_t{5});
-        QCOMPARE(HighWord(moved[4].first), 1);
+        QCOMPARE(int(heard.log.size()), 5);
+        QCOMPARE(heard.log.last(), QStringLiteral("barChanged 1"));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "skin/SkinPopupMenu.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
+#include "skin/SkinTimings.h"
 
 namespace zul::skin::test {
 namespace {
@@ -232,8 +233,9 @@ class MessageBoxTests : public QObject {
     }
 
     void popupMenuMeasuresAndReportsTheChoice() {
-        RecordingWindow owner;
+        QWidget owner;
         SkinPopupMenu menu;
+        QSignalSpy triggered(&menu, &SkinPopupMenu::triggered);
         menu.AppendItem(11, QStringLiteral("First"));
         menu.AppendSeparator();
         menu.AppendItem(12, QStringLiteral("Second"));
@@ -246,9 +248,8 @@ class MessageBoxTests : public QObject {
         menu.Popup(QPoint(10, 10), &owner);
         Release(&menu, QPoint(10, 3 + 17 + 5 + 8));
         QVERIFY(!menu.isVisible());
-        const auto commands = owner.Of(kMsgCommand);
-        QCOMPARE(commands.size(), std::size_t{1});
-        QCOMPARE(LowWord(commands[0].first), 12);
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(triggered.at(0).at(0).toInt(), 12);
         QCOMPARE(menu.ItemCount(), 3);
     }
 };

@@ -1,4 +1,4 @@
-// Helpers of the skin tests: a window that records the notifications it gets,
+// Helpers of the skin tests: a recorder of what controls announce,
 // a resource module made of plain images, and pointer events sent directly.
 #pragma once
 
@@ -7,6 +7,9 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
 #include <QWidget>
 #include <map>
 #include <vector>
@@ -16,19 +19,38 @@
 
 namespace zul::skin::test {
 
-class RecordingWindow : public QWidget, public MessageTarget {
+// What an owner heard from the controls it listens to, in order: each entry
+// is the signal's name and its arguments, as in "rowClicked 2 1 (130,43)".
+class Heard : public QObject {
   public:
-    void OnMessage(const SkinMessage& message) override { messages.push_back(message); }
-    std::vector<SkinMessage> Of(std::uint32_t number) const {
-        std::vector<SkinMessage> found;
-        for (const SkinMessage& m : messages) {
-            if (m.message == number) {
-                found.push_back(m);
+    template <class Sender, class Declarer, class... Args>
+    void Listen(Sender* sender, void (Declarer::*signal)(Args...), const QString& name) {
+        connect(sender, signal, this, [this, name](Args... args) {
+            QStringList words{name};
+            (words.append(Word(args)), ...);
+            log.append(words.join(QLatin1Char(' ')));
+        });
+    }
+    // The entries of one signal.
+    QStringList Of(const QString& name) const {
+        QStringList found;
+        for (const QString& entry : log) {
+            if (entry == name || entry.startsWith(name + QLatin1Char(' '))) {
+                found.append(entry);
             }
         }
         return found;
     }
-    std::vector<SkinMessage> messages;
+    QStringList log;
+
+  private:
+    static QString Word(int v) { return QString::number(v); }
+    static QString Word(float v) { return QString::number(v); }
+    static QString Word(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+    static QString Word(const QString& v) { return v; }
+    static QString Word(Qt::MouseButton b) { return QString::number(int(b)); }
+    static QString Word(Qt::KeyboardModifiers m) { return QString::number(m.toInt()); }
+    static QString Word(QPoint p) { return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y()); }
 };
 
 // Bitmaps and "PNG" resources by number, made up by each test.

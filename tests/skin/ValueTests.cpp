@@ -15,6 +15,7 @@
 #include "skin/SkinScrollBar.h"
 #include "skin/SkinSlider.h"
 #include "skin/SkinSpinBox.h"
+#include "skin/SkinTimings.h"
 
 namespace zul::skin::test {
 namespace {
@@ -83,12 +84,14 @@ ImageModule SliderImages(bool withMask) {
     return module;
 }
 
-struct DragLog : SliderOwner {
-    void SliderDragStarted(SkinSlider*, float v) override { calls.push_back({0, v}); }
-    void SliderValueChanged(SkinSlider*, float v) override { calls.push_back({1, v}); }
-    void SliderDragEnded(SkinSlider*, float v) override { calls.push_back({2, v}); }
-    std::vector<std::pair<int, float>> calls;
-};
+// Listens to everything a slider tells.
+void ListenToSlider(Heard& heard, SkinSlider* slider) {
+    heard.Listen(slider, &SkinSlider::valueChanged, QStringLiteral("valueChanged"));
+    heard.Listen(slider, &SkinSlider::dragStarted, QStringLiteral("dragStarted"));
+    heard.Listen(slider, &SkinSlider::dragMoved, QStringLiteral("dragMoved"));
+    heard.Listen(slider, &SkinSlider::dragEnded, QStringLiteral("dragEnded"));
+    heard.Listen(slider, &SkinSlider::released, QStringLiteral("released"));
+}
 
 class ValueTests : public QObject {
     Q_OBJECT
@@ -96,7 +99,7 @@ class ValueTests : public QObject {
   private slots:
     // Each part of the scroll bar shows its hover image under the pointer.
     void scrollBarShowsItsHoverLooks() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* bar = new SkinScrollBar(&owner, 1021, Qt::Vertical);
         bar->LoadImages(nullptr, res::kArrowUp, res::kArrowDown, res::kScrollTrack,
                         res::kScrollThumb);
@@ -120,7 +123,7 @@ class ValueTests : public QObject {
 
     // A background with controls on it paints once per request, not for ever.
     void backgroundPaintsOnlyWhenAsked() {
-        RecordingWindow window;
+        QWidget window;
         window.resize(200, 120);
         auto* background = new SkinBackground(&window);
         background->LoadImage(res::kPanelBackground);
@@ -154,14 +157,18 @@ class ValueTests : public QObject {
         QFETCH(float, value);
         QFETCH(bool, accepted);
         const ImageModule module = SliderImages(false);
-        RecordingWindow owner;
+        QWidget owner;
         auto* slider = new SkinSlider(&owner, 40);
         slider->LoadImages(&module, kTrack, -1, kThumb, -1);
+        Heard heard;
+        ListenToSlider(heard, slider);
         const int centreBefore = slider->ThumbCentre();
         slider->SetValue(value);
         QCOMPARE(slider->GetValue(), accepted ? value : 5.0f);
         QCOMPARE(slider->ThumbCentre() != centreBefore, accepted);
-        QCOMPARE(owner.Of(kMsgCommand).size(), accepted ? std::size_t{1} : std::size_t{0});
+        QCOMPARE(heard.log,
+                 accepted ? QStringList{QStringLiteral("valueChanged ") + QString::number(value)}
+                          : QStringList{});
     }
 
     void thumbCentreFollowsTheValue_data() {
@@ -192,32 +199,35 @@ class ValueTests : public QObject {
 
     void pressWithoutMaskWalksTowardsThePoint() {
         const ImageModule module = SliderImages(false);
-        RecordingWindow owner;
-        DragLog log;
+        QWidget owner;
         auto* slider = new SkinSlider(&owner, 41);
         slider->LoadImages(&module, kTrack, -1, kThumb, -1);
-        slider->SetSliderParent(&log);
         slider->SetValue(1.0f);
-        owner.messages.clear();
+        Heard heard;
+        ListenToSlider(heard, slider);
 
         // A press on the thumb itself starts no drag without a mask.
         Press(slider, {slider->ThumbCentre(), 10});
         QVERIFY(!slider->IsDragging());
         Release(slider, {slider->ThumbCentre(), 10});
 
-        Press(slider, {70, 10});
-        QVERIFY(slider->HasTimer(kTimerSliderWalk));
+        // Held beside the thumb, the walk timer moves it one step per tick
+        // (the walk is connected before this recorder, so each entry is the
+        // centre after a step) and stops itself at the pointer.
         std::vector<int> centres;
-        while (slider->HasTimer(kTimerSliderWalk) && centres.size() < 10) {
-            slider->OnTimer(kTimerSliderWalk);
-            centres.push_back(slider->ThumbCentre());
-        }
+        QObject::connect(&slider->WalkTimer(), &QTimer::timeout, slider,
+                         [&] { centres.push_back(slider->ThumbCentre()); });
+        Press(slider, {70, 10});
+        QVERIFY(slider->WalkTimer().isActive());
+        QCOMPARE(slider->WalkTimer().interval(), kSliderWalkMs);
+        QCOMPARE(slider->ThumbCentre(), 0);
+        QTRY_VERIFY(!slider->WalkTimer().isActive());
         QCOMPARE(centres, (std::vector<int>{20, 40, 60, 70}));
         Release(slider, {70, 10});
         QCOMPARE(slider->ThumbCentre(), 70);
         QCOMPARE(slider->GetValue(), 1.0f + 70 * 9.0f / 100);
-        QVERIFY(log.calls.empty());
-        QCOMPARE(owner.Of(kMsgCommand).size(), std::size_t{2});
+        // Neither press was a drag: each release is told, nothing else.
+        QCOMPARE(heard.log, (QStringList{"released", "released"}));
     }
 
     void quickClickMovesOneStepAndStaysInRange() {
@@ -226,7 +236,7 @@ class ValueTests : public QObject {
         Press(&slider, {200, 5});
         Release(&slider, {200, 5});
         QCOMPARE(slider.ThumbCentre(), 70);
-        QVERIFY(!slider.HasTimer(kTimerSliderWalk));
+        QVERIFY(!slider.WalkTimer().isActive());
         for (int i = 0; i < 5; ++i) {
             Click(&slider, {200, 5});
         }
@@ -236,22 +246,20 @@ class ValueTests : public QObject {
 
     void greenMaskPixelStartsADrag() {
         const ImageModule module = SliderImages(true);
-        RecordingWindow owner;
-        DragLog log;
+        QWidget owner;
         auto* slider = new SkinSlider(&owner, 42);
         slider->LoadImages(&module, kTrack, -1, kThumb, -1);
-        slider->SetSliderParent(&log);
         slider->SetValue(5.5f);
+        Heard heard;
+        ListenToSlider(heard, slider);
         Press(slider, {50, 10});
         QVERIFY(slider->IsDragging());
-        QVERIFY(!slider->HasTimer(kTimerSliderWalk));
+        QVERIFY(!slider->WalkTimer().isActive());
         Drag(slider, {150, 10});
         QCOMPARE(slider->ThumbCentre(), 100);
         Release(slider, {150, 10});
-        QCOMPARE(log.calls.size(), std::size_t{3});
-        QCOMPARE(log.calls[0], std::make_pair(0, 5.5f));
-        QCOMPARE(log.calls[1], std::make_pair(1, 10.0f));
-        QCOMPARE(log.calls[2], std::make_pair(2, 10.0f));
+        QCOMPARE(heard.log,
+                 (QStringList{"dragStarted 5.5", "dragMoved 10", "dragEnded 10", "released"}));
     }
 
     void determinateBarFillsAndStaysFull() {
@@ -329,9 +337,10 @@ class ValueTests : public QObject {
     }
 
     void editFieldPassesItsValueOn() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* slider = new SkinSlider(&owner, 50);
         auto* edit = new SkinEdit(&owner, 51);
+        QSignalSpy changes(edit, &SkinEdit::changed);
         edit->SetLinkedControl(slider);
         edit->SetParseWidth(2);
         edit->SetTextAndParse(QStringLiteral("7.9"));
@@ -345,11 +354,7 @@ class ValueTests : public QObject {
         // A text without a number keeps the value.
         edit->SetTextAndParse(QStringLiteral("x"));
         QCOMPARE(edit->Value(), 800.7f);
-        int fromEdit = 0;
-        for (const SkinMessage& m : owner.Of(kMsgCommand)) {
-            fromEdit += LowWord(m.first) == 51 ? 1 : 0;
-        }
-        QCOMPARE(fromEdit, 4);
+        QCOMPARE(changes.count(), 4);
     }
 
     // The box and its slider agree once typing ends: the typed value is
@@ -370,7 +375,7 @@ class ValueTests : public QObject {
         QFETCH(bool, byEnter);
         QFETCH(float, stored);
         QFETCH(QString, shown);
-        RecordingWindow owner;
+        QWidget owner;
         auto* slider = new SkinSlider(&owner, 1047);
         slider->SetRange(100.0f, 5001.0f);
         slider->SetValue(900.0f);
@@ -393,7 +398,7 @@ class ValueTests : public QObject {
 
     // A free-text field (the message box's input) keeps what was typed.
     void fieldWithoutRangeKeepsItsText() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* field = new SkinEdit(&owner, 5);
         field->SetTextAndParse(QStringLiteral("My macro"));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -411,7 +416,7 @@ class ValueTests : public QObject {
         QVERIFY(SkinEdit::ParseValue(QStringLiteral("2.50"), 4, read));
         QCOMPARE(read, 2.5f);
         QCOMPARE(SkinEdit::FormatValue(2.5f, false), QStringLiteral("2.50"));
-        RecordingWindow owner;
+        QWidget owner;
         auto* box = new SkinEdit(&owner, 7);
         box->SetValue(2.5f);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
@@ -421,26 +426,27 @@ class ValueTests : public QObject {
     }
 
     void spinButtonStepsAndStopsAtItsLimit() {
-        RecordingWindow owner;
+        QWidget owner;
         auto* spin = new SkinSpinBox(&owner, 60);
         spin->SetValue(9.5f);
-        owner.messages.clear();
+        QSignalSpy changes(spin, &SkinSpinBox::changed);
         // A click without a tick makes one step.
         Click(spin->UpButton(), {2, 2});
         QCOMPARE(spin->Value(), 9.75f);
+        QVERIFY(!spin->UpButton()->RepeatTimer().isActive());
+        // Held, it steps on each tick and stops itself at the limit.
         Press(spin->UpButton(), {2, 2});
-        QVERIFY(spin->UpButton()->HasTimer(kTimerSpinRepeat));
-        spin->UpButton()->OnTimer(kTimerSpinRepeat);
+        QVERIFY(spin->UpButton()->RepeatTimer().isActive());
+        QCOMPARE(spin->UpButton()->RepeatTimer().interval(), kSpinRepeatMs);
+        QCOMPARE(spin->Value(), 9.75f);
+        QTRY_VERIFY(!spin->UpButton()->RepeatTimer().isActive());
         QCOMPARE(spin->Value(), 10.0f);
-        QVERIFY(!spin->UpButton()->HasTimer(kTimerSpinRepeat));
+        // Let go after a tick, it makes no further step.
         Release(spin->UpButton(), {2, 2});
         QCOMPARE(spin->Value(), 10.0f);
         QCOMPARE(spin->Field()->text(), QStringLiteral("10.00"));
-        bool forwarded = false;
-        for (const SkinMessage& m : owner.Of(kMsgCommand)) {
-            forwarded = forwarded || LowWord(m.first) == kIdSpinEdit;
-        }
-        QVERIFY(forwarded);
+        // The box tells its owner of each step of its field.
+        QCOMPARE(changes.count(), 2);
     }
 };
 

@@ -33,7 +33,7 @@ void PointerTo(QWidget* widget, QPoint p) {
 }
 
 struct Owner {
-    RecordingWindow window;
+    QWidget window;
     Owner() {
         window.resize(400, 300);
         window.show();
@@ -52,6 +52,7 @@ class PopupTests : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&owner.window));
         SkinPopupMenu menu;
         FillButtonMenu(menu);
+        QSignalSpy triggered(&menu, &SkinPopupMenu::triggered);
         menu.Popup(owner.window.mapToGlobal(QPoint(40, 40)), &owner.window);
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         const int assign = 3;
@@ -68,9 +69,9 @@ class PopupTests : public QObject {
         QTest::mouseClick(sub->windowHandle(), Qt::LeftButton, {}, target);
         QTRY_VERIFY(!menu.isVisible());
         QVERIFY(!sub->isVisible());
-        const auto commands = owner.window.Of(kMsgCommand);
-        QCOMPARE(commands.size(), std::size_t{1});
-        QCOMPARE(LowWord(commands[0].first), kAssignFirst + 2);
+        // The top menu tells of the submenu's item.
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(triggered.at(0).at(0).toInt(), kAssignFirst + 2);
     }
 
     // Resting on another item closes an open submenu.
@@ -100,6 +101,7 @@ class PopupTests : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&owner.window));
         SkinPopupMenu menu;
         FillButtonMenu(menu);
+        QSignalSpy triggered(&menu, &SkinPopupMenu::triggered);
         menu.Popup(owner.window.mapToGlobal(QPoint(40, 40)), &owner.window);
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         // Keys and clicks arrive at the owner's window, as the X server sends them.
@@ -109,7 +111,7 @@ class PopupTests : public QObject {
             QTest::mouseClick(owner.window.windowHandle(), Qt::LeftButton, {}, QPoint(380, 280));
         }
         QTRY_VERIFY(!menu.isVisible());
-        QVERIFY(owner.window.Of(kMsgCommand).empty());
+        QCOMPARE(triggered.count(), 0);
     }
 
     // Tab to the combo, open it with Space, pick the next entry with Down and Enter.
@@ -129,7 +131,9 @@ class PopupTests : public QObject {
         combo->move(20, 20);
         combo->show();
         QVERIFY(QTest::qWaitForWindowActive(&owner.window));
-        owner.window.messages.clear();
+        Heard heard;
+        heard.Listen(combo, &SkinComboBox::entryChosen, QStringLiteral("entryChosen"));
+        heard.Listen(combo, &SkinComboBox::selected, QStringLiteral("selected"));
         QTest::keyClick(owner.window.windowHandle(), Qt::Key_Tab);
         QTRY_VERIFY(combo->hasFocus());
         QTest::keyClick(owner.window.windowHandle(), Qt::Key_Space);
@@ -139,9 +143,7 @@ class PopupTests : public QObject {
         QTest::keyClick(owner.window.windowHandle(), Qt::Key_Return);
         QTRY_VERIFY(!combo->List()->IsOpen());
         QCOMPARE(combo->Selected(), 1);
-        const auto selected = owner.window.Of(kMsgComboSelected);
-        QCOMPARE(selected.size(), std::size_t{1});
-        QCOMPARE(int(selected[0].first), 1);
+        QCOMPARE(heard.log, (QStringList{"entryChosen 1", "selected 1"}));
     }
 
     void comboListClosesOnEscapeAndFollowsItsWindow() {
