@@ -126,10 +126,10 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     // --- WaitingHost (calls arrive on the GUI thread) ---
     void VersionChecked(const FirmwareVersionState& versions) override;
     void QuitApplication() override;
-    void ProfilesLoaded(const DeviceProfileSet& set, int result) override;
+    void ProfilesLoaded(const DeviceProfileSet& set, std::error_code result) override;
     void ShowDeviceMessage(const std::string& text, const std::string& caption) override;
     void ApplyPointerSettings(const DeviceProfileSet& set, int index) override;
-    void ProfilesSaved(int result) override;
+    void ProfilesSaved(std::error_code result) override;
 
     // --- The window's commands ---
     void OnMessage(const skin::SkinMessage& message) override;
@@ -241,8 +241,8 @@ class RARIvorodAro final : public skin::SkinWnd<QDialog>,
     bool savePending_ = false;
 
     std::unique_ptr<CWaitingDlg> waiting_;
-    int loadResult_ = 0;
-    int saveResult_ = 0;
+    std::error_code loadResult_;
+    std::error_code saveResult_;
     bool pointerRefused_ = false;
     bool saveStarted_ = false;
     bool quitRequested_ = false;
