@@ -19,15 +19,27 @@ configure_file(${packaging}/${ZUL_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${ZUL_APP_ID}.metainfo.xml @ONLY)
 
 # Manual pages go out compressed, as Debian's policy asks (gzip -9n: no name
-# or time stamp, so that builds are reproducible).
+# or time stamp, so that builds are reproducible). zulctl's page and its
+# completions are written from their templates by the target zulctl-doc
+# (src/cli), which puts the settings table into them.
 set(man_dir ${CMAKE_BINARY_DIR}/man)
 set(man_pages)
+set(zulctl_generated ${CMAKE_BINARY_DIR}/packaging)
 foreach(page zulctl.1 zul-config.1)
+    set(page_source ${packaging}/man/${page})
+    set(page_target)
+    if(page STREQUAL "zulctl.1")
+        if(NOT TARGET zulctl-doc)
+            continue()
+        endif()
+        set(page_source ${zulctl_generated}/man/${page})
+        set(page_target zulctl-doc)
+    endif()
     add_custom_command(
         OUTPUT ${man_dir}/${page}.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
-        COMMAND sh -c "gzip -9n -c '${packaging}/man/${page}' > '${man_dir}/${page}.gz'"
-        DEPENDS ${packaging}/man/${page}
+        COMMAND sh -c "gzip -9n -c '${page_source}' > '${man_dir}/${page}.gz'"
+        DEPENDS ${page_source} ${page_target}
         VERBATIM)
     list(APPEND man_pages ${man_dir}/${page}.gz)
 endforeach()
@@ -36,9 +48,9 @@ add_custom_target(zul-man-pages ALL DEPENDS ${man_pages})
 if(TARGET zulctl)
     install(TARGETS zulctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${man_dir}/zulctl.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES ${packaging}/completion/zulctl.bash DESTINATION ${ZUL_BASH_COMPLETION_DIR}
-            RENAME zulctl)
-    install(FILES ${packaging}/completion/_zulctl DESTINATION ${ZUL_ZSH_COMPLETION_DIR})
+    install(FILES ${zulctl_generated}/completion/zulctl.bash
+            DESTINATION ${ZUL_BASH_COMPLETION_DIR} RENAME zulctl)
+    install(FILES ${zulctl_generated}/completion/_zulctl DESTINATION ${ZUL_ZSH_COMPLETION_DIR})
     install(FILES ${packaging}/70-quorvane-zul.rules DESTINATION ${ZUL_UDEV_RULES_DIR})
 endif()
 

@@ -82,27 +82,27 @@ int RunInfo(CliContext& context) {
     }
     HidDeviceLink& link = context.Connection().Link();
     FirmwareVersion version;
-    const int versionResult = ReadFirmwareVersion(link, version);
+    const std::error_code versionResult = ReadFirmwareVersion(link, version);
     std::uint8_t active = 0;
-    const int activeResult = ReadActiveProfile(link, active);
+    const std::error_code activeResult = ReadActiveProfile(link, active);
     const VersionTexts texts = FormatVersionTexts(version);
     const std::string software = texts.software;
-    const std::string firmware = versionResult == 0 ? texts.firmware.substr(1) : "unknown";
-    const bool upgrade = versionResult == 0 && FirmwareUpgradeNeeded(version);
+    const std::string firmware = !versionResult ? texts.firmware.substr(1) : "unknown";
+    const bool upgrade = !versionResult && FirmwareUpgradeNeeded(version);
     if (context.Options().json) {
         nlohmann::json json = {
             {"software", software},
-            {"firmware", versionResult == 0 ? nlohmann::json(firmware) : nlohmann::json()},
+            {"firmware", !versionResult ? nlohmann::json(firmware) : nlohmann::json()},
             {"upgradeNeeded", upgrade},
-            {"activeProfile", activeResult == 0 ? active + 1 : 0}};
+            {"activeProfile", !activeResult ? active + 1 : 0}};
         std::printf("%s\n", json.dump(2).c_str());
     } else {
         std::printf("Software version: %s\n", software.c_str());
         std::printf("Firmware version: %s\n", firmware.c_str());
         std::printf("Upgrade needed:   %s\n", upgrade ? "yes (run 'zulctl firmware flash')" : "no");
-        if (activeResult == 0) {
+        if (!activeResult) {
             std::printf("Active profile:   %u\n", active + 1u);
-        } else if (activeResult == kValueOutOfRange) {
+        } else if (activeResult == DeviceErrc::kValueOutOfRange) {
             std::printf(
                 "Active profile:   unknown (the mouse reported profile %u, which does "
                 "not exist)\n",
@@ -111,7 +111,7 @@ int RunInfo(CliContext& context) {
             std::printf("Active profile:   unknown (the mouse did not answer)\n");
         }
     }
-    return versionResult == 0 && activeResult == 0 ? kExitOk : kExitFailure;
+    return !versionResult && !activeResult ? kExitOk : kExitFailure;
 }
 
 int RunName(CliContext& context, int profile, const std::optional<std::string>& newName) {
@@ -131,9 +131,9 @@ int RunName(CliContext& context, int profile, const std::optional<std::string>& 
     HidDeviceLink& link = context.Connection().Link();
     const auto index = static_cast<std::uint8_t>(profile - 1);
     ProfileNameRead read;
-    if (const int result = ReadProfileName(link, index, read); result != 0) {
+    if (const std::error_code result = ReadProfileName(link, index, read)) {
         PrintError("reading the name of profile " + std::to_string(profile) + " failed (error " +
-                   std::to_string(result) + ")");
+                   std::to_string(ShownErrorNumber(result)) + ")");
         return kExitFailure;
     }
     std::printf("%s\n", Printable(read.name).c_str());

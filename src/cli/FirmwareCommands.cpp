@@ -48,9 +48,10 @@ bool AskYesNo(const char* question) {
 // into the user data folder; returns its path (empty: no backup made).
 // Reads the connected mouse's firmware version; says what to do when it cannot.
 bool ReadVersionOrSay(CliContext& context, FirmwareVersion& version) {
-    if (const int result = ReadFirmwareVersion(context.Connection().Link(), version); result != 0) {
+    if (const std::error_code result = ReadFirmwareVersion(context.Connection().Link(), version)) {
         PrintError("the mouse did not report its firmware version (error " +
-                   std::to_string(result) + "). Unplug it, plug it in again and retry.");
+                   std::to_string(ShownErrorNumber(result)) +
+                   "). Unplug it, plug it in again and retry.");
         return false;
     }
     return true;
@@ -341,7 +342,7 @@ int RunFlash(CliContext& context, bool yes) {
     }
     FirmwareVersion after;
     const bool afterRead = context.Connection().Link().open != 0 &&
-                           ReadFirmwareVersion(context.Connection().Link(), after) == 0;
+                           !ReadFirmwareVersion(context.Connection().Link(), after);
     if (!host.Succeeded() || !afterRead || !(before < after)) {
         PrintError("the firmware upgrade failed: the mouse " +
                    (afterRead ? "still runs " + VersionText(after)

@@ -15,6 +15,7 @@
 #include "cli/ProfileFileCommands.h"
 #include "cli/ProfileSession.h"
 #include "cli/ProfileSettingKeys.h"
+#include "cli/SettingsTable.h"
 #include "device/Cp1252.h"
 #include "device/FileStore.h"
 
@@ -22,71 +23,13 @@ namespace zul::cli {
 
 namespace {
 
-std::string OnOff(bool on) {
-    return on ? "on" : "off";
-}
-
 void PrintShown(const ProfileEditor& editor, int profile, bool active) {
-    auto value = [&editor](Slider slider) { return editor.StoredSliderValue(slider); };
     std::printf("Profile %d: %s%s\n", profile, Printable(editor.Caption(profile)).c_str(),
                 active ? " (active)" : "");
-    std::printf("  CPI 1:                     %d\n", value(Slider::kCpi1));
-    std::printf("  CPI 2:                     %d\n", value(Slider::kCpi2));
-    std::printf("  Report rate:               %d Hz\n", value(Slider::kReportRate));
-    std::printf("  LCD brightness:            %d\n", value(Slider::kBrightness));
-    std::printf("  LCD contrast:              %d\n", value(Slider::kContrast));
-    std::printf("  Hardware acceleration:     %d %% (%s)\n", value(Slider::kAcceleration),
-                OnOff(editor.AccelerationEnabled()).c_str());
-    std::printf("  Glideline level:           %d\n", value(Slider::kAngleSnapping));
-    std::printf("  Steadix level:             %d\n", value(Slider::kJitterCorrection));
-    std::printf("  Handedness:                %s\n", editor.LeftHanded() ? "left" : "right");
-    for (int b = 0; b < static_cast<int>(kScreenButtonCount); ++b) {
-        std::printf("  Button %d:%*s%s\n", b + 1, b + 1 < 10 ? 18 : 17, "",
-                    Printable(editor.Button(b).text).c_str());
-    }
     const ProfileRecord& record = editor.Set().profiles[static_cast<std::size_t>(profile - 1)];
-    if (editor.OnePage() || record.buttons.wheelLines == kWheelOnePage) {
-        std::printf("  Wheel:                     one page\n");
-    } else {
-        std::printf("  Wheel:                     %d lines\n", value(Slider::kWheelLines));
+    for (const ShownLine& line : DumpLines(ValuesOf(editor, record))) {
+        std::printf("  %-27s%s\n", (line.label + ":").c_str(), Printable(line.text).c_str());
     }
-    std::printf("  Double-click speed:        %d\n", value(Slider::kDoubleClick));
-    std::printf("  Pointer speed:             notch %d\n", value(Slider::kPointer));
-    std::printf("  Enhance pointer precision: %s\n", OnOff(editor.EnhancePrecision()).c_str());
-}
-
-// One profile in the words `set` takes: each key and value can be given back
-// as KEY=VALUE, or the whole object with `set --from FILE`.
-nlohmann::ordered_json SettingsJson(const ProfileEditor& editor, const ProfileRecord& record) {
-    auto value = [&editor](Slider slider) { return editor.StoredSliderValue(slider); };
-    nlohmann::ordered_json out;
-    out["name"] = record.hasName != 0 ? Utf16ToUtf8(FieldText(record.name)) : std::string();
-    out["cpi1"] = value(Slider::kCpi1);
-    out["cpi2"] = value(Slider::kCpi2);
-    out["rate"] = value(Slider::kReportRate);
-    out["brightness"] = value(Slider::kBrightness);
-    out["contrast"] = value(Slider::kContrast);
-    out["accel-enabled"] = OnOff(editor.AccelerationEnabled());
-    out["accel"] = value(Slider::kAcceleration);
-    out["glideline"] = value(Slider::kAngleSnapping);
-    out["steadix-disabled"] = OnOff(editor.JitterDisabled());
-    out["steadix"] = value(Slider::kJitterCorrection);
-    out["handed"] = editor.LeftHanded() ? "left" : "right";
-    for (int b = 0; b < static_cast<int>(kScreenButtonCount); ++b) {
-        const ButtonControl& button = editor.Button(b);
-        std::string text = Utf16ToUtf8(button.text);
-        if (button.item == kItemMacro) {
-            text = "macro:" + (button.text == kMacroAssignedText ? std::string() : text);
-        }
-        out["button" + std::to_string(b + 1)] = text;
-    }
-    out["wheel"] = value(Slider::kWheelLines);
-    // The mouse's "one page" (255) shows as such, whatever the desktop does now.
-    out["one-page"] = OnOff(editor.OnePage() || record.buttons.wheelLines == kWheelOnePage);
-    out["double-click"] = value(Slider::kDoubleClick);
-    out["pointer"] = value(Slider::kPointer);
-    out["precision"] = OnOff(editor.EnhancePrecision());
-    return out;
 }
 
 int RunDump(CliContext& context, bool json) {
@@ -104,8 +47,8 @@ int RunDump(CliContext& context, bool json) {
             editor.SelectProfile(profile);
             nlohmann::ordered_json entry;
             entry["profile"] = profile;
-            entry["settings"] =
-                SettingsJson(editor, editor.Set().profiles[static_cast<std::size_t>(profile - 1)]);
+            entry["settings"] = SettingsJson(
+                ValuesOf(editor, editor.Set().profiles[static_cast<std::size_t>(profile - 1)]));
             profiles.push_back(entry);
         }
         out["profiles"] = profiles;

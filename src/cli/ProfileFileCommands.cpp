@@ -18,17 +18,6 @@ namespace zul::cli {
 
 namespace {
 
-std::string ItemText(std::int32_t item) {
-    if (item == kItemMacro) {
-        return "macro";
-    }
-    if (item == kItemNone) {
-        return "none";
-    }
-    const std::u16string_view text = FunctionItemText(item);
-    return text.empty() ? "unknown (" + std::to_string(item) + ")" : Utf16ToUtf8(text);
-}
-
 bool ReadProOrSay(const std::string& file, ProFileContents& contents) {
     const ProFileResult read = ReadProFile(file, contents);
     if (!read.ok) {
@@ -42,65 +31,14 @@ int RunProShow(const std::string& file, bool json) {
     if (!ReadProOrSay(file, pro)) {
         return kExitFailure;
     }
-    const CurrentSettings& s = pro.settings;
+    const ProfileValues values = ValuesOf(pro);
     if (json) {
         // The words `set` takes, as 'zulctl --json dump' gives them.
-        auto onOff = [](std::int32_t flag) { return flag != 0 ? "on" : "off"; };
-        nlohmann::ordered_json out;
-        out["name"] = Utf16ToUtf8(pro.name);
-        out["cpi1"] = s.cpi1;
-        out["cpi2"] = s.cpi2;
-        out["rate"] = s.reportRate;
-        out["brightness"] = s.lcdBrightness;
-        out["contrast"] = s.lcdContrast;
-        out["accel-enabled"] = onOff(s.accelerationEnabled);
-        out["accel"] = s.acceleration;
-        out["glideline"] = s.angleSnappingLevel;
-        out["steadix-disabled"] = onOff(s.jitterCorrectionDisabled);
-        out["steadix"] = s.jitterCorrectionLevel;
-        out["handed"] = s.leftHanded != 0 ? "left" : "right";
-        for (std::size_t b = 0; b < kScreenButtonCount; ++b) {
-            const ProFileButton& button = pro.buttons[b];
-            std::string text = Utf16ToUtf8(s.buttonTexts[b]);
-            if (button.item == kItemMacro) {
-                text = "macro:" + Utf16ToUtf8(button.macroName);
-            } else if (button.item >= 0 && button.item < kPopupItemCount) {
-                text = Utf16ToUtf8(FunctionItemText(button.item));
-            }
-            out["button" + std::to_string(b + 1)] = text;
-        }
-        out["wheel"] = s.wheelLines;
-        out["one-page"] = onOff(s.wheelOnePage);
-        out["double-click"] = s.doubleClickLevel;
-        out["pointer"] = s.pointerNotch;
-        out["precision"] = onOff(s.enhancePointerPrecision);
-        std::printf("%s\n", out.dump(2).c_str());
+        std::printf("%s\n", SettingsJson(values).dump(2).c_str());
         return kExitOk;
     }
-    std::printf("Name:                      %s\n", Printable(pro.name).c_str());
-    std::printf("Handedness:                %s\n", s.leftHanded != 0 ? "left" : "right");
-    std::printf("CPI 1:                     %d\n", s.cpi1);
-    std::printf("CPI 2:                     %d\n", s.cpi2);
-    std::printf("Report rate:               %d Hz\n", s.reportRate);
-    std::printf("LCD brightness:            %d\n", s.lcdBrightness);
-    std::printf("LCD contrast:              %d\n", s.lcdContrast);
-    std::printf("Hardware acceleration:     %d %% (%s)\n", s.acceleration,
-                s.accelerationEnabled != 0 ? "on" : "off");
-    std::printf("Glideline level:           %d\n", s.angleSnappingLevel);
-    std::printf("Steadix level:             %d%s\n", s.jitterCorrectionLevel,
-                s.jitterCorrectionDisabled != 0 ? " (disabled)" : "");
-    std::printf("Wheel:                     %d lines%s\n", s.wheelLines,
-                s.wheelOnePage != 0 ? ", one page" : "");
-    std::printf("Double-click speed:        %d\n", s.doubleClickLevel);
-    std::printf("Pointer speed:             notch %d\n", s.pointerNotch);
-    std::printf("Enhance pointer precision: %s\n", s.enhancePointerPrecision != 0 ? "on" : "off");
-    for (std::size_t b = 0; b < kScreenButtonCount; ++b) {
-        std::printf("Button %zu:                  %s (item: %s", b + 1,
-                    Printable(s.buttonTexts[b]).c_str(), ItemText(pro.buttons[b].item).c_str());
-        if (!pro.buttons[b].macroName.empty()) {
-            std::printf(", last macro: %s", Printable(pro.buttons[b].macroName).c_str());
-        }
-        std::printf(")\n");
+    for (const ShownLine& line : ProShowLines(values)) {
+        std::printf("%-27s%s\n", (line.label + ":").c_str(), Printable(line.text).c_str());
     }
     return kExitOk;
 }
@@ -195,6 +133,18 @@ int RunDiff(CliContext& context, const std::string& file) {
 }
 
 }  // namespace
+
+nlohmann::ordered_json SettingsJson(const ProfileValues& values) {
+    nlohmann::ordered_json out;
+    for (const ProfileValues::Entry& entry : values.entries) {
+        if (entry.value.isNumber) {
+            out[entry.key] = entry.value.number;
+        } else {
+            out[entry.key] = entry.value.text;
+        }
+    }
+    return out;
+}
 
 void AddProfileFileCommands(CLI::App& app, CliContext& context, Action& action) {
     auto* profile = app.add_subcommand("profile", "Save a profile to a .pro file or load one");

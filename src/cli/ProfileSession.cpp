@@ -6,10 +6,10 @@
 #include "cli/BackupDocument.h"
 #include "cli/FirmwareGate.h"
 #include "device/Commands.h"
+#include "device/DeviceError.h"
 #include "device/FileStore.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
-#include "device/SendCommand.h"
 #include "platform/Paths.h"
 #include "platform/PointerSettingsGio.h"
 
@@ -50,22 +50,24 @@ bool ProfileSession::Load(bool requireCurrentFirmware) {
     if (requireCurrentFirmware && RefuseIfUpgradeNeeded(context_)) {
         return false;
     }
-    const int result = LoadAllProfiles(context_.Connection().Link(), context_.GetClock(),
-                                       kStateLoadingProfiles, editor_->Set(), ShowMacroMessage);
+    const std::error_code result =
+        LoadAllProfiles(context_.Connection().Link(), context_.GetClock(), kStateLoadingProfiles,
+                        editor_->Set(), ShowMacroMessage);
     if (IsDeviceGone(result)) {
-        PrintError("the mouse went away while its profiles were read (" +
-                   std::string(std::strerror(result)) + "). Plug it in again and retry.");
+        PrintError("the mouse went away while its profiles were read (" + result.message() +
+                   "). Plug it in again and retry.");
         return false;
     }
-    if (result == kValueOutOfRange) {
+    if (result == DeviceErrc::kValueOutOfRange) {
         PrintError(
             "the mouse reported an active profile or a count that does not exist; nothing "
             "was changed. Unplug it, plug it in again and retry.");
         return false;
     }
-    if (result != 0) {
+    if (result) {
         PrintError("the profiles could not be read from the mouse (error " +
-                   std::to_string(result) + "). Unplug it, plug it in again and retry.");
+                   std::to_string(ShownErrorNumber(result)) +
+                   "). Unplug it, plug it in again and retry.");
         return false;
     }
     mouseActive_ = editor_->Set().activeProfile;
@@ -78,7 +80,7 @@ int ProfileSession::SaveSet(const DeviceProfileSet& set) {
     bool pointerOk = true;
     int applied = -1;
     const bool desktop = !context_.Options().noDesktop;
-    const int result = SaveAllProfiles(
+    const std::error_code result = SaveAllProfiles(
         context_.Connection().Link(), context_.GetClock(), set,
         [this, &pointerOk, &applied, desktop](const DeviceProfileSet& saved, int index) {
             if (!desktop || index < 0 || index >= static_cast<int>(kProfileCount)) {
@@ -94,15 +96,14 @@ int ProfileSession::SaveSet(const DeviceProfileSet& set) {
             applied = index;
         });
     if (IsDeviceGone(result)) {
-        PrintError("the mouse went away while the profiles were written (" +
-                   std::string(std::strerror(result)) +
+        PrintError("the mouse went away while the profiles were written (" + result.message() +
                    "); it may hold some of the new values, and the desktop was left alone. Plug "
                    "it in again and run the command again.");
         return kExitFailure;
     }
-    if (result != 0) {
+    if (result) {
         PrintError("the profiles were not all written to the mouse (error " +
-                   std::to_string(result) +
+                   std::to_string(ShownErrorNumber(result)) +
                    "); it may hold some of the new values. Unplug it, plug it in again and run "
                    "the command again.");
         return kExitFailure;

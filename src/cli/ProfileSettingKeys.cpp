@@ -4,48 +4,12 @@
 #include <charconv>
 #include <optional>
 
+#include "cli/SettingsTable.h"
 #include "device/Cp1252.h"
 
 namespace zul::cli {
 
 namespace {
-
-struct SliderKey {
-    const char* key;
-    Slider slider;
-    const char* what;
-};
-
-constexpr SliderKey kSliderKeys[] = {
-    {"cpi1", Slider::kCpi1, "CPI 1"},
-    {"cpi2", Slider::kCpi2, "CPI 2"},
-    {"rate", Slider::kReportRate, "the report rate (Hz)"},
-    {"brightness", Slider::kBrightness, "the LCD brightness"},
-    {"contrast", Slider::kContrast, "the LCD contrast"},
-    {"accel", Slider::kAcceleration, "the hardware acceleration (%)"},
-    {"glideline", Slider::kAngleSnapping, "the Glideline level"},
-    {"steadix", Slider::kJitterCorrection, "the Steadix level"},
-    {"wheel", Slider::kWheelLines, "the wheel lines"},
-    {"double-click", Slider::kDoubleClick, "the double-click speed"},
-    {"pointer", Slider::kPointer, "the pointer speed notch"},
-};
-
-constexpr const char* kSwitchKeys[] = {"accel-enabled", "steadix-disabled", "one-page",
-                                       "precision"};
-
-const SliderKey* FindSlider(const std::string& key) {
-    for (const SliderKey& entry : kSliderKeys) {
-        if (key == entry.key) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
-bool IsSwitch(const std::string& key) {
-    return std::find_if(std::begin(kSwitchKeys), std::end(kSwitchKeys),
-                        [&key](const char* k) { return key == k; }) != std::end(kSwitchKeys);
-}
 
 std::optional<long long> ParseWhole(const std::string& text) {
     long long value = 0;
@@ -66,34 +30,123 @@ std::optional<bool> ParseSwitch(const std::string& text) {
     return std::nullopt;
 }
 
-// "button4" -> 3; -1 for any other key.
-int ButtonOfKey(const std::string& key) {
-    if (key.size() == 7 && key.starts_with("button") && key[6] >= '1' && key[6] <= '9') {
-        return key[6] - '1';
-    }
-    return -1;
-}
-
 constexpr std::string_view kMacroPrefix = "macro:";
 
-// Switches first (they may zero or lock a slider), the one-page check box
-// last (moving the wheel slider unchecks it).
-int Order(const std::string& key) {
-    if (key == "handed" || key == "accel-enabled" || key == "steadix-disabled") {
-        return 0;
+int ApplyStage(const SettingChange& change) {
+    const auto found = FindSetting(change.key);
+    return found ? found->setting->applyStage : 1;
+}
+
+// Whether `value` is one the key takes; the reason when not.
+bool CheckValue(const ProfileSetting& setting, const std::string& key, const std::string& value,
+                std::string& error) {
+    switch (setting.kind) {
+        case SettingKind::kNumber: {
+            const ControlRange range = RangeOf(setting.slider);
+            const auto number = ParseWhole(value);
+            if (!number || !range.Contains(*number)) {
+                error = std::string(setting.subject) + " must be a whole number from " +
+                        std::to_string(range.minimum) + " to " + std::to_string(range.maximum) +
+                        " (got '" + value + "')";
+                return false;
+            }
+            return true;
+        }
+        case SettingKind::kSwitch:
+            if (!ParseSwitch(value)) {
+                error = key + " must be on or off (got '" + value + "')";
+                return false;
+            }
+            return true;
+        case SettingKind::kHand:
+            if (value != "left" && value != "right") {
+                error = key + " must be left or right (got '" + value + "')";
+                return false;
+            }
+            return true;
+        case SettingKind::kName:
+            error = ProfileNameProblem(Utf8ToUtf16(value), false);
+            return error.empty();
+        case SettingKind::kActive: {
+            const auto number = ParseWhole(value);
+            if (!number || *number < 1 || *number > static_cast<long long>(kProfileCount)) {
+                error = key + " must be a profile from 1 to " + std::to_string(kProfileCount) +
+                        " (got '" + value + "')";
+                return false;
+            }
+            return true;
+        }
+        case SettingKind::kButton: {
+            if (value.starts_with(kMacroPrefix)) {
+                // Whether the button can play it depends on the hand: decided
+                // when the change is applied.
+                return true;
+            }
+            const int item = FunctionItemByText(Utf8ToUtf16(value));
+            if (item < 0 || item >= kPopupItemCount) {
+                error = "'" + value +
+                        "' is no button function; use one of Left Click, Middle Click, Right "
+                        "Click, IE Forward, IE Backward, Tilt Left, Tilt Right, Mouse Wheel Up, "
+                        "Mouse Wheel Down, Disable, or macro:NAME";
+                return false;
+            }
+            return true;
+        }
     }
-    return key == "one-page" ? 2 : 1;
+    return false;
+}
+
+bool AssignButton(ProfileEditor& editor, int button, const std::string& value, std::string& error) {
+    if (!value.starts_with(kMacroPrefix)) {
+        editor.ChooseFunction(button, FunctionItemByText(Utf8ToUtf16(value)));
+        return true;
+    }
+    const std::u16string name = Utf8ToUtf16(value.substr(kMacroPrefix.size()));
+    // The macro the button already plays (as a dump shows it) stays,
+    // whether or not the library has it.
+    const ButtonControl& shown = editor.Button(button);
+    if (shown.item == kItemMacro &&
+        (shown.text == name || (name.empty() && shown.text == kMacroAssignedText))) {
+        return true;
+    }
+    if (!editor.ButtonTakesMacros(button)) {
+        error = "Button " + std::to_string(button + 1) + " cannot play a macro in " +
+                (editor.LeftHanded() ? "left" : "right") + "-handed mode";
+        return false;
+    }
+    if (!editor.AssignMacro(button, name)) {
+        error =
+            "the macro library has no macro '" + Utf16ToUtf8(name) + "' (see 'zulctl macro list').";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-const char* SettingKeysHelp() {
-    return "Settings: cpi1, cpi2 (100..5001), rate (125..1000), brightness (1..10), contrast "
-           "(1..40), accel (0..100), accel-enabled (on|off), glideline, steadix (0..10), "
-           "steadix-disabled (on|off), handed (left|right), button1..button9 (a function such "
-           "as \"Right Click\", or macro:NAME), wheel (1..20), one-page (on|off), double-click "
-           "(0..10), pointer (1..11), precision (on|off), name (up to 11 characters), active "
-           "(1..5)";
+const std::string& SettingKeysHelp() {
+    static const std::string help = [] {
+        // Keys next to each other that take the same values share them:
+        // "cpi1, cpi2 (100..5001)".
+        const std::vector<const ProfileSetting*> order = HelpOrder();
+        std::string text = "Settings: ";
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const ProfileSetting& setting = *order[i];
+            text += setting.count > 1 ? KeyOf(setting, 0) + ".." + KeyOf(setting, setting.count - 1)
+                                      : std::string(setting.key);
+            const std::string values = ValuesHelp(setting);
+            if (i + 1 < order.size() && ValuesHelp(*order[i + 1]) == values) {
+                text += ", ";
+                continue;
+            }
+            text += " (" + values + ")";
+            if (i + 1 < order.size()) {
+                text += ", ";
+            }
+        }
+        return text;
+    }();
+    return help;
 }
 
 bool ParseSettingChange(const std::string& text, SettingChange& change, std::string& error) {
@@ -103,176 +156,80 @@ bool ParseSettingChange(const std::string& text, SettingChange& change, std::str
         return false;
     }
     change = {text.substr(0, equals), text.substr(equals + 1)};
-    const std::string& key = change.key;
-    const std::string& value = change.value;
-    if (const SliderKey* slider = FindSlider(key)) {
-        const ControlRange range = RangeOf(slider->slider);
-        const auto number = ParseWhole(value);
-        if (!number || !range.Contains(*number)) {
-            error = std::string(slider->what) + " must be a whole number from " +
-                    std::to_string(range.minimum) + " to " + std::to_string(range.maximum) +
-                    " (got '" + value + "')";
-            return false;
-        }
-        return true;
+    const auto found = FindSetting(change.key);
+    if (!found) {
+        error = "unknown setting '" + change.key + "'. " + SettingKeysHelp();
+        return false;
     }
-    if (IsSwitch(key)) {
-        if (!ParseSwitch(value)) {
-            error = key + " must be on or off (got '" + value + "')";
-            return false;
-        }
-        return true;
-    }
-    if (key == "handed") {
-        if (value != "left" && value != "right") {
-            error = "handed must be left or right (got '" + value + "')";
-            return false;
-        }
-        return true;
-    }
-    if (key == "name") {
-        error = ProfileNameProblem(Utf8ToUtf16(value), false);
-        return error.empty();
-    }
-    if (key == "active") {
-        const auto number = ParseWhole(value);
-        if (!number || *number < 1 || *number > 5) {
-            error = "active must be a profile from 1 to 5 (got '" + value + "')";
-            return false;
-        }
-        return true;
-    }
-    if (const int button = ButtonOfKey(key); button >= 0) {
-        if (value.starts_with(kMacroPrefix)) {
-            // Whether the button can play it depends on the hand: decided
-            // when the change is applied.
-            return true;
-        }
-        const int item = FunctionItemByText(Utf8ToUtf16(value));
-        if (item < 0 || item >= kPopupItemCount) {
-            error = "'" + value +
-                    "' is no button function; use one of Left Click, Middle Click, Right Click, "
-                    "IE Forward, IE Backward, Tilt Left, Tilt Right, Mouse Wheel Up, Mouse Wheel "
-                    "Down, Disable, or macro:NAME";
-            return false;
-        }
-        return true;
-    }
-    error = "unknown setting '" + key + "'. " + SettingKeysHelp();
-    return false;
+    return CheckValue(*found->setting, change.key, change.value, error);
 }
 
 bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>& changes,
                          int& active, std::string& error) {
     std::vector<SettingChange> ordered = changes;
-    std::stable_sort(
-        ordered.begin(), ordered.end(),
-        [](const SettingChange& a, const SettingChange& b) { return Order(a.key) < Order(b.key); });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const SettingChange& a, const SettingChange& b) {
+                         return ApplyStage(a) < ApplyStage(b);
+                     });
     for (const SettingChange& change : ordered) {
-        const std::string& key = change.key;
+        const auto found = FindSetting(change.key);
+        if (!found) {
+            continue;
+        }
+        const ProfileSetting& setting = *found->setting;
         const std::string& value = change.value;
-        if (const SliderKey* slider = FindSlider(key)) {
-            const long long number = *ParseWhole(value);
-            if (!editor.SliderEnabled(slider->slider) && number != 0) {
-                error = std::string(slider->what) + " cannot be set while " +
-                        (slider->slider == Slider::kAcceleration
-                             ? "hardware acceleration is off; add accel-enabled=on."
-                             : "Steadix is disabled; add steadix-disabled=off.");
-                return false;
-            }
-            editor.SetSlider(slider->slider, static_cast<double>(number));
-        } else if (key == "accel-enabled") {
-            editor.SetAccelerationEnabled(*ParseSwitch(value));
-        } else if (key == "steadix-disabled") {
-            editor.SetJitterDisabled(*ParseSwitch(value));
-        } else if (key == "one-page") {
-            editor.SetOnePage(*ParseSwitch(value));
-        } else if (key == "precision") {
-            editor.SetEnhancePrecision(*ParseSwitch(value));
-        } else if (key == "handed") {
-            editor.SetLeftHanded(value == "left");
-        } else if (key == "name") {
-            if (std::string problem = editor.Rename(Utf8ToUtf16(value)); !problem.empty()) {
-                error = problem;
-                return false;
-            }
-        } else if (key == "active") {
-            active = static_cast<int>(*ParseWhole(value)) - 1;
-        } else if (const int button = ButtonOfKey(key); button >= 0) {
-            if (value.starts_with(kMacroPrefix)) {
-                const std::u16string name = Utf8ToUtf16(value.substr(kMacroPrefix.size()));
-                // The macro the button already plays (as a dump shows it) stays,
-                // whether or not the library has it.
-                const ButtonControl& shown = editor.Button(button);
-                if (shown.item == kItemMacro &&
-                    (shown.text == name || (name.empty() && shown.text == kMacroAssignedText))) {
-                    continue;
-                }
-                if (!editor.ButtonTakesMacros(button)) {
-                    error = "Button " + std::to_string(button + 1) + " cannot play a macro in " +
-                            (editor.LeftHanded() ? "left" : "right") + "-handed mode";
+        switch (setting.kind) {
+            case SettingKind::kNumber: {
+                const long long number = *ParseWhole(value);
+                if (!editor.SliderEnabled(setting.slider) && number != 0) {
+                    error = std::string(setting.subject) + " cannot be set while " +
+                            std::string(setting.locked);
                     return false;
                 }
-                if (!editor.AssignMacro(button, name)) {
-                    error = "the macro library has no macro '" + Utf16ToUtf8(name) +
-                            "' (see 'zulctl macro list').";
+                editor.SetSlider(setting.slider, static_cast<double>(number));
+                break;
+            }
+            case SettingKind::kSwitch:
+                (editor.*setting.set)(*ParseSwitch(value));
+                break;
+            case SettingKind::kHand:
+                editor.SetLeftHanded(value == "left");
+                break;
+            case SettingKind::kName:
+                if (std::string problem = editor.Rename(Utf8ToUtf16(value)); !problem.empty()) {
+                    error = problem;
                     return false;
                 }
-            } else {
-                editor.ChooseFunction(button, FunctionItemByText(Utf8ToUtf16(value)));
-            }
+                break;
+            case SettingKind::kActive:
+                active = static_cast<int>(*ParseWhole(value)) - 1;
+                break;
+            case SettingKind::kButton:
+                if (!AssignButton(editor, found->instance, value, error)) {
+                    return false;
+                }
+                break;
         }
     }
     return true;
 }
 
-}  // namespace zul::cli
-
-namespace zul::cli {
-
 ProfileRecord RecordToWrite(const std::vector<SettingChange>& changes, const ProfileRecord& loaded,
                             const ProfileRecord& edited, bool buttonsChanged) {
     ProfileRecord out = loaded;
-    SettingsBlock& s = out.settings;
-    ButtonBlock& b = out.buttons;
-    const SettingsBlock& es = edited.settings;
-    const ButtonBlock& eb = edited.buttons;
     for (const SettingChange& change : changes) {
-        const std::string& key = change.key;
-        if (key == "cpi1" || key == "cpi2") {
-            b.cpiLevels[key == "cpi1" ? 0 : 1] = eb.cpiLevels[key == "cpi1" ? 0 : 1];
-            b.cpiLevelCount = eb.cpiLevelCount;
-        } else if (key == "rate") {
-            s.reportRate = es.reportRate;
-        } else if (key == "brightness") {
-            s.lcdBrightness = es.lcdBrightness;
-        } else if (key == "contrast") {
-            s.lcdContrast = es.lcdContrast;
-        } else if (key == "accel" || key == "accel-enabled") {
-            s.accelerationPercent = es.accelerationPercent;
-            s.accelerationEnabled = es.accelerationEnabled;
-        } else if (key == "glideline") {
-            s.angleSnapping = es.angleSnapping;
-        } else if (key == "steadix" || key == "steadix-disabled") {
-            s.jitterCorrection = es.jitterCorrection;
-        } else if (key == "wheel" || key == "one-page") {
-            b.wheelLines = eb.wheelLines;
-        } else if (key == "double-click") {
-            b.doubleClickLevel = eb.doubleClickLevel;
-        } else if (key == "pointer") {
-            s.pointerNotch = es.pointerNotch;
-        } else if (key == "precision") {
-            s.enhancePointerPrecision = es.enhancePointerPrecision;
-        } else if (key == "handed" || ButtonOfKey(key) >= 0) {
-            buttonsChanged = true;
-        } else if (key == "name") {
-            out.name = edited.name;
-            out.hasName = edited.hasName;
+        const auto found = FindSetting(change.key);
+        if (!found) {
+            continue;
         }
+        if (found->setting->keep != nullptr) {
+            found->setting->keep(edited, out);
+        }
+        buttonsChanged = buttonsChanged || found->setting->keepsButtons;
     }
     if (buttonsChanged) {
-        b.leftHanded = eb.leftHanded;
-        b.slots = eb.slots;
+        out.buttons.leftHanded = edited.buttons.leftHanded;
+        out.buttons.slots = edited.buttons.slots;
         out.codeCopies = edited.codeCopies;
     }
     return out;

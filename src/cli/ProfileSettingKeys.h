@@ -1,5 +1,7 @@
 // The KEY=VALUE settings of 'zulctl set': parsed and range-checked first,
 // then applied to the window's model in an order that respects its rules.
+// The keys, their values and their places in the model are those of the
+// settings table (cli/SettingsTable.h).
 #pragma once
 
 #include <string>
@@ -21,7 +23,8 @@ bool ParseSettingChange(const std::string& text, SettingChange& change, std::str
 // (0..4) is changed by "active". False, with the reason, on the first refusal.
 bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>& changes,
                          int& active, std::string& error);
-const char* SettingKeysHelp();
+// "Settings: cpi1, cpi2 (100..5001), ...": every key with the values it takes.
+const std::string& SettingKeysHelp();
 
 // The record to write for the profile that `changes` edited: the fields the
 // changes named (and the button slots, when `buttonsChanged`) from `edited`,

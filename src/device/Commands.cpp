@@ -14,12 +14,12 @@ namespace {
 
 using Staging = std::array<std::uint8_t, kPayloadSize>;
 
-int SendZeroPayload(HidDeviceLink& link, std::uint8_t command) {
+std::error_code SendZeroPayload(HidDeviceLink& link, std::uint8_t command) {
     const Staging staging{};
     return SendCommand(&link, command, staging.data(), staging.size());
 }
 
-int SendAccessCode(HidDeviceLink& link, std::uint8_t command) {
+std::error_code SendAccessCode(HidDeviceLink& link, std::uint8_t command) {
     Staging staging{};
     std::memcpy(staging.data(), config::kDeviceAccessCode.data(), config::kDeviceAccessCode.size());
     // The code and its terminating 0 byte: 33 bytes.
@@ -33,50 +33,50 @@ constexpr std::size_t kNameShownBytes = 11;
 
 }  // namespace
 
-int SendHandshake(HidDeviceLink& link) {
+std::error_code SendHandshake(HidDeviceLink& link) {
     return SendAccessCode(link, CMD_HANDSHAKE);
 }
 
-int SendUpgradeHandshake(HidDeviceLink& link) {
+std::error_code SendUpgradeHandshake(HidDeviceLink& link) {
     return SendAccessCode(link, CMD_UPGRADE_HANDSHAKE);
 }
 
-int ReadFirmwareVersion(HidDeviceLink& link, FirmwareVersion& version) {
-    const int result = SendZeroPayload(link, CMD_GET_FIRMWARE_VERSION);
-    if (result == 0) {
+std::error_code ReadFirmwareVersion(HidDeviceLink& link, FirmwareVersion& version) {
+    const std::error_code result = SendZeroPayload(link, CMD_GET_FIRMWARE_VERSION);
+    if (!result) {
         version = {link.input[4], link.input[5], link.input[6]};
     }
     return result;
 }
 
-int ReadActiveProfile(HidDeviceLink& link, std::uint8_t& profileIndex) {
-    const int result = SendZeroPayload(link, CMD_GET_ACTIVE_PROFILE);
-    if (result != 0) {
+std::error_code ReadActiveProfile(HidDeviceLink& link, std::uint8_t& profileIndex) {
+    const std::error_code result = SendZeroPayload(link, CMD_GET_ACTIVE_PROFILE);
+    if (result) {
         return result;
     }
     if (link.input[4] > kMaxProfileIndex) {
-        return kValueOutOfRange;
+        return DeviceErrc::kValueOutOfRange;
     }
     profileIndex = link.input[4];
-    return 0;
+    return {};
 }
 
-int WriteActiveProfile(HidDeviceLink& link, std::uint8_t profileIndex) {
+std::error_code WriteActiveProfile(HidDeviceLink& link, std::uint8_t profileIndex) {
     Staging staging{};
     staging[0] = profileIndex;
     return SendCommand(&link, CMD_SET_ACTIVE_PROFILE, staging.data(), staging.size());
 }
 
-int SendSaveBegin(HidDeviceLink& link) {
+std::error_code SendSaveBegin(HidDeviceLink& link) {
     return SendZeroPayload(link, CMD_SAVE_BEGIN);
 }
 
-int SendSaveEnd(HidDeviceLink& link) {
+std::error_code SendSaveEnd(HidDeviceLink& link) {
     return SendZeroPayload(link, CMD_SAVE_END);
 }
 
-int WriteProfileBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profileIndex,
-                      const ProfileBlockBytes& bytes) {
+std::error_code WriteProfileBlock(HidDeviceLink& link, std::uint8_t block,
+                                  std::uint8_t profileIndex, const ProfileBlockBytes& bytes) {
     Staging staging{};
     staging[0] = block;
     staging[1] = profileIndex;
@@ -84,19 +84,21 @@ int WriteProfileBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t prof
     return SendCommand(&link, CMD_WRITE_PROFILE_BLOCK, staging.data(), staging.size());
 }
 
-int ReadProfileBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profileIndex,
-                     ProfileBlockBytes& bytes) {
+std::error_code ReadProfileBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profileIndex,
+                                 ProfileBlockBytes& bytes) {
     Staging staging{};
     staging[0] = block;
     staging[1] = profileIndex;
-    const int result = SendCommand(&link, CMD_READ_PROFILE_BLOCK, staging.data(), staging.size());
-    if (result == 0) {
+    const std::error_code result =
+        SendCommand(&link, CMD_READ_PROFILE_BLOCK, staging.data(), staging.size());
+    if (!result) {
         std::copy_n(link.input.begin() + 6, bytes.size(), bytes.begin());
     }
     return result;
 }
 
-int WriteProfileName(HidDeviceLink& link, std::uint8_t profileIndex, std::u16string_view name) {
+std::error_code WriteProfileName(HidDeviceLink& link, std::uint8_t profileIndex,
+                                 std::u16string_view name) {
     // The whole name is converted (at most 54 bytes) and sent with zeros
     // after it: the mouse stores exactly the bytes it is given, so a shorter
     // name must end the longer one it replaces. The zeros reach a whole pair
@@ -105,10 +107,10 @@ int WriteProfileName(HidDeviceLink& link, std::uint8_t profileIndex, std::u16str
     const std::size_t converted = Utf16ToCp1252(
         name.substr(0, std::min(name.size(), kMaxProfileNameLength)), ansi.data(), ansi.size());
     if (converted == 0) {
-        return 0;
+        return {};
     }
     const std::size_t length = std::min(converted + converted % 2 + 2, kMaxProfileNameLength);
-    int result = 0;
+    std::error_code result;
     for (std::size_t offset = 0; offset < length; offset += kNamePieceBytes) {
         const std::size_t piece = std::min(kNamePieceBytes, length - offset);
         Staging staging{};
@@ -122,18 +124,19 @@ int WriteProfileName(HidDeviceLink& link, std::uint8_t profileIndex, std::u16str
     return result;
 }
 
-int ReadProfileName(HidDeviceLink& link, std::uint8_t profileIndex, ProfileNameRead& out) {
+std::error_code ReadProfileName(HidDeviceLink& link, std::uint8_t profileIndex,
+                                ProfileNameRead& out) {
     // Room for a full reply walk past the 55-byte limit and the terminator.
     std::array<char, kNameCollectLimit + 3> collected{};
     std::size_t count = 0;
-    int result = 0;
+    std::error_code result;
     for (;;) {
         Staging staging{};
         staging[1] = profileIndex;
         const std::size_t offset = 2 * count;
         PutLe16(&staging[3], static_cast<unsigned>(offset));
         result = SendCommand(&link, CMD_READ_PROFILE_NAME, staging.data(), staging.size());
-        if (result != 0) {
+        if (result) {
             break;
         }
         bool stopped = false;

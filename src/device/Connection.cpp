@@ -83,7 +83,7 @@ bool DeviceConnection::ConnectAndLoad(bool showWait, bool readVersion, std::uint
             continue;
         }
         link_.open = 1;
-        if (SendHandshake(link_) != 0) {
+        if (SendHandshake(link_)) {
             // The interface is closed again, so that the next attempt starts
             // afresh instead of finding a link that is open but not greeted.
             CloseHidInterface(backend_, link_);
@@ -93,11 +93,11 @@ bool DeviceConnection::ConnectAndLoad(bool showWait, bool readVersion, std::uint
         greeted = true;
         if (readVersion) {
             FirmwareVersion version;
-            if (ReadFirmwareVersion(link_, version) == 0) {
+            if (!ReadFirmwareVersion(link_, version)) {
                 if (storedVersion_.IsUnset()) {
                     storedVersion_ = version;
                     if (EnablesReplyCheck(storedVersion_)) {
-                        Flags().replyCheckDisabled = 0;
+                        link_.flags.replyCheckDisabled = 0;
                     }
                 }
                 Flags().versionCheckBusy = 0;

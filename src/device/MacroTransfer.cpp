@@ -90,8 +90,8 @@ void TakeUnits(const BlockBuffer& buffer, std::array<Unit, N>& field) {
 }
 
 // Header, then the data in 57-byte packets; the first failed exchange ends the block.
-int SendMacroBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile, std::uint8_t slot,
-                   const std::uint8_t* data, std::size_t length) {
+std::error_code SendMacroBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile,
+                               std::uint8_t slot, const std::uint8_t* data, std::size_t length) {
     const std::size_t packets = (length + kMacroUploadPacketBytes - 1) / kMacroUploadPacketBytes;
     Payload payload{};
     payload[0] = block;
@@ -99,9 +99,8 @@ int SendMacroBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile
     PutLe16(&payload[3], static_cast<unsigned>(packets));
     payload[5] = profile;
     payload[7] = slot;
-    if (const int result =
-            SendCommand(&link, CMD_WRITE_MACRO_HEADER, payload.data(), payload.size());
-        result != 0) {
+    if (const std::error_code result =
+            SendCommand(&link, CMD_WRITE_MACRO_HEADER, payload.data(), payload.size())) {
         return result;
     }
     for (std::size_t k = 0; k < packets; ++k) {
@@ -110,25 +109,25 @@ int SendMacroBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile
         payload.fill(0);
         PutLe16(&payload[0], static_cast<unsigned>(k));
         std::copy_n(data + offset, count, payload.begin() + 2);
-        if (const int result =
-                SendCommand(&link, CMD_WRITE_MACRO_DATA, payload.data(), payload.size());
-            result != 0) {
+        if (const std::error_code result =
+                SendCommand(&link, CMD_WRITE_MACRO_DATA, payload.data(), payload.size())) {
             return result;
         }
     }
-    return 0;
+    return {};
 }
 
 // The block's byte length as the mouse announces it; 0 when the header failed.
-int ReadBlockLength(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile,
-                    std::uint8_t slot, std::uint16_t& length) {
+std::error_code ReadBlockLength(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile,
+                                std::uint8_t slot, std::uint16_t& length) {
     Payload payload{};
     payload[0] = block;
     payload[5] = profile;
     payload[7] = slot;
     length = 0;
-    const int result = SendCommand(&link, CMD_READ_MACRO_HEADER, payload.data(), payload.size());
-    if (result == 0) {
+    const std::error_code result =
+        SendCommand(&link, CMD_READ_MACRO_HEADER, payload.data(), payload.size());
+    if (!result) {
         length = static_cast<std::uint16_t>((link.input[5] << 8) | link.input[6]);
     }
     return result;
@@ -138,9 +137,9 @@ int ReadBlockLength(HidDeviceLink& link, std::uint8_t block, std::uint8_t profil
 // `buffer`. The announced length is not trusted: packets that would only land
 // past the field are not asked for, and no copy goes past it. A failed packet
 // stays zero and the next one is read.
-int ReadBlockData(HidDeviceLink& link, std::uint16_t length, std::size_t capacity,
-                  BlockBuffer& buffer) {
-    int firstFailure = 0;
+std::error_code ReadBlockData(HidDeviceLink& link, std::uint16_t length, std::size_t capacity,
+                              BlockBuffer& buffer) {
+    std::error_code firstFailure;
     const std::size_t wanted = std::min<std::size_t>(length, capacity);
     const std::size_t packets =
         (wanted + kMacroDownloadPacketBytes - 1) / kMacroDownloadPacketBytes;
@@ -151,8 +150,9 @@ int ReadBlockData(HidDeviceLink& link, std::uint16_t length, std::size_t capacit
         Payload payload{};
         PutLe16(&payload[0], static_cast<unsigned>(k));
         payload[2] = static_cast<std::uint8_t>(ask);
-        const int result = SendCommand(&link, CMD_READ_MACRO_DATA, payload.data(), payload.size());
-        if (result != 0) {
+        const std::error_code result =
+            SendCommand(&link, CMD_READ_MACRO_DATA, payload.data(), payload.size());
+        if (result) {
             KeepFirstFailure(firstFailure, result);
             if (IsDeviceGone(result)) {
                 break;
@@ -165,11 +165,11 @@ int ReadBlockData(HidDeviceLink& link, std::uint16_t length, std::size_t capacit
     return firstFailure;
 }
 
-int ReadBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile, std::uint8_t slot,
-              std::size_t capacity, BlockBuffer& buffer) {
+std::error_code ReadBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile,
+                          std::uint8_t slot, std::size_t capacity, BlockBuffer& buffer) {
     buffer.fill(0);
     std::uint16_t length = 0;
-    if (const int result = ReadBlockLength(link, block, profile, slot, length); result != 0) {
+    if (const std::error_code result = ReadBlockLength(link, block, profile, slot, length)) {
         return result;
     }
     return ReadBlockData(link, length, capacity, buffer);
@@ -177,11 +177,12 @@ int ReadBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile, std
 
 // Reads one slot into `temp` and returns the event count the mouse announced.
 std::uint16_t ReadSlotMacro(HidDeviceLink& link, std::uint8_t profile, std::uint8_t slot,
-                            ButtonSlot& temp, const MessageCallback& message, int& firstFailure) {
+                            ButtonSlot& temp, const MessageCallback& message,
+                            std::error_code& firstFailure) {
     BlockBuffer buffer{};
     std::uint16_t length = 0;
     KeepFirstFailure(firstFailure, ReadBlockLength(link, kEventsBlock, profile, slot, length));
-    if (link.goneError != 0) {
+    if (link.goneError) {
         return 0;
     }
     const std::uint16_t count = length >> 1;
@@ -250,11 +251,12 @@ ButtonSlot DecodeFromDevice(const ButtonSlot& slot) {
     return decoded;
 }
 
-int UploadButtonMacros(HidDeviceLink& link, std::uint8_t profile, const ButtonSlots& slots) {
-    int firstFailure = 0;
+std::error_code UploadButtonMacros(HidDeviceLink& link, std::uint8_t profile,
+                                   const ButtonSlots& slots) {
+    std::error_code firstFailure;
     BlockBuffer buffer{};
     // Slots 0 and 8..12 are never sent.
-    for (std::uint8_t s = 1; s <= 7 && link.goneError == 0; ++s) {
+    for (std::uint8_t s = 1; s <= 7 && !link.goneError; ++s) {
         if (slots[s].eventCount == 0) {
             continue;
         }
@@ -282,10 +284,10 @@ int UploadButtonMacros(HidDeviceLink& link, std::uint8_t profile, const ButtonSl
     return firstFailure;
 }
 
-int DownloadProfileMacros(HidDeviceLink& link, Clock& clock, std::uint8_t profile,
-                          ButtonSlots& slots, const ButtonCodeCopies& codeCopies,
-                          const MessageCallback& message) {
-    int firstFailure = 0;
+std::error_code DownloadProfileMacros(HidDeviceLink& link, Clock& clock, std::uint8_t profile,
+                                      ButtonSlots& slots, const ButtonCodeCopies& codeCopies,
+                                      const MessageCallback& message) {
+    std::error_code firstFailure;
     for (std::uint8_t s = 1; s < kButtonSlotCount; ++s) {
         // Only a button that plays a macro has one on the mouse.
         if (codeCopies[s] != 0) {
@@ -294,7 +296,7 @@ int DownloadProfileMacros(HidDeviceLink& link, Clock& clock, std::uint8_t profil
         bool read = false;
         for (int attempt = 0; attempt <= kMacroRetries && !read; ++attempt) {
             // Retries are for a mouse that is busy, not for one that is gone.
-            if (link.goneError != 0) {
+            if (link.goneError) {
                 return link.goneError;
             }
             if (attempt > 0) {
@@ -317,11 +319,12 @@ int DownloadProfileMacros(HidDeviceLink& link, Clock& clock, std::uint8_t profil
     return firstFailure;
 }
 
-int DownloadButtonMacros(HidDeviceLink& link, Clock& clock,
-                         const std::array<ProfileMacroSlots, kMacroProfileCount>& profiles,
-                         const MessageCallback& message) {
-    int firstFailure = 0;
-    for (std::size_t p = 0; p < profiles.size() && link.goneError == 0; ++p) {
+std::error_code DownloadButtonMacros(
+    HidDeviceLink& link, Clock& clock,
+    const std::array<ProfileMacroSlots, kMacroProfileCount>& profiles,
+    const MessageCallback& message) {
+    std::error_code firstFailure;
+    for (std::size_t p = 0; p < profiles.size() && !link.goneError; ++p) {
         if (profiles[p].slots == nullptr || profiles[p].codeCopies == nullptr) {
             continue;
         }

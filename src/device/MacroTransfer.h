@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include "device/Clock.h"
 #include "device/HidDeviceLink.h"
@@ -39,8 +40,9 @@ ButtonSlot DecodeFromDevice(const ButtonSlot& slot);
 
 // Sends the macros of slots 1..7 of profile `profile` whose function code is 0
 // and that have events. A failed exchange ends its block; the others still go.
-// Returns 0, or the result of the first failed exchange.
-int UploadButtonMacros(HidDeviceLink& link, std::uint8_t profile, const ButtonSlots& slots);
+// Returns success, or the result of the first failed exchange.
+std::error_code UploadButtonMacros(HidDeviceLink& link, std::uint8_t profile,
+                                   const ButtonSlots& slots);
 
 // The slots and code copies of one profile, owned by the caller.
 struct ProfileMacroSlots {
@@ -50,14 +52,15 @@ struct ProfileMacroSlots {
 
 // Reads slots 1..12 of one profile whose code copy is 0, retrying a slot 10
 // times 100 ms apart; a slot never read keeps its contents. A mouse that is
-// gone (IsDeviceGone) ends the download at once, without retries. Returns 0,
-// or the result of the first failed exchange.
-int DownloadProfileMacros(HidDeviceLink& link, Clock& clock, std::uint8_t profile,
-                          ButtonSlots& slots, const ButtonCodeCopies& codeCopies,
-                          const MessageCallback& message);
+// gone (IsDeviceGone) ends the download at once, without retries. Returns
+// success, or the result of the first failed exchange.
+std::error_code DownloadProfileMacros(HidDeviceLink& link, Clock& clock, std::uint8_t profile,
+                                      ButtonSlots& slots, const ButtonCodeCopies& codeCopies,
+                                      const MessageCallback& message);
 // The same for profiles 0..4; a profile whose slots are null is skipped.
-int DownloadButtonMacros(HidDeviceLink& link, Clock& clock,
-                         const std::array<ProfileMacroSlots, kMacroProfileCount>& profiles,
-                         const MessageCallback& message);
+std::error_code DownloadButtonMacros(
+    HidDeviceLink& link, Clock& clock,
+    const std::array<ProfileMacroSlots, kMacroProfileCount>& profiles,
+    const MessageCallback& message);
 
 }  // namespace zul

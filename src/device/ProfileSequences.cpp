@@ -1,9 +1,8 @@
 #include "device/ProfileSequences.h"
 
 #include "device/Commands.h"
+#include "device/DeviceError.h"
 #include "device/ProfileBlocks.h"
-#include "device/SendCommand.h"
-#include "device/WireBytes.h"
 
 namespace zul {
 
@@ -17,33 +16,34 @@ constexpr Decoder kDecoders[] = {DecodeSettingsBlock, DecodeCpiBlock, DecodeButt
 
 }  // namespace
 
-int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
-                    DeviceProfileSet& set, const MessageCallback& message) {
+std::error_code LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
+                                DeviceProfileSet& set, const MessageCallback& message) {
     if (link.open == 0 || stateByte != kStateLoadingProfiles) {
-        return 1;
+        return DeviceErrc::kLinkNotOpen;
     }
-    int firstFailure = 0;
+    std::error_code firstFailure;
     std::uint8_t active = 0;
-    const int activeResult = ReadActiveProfile(link, active);
+    const std::error_code activeResult = ReadActiveProfile(link, active);
     KeepFirstFailure(firstFailure, activeResult);
     // A mouse that is gone ends the sequence at once; a busy one is retried
     // inside each exchange and the sequence goes on.
     if (IsDeviceGone(activeResult)) {
         return activeResult;
     }
-    if (activeResult == 0) {
+    if (!activeResult) {
         set.activeProfile = active;
     }
 
     ProfileBlockBytes bytes{};
     for (std::size_t p = 0; p < kProfileCount; ++p) {
         for (std::uint8_t block = 1; block <= 3; ++block) {
-            const int result = ReadProfileBlock(link, block, static_cast<std::uint8_t>(p), bytes);
+            const std::error_code result =
+                ReadProfileBlock(link, block, static_cast<std::uint8_t>(p), bytes);
             KeepFirstFailure(firstFailure, result);
             if (IsDeviceGone(result)) {
                 return result;
             }
-            if (result == 0) {
+            if (!result) {
                 kDecoders[block - 1](bytes, set.profiles[p]);
             }
         }
@@ -51,12 +51,12 @@ int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
 
     for (std::size_t p = 0; p < kProfileCount; ++p) {
         ProfileNameRead name;
-        const int result = ReadProfileName(link, static_cast<std::uint8_t>(p), name);
+        const std::error_code result = ReadProfileName(link, static_cast<std::uint8_t>(p), name);
         KeepFirstFailure(firstFailure, result);
         if (IsDeviceGone(result)) {
             return result;
         }
-        if (result == 0) {
+        if (!result) {
             SetFieldText(set.profiles[p].name, name.name);
             set.profiles[p].hasName = name.hasName ? 1 : 0;
         }
@@ -67,18 +67,18 @@ int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
         macroSlots[p] = {&set.profiles[p].buttons.slots, &set.profiles[p].codeCopies};
     }
     KeepFirstFailure(firstFailure, DownloadButtonMacros(link, clock, macroSlots, message));
-    return link.goneError != 0 ? link.goneError : firstFailure;
+    return link.goneError ? link.goneError : firstFailure;
 }
 
-int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
-                    const ApplyPointerCallback& applyPointer) {
+std::error_code SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
+                                const ApplyPointerCallback& applyPointer) {
     if (link.open == 0) {
-        return 1;
+        return DeviceErrc::kLinkNotOpen;
     }
-    int firstFailure = 0;
+    std::error_code firstFailure;
     // The mouse takes profile writes only after its save-begin: without it
     // nothing can be saved, and every write would be refused and retried.
-    if (const int begin = SendSaveBegin(link); begin != 0) {
+    if (const std::error_code begin = SendSaveBegin(link)) {
         return begin;
     }
     // The mouse needs this long to prepare its flash for the profiles.
@@ -95,7 +95,7 @@ int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& s
             KeepFirstFailure(firstFailure, WriteProfileBlock(link, block, index, bytes));
         }
         KeepFirstFailure(firstFailure, UploadButtonMacros(link, index, record.buttons.slots));
-        if (link.goneError != 0) {
+        if (link.goneError) {
             return link.goneError;
         }
     }
@@ -104,7 +104,7 @@ int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& s
                            ? set.activeProfile
                            : 0;
     KeepFirstFailure(firstFailure, WriteActiveProfile(link, static_cast<std::uint8_t>(active)));
-    if (link.goneError != 0) {
+    if (link.goneError) {
         return link.goneError;  // the desktop keeps its settings: nothing was saved
     }
     if (link.open != 0 && applyPointer) {

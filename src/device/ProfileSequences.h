@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <system_error>
 
 #include "device/Clock.h"
 #include "device/HidDeviceLink.h"
@@ -19,11 +20,11 @@ inline constexpr std::uint32_t kSaveBeginPauseMs = 2000;
 // Reads the active profile, the three blocks of each profile, the names and
 // then the button macros. Runs only with the link open and `stateByte` at 2;
 // a failed read leaves its fields as they were and the sequence goes on,
-// unless the mouse is gone (IsDeviceGone): then it stops at once. Returns 0,
-// the error that said the mouse is gone, or the result of the first failed
-// command (1 when not run).
-int LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
-                    DeviceProfileSet& set, const MessageCallback& message);
+// unless the mouse is gone (IsDeviceGone): then it stops at once. Returns
+// success, the error that said the mouse is gone, or the result of the first
+// failed command (DeviceErrc::kLinkNotOpen when not run).
+std::error_code LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
+                                DeviceProfileSet& set, const MessageCallback& message);
 
 // Applies the pointer settings of a profile to the desktop.
 using ApplyPointerCallback = std::function<void(const DeviceProfileSet& set, int profileIndex)>;
@@ -33,10 +34,10 @@ using ApplyPointerCallback = std::function<void(const DeviceProfileSet& set, int
 // settings of that profile while the link is open, and save-end. No failure
 // stops the sequence but a failed save-begin (the mouse would refuse every
 // write) and a mouse that is gone, which end it at once (and leave the
-// desktop alone). Returns 0, the error that said the mouse is
-// gone, or the result of the first failed command (1 when the link is not
-// open and nothing was sent).
-int SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
-                    const ApplyPointerCallback& applyPointer);
+// desktop alone). Returns success, the error that said the mouse is gone,
+// or the result of the first failed command (DeviceErrc::kLinkNotOpen when
+// the link is not open and nothing was sent).
+std::error_code SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
+                                const ApplyPointerCallback& applyPointer);
 
 }  // namespace zul

@@ -1,26 +1,21 @@
 #include "device/SendCommand.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
+#include "device/CommandBytes.h"
 #include "device/FrameCheck.h"
-#include "device/ProcessFlags.h"
 
 namespace zul {
 
 namespace {
-
-constexpr std::uint8_t kAcknowledge = 0x14;
-constexpr std::uint8_t kData = 0x15;
-constexpr std::uint8_t kHandshake = 0x13;
 
 std::uint8_t NextSequence(std::uint8_t counter) {
     return static_cast<std::uint8_t>((counter + 1) % 255);
 }
 
 // Remembers an error that says the interface is gone; true for such an error.
-bool MarkGone(HidDeviceLink& link, int error) {
+bool MarkGone(HidDeviceLink& link, const std::error_code& error) {
     if (!IsDeviceGone(error)) {
         return false;
     }
@@ -28,9 +23,24 @@ bool MarkGone(HidDeviceLink& link, int error) {
     return true;
 }
 
-bool ReplyCheckFails(const std::uint8_t* report) {
-    return Flags().replyCheckDisabled.load(std::memory_order_relaxed) == 0 &&
+bool ReplyCheckFails(const HidDeviceLink& link, const std::uint8_t* report) {
+    return link.flags.replyCheckDisabled.load(std::memory_order_relaxed) == 0 &&
            !FrameCheckMatches(report);
+}
+
+// What the mouse's side came to when no attempt got a usable reply: the
+// fault of the last reply read.
+DeviceErrc Unanswered(const HidDeviceLink& link) {
+    switch (link.replyStatus) {
+        case kStatusBadCheckValue:
+            return DeviceErrc::kBadCheckValue;
+        case kStatusWrongSequence:
+            return DeviceErrc::kWrongSequence;
+        case kStatusDeviceStatus:
+            return DeviceErrc::kDeviceRefused;
+        default:
+            return DeviceErrc::kNoAnswer;
+    }
 }
 
 }  // namespace
@@ -42,54 +52,41 @@ void HidDeviceLink::ResetExchangeState() {
     output.fill(0);
     input.fill(0);
     replyStatus = sendStatus = 0;
-    goneError = 0;
-}
-
-bool IsDeviceGone(int result) {
-    switch (result) {
-        case ENODEV:
-        case ENXIO:
-#ifdef ESHUTDOWN
-        case ESHUTDOWN:
-#endif
-            return true;
-        default:
-            return false;
-    }
+    goneError.clear();
 }
 
 CommandKind ClassifyCommand(std::uint8_t command) {
     switch (command) {
-        case 0:
-        case 0x14:
-        case 0x15:
-        case 0x21:
-        case 0x22:
+        case CMD_NONE:
+        case CMD_ACKNOWLEDGE:
+        case CMD_DATA:
+        case CMD_RESERVED_21:
+        case CMD_RESERVED_22:
             return CommandKind::kRefused;
-        case 2:
-        case 4:
-        case 6:
-        case 13:
-        case 15:
-        case 17:
-        case 26:
-        case 27:
-        case 28:
-        case 30:
-        case 31:
-        case 32:
+        case CMD_UNUSED_READ_02:
+        case CMD_READ_PROFILE_BLOCK:
+        case CMD_UNUSED_READ_06:
+        case CMD_GET_ACTIVE_PROFILE:
+        case CMD_UNUSED_READ_0F:
+        case CMD_GET_FIRMWARE_VERSION:
+        case CMD_READ_PROFILE_NAME:
+        case CMD_UNUSED_READ_1B:
+        case CMD_UNUSED_READ_1C:
+        case CMD_UNUSED_READ_1E:
+        case CMD_READ_MACRO_HEADER:
+        case CMD_READ_MACRO_DATA:
             return CommandKind::kRead;
         default:
-            return command > 38 ? CommandKind::kRefused : CommandKind::kWrite;
+            return command > CMD_LAST ? CommandKind::kRefused : CommandKind::kWrite;
     }
 }
 
-int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* payload,
-                std::size_t length) {
+std::error_code SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* payload,
+                            std::size_t length) {
     if (link == nullptr || link->open == 0 || link->backend == nullptr) {
-        return 1;
+        return DeviceErrc::kLinkNotOpen;
     }
-    if (link->goneError != 0) {
+    if (link->goneError) {
         return link->goneError;
     }
     HidBackend& hid = *link->backend;
@@ -111,14 +108,14 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
 
     switch (ClassifyCommand(command)) {
         case CommandKind::kRefused:
-            return 1;
+            return DeviceErrc::kCommandRefused;
         case CommandKind::kRead:
             link->expectsData = 1;
             break;
         case CommandKind::kWrite:
             break;
     }
-    if (command == kHandshake) {
+    if (command == CMD_HANDSHAKE) {
         link->sequence = 0;
     }
     if (payload != nullptr) {
@@ -127,13 +124,15 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
     SealFrame(out.data());
 
     const std::uint8_t dataSequence = NextSequence(sequence);
-    int result = 1;
+    // What the mouse's side came to is settled from the last reply at the end.
+    std::error_code result = DeviceErrc::kNoAnswer;
     bool finalAckOwed = false;
 
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         link->transactionOk = 0;
         link->sendStatus = kStatusOk;
-        if (const int error = hid.WriteFeature(link->handle, out.data(), kReportSize); error != 0) {
+        if (const std::error_code error =
+                SystemError(hid.WriteFeature(link->handle, out.data(), kReportSize))) {
             result = error;
             link->sendStatus = kStatusCommandWriteFailed;
             finalAckOwed = false;
@@ -148,8 +147,8 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
             link->gotAcknowledge = link->exchangeOk = 0;
             link->replyStatus = kStatusOk;
             in.fill(0);
-            if (const int error = hid.ReadFeature(link->handle, in.data(), kReportSize);
-                error != 0) {
+            if (const std::error_code error =
+                    SystemError(hid.ReadFeature(link->handle, in.data(), kReportSize))) {
                 result = error;
                 link->replyStatus = kStatusAckReadFailed;
                 if (MarkGone(*link, error)) {
@@ -157,18 +156,18 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
                 }
                 continue;
             }
-            if (in[2] != kAcknowledge) {
+            if (in[2] != CMD_ACKNOWLEDGE) {
                 link->replyStatus = kStatusWrongReportType;
                 continue;
             }
-            if (ReplyCheckFails(in.data())) {
+            if (ReplyCheckFails(*link, in.data())) {
                 link->replyStatus = kStatusBadCheckValue;
             } else if (in[3] != sequence) {
                 link->replyStatus = kStatusWrongSequence;
             } else if (in[4] != 0 || in[5] != 0) {
                 link->replyStatus = kStatusDeviceStatus;
             } else {
-                result = 0;
+                result.clear();
                 awaitData = link->expectsData != 0;
             }
             link->gotAcknowledge = 1;
@@ -180,12 +179,12 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
 
         if (awaitData) {
             for (int read = 0; read < kMaxPollReads; ++read) {
-                result = 1;
+                result = DeviceErrc::kNoAnswer;
                 link->gotData = link->exchangeOk = 0;
                 link->replyStatus = kStatusOk;
                 in.fill(0);
-                if (const int error = hid.ReadFeature(link->handle, in.data(), kReportSize);
-                    error != 0) {
+                if (const std::error_code error =
+                        SystemError(hid.ReadFeature(link->handle, in.data(), kReportSize))) {
                     result = error;
                     link->replyStatus = kStatusDataReadFailed;
                     if (MarkGone(*link, error)) {
@@ -193,16 +192,16 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
                     }
                     break;
                 }
-                if (in[2] != kData) {
+                if (in[2] != CMD_DATA) {
                     link->replyStatus = kStatusWrongReportType;
                     continue;
                 }
-                if (ReplyCheckFails(in.data())) {
+                if (ReplyCheckFails(*link, in.data())) {
                     link->replyStatus = kStatusBadCheckValue;
                 } else if (in[3] != dataSequence) {
                     link->replyStatus = kStatusWrongSequence;
                 } else {
-                    result = 0;
+                    result.clear();
                 }
                 link->gotData = 1;
                 finalAckOwed = true;
@@ -223,11 +222,11 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
     if (finalAckOwed) {
         for (int tries = 0; tries < kMaxFinalAckWrites; ++tries) {
             out.fill(0);
-            out[2] = kAcknowledge;
+            out[2] = CMD_ACKNOWLEDGE;
             out[3] = in[3];
             SealFrame(out.data());
-            if (const int error = hid.WriteFeature(link->handle, out.data(), kReportSize);
-                error != 0) {
+            if (const std::error_code error =
+                    SystemError(hid.WriteFeature(link->handle, out.data(), kReportSize))) {
                 result = error;
                 link->sendStatus = kStatusFinalAckWriteFailed;
                 if (MarkGone(*link, error)) {
@@ -236,14 +235,17 @@ int SendCommand(HidDeviceLink* link, std::uint8_t command, const std::uint8_t* p
                 continue;
             }
             link->finalAckSent = 1;
-            result = 0;
+            result.clear();
             break;
         }
     }
     // The acknowledge owed for a bad data report does not make the exchange
     // good: when every attempt failed, the command failed.
-    if (link->transactionOk == 0 && result == 0) {
-        result = 1;
+    if (link->transactionOk == 0 && !result) {
+        result = DeviceErrc::kNoAnswer;
+    }
+    if (result.category() == DeviceCategory()) {
+        result = Unanswered(*link);
     }
     return result;
 }

@@ -15,11 +15,4 @@ inline std::uint16_t GetLe16(const std::uint8_t* at) {
     return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
 }
 
-// Sequences that go on after a failed exchange report the first failure.
-inline void KeepFirstFailure(int& firstFailure, int result) {
-    if (firstFailure == 0) {
-        firstFailure = result;
-    }
-}
-
 }  // namespace zul

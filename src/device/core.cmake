@@ -3,6 +3,7 @@ target_sources(zul_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Commands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Connection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Cp1252.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DeviceError.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FrameCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HidInterface.cpp

@@ -10,15 +10,17 @@
 
 #include "device/Commands.h"
 #include "device/FirmwareVersion.h"
+#include "device/ProfileSet.h"
+#include "macro/MacroModel.h"
 
 namespace zul::sim {
 
-inline constexpr int kProfileCount = 5;
+inline constexpr int kProfileCount = static_cast<int>(zul::kProfileCount);
 inline constexpr int kBlockCount = 3;
 // The name area of a profile; 0xFF bytes are erased flash.
 inline constexpr std::size_t kNameAreaSize = 64;
 // Macro slots per profile, and the blocks 1..4 of a slot.
-inline constexpr int kMacroSlots = 13;
+inline constexpr int kMacroSlots = static_cast<int>(kButtonSlotCount);
 inline constexpr int kMacroBlocksPerSlot = 4;
 
 struct MouseState {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "device/BuildConfig.h"
+#include "device/CommandBytes.h"
 #include "device/FrameCheck.h"
 #include "device/SendCommand.h"
 #include "device/WireBytes.h"
@@ -14,9 +15,6 @@
 namespace zul::sim {
 
 namespace {
-
-constexpr std::uint8_t kAck = 0x14;
-constexpr std::uint8_t kData = 0x15;
 
 bool AccessCodeMatches(const std::uint8_t* payload) {
     const auto code = config::kDeviceAccessCode;
@@ -55,9 +53,10 @@ void VirtualMouse::Wait() {
 
 bool VirtualMouse::TakeFault(FaultKind kind, int command, std::uint8_t replyType) {
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        const bool replyMatches = it->reply == FaultReply::kAny ||
-                                  (it->reply == FaultReply::kAcknowledge && replyType == kAck) ||
-                                  (it->reply == FaultReply::kData && replyType == kData);
+        const bool replyMatches =
+            it->reply == FaultReply::kAny ||
+            (it->reply == FaultReply::kAcknowledge && replyType == CMD_ACKNOWLEDGE) ||
+            (it->reply == FaultReply::kData && replyType == CMD_DATA);
         const bool exchangeMatches = it->exchange < 0 || it->exchange == exchanges_;
         if (it->kind == kind && replyMatches && exchangeMatches &&
             (it->command == kAnyCommand || it->command == command)) {
@@ -98,7 +97,7 @@ int VirtualMouse::SetFeature(int interfaceNumber, const std::uint8_t* report, st
         return EINVAL;
     }
     const std::uint8_t type = report[2];
-    if (type != kAck) {
+    if (type != CMD_ACKNOWLEDGE) {
         const int key = type << 8 | report[3];
         if (key != lastCommandKey_) {
             lastCommandKey_ = key;
@@ -110,10 +109,10 @@ int VirtualMouse::SetFeature(int interfaceNumber, const std::uint8_t* report, st
         }
     }
     if (TakeFault(FaultKind::kFailWrite, type)) {
-        return EIO;
+        return failureError_;
     }
     Record(true, report);
-    if (type == kAck) {
+    if (type == CMD_ACKNOWLEDGE) {
         // The host's final acknowledge closes the exchange.
         pendingCount_ = 0;
         return 0;
@@ -144,14 +143,14 @@ int VirtualMouse::GetFeature(int interfaceNumber, std::uint8_t* report, std::siz
     std::array<std::uint8_t, kReportSize> reply = pendingCount_ > 0 ? pending_[0] : last_;
     const std::uint8_t type = reply[2];
     if (TakeFault(FaultKind::kFailRead, currentCommand_, type)) {
-        return EIO;
+        return failureError_;
     }
     bool consume = pendingCount_ > 0;
     if (TakeFault(FaultKind::kSilence, currentCommand_, type)) {
         reply.fill(0);
         consume = false;
     } else if (TakeFault(FaultKind::kWrongType, currentCommand_, type)) {
-        reply[2] = reply[2] == kAck ? kData : kAck;
+        reply[2] = reply[2] == CMD_ACKNOWLEDGE ? CMD_DATA : CMD_ACKNOWLEDGE;
         SealFrame(reply.data());
         consume = false;
     } else if (TakeFault(FaultKind::kWrongSequence, currentCommand_, type)) {
@@ -206,9 +205,9 @@ void VirtualMouse::HandleCommand(const std::uint8_t* frame) {
 
     std::array<std::uint8_t, kPayloadSize> ack{};
     PutLe16(&ack[0], status);
-    QueueReply(kAck, sequence, ack.data());
+    QueueReply(CMD_ACKNOWLEDGE, sequence, ack.data());
     if (status == kDeviceOk && ClassifyCommand(command) == CommandKind::kRead) {
-        QueueReply(kData, static_cast<std::uint8_t>((sequence + 1) % 255), reply.data());
+        QueueReply(CMD_DATA, static_cast<std::uint8_t>((sequence + 1) % 255), reply.data());
     }
 }
 
@@ -326,6 +325,11 @@ void VirtualMouse::InjectFaultAtExchange(FaultKind kind, int exchange, FaultRepl
     Fault fault{kind, std::numeric_limits<int>::max(), kAnyCommand, reply};
     fault.exchange = exchanges_ + 1 + exchange;
     faults_.push_back(fault);
+}
+
+void VirtualMouse::SetFailureError(int error) {
+    std::lock_guard lock(mutex_);
+    failureError_ = error;
 }
 
 void VirtualMouse::ClearFaults() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -67,6 +68,8 @@ class VirtualMouse {
     // A fault on every report of one exchange: the `exchange`-th command the
     // host sends from now on (0: the next), a resent frame counted once.
     void InjectFaultAtExchange(FaultKind kind, int exchange, FaultReply reply = FaultReply::kAny);
+    // The errno that the failed read and write calls give (EIO unless set).
+    void SetFailureError(int error);
     void ClearFaults();
     // The mouse goes away when the host sends a command after the first `k`.
     void UnplugAfterCommands(int k);
@@ -177,6 +180,7 @@ class VirtualMouse {
     // deadlines so that oversleeping does not add up over many calls.
     std::chrono::steady_clock::time_point due_{};
     std::vector<Fault> faults_;
+    int failureError_ = EIO;
     std::int64_t replugAfterMs_ = -1;
     std::uint64_t unpluggedAtMs_ = 0;
     StoreHook storeHook_;

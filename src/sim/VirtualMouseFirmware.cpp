@@ -6,19 +6,13 @@
 #include "device/FrameCheck.h"
 #include "device/WireBytes.h"
 #include "sim/VirtualMouse.h"
+#include "upgrade/FirmwareImage.h"
 
 namespace zul::sim {
 
 namespace {
 
-constexpr std::size_t kImageSize = 0x8000;
-constexpr int kPacketCount = 575;
-constexpr std::size_t kPacketSize = 57;
-constexpr std::size_t kLastPacketSize = kImageSize - (kPacketCount - 1) * kPacketSize;
-constexpr std::size_t kTrailerLength = 0x7FF9;
-constexpr std::size_t kTrailerCrc = 0x7FFB;
-constexpr std::size_t kTrailerVersion = 0x7FFD;
-constexpr std::uint16_t kCoveredLength = 0x7FC4;
+constexpr int kPacketCount = static_cast<int>(kFirmwarePacketCount);
 
 // Firmware in this window cannot restart by itself after a download.
 bool NeedsReplug(const FirmwareVersion& v) {
@@ -29,13 +23,13 @@ bool NeedsReplug(const FirmwareVersion& v) {
 
 std::uint16_t VirtualMouse::ExecuteFirmware(std::uint8_t command, const std::uint8_t* payload) {
     if (command == CMD_FIRMWARE_START) {
-        const bool valid = payload[0] == 1 && GetLe16(payload + 1) == kImageSize &&
+        const bool valid = payload[0] == 1 && GetLe16(payload + 1) == kFirmwareImageSize &&
                            GetLe16(payload + 3) == kPacketCount && payload[7] == 1;
         if (!valid) {
             nextFirmwarePacket_ = -1;
             return kDeviceBadArgument;
         }
-        firmwareImage_.assign(kImageSize, 0xFF);
+        firmwareImage_.assign(kFirmwareImageSize, 0xFF);
         firmwareImageCrc_ = GetLe16(payload + 8);
         nextFirmwarePacket_ = 0;
         restartPending_ = false;
@@ -58,9 +52,10 @@ std::uint16_t VirtualMouse::ExecuteFirmware(std::uint8_t command, const std::uin
     if (repeat && index + 1 == kPacketCount) {
         return restartPending_ ? kDeviceOk : kDeviceBadArgument;
     }
-    const std::size_t count = index + 1 == kPacketCount ? kLastPacketSize : kPacketSize;
+    const std::size_t count =
+        index + 1 == kPacketCount ? kFirmwareLastPacketSize : kFirmwarePacketSize;
     std::copy_n(payload + 2, count,
-                firmwareImage_.begin() + static_cast<std::ptrdiff_t>(index * kPacketSize));
+                firmwareImage_.begin() + static_cast<std::ptrdiff_t>(index * kFirmwarePacketSize));
     nextFirmwarePacket_ = index + 1;
     if (nextFirmwarePacket_ == kPacketCount) {
         return FinishFirmwareDownload();
@@ -70,15 +65,16 @@ std::uint16_t VirtualMouse::ExecuteFirmware(std::uint8_t command, const std::uin
 
 std::uint16_t VirtualMouse::FinishFirmwareDownload() {
     const std::uint8_t* image = firmwareImage_.data();
-    const bool good = FrameCheckValue(image, kImageSize, false) == firmwareImageCrc_ &&
-                      GetLe16(image + kTrailerLength) == kCoveredLength &&
-                      GetLe16(image + kTrailerCrc) == FrameCheckValue(image, kCoveredLength, false);
+    const bool good =
+        FrameCheckValue(image, kFirmwareImageSize, false) == firmwareImageCrc_ &&
+        GetLe16(image + kTrailerLengthOffset) == kTrailerCoveredLength &&
+        GetLe16(image + kTrailerCrcOffset) == FrameCheckValue(image, kTrailerCoveredLength, false);
     if (!good) {
         nextFirmwarePacket_ = -1;  // a bad image leaves the old firmware in place
         return kDeviceBadArgument;
     }
-    downloadedFirmware_ = {image[kTrailerVersion], image[kTrailerVersion + 1],
-                           image[kTrailerVersion + 2]};
+    downloadedFirmware_ = {image[kTrailerVersionOffset], image[kTrailerVersionOffset + 1],
+                           image[kTrailerVersionOffset + 2]};
     if (!state_.takesFirmware) {
         downloadedFirmware_ = state_.firmware;
     }

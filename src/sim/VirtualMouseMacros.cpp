@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "device/Commands.h"
+#include "device/MacroTransfer.h"
 #include "device/SendCommand.h"
 #include "device/WireBytes.h"
 #include "sim/VirtualMouse.h"
@@ -9,8 +10,6 @@ namespace zul::sim {
 
 namespace {
 
-constexpr std::size_t kUploadPacket = 57;
-constexpr std::size_t kDownloadPacket = 59;
 // The mouse's field of each block 1..4 in bytes: name, set name, events, offsets.
 constexpr std::size_t kBlockField[5] = {0, 200, 320, 400, 400};
 
@@ -38,7 +37,7 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
             const std::size_t length = GetLe16(payload + 1);
             const std::size_t packets = GetLe16(payload + 3);
             if (!KeyFromPayload(payload, key) ||
-                packets != (length + kUploadPacket - 1) / kUploadPacket ||
+                packets != (length + kMacroUploadPacketBytes - 1) / kMacroUploadPacketBytes ||
                 length > kBlockField[std::get<2>(key)]) {
                 return kDeviceBadArgument;
             }
@@ -62,12 +61,12 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
             if (index != nextMacroPacket_ && index + 1 != nextMacroPacket_) {
                 return kDeviceBadArgument;
             }
-            const std::size_t offset = static_cast<std::size_t>(index) * kUploadPacket;
+            const std::size_t offset = static_cast<std::size_t>(index) * kMacroUploadPacketBytes;
             if (offset >= block.size()) {
                 return kDeviceBadArgument;
             }
             nextMacroPacket_ = index + 1;
-            const std::size_t count = std::min(kUploadPacket, block.size() - offset);
+            const std::size_t count = std::min(kMacroUploadPacketBytes, block.size() - offset);
             std::copy_n(payload + 2, count, block.begin() + static_cast<std::ptrdiff_t>(offset));
             if (offset + count == block.size()) {
                 StoreLocked();  // the block is whole
@@ -91,7 +90,7 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
         }
         case CMD_READ_MACRO_DATA: {
             const std::size_t wanted = payload[2];
-            if (std::get<2>(macroReadKey_) == 0 || wanted > kDownloadPacket) {
+            if (std::get<2>(macroReadKey_) == 0 || wanted > kMacroDownloadPacketBytes) {
                 return kDeviceBadArgument;
             }
             const auto found = state_.macroBlocks.find(macroReadKey_);
@@ -99,7 +98,7 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
                 return kDeviceOk;  // an empty block reads as zeros
             }
             const std::vector<std::uint8_t>& block = found->second;
-            const std::size_t offset = GetLe16(payload) * kDownloadPacket;
+            const std::size_t offset = GetLe16(payload) * kMacroDownloadPacketBytes;
             for (std::size_t i = 0; i < wanted && offset + i < block.size(); ++i) {
                 reply[i] = block[offset + i];
             }

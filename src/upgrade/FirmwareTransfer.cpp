@@ -44,7 +44,7 @@ int FirmwareTransfer::SendFirmwareImage(HidDeviceLink* link, FirmwareProgressSin
     // One staging area, zeroed before each command; nothing is allocated per packet.
     std::array<std::uint8_t, kPayloadSize> payload{};
     BuildStartPayload(image, payload.data());
-    if (SendCommand(link, CMD_FIRMWARE_START, payload.data(), payload.size()) != 0) {
+    if (SendCommand(link, CMD_FIRMWARE_START, payload.data(), payload.size())) {
         return 0;
     }
     clock_.SleepMs(kFirmwareStartWaitMs);
@@ -55,7 +55,7 @@ int FirmwareTransfer::SendFirmwareImage(HidDeviceLink* link, FirmwareProgressSin
         const std::size_t count =
             index + 1 < kFirmwarePacketCount ? kFirmwarePacketSize : kFirmwareLastPacketSize;
         std::copy_n(image.Data() + index * kFirmwarePacketSize, count, payload.begin() + 2);
-        if (SendCommand(link, CMD_FIRMWARE_DATA, payload.data(), payload.size()) != 0) {
+        if (SendCommand(link, CMD_FIRMWARE_DATA, payload.data(), payload.size())) {
             return 0;
         }
         dialog->RepaintMainWindow();

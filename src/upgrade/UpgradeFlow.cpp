@@ -9,7 +9,6 @@
 #include "device/BuildConfig.h"
 #include "device/Commands.h"
 #include "device/HidInterface.h"
-#include "device/ProcessFlags.h"
 
 namespace zul {
 
@@ -185,7 +184,7 @@ void UpgradeFlow::OnDownloadPollTick() {
         Show(kUpgradeReprogrammingText, nullptr);
         state_ = UpgradeState::kAwaitingRestart;
     } else if (IsOld()) {
-        Flags().unplugRequested = 1;
+        target_.flags.unplugRequested = 1;
         Show(kUpgradeUnplugText, kUpgradeAlertCaption);
         state_ = UpgradeState::kUnplugRequested;
         StartTimer(restartPoll_, kRestartPollMs);
@@ -244,7 +243,7 @@ void UpgradeFlow::HandleRemoval(const std::string& name) {
 }
 
 bool UpgradeFlow::ReadVersion(FirmwareVersion& version) {
-    return ReadFirmwareVersion(target_, version) == 0 && target_.sendStatus == 0 &&
+    return !ReadFirmwareVersion(target_, version) && target_.sendStatus == 0 &&
            target_.replyStatus == 0;
 }
 
@@ -301,7 +300,7 @@ void UpgradeFlow::OnRestartPollTick() {
                 return;
             }
             connection_.ConnectAndLoad(false, false, 0);
-            outcome->readOk = ReadFirmwareVersion(target_, outcome->version) == 0;
+            outcome->readOk = !ReadFirmwareVersion(target_, outcome->version);
             outcome->statusOk = target_.sendStatus == 0 && target_.replyStatus == 0;
             if (outcome->readOk && outcome->statusOk && versions_.preUpgrade < outcome->version &&
                 accessCodeDue) {
@@ -394,7 +393,7 @@ void UpgradeFlow::TakeUpDeviceStep() {
 }
 
 void UpgradeFlow::Finish(bool success) {
-    Flags().unplugRequested = 0;
+    target_.flags.unplugRequested = 0;
     Show(success ? kUpgradeSuccessText : kUpgradeFailureText, kUpgradeCaption);
     if (success) {
         succeeded_ = true;

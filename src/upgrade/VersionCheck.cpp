@@ -31,7 +31,7 @@ bool ReadVersionReply(HidDeviceLink& link) {
         return false;
     }
     FirmwareVersion ignored;
-    return ReadFirmwareVersion(link, ignored) == 0;
+    return !ReadFirmwareVersion(link, ignored);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ bool EvaluateFirmwareVersion(HidDeviceLink& link, FirmwareVersionState& state,
         host.PublishVersionTexts(state.texts);
         host.RepaintTitle();
         Flags().versionCheckBusy = 0;
-        Flags().firmwareUpgraded = 1;
+        link.flags.firmwareUpgraded = 1;
     }
     return true;
 }

@@ -19,7 +19,7 @@ void NoMessage(const std::string&, const std::string&) {}
 
 class ProfileSequences : public test::SimFixture {
   protected:
-    int Load(DeviceProfileSet& target) {
+    std::error_code Load(DeviceProfileSet& target) {
         return LoadAllProfiles(Link(), clock, kStateLoadingProfiles, target, NoMessage);
     }
     std::unique_ptr<DeviceProfileSet> set = std::make_unique<DeviceProfileSet>();
@@ -32,7 +32,7 @@ TEST_F(ProfileSequences, SaveSendsEveryCommandInOrderAndPausesTwoSeconds) {
     ASSERT_EQ(
         SaveAllProfiles(Link(), clock, *set,
                         [&](const DeviceProfileSet&, int index) { applied.push_back(index); }),
-        0);
+        std::error_code());
 
     // Profile 5 has no name. The macro of profile 2 takes a header and a
     // packet per block, but its set name is empty: a header alone.
@@ -72,7 +72,7 @@ TEST_F(ProfileSequences, SaveSendsEveryCommandInOrderAndPausesTwoSeconds) {
 
 TEST_F(ProfileSequences, LoadReadsActiveBlocksNamesThenMacros) {
     Connect();
-    ASSERT_EQ(Load(*set), 0);
+    ASSERT_EQ(Load(*set), std::error_code());
     std::vector<std::uint8_t> expected{CMD_GET_ACTIVE_PROFILE};
     expected.insert(expected.end(), 15, CMD_READ_PROFILE_BLOCK);
     expected.insert(expected.end(), 5, CMD_READ_PROFILE_NAME);
@@ -91,7 +91,7 @@ TEST_F(ProfileSequences, LoadReadsActiveBlocksNamesThenMacros) {
 TEST_F(ProfileSequences, SaveThenLoadInANewConnectionGivesTheSameSet) {
     Connect();
     test::FillDistinctSet(*set);
-    ASSERT_EQ(SaveAllProfiles(Link(), clock, *set, {}), 0);
+    ASSERT_EQ(SaveAllProfiles(Link(), clock, *set, {}), std::error_code());
     connection.Disconnect();
 
     sim::VirtualBackend otherBackend(mouse);
@@ -99,7 +99,8 @@ TEST_F(ProfileSequences, SaveThenLoadInANewConnectionGivesTheSameSet) {
     ASSERT_TRUE(other.ConnectAndLoad(false, true, 0));
     mouse.ClearLog();
     auto loaded = std::make_unique<DeviceProfileSet>();
-    ASSERT_EQ(LoadAllProfiles(other.Link(), clock, kStateLoadingProfiles, *loaded, NoMessage), 0);
+    ASSERT_EQ(LoadAllProfiles(other.Link(), clock, kStateLoadingProfiles, *loaded, NoMessage),
+              std::error_code());
     EXPECT_EQ(ProfileSetDifferences(*set, *loaded), std::vector<std::string>{});
     // The macro of profile 2 came back: four block headers and their data.
     const auto commands = CommandBytes(mouse);
@@ -109,17 +110,17 @@ TEST_F(ProfileSequences, SaveThenLoadInANewConnectionGivesTheSameSet) {
 
 TEST_F(ProfileSequences, ConditionsAndFailuresNeverStopTheSequence) {
     // Not open: nothing is sent.
-    EXPECT_NE(SaveAllProfiles(Link(), clock, *set, {}), 0);
-    EXPECT_NE(Load(*set), 0);
+    EXPECT_NE(SaveAllProfiles(Link(), clock, *set, {}), std::error_code());
+    EXPECT_NE(Load(*set), std::error_code());
     Connect();
     // Wrong state byte: the load does nothing.
-    EXPECT_NE(LoadAllProfiles(Link(), clock, 1, *set, NoMessage), 0);
+    EXPECT_NE(LoadAllProfiles(Link(), clock, 1, *set, NoMessage), std::error_code());
     EXPECT_TRUE(CommandBytes(mouse).empty());
 
     // A failing block read leaves its fields and the rest goes on.
     set->profiles[0].buttons.cpiLevels[0] = 4321;
     mouse.InjectFault(sim::FaultKind::kFailWrite, 1000, CMD_READ_PROFILE_BLOCK);
-    EXPECT_NE(Load(*set), 0);
+    EXPECT_NE(Load(*set), std::error_code());
     EXPECT_EQ(set->profiles[0].buttons.cpiLevels[0], 4321);
     EXPECT_EQ(std::u16string(FieldText(set->profiles[0].name)), u"Default");
     mouse.ClearFaults();
@@ -131,14 +132,14 @@ TEST_F(ProfileSequences, ConditionsAndFailuresNeverStopTheSequence) {
     bool applied = false;
     EXPECT_NE(
         SaveAllProfiles(Link(), clock, *set, [&](const DeviceProfileSet&, int) { applied = true; }),
-        0);
+        std::error_code());
     EXPECT_TRUE(CommandBytes(mouse).empty());
     EXPECT_FALSE(applied);
     // A failing block write does not stop the others.
     mouse.ClearFaults();
     mouse.ClearLog();
     mouse.InjectFault(sim::FaultKind::kFailWrite, 100, CMD_WRITE_PROFILE_BLOCK);
-    EXPECT_NE(SaveAllProfiles(Link(), clock, *set, {}), 0);
+    EXPECT_NE(SaveAllProfiles(Link(), clock, *set, {}), std::error_code());
     const auto commands = CommandBytes(mouse);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), CMD_WRITE_PROFILE_BLOCK), 14);
     EXPECT_EQ(commands.back(), CMD_SAVE_END);
@@ -173,11 +174,11 @@ TEST_F(ProfileSequences, AMouseThatIsGoneEndsTheSequenceAtOnce) {
         const long callsBefore = mouse.HidCalls();
         const std::uint64_t sleptBefore = clock.TotalSleptMs();
         bool applied = false;
-        const int result =
+        const std::error_code result =
             c.save ? SaveAllProfiles(Link(), clock, *target,
                                      [&](const DeviceProfileSet&, int) { applied = true; })
                    : Load(*target);
-        EXPECT_EQ(result, ENODEV);
+        EXPECT_EQ(result, std::errc::no_such_device);
         // The commands the mouse took (one write and two reads each, a final
         // acknowledge for reads) and the one write that found it gone.
         EXPECT_LE(mouse.HidCalls() - callsBefore, 4L * c.after + 1);

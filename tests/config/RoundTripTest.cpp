@@ -123,7 +123,7 @@ class RoundTrip {
         program->library->EntryCount(0);
         EXPECT_EQ(LoadAllProfiles(connection.Link(), clock, kStateLoadingProfiles,
                                   program->editor->Set(), NoMessage),
-                  0);
+                  std::error_code());
         program->editor->StartUpVisit();
         mouse.ClearLog();
         return program;
@@ -211,7 +211,7 @@ class RoundTrip {
                                   [&editor](const DeviceProfileSet& saved, int index) {
                                       editor.ApplyWindowsPointerSettings(saved, index);
                                   }),
-                  0);
+                  std::error_code());
         mouse.ClearLog();
     }
 

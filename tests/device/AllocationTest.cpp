@@ -39,16 +39,17 @@ TEST_F(AllocationTest, ExchangesAllocateNothing) {
     ProfileBlockBytes block{};
     ProfileNameRead name;
     name.name.reserve(64);
-    ASSERT_EQ(ReadProfileName(Link(), 0, name), 0);  // the name text's own buffer
+    ASSERT_EQ(ReadProfileName(Link(), 0, name), std::error_code());  // the name text's own buffer
 
-    ASSERT_EQ(SendSaveBegin(Link()), 0);  // profile blocks are written inside the bracket
+    ASSERT_EQ(SendSaveBegin(Link()),
+              std::error_code());  // profile blocks are written inside the bracket
     const long before = allocations.load();
     for (int i = 0; i < 100; ++i) {
-        ASSERT_EQ(WriteActiveProfile(Link(), 1), 0);
-        ASSERT_EQ(ReadActiveProfile(Link(), active), 0);
-        ASSERT_EQ(ReadFirmwareVersion(Link(), version), 0);
-        ASSERT_EQ(ReadProfileBlock(Link(), 2, 1, block), 0);
-        ASSERT_EQ(WriteProfileBlock(Link(), 2, 1, block), 0);
+        ASSERT_EQ(WriteActiveProfile(Link(), 1), std::error_code());
+        ASSERT_EQ(ReadActiveProfile(Link(), active), std::error_code());
+        ASSERT_EQ(ReadFirmwareVersion(Link(), version), std::error_code());
+        ASSERT_EQ(ReadProfileBlock(Link(), 2, 1, block), std::error_code());
+        ASSERT_EQ(WriteProfileBlock(Link(), 2, 1, block), std::error_code());
     }
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_GT(before, 0) << "the counter counts";

@@ -75,10 +75,11 @@ TEST_F(ConnectionTest, UnpluggedMouseFailsEveryLaterCall) {
     Connect();
     mouse.UnplugAfterCommands(1);
     std::uint8_t active = 0;
-    EXPECT_EQ(ReadActiveProfile(Link(), active), 0);
-    EXPECT_EQ(ReadActiveProfile(Link(), active), ENODEV);
+    EXPECT_EQ(ReadActiveProfile(Link(), active), std::error_code());
+    EXPECT_EQ(ReadActiveProfile(Link(), active), std::errc::no_such_device);
     mouse.Plug();
-    EXPECT_EQ(ReadActiveProfile(Link(), active), ENODEV) << "a handle from before stays dead";
+    EXPECT_EQ(ReadActiveProfile(Link(), active), std::errc::no_such_device)
+        << "a handle from before stays dead";
     EXPECT_TRUE(connection.ConnectAndLoad(false, true, 0));
 }
 
@@ -93,7 +94,7 @@ class ReplyCheckRuleTest : public SimFixture,
 TEST_P(ReplyCheckRuleTest, EachPartIsComparedByItself) {
     mouse.SetFirmware(GetParam().version);
     ASSERT_TRUE(connection.ConnectAndLoad(false, true, 0));
-    EXPECT_EQ(Flags().replyCheckDisabled, GetParam().disabledAfter);
+    EXPECT_EQ(Link().flags.replyCheckDisabled, GetParam().disabledAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -50,7 +50,9 @@ class DurableStateTest : public SimFixture {
     }
 
   public:
-    int Save(const DeviceProfileSet& set) { return SaveAllProfiles(Link(), clock, set, NoPointer); }
+    std::error_code Save(const DeviceProfileSet& set) {
+        return SaveAllProfiles(Link(), clock, set, NoPointer);
+    }
     int Transfer() {
         FirmwareTransfer transfer(clock);
         NoProgress progress;
@@ -76,7 +78,7 @@ TEST_F(DurableStateTest, TheFileHoldsWhatTheMouseStoredAtEachPoint) {
     const Case cases[] = {
         {"a whole save (killed after save-end)",
          {1, 4, 2},
-         [&set](DurableStateTest& t) { EXPECT_EQ(t.Save(*set), 0); },
+         [&set](DurableStateTest& t) { EXPECT_EQ(t.Save(*set), std::error_code()); },
          {1, 4, 2},
          false},
         {"a transfer cut at packet 300 (half-flashed)",
@@ -127,7 +129,7 @@ TEST_F(DurableStateTest, AKilledSaveIsReadBackByAFreshMouse) {
     auto set = std::make_unique<DeviceProfileSet>();
     FillDistinctSet(*set);
     ASSERT_TRUE(connection.ConnectAndLoad(false, true, 0));
-    ASSERT_EQ(Save(*set), 0);
+    ASSERT_EQ(Save(*set), std::error_code());
 
     const auto reread = Reread();
     ASSERT_NE(reread, nullptr);
@@ -138,7 +140,7 @@ TEST_F(DurableStateTest, AKilledSaveIsReadBackByAFreshMouse) {
     auto loaded = std::make_unique<DeviceProfileSet>();
     ASSERT_EQ(
         LoadAllProfiles(freshConnection.Link(), clock, kStateLoadingProfiles, *loaded, NoMessage),
-        0);
+        std::error_code());
     EXPECT_EQ(ProfileSetDifferences(*loaded, *set), std::vector<std::string>{});
 }
 
@@ -146,7 +148,8 @@ TEST_F(DurableStateTest, ReadingTheMouseWritesNothing) {
     ASSERT_TRUE(connection.ConnectAndLoad(false, true, 0));
     std::filesystem::remove(file);
     auto loaded = std::make_unique<DeviceProfileSet>();
-    ASSERT_EQ(LoadAllProfiles(Link(), clock, kStateLoadingProfiles, *loaded, NoMessage), 0);
+    ASSERT_EQ(LoadAllProfiles(Link(), clock, kStateLoadingProfiles, *loaded, NoMessage),
+              std::error_code());
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 

@@ -29,14 +29,14 @@ using sim::FaultReply;
 
 // The most one exchange can cost when every attempt fails: 100 attempts of a
 // write and two polls of 20 reads, and 100 final acknowledges.
-constexpr long kExchangeMaxCalls = 100 * (1 + 20 + 20) + 100;
+constexpr long kExchangeMaxCalls = kMaxAttempts * (1 + 2 * kMaxPollReads) + kMaxFinalAckWrites;
 // The macro download tries a slot 10 more times, 100 ms apart, and 1 ms
 // after the last; a failed read of block 3 leaves all 12 slots of a profile
 // to be downloaded. Reading one slot takes at most 28 read exchanges
 // (headers and packets of its four blocks), 4 HID calls each.
-constexpr int kMacroRetries = 10;
-constexpr int kSlotsPerProfile = 12;
-constexpr std::uint64_t kSlotRetryMs = kMacroRetries * 100 + 1;
+constexpr int kSlotsPerProfile = static_cast<int>(kButtonSlotCount) - 1;
+constexpr std::uint64_t kSlotRetryMs =
+    static_cast<std::uint64_t>(kMacroRetries) * kMacroRetryPauseMs + 1;
 constexpr long kSlotReadMaxCalls = 28 * 4;
 constexpr std::uint64_t kRestartMs = 3000;
 
@@ -81,12 +81,12 @@ struct Rig {
 
     void Connect() {
         ASSERT_TRUE(connection.ConnectAndLoad(false, true, 0));
-        Flags().replyCheckDisabled = 0;  // the check value is enforced
+        connection.Link().flags.replyCheckDisabled = 0;  // the check value is enforced
     }
-    int Load(DeviceProfileSet& set) {
+    std::error_code Load(DeviceProfileSet& set) {
         return LoadAllProfiles(connection.Link(), clock, kStateLoadingProfiles, set, NoMessage);
     }
-    int Save(const DeviceProfileSet& set) {
+    std::error_code Save(const DeviceProfileSet& set) {
         return SaveAllProfiles(connection.Link(), clock, set, NoPointer);
     }
     // 1 for success, as the transfer reports it.
@@ -95,17 +95,17 @@ struct Rig {
         FirmwareTransfer transfer(clock);
         return transfer.SendFirmwareImage(&connection.Link(), &progress);
     }
-    // 0 for success.
-    int Run(Sequence sequence, const DeviceProfileSet& toSave) {
+    // True for success.
+    bool Run(Sequence sequence, const DeviceProfileSet& toSave) {
         switch (sequence) {
             case Sequence::kLoad:
-                return Load(*loaded);
+                return !Load(*loaded);
             case Sequence::kSave:
-                return Save(toSave);
+                return !Save(toSave);
             case Sequence::kTransfer:
-                return Transfer() == 1 ? 0 : 1;
+                return Transfer() == 1;
         }
-        return 1;
+        return false;
     }
 
     struct NoProgress : FirmwareProgressSink {
@@ -149,14 +149,14 @@ class FaultMatrix : public ::testing::Test {
         // The mouse holds the first set; the reference end state holds the second.
         Rig rig(sim::MouseState::Defaults());
         rig.Connect();
-        ASSERT_EQ(rig.Save(*onMouse), 0);
+        ASSERT_EQ(rig.Save(*onMouse), std::error_code());
         start = rig.mouse.State();
-        ASSERT_EQ(rig.Save(*toSave), 0);
+        ASSERT_EQ(rig.Save(*toSave), std::error_code());
         saved = sim::ToJson(rig.mouse.State());
 
         Rig reader(start);
         reader.Connect();
-        ASSERT_EQ(reader.Load(*startLoaded), 0);
+        ASSERT_EQ(reader.Load(*startLoaded), std::error_code());
     }
     void TearDown() override { Flags().Reset(); }
 
@@ -173,7 +173,7 @@ class FaultMatrix : public ::testing::Test {
         rig.Connect();
         rig.mouse.ClearLog();
         const long before = rig.mouse.HidCalls();
-        EXPECT_EQ(rig.Run(sequence, *toSave), 0);
+        EXPECT_TRUE(rig.Run(sequence, *toSave));
         CleanRun clean;
         clean.commands = CommandBytes(rig.mouse);
         clean.hidCalls = rig.mouse.HidCalls() - before;
@@ -204,7 +204,7 @@ class FaultMatrix : public ::testing::Test {
                 } else {
                     rig.mouse.InjectFaultAtExchange(fault.kind, index, fault.reply);
                 }
-                const int result = rig.Run(sequence, *toSave);
+                const bool succeeded = rig.Run(sequence, *toSave);
                 const long calls = rig.mouse.HidCalls() - before;
                 const std::uint64_t slept = rig.clock.TotalSleptMs();
                 maxCalls = std::max(maxCalls, calls);
@@ -213,10 +213,10 @@ class FaultMatrix : public ::testing::Test {
                 // A fault on the data report touches read commands only.
                 const bool commandFails = fault.reply != FaultReply::kData ||
                                           ClassifyCommand(command) == CommandKind::kRead;
-                if (result != 0) {
+                if (!succeeded) {
                     ++failures;
                 }
-                EXPECT_EQ(result != 0, commandFails);
+                EXPECT_EQ(!succeeded, commandFails);
 
                 // Within the attempt counts: the clean run, one exchange whose
                 // every attempt failed, and the macro download's retries of a
@@ -244,7 +244,7 @@ class FaultMatrix : public ::testing::Test {
                     rig.Connect();
                 }
                 auto later = std::make_unique<DeviceProfileSet>();
-                ASSERT_EQ(rig.Load(*later), 0);
+                ASSERT_EQ(rig.Load(*later), std::error_code());
                 if (sequence != Sequence::kSave) {
                     EXPECT_EQ(ProfileSetDifferences(*later, *startLoaded),
                               std::vector<std::string>{});
@@ -252,7 +252,7 @@ class FaultMatrix : public ::testing::Test {
                 if (sequence == Sequence::kTransfer) {
                     EXPECT_EQ(rig.Transfer(), 1);
                 } else {
-                    ASSERT_EQ(rig.Save(*toSave), 0);
+                    ASSERT_EQ(rig.Save(*toSave), std::error_code());
                     EXPECT_EQ(sim::ToJson(rig.mouse.State()), saved);
                 }
             }

@@ -16,7 +16,7 @@ class ProfileNameTest : public SimFixture {
     // with the bracket's reports forgotten.
     void Connect() {
         SimFixture::Connect();
-        ASSERT_EQ(SendSaveBegin(Link()), 0);
+        ASSERT_EQ(SendSaveBegin(Link()), std::error_code());
         mouse.ClearLog();
     }
     void SetNameArea(int profile, const std::vector<std::uint8_t>& bytes, std::uint8_t fill) {
@@ -29,7 +29,7 @@ class ProfileNameTest : public SimFixture {
 
 TEST_F(ProfileNameTest, TypedNameGoesOutInOnePiece) {
     Connect();
-    ASSERT_EQ(WriteProfileName(Link(), 2, u"Sniper Mode"), 0);
+    ASSERT_EQ(WriteProfileName(Link(), 2, u"Sniper Mode"), std::error_code());
     const auto sent = HostFrames();
     ASSERT_EQ(sent.size(), 1u);
     // 11 bytes and zeros up to a whole pair of zeros: 14 bytes.
@@ -43,7 +43,7 @@ TEST_F(ProfileNameTest, TypedNameGoesOutInOnePiece) {
 TEST_F(ProfileNameTest, LongNameGoesOutWholeInPiecesOf52) {
     Connect();
     const std::u16string name(54, u'x');
-    ASSERT_EQ(WriteProfileName(Link(), 0, name), 0);
+    ASSERT_EQ(WriteProfileName(Link(), 0, name), std::error_code());
     const auto sent = HostFrames();
     ASSERT_EQ(sent.size(), 2u);
     // offset (k3-k4) and length (k5-k6) of each piece
@@ -59,7 +59,7 @@ TEST_F(ProfileNameTest, LongNameGoesOutWholeInPiecesOf52) {
 
 TEST_F(ProfileNameTest, EmptyNameSendsNothing) {
     Connect();
-    EXPECT_EQ(WriteProfileName(Link(), 1, u""), 0);
+    EXPECT_EQ(WriteProfileName(Link(), 1, u""), std::error_code());
     EXPECT_TRUE(mouse.Log().empty());
 }
 
@@ -69,9 +69,9 @@ TEST_F(ProfileNameTest, NameRoundTripsThroughTheMouse) {
     // the longer one before it, whether its length is odd or even.
     SetNameArea(4, std::vector<std::uint8_t>(64, 'z'), 'z');
     for (const std::u16string name : {u"Precision", u"Strafe", u"Abc", u"A"}) {
-        ASSERT_EQ(WriteProfileName(Link(), 4, name), 0);
+        ASSERT_EQ(WriteProfileName(Link(), 4, name), std::error_code());
         ProfileNameRead read;
-        ASSERT_EQ(ReadProfileName(Link(), 4, read), 0);
+        ASSERT_EQ(ReadProfileName(Link(), 4, read), std::error_code());
         EXPECT_EQ(read.name, name);
         EXPECT_TRUE(read.hasName);
     }
@@ -83,7 +83,7 @@ TEST_F(ProfileNameTest, ReadStopsAtEmptyOrErasedArea) {
         SCOPED_TRACE(static_cast<int>(fill));
         SetNameArea(1, {}, fill);
         ProfileNameRead read{u"old", true};
-        ASSERT_EQ(ReadProfileName(Link(), 1, read), 0);
+        ASSERT_EQ(ReadProfileName(Link(), 1, read), std::error_code());
         EXPECT_EQ(read.name, u"");
         EXPECT_FALSE(read.hasName);
     }
@@ -93,7 +93,7 @@ TEST_F(ProfileNameTest, FullAreaAsksOnceMoreThenStopsAt55Bytes) {
     Connect();
     SetNameArea(3, std::vector<std::uint8_t>(64, 'A'), 'A');
     ProfileNameRead read;
-    ASSERT_EQ(ReadProfileName(Link(), 3, read), 0);
+    ASSERT_EQ(ReadProfileName(Link(), 3, read), std::error_code());
     EXPECT_TRUE(read.hasName);
     EXPECT_EQ(read.name, std::u16string(11, u'A'));  // the first 11 bytes are shown
     const auto sent = HostFrames();
@@ -111,9 +111,9 @@ TEST_F(ProfileNameTest, NamesComeBackAsTheyWentAndOtherProgramsUtf8IsRecognised)
     for (const std::u16string name : {u"Caf\u00e9", u"\u20ac 5", u"a0\u00df\u0153", u"\u00c9\u20ac",
                                       u"\u00e9\u20ac\u20ac", u"\u00d1\u0153"}) {
         SCOPED_TRACE(Utf16ToUtf8(name));
-        ASSERT_EQ(WriteProfileName(Link(), 0, name), 0);
+        ASSERT_EQ(WriteProfileName(Link(), 0, name), std::error_code());
         ProfileNameRead read;
-        ASSERT_EQ(ReadProfileName(Link(), 0, read), 0);
+        ASSERT_EQ(ReadProfileName(Link(), 0, read), std::error_code());
         EXPECT_EQ(read.name, name);
     }
     EXPECT_EQ(mouse.State().names[0][0], 0xD1);  // Windows-1252 on the mouse
@@ -134,7 +134,7 @@ TEST_F(ProfileNameTest, NamesComeBackAsTheyWentAndOtherProgramsUtf8IsRecognised)
         SCOPED_TRACE(Utf16ToUtf8(s.shown));
         SetNameArea(2, s.bytes, 0);
         ProfileNameRead read;
-        ASSERT_EQ(ReadProfileName(Link(), 2, read), 0);
+        ASSERT_EQ(ReadProfileName(Link(), 2, read), std::error_code());
         EXPECT_EQ(read.name, s.shown);
     }
 }
@@ -143,7 +143,7 @@ TEST_F(ProfileNameTest, FailedReadKeepsWhatWasCollected) {
     Connect();
     mouse.InjectFault(sim::FaultKind::kFailRead, 1'000'000, CMD_READ_PROFILE_NAME);
     ProfileNameRead read;
-    EXPECT_NE(ReadProfileName(Link(), 0, read), 0);
+    EXPECT_NE(ReadProfileName(Link(), 0, read), std::error_code());
     EXPECT_FALSE(read.hasName);
 }
 

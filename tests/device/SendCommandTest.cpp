@@ -16,7 +16,7 @@ using sim::FaultReply;
 
 class SendCommandTest : public SimFixture {
   protected:
-    int Send(std::uint8_t command) {
+    std::error_code Send(std::uint8_t command) {
         const std::array<std::uint8_t, kPayloadSize> payload{};
         return SendCommand(&Link(), command, payload.data(), payload.size());
     }
@@ -30,7 +30,7 @@ TEST_F(SendCommandTest, ActiveProfileExchangeIsExactToTheByte) {
     Link().sequence = 4;
 
     std::uint8_t active = 0xEE;
-    ASSERT_EQ(ReadActiveProfile(Link(), active), 0);
+    ASSERT_EQ(ReadActiveProfile(Link(), active), std::error_code());
     EXPECT_EQ(active, 3);
 
     const auto sent = HostFrames();
@@ -47,9 +47,9 @@ TEST_F(SendCommandTest, ActiveProfileExchangeIsExactToTheByte) {
 TEST_F(SendCommandTest, SequenceWrapsPast254WithoutUsing255) {
     Connect();
     Link().sequence = 253;
-    ASSERT_EQ(Send(CMD_GET_ACTIVE_PROFILE), 0);
-    ASSERT_EQ(Send(CMD_GET_ACTIVE_PROFILE), 0);
-    ASSERT_EQ(Send(CMD_GET_ACTIVE_PROFILE), 0);
+    ASSERT_EQ(Send(CMD_GET_ACTIVE_PROFILE), std::error_code());
+    ASSERT_EQ(Send(CMD_GET_ACTIVE_PROFILE), std::error_code());
+    ASSERT_EQ(Send(CMD_GET_ACTIVE_PROFILE), std::error_code());
 
     const auto sent = HostFrames();
     const auto received = MouseFrames();
@@ -70,7 +70,7 @@ TEST_F(SendCommandTest, RefusedCommandsSendNothingButUseANumber) {
     for (const std::uint8_t command : {0x00, 0x14, 0x15, 0x21, 0x22, 0x27, 0xFF}) {
         SCOPED_TRACE(static_cast<int>(command));
         const std::uint8_t before = Link().sequence;
-        EXPECT_EQ(Send(command), 1);
+        EXPECT_EQ(Send(command), DeviceErrc::kCommandRefused);
         EXPECT_EQ(Link().sequence, static_cast<std::uint8_t>((before + 1) % 255));
     }
     EXPECT_TRUE(mouse.Log().empty());
@@ -79,7 +79,7 @@ TEST_F(SendCommandTest, RefusedCommandsSendNothingButUseANumber) {
 TEST_F(SendCommandTest, NonZeroDeviceStatusResendsTheSameFrame) {
     Connect();
     mouse.InjectFault(FaultKind::kDeviceStatus, 3, CMD_SET_ACTIVE_PROFILE);
-    ASSERT_EQ(WriteActiveProfile(Link(), 2), 0);
+    ASSERT_EQ(WriteActiveProfile(Link(), 2), std::error_code());
 
     const auto sent = HostFrames();
     ASSERT_EQ(sent.size(), 4u);
@@ -94,7 +94,7 @@ TEST_F(SendCommandTest, NonZeroDeviceStatusResendsTheSameFrame) {
 TEST_F(SendCommandTest, DeviceStatusOnEveryAttemptFailsAfter100) {
     Connect();
     mouse.InjectFault(FaultKind::kDeviceStatus, 1000);
-    EXPECT_EQ(Send(CMD_SAVE_BEGIN), 1);
+    EXPECT_EQ(Send(CMD_SAVE_BEGIN), DeviceErrc::kDeviceRefused);
     EXPECT_EQ(Link().replyStatus, kStatusDeviceStatus);
     EXPECT_EQ(Link().transactionOk, 0u);
     EXPECT_EQ(HostFrames().size(), 100u);
@@ -102,9 +102,9 @@ TEST_F(SendCommandTest, DeviceStatusOnEveryAttemptFailsAfter100) {
 
 TEST_F(SendCommandTest, WrongCheckValueIsIgnoredWhileTheCheckIsDisabled) {
     Connect();
-    ASSERT_EQ(Flags().replyCheckDisabled, 1);
+    ASSERT_EQ(Link().flags.replyCheckDisabled, 1);
     mouse.InjectFault(FaultKind::kWrongCheck, 1, CMD_SAVE_BEGIN);
-    ASSERT_EQ(Send(CMD_SAVE_BEGIN), 0);
+    ASSERT_EQ(Send(CMD_SAVE_BEGIN), std::error_code());
     const auto received = MouseFrames();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_FALSE(FrameCheckMatches(received[0].data()));
@@ -112,10 +112,10 @@ TEST_F(SendCommandTest, WrongCheckValueIsIgnoredWhileTheCheckIsDisabled) {
 
 TEST_F(SendCommandTest, WrongCheckValueIsRejectedOnceTheCheckIsEnabled) {
     Connect();
-    Flags().replyCheckDisabled = 0;
+    Link().flags.replyCheckDisabled = 0;
     mouse.InjectFault(FaultKind::kWrongCheck, 1, CMD_GET_FIRMWARE_VERSION, FaultReply::kData);
     FirmwareVersion version;
-    ASSERT_EQ(ReadFirmwareVersion(Link(), version), 0);
+    ASSERT_EQ(ReadFirmwareVersion(Link(), version), std::error_code());
     EXPECT_EQ(version, (FirmwareVersion{1, 4, 2}));
     // The spoiled data report fails the attempt; the frame goes out again.
     const auto sent = HostFrames();
@@ -126,11 +126,11 @@ TEST_F(SendCommandTest, WrongCheckValueIsRejectedOnceTheCheckIsEnabled) {
 
 TEST_F(SendCommandTest, StaleDataOnEveryAttemptIsAFailureNotData) {
     Connect();
-    Flags().replyCheckDisabled = 0;
+    Link().flags.replyCheckDisabled = 0;
     mouse.InjectFault(FaultKind::kWrongCheck, 1'000'000, CMD_GET_FIRMWARE_VERSION,
                       FaultReply::kData);
     FirmwareVersion version{9, 9, 9};
-    EXPECT_EQ(ReadFirmwareVersion(Link(), version), 1);
+    EXPECT_EQ(ReadFirmwareVersion(Link(), version), DeviceErrc::kBadCheckValue);
     EXPECT_EQ(version, (FirmwareVersion{9, 9, 9}));
     EXPECT_EQ(Link().replyStatus, kStatusBadCheckValue);
     // The mouse still gets its final acknowledge.
@@ -142,7 +142,7 @@ TEST_F(SendCommandTest, RepeatedAcknowledgeIsSkippedInTheDataPoll) {
     Connect();
     mouse.InjectFault(FaultKind::kWrongType, 2, CMD_GET_FIRMWARE_VERSION, FaultReply::kData);
     FirmwareVersion version;
-    ASSERT_EQ(ReadFirmwareVersion(Link(), version), 0);
+    ASSERT_EQ(ReadFirmwareVersion(Link(), version), std::error_code());
     EXPECT_EQ(version.minor, 4);
     const auto received = MouseFrames();
     ASSERT_EQ(received.size(), 4u);
@@ -156,7 +156,7 @@ TEST_F(SendCommandTest, SilentMouseCostsExactly100TimesOneWriteAndTwentyReads) {
     Connect();
     const long before = mouse.HidCalls();
     mouse.InjectFault(FaultKind::kSilence, 1'000'000);
-    EXPECT_EQ(Send(CMD_SAVE_END), 1);
+    EXPECT_EQ(Send(CMD_SAVE_END), DeviceErrc::kNoAnswer);
     EXPECT_EQ(mouse.HidCalls() - before, 100 * (1 + 20));
     EXPECT_EQ(Link().replyStatus, kStatusWrongReportType);
 }
@@ -165,7 +165,7 @@ struct FailureCase {
     const char* name;
     FaultKind kind;
     FaultReply reply;
-    int result;
+    std::error_code result;
     std::uint32_t replyStatus;
     std::uint32_t sendStatus;
 };
@@ -181,29 +181,32 @@ TEST_P(FailureResultTest, LastFailingStepGivesTheResult) {
     EXPECT_EQ(ReadFirmwareVersion(Link(), version), c.result);
     EXPECT_EQ(Link().replyStatus, c.replyStatus);
     EXPECT_EQ(Link().sendStatus, c.sendStatus);
-    if (c.result != 0) {
+    if (c.result) {
         EXPECT_EQ(version, (FirmwareVersion{9, 9, 9})) << "no data taken from a failed read";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Results, FailureResultTest,
-    ::testing::Values(
-        FailureCase{"AckReadFails", FaultKind::kFailRead, FaultReply::kAcknowledge, EIO, 9, 0},
-        FailureCase{"DataReadFails", FaultKind::kFailRead, FaultReply::kData, EIO, 8, 0},
-        FailureCase{"CommandWriteFails", FaultKind::kFailWrite, FaultReply::kAny, EIO, 0, 6},
-        FailureCase{"AckOfWrongSequence", FaultKind::kWrongSequence, FaultReply::kAcknowledge, 1, 3,
-                    0},
-        // A data report with a wrong number still earns the final
-        // acknowledge, but attempts that all ended that way are a failure.
-        FailureCase{"DataOfWrongSequence", FaultKind::kWrongSequence, FaultReply::kData, 1, 3, 0}),
+    ::testing::Values(FailureCase{"AckReadFails", FaultKind::kFailRead, FaultReply::kAcknowledge,
+                                  std::make_error_code(std::errc::io_error), 9, 0},
+                      FailureCase{"DataReadFails", FaultKind::kFailRead, FaultReply::kData,
+                                  std::make_error_code(std::errc::io_error), 8, 0},
+                      FailureCase{"CommandWriteFails", FaultKind::kFailWrite, FaultReply::kAny,
+                                  std::make_error_code(std::errc::io_error), 0, 6},
+                      FailureCase{"AckOfWrongSequence", FaultKind::kWrongSequence,
+                                  FaultReply::kAcknowledge, DeviceErrc::kWrongSequence, 3, 0},
+                      // A data report with a wrong number still earns the final
+                      // acknowledge, but attempts that all ended that way are a failure.
+                      FailureCase{"DataOfWrongSequence", FaultKind::kWrongSequence,
+                                  FaultReply::kData, DeviceErrc::kWrongSequence, 3, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SendCommandTest, FinalAcknowledgeIsRetriedAndCarriesTheDataNumber) {
     Connect();
     mouse.InjectFault(FaultKind::kFailWrite, 5, CMD_ACKNOWLEDGE);
     FirmwareVersion version;
-    ASSERT_EQ(ReadFirmwareVersion(Link(), version), 0);
+    ASSERT_EQ(ReadFirmwareVersion(Link(), version), std::error_code());
     EXPECT_EQ(Link().finalAckSent, 1u);
     const auto sent = HostFrames();  // failed writes are not received
     ASSERT_EQ(sent.size(), 2u);
@@ -214,14 +217,14 @@ TEST_F(SendCommandTest, FinalAcknowledgeThatNeverGoesOutFails) {
     Connect();
     mouse.InjectFault(FaultKind::kFailWrite, 100, CMD_ACKNOWLEDGE);
     FirmwareVersion version;
-    EXPECT_EQ(ReadFirmwareVersion(Link(), version), EIO);
+    EXPECT_EQ(ReadFirmwareVersion(Link(), version), std::errc::io_error);
     EXPECT_EQ(Link().sendStatus, kStatusFinalAckWriteFailed);
     EXPECT_EQ(Link().finalAckSent, 0u);
 }
 
 TEST_F(SendCommandTest, ClosedLinkSendsNothing) {
-    EXPECT_EQ(SendCommand(nullptr, CMD_SAVE_BEGIN, nullptr, 0), 1);
-    EXPECT_EQ(Send(CMD_SAVE_BEGIN), 1);
+    EXPECT_EQ(SendCommand(nullptr, CMD_SAVE_BEGIN, nullptr, 0), DeviceErrc::kLinkNotOpen);
+    EXPECT_EQ(Send(CMD_SAVE_BEGIN), DeviceErrc::kLinkNotOpen);
     EXPECT_TRUE(mouse.Log().empty());
 }
 

@@ -72,12 +72,12 @@ TEST_F(VirtualMouseTest, TheProfileStoreIsWrittenOnlyInsideTheSaveBracket) {
     EXPECT_EQ(mouse.State().names, before.names);
     EXPECT_TRUE(mouse.State().macroBlocks.empty());
 
-    ASSERT_EQ(SendSaveBegin(Link()), 0);
+    ASSERT_EQ(SendSaveBegin(Link()), std::error_code());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Status(c.command, c.payload), sim::kDeviceOk);
     }
-    ASSERT_EQ(SendSaveEnd(Link()), 0);
+    ASSERT_EQ(SendSaveEnd(Link()), std::error_code());
     EXPECT_EQ(Status(CMD_WRITE_MACRO_DATA, MacroData(0, 1)), sim::kDeviceNotInSave);
 
     // A name write changes exactly the bytes it carries.
@@ -88,7 +88,7 @@ TEST_F(VirtualMouseTest, TheProfileStoreIsWrittenOnlyInsideTheSaveBracket) {
 
 TEST_F(VirtualMouseTest, MacroBlocksFitTheirFieldsAndComeInOrder) {
     Connect();
-    ASSERT_EQ(SendSaveBegin(Link()), 0);
+    ASSERT_EQ(SendSaveBegin(Link()), std::error_code());
     // Fields: name 200 bytes, set name 320, events and offsets 400 each.
     const std::pair<std::uint8_t, std::size_t> fields[] = {{1, 200}, {2, 320}, {3, 400}, {4, 400}};
     for (const auto& [block, size] : fields) {
@@ -148,7 +148,7 @@ TEST_F(VirtualMouseTest, AQueryHandleCarriesNoReportsAndTheUpgradeHandshakeNeeds
     wrong[0] ^= 1;
     EXPECT_EQ(Status(CMD_UPGRADE_HANDSHAKE, wrong), sim::kDeviceBadAccessCode);
     EXPECT_EQ(Status(CMD_UPGRADE_HANDSHAKE, Payload{}), sim::kDeviceBadAccessCode);
-    EXPECT_EQ(SendUpgradeHandshake(Link()), 0);
+    EXPECT_EQ(SendUpgradeHandshake(Link()), std::error_code());
 }
 
 // The state file takes whole numbers in range only: a number cut down to a

@@ -71,7 +71,7 @@ class MacroTransferTest : public test::SimFixture {
     void SetUp() override {
         SimFixture::SetUp();
         Connect();
-        ASSERT_EQ(SendSaveBegin(link), 0);
+        ASSERT_EQ(SendSaveBegin(link), std::error_code());
         mouse.ClearLog();
     }
 
@@ -98,7 +98,7 @@ ButtonSlot MakeSlot(const std::u16string& name, std::uint16_t count, std::uint16
 TEST_F(MacroTransferTest, UploadSplitsBlocksIntoPacketsOf57) {
     ButtonSlots slots{};
     slots[3] = MakeSlot(u"TenLetters", 120, 0);
-    ASSERT_EQ(UploadButtonMacros(link, 2, slots), 0);
+    ASSERT_EQ(UploadButtonMacros(link, 2, slots), std::error_code());
 
     const auto headers = HostCommands(CMD_WRITE_MACRO_HEADER);
     ASSERT_EQ(headers.size(), 4u);
@@ -137,14 +137,14 @@ TEST_F(MacroTransferTest, UploadSplitsBlocksIntoPacketsOf57) {
 TEST_F(MacroTransferTest, DownloadReadsPacketsOf59) {
     ButtonSlots slots{};
     slots[1] = MakeSlot(u"Burst", 120, 3);
-    ASSERT_EQ(UploadButtonMacros(link, 0, slots), 0);
+    ASSERT_EQ(UploadButtonMacros(link, 0, slots), std::error_code());
     mouse.ClearLog();
 
     ButtonSlots read{};
     ButtonCodeCopies codes{};
     codes.fill(5);
     codes[1] = 0;  // only slot 1 plays a macro
-    ASSERT_EQ(DownloadProfileMacros(link, clock, 0, read, codes, message), 0);
+    ASSERT_EQ(DownloadProfileMacros(link, clock, 0, read, codes, message), std::error_code());
 
     const auto headers = HostCommands(CMD_READ_MACRO_HEADER);
     ASSERT_EQ(headers.size(), 4u);
@@ -177,7 +177,7 @@ TEST_F(MacroTransferTest, AllSevenSlotsOfAProfileRoundTrip) {
     slots[2].releaseMarker = 1;
     slots[0] = MakeSlot(u"never sent", 5, 0);
     slots[9] = MakeSlot(u"never sent", 5, 0);
-    ASSERT_EQ(UploadButtonMacros(link, 4, slots), 0);
+    ASSERT_EQ(UploadButtonMacros(link, 4, slots), std::error_code());
     for (const auto& [key, bytes] : mouse.State().macroBlocks) {
         EXPECT_EQ(std::get<0>(key), 4);
         EXPECT_GE(std::get<1>(key), 1);
@@ -186,7 +186,7 @@ TEST_F(MacroTransferTest, AllSevenSlotsOfAProfileRoundTrip) {
 
     ButtonSlots read{};
     ButtonCodeCopies codes{};
-    ASSERT_EQ(DownloadProfileMacros(link, clock, 4, read, codes, message), 0);
+    ASSERT_EQ(DownloadProfileMacros(link, clock, 4, read, codes, message), std::error_code());
     for (int s = 1; s <= 7; ++s) {
         SCOPED_TRACE(s);
         EXPECT_TRUE(FieldText(read[s].macroName) == FieldText(slots[s].macroName));
@@ -246,7 +246,7 @@ TEST_F(MacroTransferTest, KeyEmulationReachesTheMouseAsAChord) {
         ASSERT_TRUE(editor.AssignMacro(3, dialog.Name()));
         ProfileRecord record;
         editor.UiToProfile(record);
-        ASSERT_EQ(UploadButtonMacros(link, 0, record.buttons.slots), 0);
+        ASSERT_EQ(UploadButtonMacros(link, 0, record.buttons.slots), std::error_code());
         const auto events = mouse.State().macroBlocks.at({0, 3, 3});
         std::vector<std::uint16_t> words;
         for (std::size_t i = 0; i + 1 < events.size(); i += 2) {
@@ -260,13 +260,13 @@ TEST_F(MacroTransferTest, SlotsThatPlayNoMacroAreNeitherSentNorRead) {
     ButtonSlots slots{};
     slots[1] = MakeSlot(u"Assigned elsewhere", 4, 0);
     slots[1].functionCode = 0x0102;
-    ASSERT_EQ(UploadButtonMacros(link, 0, slots), 0);
+    ASSERT_EQ(UploadButtonMacros(link, 0, slots), std::error_code());
     EXPECT_TRUE(HostCommands(CMD_WRITE_MACRO_HEADER).empty());
 
     ButtonCodeCopies codes{};
     codes.fill(0x0102);
     ButtonSlots read{};
-    ASSERT_EQ(DownloadProfileMacros(link, clock, 0, read, codes, message), 0);
+    ASSERT_EQ(DownloadProfileMacros(link, clock, 0, read, codes, message), std::error_code());
     EXPECT_TRUE(HostCommands(CMD_READ_MACRO_HEADER).empty());
     EXPECT_EQ(clock.TotalSleptMs(), 0u);
 }
@@ -275,7 +275,7 @@ TEST_F(MacroTransferTest, AFailedPacketEndsOnlyItsBlock) {
     ButtonSlots slots{};
     slots[1] = MakeSlot(u"Name", 120, 0);
     mouse.InjectFault(sim::FaultKind::kFailWrite, 100, CMD_WRITE_MACRO_DATA);
-    EXPECT_NE(UploadButtonMacros(link, 0, slots), 0);
+    EXPECT_NE(UploadButtonMacros(link, 0, slots), std::error_code());
     // All four headers still went out; the name block's packet failed.
     EXPECT_EQ(HostCommands(CMD_WRITE_MACRO_HEADER).size(), 4u);
     EXPECT_EQ(mouse.State().macroBlocks.at({0, 1, 3}).size(), 240u);
@@ -299,7 +299,7 @@ TEST_F(MacroTransferTest, AHostileLengthCorruptsNothing) {
     codes.fill(1);
     codes[1] = 0;
     codes[2] = 0;
-    ASSERT_EQ(DownloadProfileMacros(link, clock, 0, slots, codes, message), 0);
+    ASSERT_EQ(DownloadProfileMacros(link, clock, 0, slots, codes, message), std::error_code());
 
     EXPECT_EQ(slots[1].eventCount, 2);
     EXPECT_EQ(slots[1].events[0], 0x001E);
@@ -340,7 +340,7 @@ TEST_F(MacroTransferTest, NothingIsKeptPastTheEventCount) {
         ButtonCodeCopies codes{};
         codes.fill(1);
         codes[1] = 0;
-        ASSERT_EQ(DownloadProfileMacros(link, clock, 0, slots, codes, message), 0);
+        ASSERT_EQ(DownloadProfileMacros(link, clock, 0, slots, codes, message), std::error_code());
         ASSERT_EQ(slots[1].eventCount, 2);
         EXPECT_EQ(slots[1].events[1], 0x801E);
         for (std::size_t i = 2; i < kMaxMacroEvents; ++i) {

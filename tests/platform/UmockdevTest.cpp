@@ -183,12 +183,12 @@ class UmockdevTest : public ::testing::Test {
         Flags().Reset();
         EXPECT_TRUE(connection.ConnectAndLoad(false, true, 0));
         std::uint8_t active = 9;
-        EXPECT_EQ(ReadActiveProfile(connection.Link(), active), 0);
+        EXPECT_EQ(ReadActiveProfile(connection.Link(), active), std::error_code());
         EXPECT_EQ(active, 0);
         ProfileNameRead name;
-        EXPECT_EQ(ReadProfileName(connection.Link(), 2, name), 0);
+        EXPECT_EQ(ReadProfileName(connection.Link(), 2, name), std::error_code());
         EXPECT_EQ(name.name, u"Gaming");
-        EXPECT_EQ(WriteActiveProfile(connection.Link(), 3), 0);
+        EXPECT_EQ(WriteActiveProfile(connection.Link(), 3), std::error_code());
         return mouse.Log();
     }
 
@@ -234,7 +234,7 @@ TEST_F(UmockdevTest, LostByteIsNoticed) {
     mouse_.ClearLog();
     bed_.corruptReads = 1;
     std::uint8_t active = 9;
-    ASSERT_EQ(ReadActiveProfile(connection.Link(), active), 0);
+    ASSERT_EQ(ReadActiveProfile(connection.Link(), active), std::error_code());
     std::size_t commands = 0;
     for (const auto& record : mouse_.Log()) {
         commands += record.fromHost && record.bytes[2] == CMD_GET_ACTIVE_PROFILE;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device/Clock.h"
+#include "device/CommandBytes.h"
 #include "device/Connection.h"
 #include "device/ProcessFlags.h"
 #include "sim/VirtualBackend.h"
@@ -40,7 +41,7 @@ class SimFixture : public ::testing::Test {
         std::vector<Frame> frames;
         for (const auto& record : mouse.Log()) {
             const std::uint8_t type = record.bytes[2];
-            if (record.fromHost && type != 0x14 &&
+            if (record.fromHost && type != CMD_ACKNOWLEDGE &&
                 (command == sim::kAnyCommand || type == command)) {
                 frames.push_back(record.bytes);
             }

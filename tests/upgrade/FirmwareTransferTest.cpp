@@ -73,12 +73,12 @@ TEST_F(FirmwareTransferTest, SuccessfulTransferSends576CommandsAndRestartsTheMou
     EXPECT_TRUE(mouse.Restarting());
     EXPECT_FALSE(mouse.Present());
     FirmwareVersion version;
-    EXPECT_NE(ReadFirmwareVersion(connection.Link(), version), 0);
+    EXPECT_NE(ReadFirmwareVersion(connection.Link(), version), std::error_code());
     EXPECT_FALSE(connection.ConnectAndLoad(false, true, 0));
     clock.Advance(3000);
     EXPECT_TRUE(mouse.Present());
     ASSERT_TRUE(connection.ConnectAndLoad(false, false, 0));
-    ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), 0);
+    ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), std::error_code());
     EXPECT_EQ(version, (FirmwareVersion{1, 4, 2}));
 }
 
@@ -133,7 +133,7 @@ TEST_F(FirmwareTransferTest, FailedPacketStopsTheTransferAtOnce) {
 }
 
 // Sends an image by hand, announcing `crc`; the result of the last packet.
-int SendImageByHand(HidDeviceLink& link, const std::uint8_t* image, std::uint16_t crc) {
+std::error_code SendImageByHand(HidDeviceLink& link, const std::uint8_t* image, std::uint16_t crc) {
     std::array<std::uint8_t, 59> payload{};
     payload[0] = 1;
     payload[2] = 0x80;
@@ -142,18 +142,20 @@ int SendImageByHand(HidDeviceLink& link, const std::uint8_t* image, std::uint16_
     payload[7] = 1;
     payload[8] = static_cast<std::uint8_t>(crc & 0xFF);
     payload[9] = static_cast<std::uint8_t>(crc >> 8);
-    if (SendCommand(&link, CMD_FIRMWARE_START, payload.data(), 59) != 0) {
-        return -1;
+    if (const std::error_code start = SendCommand(&link, CMD_FIRMWARE_START, payload.data(), 59)) {
+        ADD_FAILURE() << "the start command failed: " << start.message();
+        return {};
     }
-    int result = 0;
-    for (std::size_t index = 0; index < 575 && result == 0; ++index) {
+    std::error_code result;
+    for (std::size_t index = 0; index < 575 && !result; ++index) {
         payload.fill(0);
         payload[0] = static_cast<std::uint8_t>(index & 0xFF);
         payload[1] = static_cast<std::uint8_t>(index >> 8);
         std::copy_n(image + index * 57, index == 574 ? 50 : 57, payload.begin() + 2);
         result = SendCommand(&link, CMD_FIRMWARE_DATA, payload.data(), 59);
-        if (result != 0 && index != 574) {
-            return -2;  // only the last packet may be refused
+        if (result && index != 574) {
+            ADD_FAILURE() << "packet " << index << " was refused; only the last one may be";
+            return {};
         }
     }
     return result;
@@ -165,25 +167,25 @@ TEST_F(FirmwareTransferTest, MouseRejectsBadImagesAndKeepsItsVersion) {
     ASSERT_TRUE(BuildFirmwareImage(*FirmwareHexResource(), *image));
 
     // A whole-image CRC that does not match.
-    EXPECT_GT(SendImageByHand(connection.Link(), image->Data(),
+    EXPECT_EQ(SendImageByHand(connection.Link(), image->Data(),
                               static_cast<std::uint16_t>(image->imageCrc ^ 0x0101)),
-              0);
+              DeviceErrc::kDeviceRefused);
     // A trailer CRC that does not match, with a whole-image CRC that does.
     image->buffer[0x7FFB] ^= 0xFF;
-    EXPECT_GT(SendImageByHand(connection.Link(), image->Data(),
+    EXPECT_EQ(SendImageByHand(connection.Link(), image->Data(),
                               FrameCheckValue(image->Data(), 0x8000, false)),
-              0);
+              DeviceErrc::kDeviceRefused);
     // A wrong covered length.
     image->buffer[0x7FFB] ^= 0xFF;
     image->buffer[0x7FF9] = 0xC5;
-    EXPECT_GT(SendImageByHand(connection.Link(), image->Data(),
+    EXPECT_EQ(SendImageByHand(connection.Link(), image->Data(),
                               FrameCheckValue(image->Data(), 0x8000, false)),
-              0);
+              DeviceErrc::kDeviceRefused);
 
     EXPECT_FALSE(mouse.Restarting());
     EXPECT_TRUE(mouse.Present());
     FirmwareVersion version;
-    ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), 0);
+    ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), std::error_code());
     EXPECT_EQ(version, (FirmwareVersion{1, 4, 1}));
 }
 
@@ -195,13 +197,14 @@ TEST_F(FirmwareTransferTest, OldFirmwareReportsFailureAndReprogramsOnReplug) {
     EXPECT_TRUE(mouse.AwaitingReplug());
     EXPECT_TRUE(mouse.Present());
     FirmwareVersion version;
-    EXPECT_NE(ReadFirmwareVersion(connection.Link(), version), 0);  // busy until replugged
+    EXPECT_NE(ReadFirmwareVersion(connection.Link(), version),
+              std::error_code());  // busy until replugged
 
     mouse.Unplug();
     mouse.Plug();
     EXPECT_FALSE(mouse.AwaitingReplug());
     ASSERT_TRUE(connection.ConnectAndLoad(false, false, 0));
-    ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), 0);
+    ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), std::error_code());
     EXPECT_EQ(version, (FirmwareVersion{1, 4, 2}));
 }
 

@@ -26,7 +26,7 @@ class UpgradeFlowTest : public FirmwareFixture {
     void Start(FirmwareVersion firmware) {
         Connect(firmware);
         FirmwareVersion version;
-        ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), 0);
+        ASSERT_EQ(ReadFirmwareVersion(connection.Link(), version), std::error_code());
         versions.preUpgrade = version;
         versions.preUpgradeCaptured = true;
         watch = std::make_unique<DeviceWatch>(backend);
@@ -80,7 +80,7 @@ class UpgradeFlowTest : public FirmwareFixture {
         EXPECT_TRUE(flow->OkButtonVisible());
         EXPECT_FALSE(flow->TimerRunning(kRestartPollTimer));
         EXPECT_FALSE(flow->TimerRunning(kDownloadPollTimer));
-        EXPECT_EQ(Flags().unplugRequested, 0);
+        EXPECT_EQ(connection.Link().flags.unplugRequested, 0);
         flow->PressOk();
         EXPECT_TRUE(flow->Ended());
         EXPECT_EQ(flow->Result(), kUpgradeDialogOk);
@@ -216,7 +216,7 @@ TEST_F(UpgradeFlowTest, OldFirmwareAsksToUnplugAndReconnect) {
     EXPECT_EQ(flow->State(), UpgradeState::kUnplugRequested);
     EXPECT_EQ(flow->Text(), kUpgradeUnplugText);
     EXPECT_EQ(flow->Caption(), "Alert");
-    EXPECT_EQ(Flags().unplugRequested, 1);
+    EXPECT_EQ(connection.Link().flags.unplugRequested, 1);
     EXPECT_TRUE(flow->TimerRunning(kRestartPollTimer));
 
     mouse.Unplug();
@@ -232,7 +232,7 @@ TEST_F(UpgradeFlowTest, OldFirmwareAsksToUnplugAndReconnect) {
         EXPECT_EQ(texts[i], kUpgradeConnectText);
         EXPECT_EQ(captions[i], "Alert");
     }
-    EXPECT_EQ(Flags().unplugRequested, 1);
+    EXPECT_EQ(connection.Link().flags.unplugRequested, 1);
 
     mouse.Plug();
     RunFor(6000);
@@ -268,7 +268,7 @@ TEST_F(UpgradeFlowTest, WholeCheckRunsTheFlowAndRereads) {
     EXPECT_FALSE(host.quit);
     EXPECT_EQ(host.status, "SW 1.4.2 | FW 1.4.2");
     EXPECT_EQ(versions.preUpgrade, (FirmwareVersion{1, 4, 1}));
-    EXPECT_EQ(Flags().firmwareUpgraded, 1);
+    EXPECT_EQ(connection.Link().flags.firmwareUpgraded, 1);
     EXPECT_EQ(Flags().versionCheckBusy, 0);
 }
 

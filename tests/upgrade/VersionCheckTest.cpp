@@ -130,7 +130,7 @@ TEST_F(VersionCheckTest, DeclinedUpgradeQuits) {
     EXPECT_EQ(host.dialogs, 1);
     EXPECT_TRUE(host.quit);
     EXPECT_EQ(host.prompt.progressMax, 575);
-    EXPECT_EQ(Flags().firmwareUpgraded, 0);
+    EXPECT_EQ(connection.Link().flags.firmwareUpgraded, 0);
 }
 
 TEST_F(VersionCheckTest, ConfirmedUpgradeRereadsTheVersion) {
@@ -142,7 +142,7 @@ TEST_F(VersionCheckTest, ConfirmedUpgradeRereadsTheVersion) {
     EXPECT_EQ(host.published[1].statusLine, "SW 1.4.2 | FW 1.4.2");
     EXPECT_EQ(state.preUpgrade, (FirmwareVersion{1, 3, 9}));
     EXPECT_EQ(Flags().versionCheckBusy, 0);
-    EXPECT_EQ(Flags().firmwareUpgraded, 1);
+    EXPECT_EQ(connection.Link().flags.firmwareUpgraded, 1);
     EXPECT_EQ(HostCommands().size(), 2u);
 }
 

@@ -7,11 +7,11 @@ namespace zul::app {
 
 ConnectTick OnConnectTick(HidDeviceLink& link) {
     ProcessFlags& flags = Flags();
-    const bool idle =
-        flags.versionCheckBusy == 0 && flags.profileWorkBusy == 0 && flags.unplugRequested == 0;
-    if (flags.firmwareUpgraded != 0) {
+    const bool idle = flags.versionCheckBusy == 0 && flags.profileWorkBusy == 0 &&
+                      link.flags.unplugRequested == 0;
+    if (link.flags.firmwareUpgraded != 0) {
         link.open = 1;
-        flags.firmwareUpgraded = 0;
+        link.flags.firmwareUpgraded = 0;
         return ConnectTick::kUpgradeReopened;
     }
     if (link.open == 0 && idle) {
@@ -27,7 +27,7 @@ bool FirstLoadFinished(bool waitingExists, bool workDone) {
 
 PresenceTick PresenceDecision(const HidInterfaceRecord* selected, const HidDeviceLink& link) {
     const ProcessFlags& flags = Flags();
-    if (selected == nullptr || !selected->HasHandle() || flags.deviceLost != 0) {
+    if (selected == nullptr || !selected->HasHandle() || link.flags.deviceLost != 0) {
         return PresenceTick::kLost;
     }
     if (!link.HasHandle() || link.open == 0 || !link.openedForWriting ||
@@ -40,7 +40,7 @@ PresenceTick PresenceDecision(const HidInterfaceRecord* selected, const HidDevic
 PresenceTick PollPresence(HidDeviceLink& link, Clock& clock) {
     ProcessFlags& flags = Flags();
     FirmwareVersion ignored;
-    if (ReadFirmwareVersion(link, ignored) == 0) {
+    if (!ReadFirmwareVersion(link, ignored)) {
         clock.SleepMs(1);
         return PresenceTick::kPresent;
     }
@@ -49,7 +49,7 @@ PresenceTick PollPresence(HidDeviceLink& link, Clock& clock) {
         link.selectedMark = 0;
         link.open = 0;
         if (link.HasHandle()) {
-            flags.deviceLost = 1;
+            link.flags.deviceLost = 1;
             CloseHidInterface(*link.backend, link);
         }
     }

@@ -128,10 +128,10 @@ class MainWindow final : public skin::SkinWidget<QDialog>,
     // --- WaitingHost (calls arrive on the GUI thread) ---
     void VersionChecked(const FirmwareVersionState& versions) override;
     void QuitApplication() override;
-    void ProfilesLoaded(const DeviceProfileSet& set, int result) override;
+    void ProfilesLoaded(const DeviceProfileSet& set, std::error_code result) override;
     void ShowDeviceMessage(const std::string& text, const std::string& caption) override;
     void ApplyPointerSettings(const DeviceProfileSet& set, int index) override;
-    void ProfilesSaved(int result) override;
+    void ProfilesSaved(std::error_code result) override;
 
     // Shows what the editor changed or refused on its own, if anything.
     void ShowNotices() override;
@@ -257,8 +257,8 @@ class MainWindow final : public skin::SkinWidget<QDialog>,
     QTimer followUpTimer_;
 
     std::unique_ptr<WaitingDialog> waiting_;
-    int loadResult_ = 0;
-    int saveResult_ = 0;
+    std::error_code loadResult_;
+    std::error_code saveResult_;
     bool pointerRefused_ = false;
     bool saveStarted_ = false;
     bool quitRequested_ = false;

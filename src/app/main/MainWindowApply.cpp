@@ -155,7 +155,7 @@ void MainWindow::Apply() {
         section->Refresh();
     }
     waiting_->SetProfiles(editor_.Set());
-    saveResult_ = 0;
+    saveResult_.clear();
     pointerRefused_ = false;
     saveStarted_ = false;
     if (linkWorker_->Busy()) {
@@ -257,10 +257,10 @@ void MainWindow::FinishApply() {
     if (quitRequested_) {
         return;
     }
-    const bool saved = saveStarted_ && shown && saveResult_ == 0;
+    const bool saved = saveStarted_ && shown && !saveResult_;
     if (!saveStarted_ || !shown) {
         ShowMessage(QString::fromLatin1(kSavingTitle), QString::fromLatin1(kNothingSaved));
-    } else if (saveResult_ != 0) {
+    } else if (saveResult_) {
         ShowMessage(QString::fromLatin1(kSavingTitle), QString::fromLatin1(kNotAllSaved));
     } else if (pointerRefused_) {
         ShowMessage(QString::fromLatin1(kSavingTitle), QString::fromLatin1(kPointerRefused));

@@ -86,7 +86,7 @@ void MainWindow::LinkJobDone(int job) {
 
 void MainWindow::StartProfileLoad() {
     stateByte_ = kStateLoadingProfiles;
-    loadResult_ = 0;
+    loadResult_.clear();
     waiting_ = std::make_unique<WaitingDialog>(
         this, QString::fromLatin1(kLoadingTitle), QString::fromLatin1(kLoadingText), 0,
         kWaitingRangeMax, WaitMode::kLoad, connection_, transfer_, versions_, *this);
@@ -127,7 +127,7 @@ void MainWindow::CheckFirstLoad() {
     Flags().initialLoadDone = 1;
     moments_.ready = std::chrono::steady_clock::now();
     moments_.readyTick = moments_.connectTicks;
-    if (loadResult_ != 0) {
+    if (loadResult_) {
         ShowMessage(QStringLiteral("Loading Profiles"),
                     QStringLiteral("The profiles could not all be read from your Zul Mouse. "
                                    "Settings that were not read show initial values, not the "
@@ -186,7 +186,7 @@ void MainWindow::QuitApplication() {
     EndProgram(0);
 }
 
-void MainWindow::ProfilesLoaded(const DeviceProfileSet& set, int result) {
+void MainWindow::ProfilesLoaded(const DeviceProfileSet& set, std::error_code result) {
     editor_.Set() = set;
     loadResult_ = result;
     moments_.profilesLoaded = std::chrono::steady_clock::now();
@@ -200,10 +200,10 @@ void MainWindow::ApplyPointerSettings(const DeviceProfileSet& /*set*/, int /*ind
     // The desktop follows only a save the mouse took whole: ProfilesSaved applies.
 }
 
-void MainWindow::ProfilesSaved(int result) {
+void MainWindow::ProfilesSaved(std::error_code result) {
     saveResult_ = result;
     // The window stayed disabled through the save: the editor's set is the one saved.
-    if (result == 0) {
+    if (!result) {
         pointerRefused_ = !ApplyPointerSettingsAfterSave(editor_, editor_.Set(), result);
     }
 }

@@ -42,8 +42,8 @@ QString PointerPlaceLine(PointerPlace place) {
 }
 
 bool ApplyPointerSettingsAfterSave(ProfileEditor& editor, const DeviceProfileSet& saved,
-                                   int saveResult) {
-    if (saveResult != 0) {
+                                   const std::error_code& saveResult) {
+    if (saveResult) {
         return false;
     }
     // The profile the save made active on the mouse, as the save sequence picks it.

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <system_error>
 
 #include "config/PointerSettings.h"
 #include "device/ProfileSet.h"
@@ -32,9 +33,9 @@ PointerPlace ChosenPointerPlace();
 QString PointerPlaceLine(PointerPlace place);
 
 // After the save sequence: the active profile's pointer settings reach the
-// desktop only when every profile was written (`saveResult` 0). False when
+// desktop only when every profile was written (`saveResult` empty). False when
 // nothing was applied or the desktop refused a value.
 bool ApplyPointerSettingsAfterSave(ProfileEditor& editor, const DeviceProfileSet& saved,
-                                   int saveResult);
+                                   const std::error_code& saveResult);
 
 }  // namespace zul::app

@@ -188,7 +188,7 @@ void WaitingDialog::RunProfileWorker() {
     HidDeviceLink& link = connection_.Link();
     Clock& clock = connection_.GetClock();
     if (mode_ == WaitMode::kSave) {
-        const int result = SaveAllProfiles(
+        const std::error_code result = SaveAllProfiles(
             link, clock, *profiles_, [this](const DeviceProfileSet& set, int index) {
                 dispatch_->Call(
                     [host = &host_, set = &set, index] { host->ApplyPointerSettings(*set, index); },
@@ -197,7 +197,7 @@ void WaitingDialog::RunProfileWorker() {
         dispatch_->Call([host = &host_, result] { host->ProfilesSaved(result); },
                         stop_[kProfileWorker]);
     } else {
-        const int result =
+        const std::error_code result =
             LoadAllProfiles(link, clock, stateByte_, *profiles_,
                             [this](const std::string& text, const std::string& caption) {
                                 dispatch_->Post([host = &host_, text, caption] {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "skin/SkinMessageBox.h"
@@ -67,19 +68,19 @@ class WaitingHost {
     virtual void QuitApplication() = 0;
 
     // Load mode: the profiles as read, macros in their button slots, and the
-    // result of the load (0, or the first failed command's result). The
+    // result of the load (empty, or the first failed command's result). The
     // worker waits until this has returned before it reports the work done.
-    virtual void ProfilesLoaded(const DeviceProfileSet& set, int result) = 0;
+    virtual void ProfilesLoaded(const DeviceProfileSet& set, std::error_code result) = 0;
     // A message of the load for the user (text, caption). Queued.
     virtual void ShowDeviceMessage(const std::string& /*text*/, const std::string& /*caption*/) {}
 
     // Save mode: the pointer settings of profile `index` go to the desktop.
     // The save waits until this has returned.
     virtual void ApplyPointerSettings(const DeviceProfileSet& /*set*/, int /*index*/) {}
-    // Save mode: the save has ended with `result` (0, or the first failed
+    // Save mode: the save has ended with `result` (empty, or the first failed
     // command's result). The worker waits until this has returned before it
     // reports the work done.
-    virtual void ProfilesSaved(int /*result*/) {}
+    virtual void ProfilesSaved(std::error_code /*result*/) {}
 };
 
 class WaitingDialog final : public skin::SkinMessageBox {

@@ -169,12 +169,12 @@ TEST_F(ConnectTickTest, DecisionsByLinkAndFlags) {
         Link().open = c.open ? 1 : 0;
         Flags().versionCheckBusy = c.busy == 1;
         Flags().profileWorkBusy = c.busy == 2;
-        Flags().unplugRequested = c.busy == 3;
-        Flags().firmwareUpgraded = c.upgraded;
+        Link().flags.unplugRequested = c.busy == 3;
+        Link().flags.firmwareUpgraded = c.upgraded;
         EXPECT_EQ(app::OnConnectTick(Link()), c.tick) << c.open << c.busy << c.upgraded;
         if (c.upgraded) {
             EXPECT_EQ(Link().open, 1u);
-            EXPECT_EQ(Flags().firmwareUpgraded.load(), 0);
+            EXPECT_EQ(Link().flags.firmwareUpgraded.load(), 0);
         }
     }
 }
@@ -226,7 +226,7 @@ TEST_F(PresenceTest, SkipsWhileNotReadyOrBusy) {
 TEST_F(PresenceTest, AnUnpluggedMouseIsLostOnTheNextTick) {
     mouse.Unplug();
     EXPECT_EQ(Tick(), app::PresenceTick::kFailed);
-    EXPECT_EQ(Flags().deviceLost.load(), 1);
+    EXPECT_EQ(Link().flags.deviceLost.load(), 1);
     EXPECT_FALSE(Link().HasHandle());
     EXPECT_EQ(Link().open, 0u);
     EXPECT_EQ(Tick(), app::PresenceTick::kLost);

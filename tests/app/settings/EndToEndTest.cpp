@@ -146,9 +146,9 @@ class EndToEndTest : public QObject {
         QVERIFY(connection.ConnectAndLoad(false, true, 0));
 
         FakeHost host(desktop.settings.get());
-        QCOMPARE(
-            LoadAllProfiles(connection.Link(), clock, kStateLoadingProfiles, host.editor.Set(), {}),
-            0);
+        const std::error_code loaded =
+            LoadAllProfiles(connection.Link(), clock, kStateLoadingProfiles, host.editor.Set(), {});
+        QVERIFY2(!loaded, loaded.message().c_str());
         host.editor.StartUpVisit();
         HardwareSection hardware;
         WindowsSection windows(desktop.place);
@@ -160,8 +160,9 @@ class EndToEndTest : public QObject {
 
         // APPLY: the model's steps, the save, then the desktop.
         host.editor.PrepareApply();
-        const int saved = SaveAllProfiles(connection.Link(), clock, host.editor.Set(), {});
-        QCOMPARE(saved, 0);
+        const std::error_code saved =
+            SaveAllProfiles(connection.Link(), clock, host.editor.Set(), {});
+        QVERIFY2(!saved, saved.message().c_str());
         QVERIFY(ApplyPointerSettingsAfterSave(host.editor, host.editor.Set(), saved));
 
         const sim::MouseState state = mouse.State();

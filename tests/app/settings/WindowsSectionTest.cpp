@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "app/main/WindowPointerSettings.h"
 #include "app/settings/WindowsSection.h"
+#include "device/DeviceError.h"
 
 namespace zul::app::test {
 
@@ -28,7 +29,7 @@ class WindowsSectionTest : public QObject {
         // APPLY's record, then the desktop as a successful save leaves it.
         void ApplyAndSave() {
             ApplyRecord(host);
-            QVERIFY(ApplyPointerSettingsAfterSave(host.editor, host.editor.Set(), 0));
+            QVERIFY(ApplyPointerSettingsAfterSave(host.editor, host.editor.Set(), {}));
         }
     };
 
@@ -181,10 +182,11 @@ class WindowsSectionTest : public QObject {
         QCOMPARE(fx.host.pointer.speed, 4);
 
         ApplyRecord(fx.host);
-        QVERIFY(!ApplyPointerSettingsAfterSave(fx.host.editor, fx.host.editor.Set(), 1));
+        QVERIFY(!ApplyPointerSettingsAfterSave(fx.host.editor, fx.host.editor.Set(),
+                                               DeviceErrc::kNoAnswer));
         QCOMPARE(fx.host.pointer.writes, 0);
 
-        QVERIFY(ApplyPointerSettingsAfterSave(fx.host.editor, fx.host.editor.Set(), 0));
+        QVERIFY(ApplyPointerSettingsAfterSave(fx.host.editor, fx.host.editor.Set(), {}));
         QCOMPARE(fx.host.pointer.writes, 4);
         QCOMPARE(fx.host.pointer.wheelLines, 12);
         QCOMPARE(fx.host.pointer.doubleClickMs, 200);

@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/wait/UpgradeDialog.h"
@@ -49,7 +51,7 @@ class RecordingHost final : public WaitingHost {
         Note();
         quitRequested = true;
     }
-    void ProfilesLoaded(const DeviceProfileSet& set, int result) override {
+    void ProfilesLoaded(const DeviceProfileSet& set, std::error_code result) override {
         Note();
         loaded = std::make_unique<DeviceProfileSet>(set);
         loadResult = result;
@@ -59,7 +61,7 @@ class RecordingHost final : public WaitingHost {
         Note();
         pointerApplied.push_back(index);
     }
-    void ProfilesSaved(int result) override {
+    void ProfilesSaved(std::error_code result) override {
         Note();
         saveResult = result;
         ++saves;
@@ -77,10 +79,10 @@ class RecordingHost final : public WaitingHost {
     std::vector<std::string> pages;
     bool quitRequested = false;
     std::unique_ptr<DeviceProfileSet> loaded;
-    int loadResult = -1;
+    std::optional<std::error_code> loadResult;
     int loads = 0;
     std::vector<int> pointerApplied;
-    int saveResult = -1;
+    std::optional<std::error_code> saveResult;
     int saves = 0;
     int calls = 0;
     int offGuiCalls = 0;
@@ -288,7 +290,7 @@ struct ReferenceLoad {
         twin.ClearLog();
         result = LoadAllProfiles(connection.Link(), clock, kStateLoadingProfiles, set, nullptr);
         for (const auto& record : twin.Log()) {
-            if (record.fromHost && record.bytes[2] != 0x14) {
+            if (record.fromHost && record.bytes[2] != CMD_ACKNOWLEDGE) {
                 std::vector<std::uint8_t> bytes{record.bytes[2]};
                 bytes.insert(bytes.end(), record.bytes.begin() + 4, record.bytes.begin() + 63);
                 commands.push_back(std::move(bytes));
@@ -297,7 +299,7 @@ struct ReferenceLoad {
         Flags().Reset();
     }
     DeviceProfileSet set{};
-    int result = -1;
+    std::error_code result;
     std::vector<std::vector<std::uint8_t>> commands;
 };
 

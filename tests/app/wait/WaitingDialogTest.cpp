@@ -57,7 +57,7 @@ TEST_F(WaitWindowTest, LoadShowsTheWindowAndHandsOverTheProfiles) {
     EXPECT_EQ(CommandsSent(), expected);
 
     ASSERT_EQ(host.loads, 1);
-    EXPECT_EQ(host.loadResult, 0);
+    EXPECT_EQ(host.loadResult, std::error_code());
     EXPECT_EQ(host.loaded->activeProfile, reference.set.activeProfile);
     for (std::size_t p = 0; p < kProfileCount; ++p) {
         EXPECT_EQ(NameOf(host.loaded->profiles[p]), NameOf(reference.set.profiles[p]));
@@ -117,7 +117,7 @@ TEST_F(WaitWindowTest, SaveWritesTheProfilesAndCannotBeClosed) {
     EXPECT_EQ(dialog->Text(), "Please wait while Profiles are being saved to your Zul Mouse");
 
     ASSERT_EQ(host.saves, 1);
-    EXPECT_EQ(host.saveResult, 0);
+    EXPECT_EQ(host.saveResult, std::error_code());
     EXPECT_EQ(host.pointerApplied, std::vector<int>{3});
     EXPECT_EQ(host.loads, 0);
     EXPECT_EQ(host.offGuiCalls, 0);
@@ -205,13 +205,13 @@ TEST_F(WaitWindowTest, AcceptedUpgradeSucceedsAndThenLoads) {
     EXPECT_EQ(mouse.State().firmware, (FirmwareVersion{1, 4, 2}));
 
     EXPECT_FALSE(host.quitRequested);
-    EXPECT_EQ(Flags().firmwareUpgraded, 1);
+    EXPECT_EQ(connection.Link().flags.firmwareUpgraded, 1);
     EXPECT_EQ(host.versions.preUpgrade, (FirmwareVersion{1, 4, 1}));
     EXPECT_EQ(host.versions.texts.statusLine, "SW 1.4.2 | FW 1.4.2");
     // Then the waiting window comes up and the profiles are loaded.
     EXPECT_TRUE(sawShown);
     EXPECT_EQ(host.loads, 1);
-    EXPECT_EQ(host.loadResult, 0);
+    EXPECT_EQ(host.loadResult, std::error_code());
     EXPECT_EQ(host.offGuiCalls, 0);
 }
 

@@ -1,0 +1,491 @@
+#include "cli/SettingsTable.h"
+
+#include <charconv>
+
+#include "config/ButtonRules.h"
+#include "device/Cp1252.h"
+#include "macro/MacroModel.h"
+
+namespace zul::cli {
+
+namespace {
+
+using Kind = SettingKind;
+
+std::string OnOff(bool on) {
+    return on ? "on" : "off";
+}
+
+SettingValue Whole(long long number, std::string_view shownAs = "{}") {
+    SettingValue value{.isNumber = true, .number = number, .text = {}, .shown = {}};
+    const std::string digits = std::to_string(number);
+    value.shown = shownAs;
+    if (const auto at = value.shown.find("{}"); at != std::string::npos) {
+        value.shown.replace(at, 2, digits);
+    }
+    return value;
+}
+
+SettingValue Words(std::string text) {
+    return {.isNumber = false, .number = 0, .text = text, .shown = text};
+}
+
+std::string ItemText(std::int32_t item) {
+    if (item == kItemMacro) {
+        return "macro";
+    }
+    if (item == kItemNone) {
+        return "none";
+    }
+    const std::u16string_view text = FunctionItemText(item);
+    return text.empty() ? "unknown (" + std::to_string(item) + ")" : Utf16ToUtf8(text);
+}
+
+bool On(const ProfileValues& values, std::string_view key) {
+    return values[key].text == "on";
+}
+
+// A button as `set` takes it back: its function, or macro:NAME ("macro:"
+// for a macro whose name the mouse does not give back).
+SettingValue ButtonInEditor(const ProfileEditor& editor, const ProfileRecord&, int button) {
+    const ButtonControl& control = editor.Button(button);
+    SettingValue value = Words(Utf16ToUtf8(control.text));
+    if (control.item == kItemMacro) {
+        value.text = "macro:" + (control.text == kMacroAssignedText ? std::string() : value.text);
+    }
+    return value;
+}
+
+// A .pro file's button shows its item and the last macro it was given.
+SettingValue ButtonInFile(const ProFileContents& contents, int button) {
+    const auto b = static_cast<std::size_t>(button);
+    const ProFileButton& entry = contents.buttons[b];
+    const std::string text = Utf16ToUtf8(contents.settings.buttonTexts[b]);
+    SettingValue value = Words(text);
+    if (entry.item == kItemMacro) {
+        value.text = "macro:" + Utf16ToUtf8(entry.macroName);
+    } else if (entry.item >= 0 && entry.item < kPopupItemCount) {
+        value.text = Utf16ToUtf8(FunctionItemText(entry.item));
+    }
+    value.shown = text + " (item: " + ItemText(entry.item);
+    if (!entry.macroName.empty()) {
+        value.shown += ", last macro: " + Utf16ToUtf8(entry.macroName);
+    }
+    value.shown += ")";
+    return value;
+}
+
+std::string AccelerationLine(const ProfileValues& values, const SettingValue& own) {
+    return own.Text() + " % (" + values["accel-enabled"].text + ")";
+}
+
+void KeepAcceleration(const ProfileRecord& edited, ProfileRecord& out) {
+    out.settings.accelerationPercent = edited.settings.accelerationPercent;
+    out.settings.accelerationEnabled = edited.settings.accelerationEnabled;
+}
+
+void KeepJitter(const ProfileRecord& edited, ProfileRecord& out) {
+    out.settings.jitterCorrection = edited.settings.jitterCorrection;
+}
+
+void KeepWheel(const ProfileRecord& edited, ProfileRecord& out) {
+    out.buttons.wheelLines = edited.buttons.wheelLines;
+}
+
+template <std::size_t level>
+void KeepCpi(const ProfileRecord& edited, ProfileRecord& out) {
+    out.buttons.cpiLevels[level] = edited.buttons.cpiLevels[level];
+    out.buttons.cpiLevelCount = edited.buttons.cpiLevelCount;
+}
+
+// In the order of the dumps. Switches that lock a slider (the slider takes
+// only 0 while they hold it) apply before every other change; one-page after
+// the wheel, since moving the wheel slider unchecks it.
+const ProfileSetting kTable[] = {
+    {.key = "name",
+     .label = "Name",
+     .kind = Kind::kName,
+     .keep =
+         [](const ProfileRecord& edited, ProfileRecord& out) {
+             out.name = edited.name;
+             out.hasName = edited.hasName;
+         },
+     .fromEditor =
+         [](const ProfileEditor&, const ProfileRecord& record, int) {
+             return Words(record.hasName != 0 ? Utf16ToUtf8(FieldText(record.name))
+                                              : std::string());
+         },
+     .fromFile = [](const ProFileContents& contents,
+                    int) { return Words(Utf16ToUtf8(contents.name)); },
+     .inDump = false,  // the dump heads each profile with its caption
+     .proShowPlace = ProShowPlace::kHead,
+     .helpPlace = HelpPlace::kLast},
+    {.key = "cpi1",
+     .label = "CPI 1",
+     .slider = Slider::kCpi1,
+     .subject = "CPI 1",
+     .inFile = &ProfileSettings::cpi1,
+     .keep = KeepCpi<0>},
+    {.key = "cpi2",
+     .label = "CPI 2",
+     .slider = Slider::kCpi2,
+     .subject = "CPI 2",
+     .inFile = &ProfileSettings::cpi2,
+     .keep = KeepCpi<1>},
+    {.key = "rate",
+     .label = "Report rate",
+     .slider = Slider::kReportRate,
+     .subject = "the report rate (Hz)",
+     .shownAs = "{} Hz",
+     .inFile = &ProfileSettings::reportRate,
+     .keep = [](const ProfileRecord& edited,
+                ProfileRecord& out) { out.settings.reportRate = edited.settings.reportRate; }},
+    {.key = "brightness",
+     .label = "LCD brightness",
+     .slider = Slider::kBrightness,
+     .subject = "the LCD brightness",
+     .inFile = &ProfileSettings::lcdBrightness,
+     .keep =
+         [](const ProfileRecord& edited, ProfileRecord& out) {
+             out.settings.lcdBrightness = edited.settings.lcdBrightness;
+         }},
+    {.key = "contrast",
+     .label = "LCD contrast",
+     .slider = Slider::kContrast,
+     .subject = "the LCD contrast",
+     .inFile = &ProfileSettings::lcdContrast,
+     .keep = [](const ProfileRecord& edited,
+                ProfileRecord& out) { out.settings.lcdContrast = edited.settings.lcdContrast; }},
+    {.key = "accel-enabled",
+     .label = "Hardware acceleration switched on",
+     .kind = Kind::kSwitch,
+     .get = &ProfileEditor::AccelerationEnabled,
+     .set = &ProfileEditor::SetAccelerationEnabled,
+     .inFile = &ProfileSettings::accelerationEnabled,
+     .keep = KeepAcceleration,
+     .applyStage = 0,
+     .inDump = false,  // on the acceleration's line
+     .inProShow = false,
+     .helpPlace = HelpPlace::kAfterNext},
+    {.key = "accel",
+     .label = "Hardware acceleration",
+     .slider = Slider::kAcceleration,
+     .subject = "the hardware acceleration (%)",
+     .locked = "hardware acceleration is off; add accel-enabled=on.",
+     .inFile = &ProfileSettings::acceleration,
+     .keep = KeepAcceleration,
+     .dumpLine = AccelerationLine,
+     .proShowLine = AccelerationLine},
+    {.key = "glideline",
+     .label = "Glideline level",
+     .slider = Slider::kAngleSnapping,
+     .subject = "the Glideline level",
+     .inFile = &ProfileSettings::angleSnappingLevel,
+     .keep =
+         [](const ProfileRecord& edited, ProfileRecord& out) {
+             out.settings.angleSnapping = edited.settings.angleSnapping;
+         }},
+    {.key = "steadix-disabled",
+     .label = "Steadix switched off",
+     .kind = Kind::kSwitch,
+     .get = &ProfileEditor::JitterDisabled,
+     .set = &ProfileEditor::SetJitterDisabled,
+     .inFile = &ProfileSettings::jitterCorrectionDisabled,
+     .keep = KeepJitter,
+     .applyStage = 0,
+     .inDump = false,
+     .inProShow = false,  // on the Steadix line
+     .helpPlace = HelpPlace::kAfterNext},
+    {.key = "steadix",
+     .label = "Steadix level",
+     .slider = Slider::kJitterCorrection,
+     .subject = "the Steadix level",
+     .locked = "Steadix is disabled; add steadix-disabled=off.",
+     .inFile = &ProfileSettings::jitterCorrectionLevel,
+     .keep = KeepJitter,
+     .proShowLine =
+         [](const ProfileValues& values, const SettingValue& own) {
+             return own.Text() + (On(values, "steadix-disabled") ? " (disabled)" : "");
+         }},
+    {.key = "handed",
+     .label = "Handedness",
+     .kind = Kind::kHand,
+     .inFile = &ProfileSettings::leftHanded,
+     .keepsButtons = true,
+     .applyStage = 0,
+     .proShowPlace = ProShowPlace::kHead},
+    {.key = "button",
+     .count = static_cast<int>(kScreenButtonCount),
+     .label = "Button",
+     .kind = Kind::kButton,
+     .keepsButtons = true,
+     .fromEditor = ButtonInEditor,
+     .fromFile = ButtonInFile,
+     .proShowPlace = ProShowPlace::kTail},
+    {.key = "wheel",
+     .label = "Wheel",
+     .slider = Slider::kWheelLines,
+     .subject = "the wheel lines",
+     .inFile = &ProfileSettings::wheelLines,
+     .keep = KeepWheel,
+     .dumpLine =
+         [](const ProfileValues& values, const SettingValue& own) {
+             return On(values, "one-page") ? std::string("one page") : own.Text() + " lines";
+         },
+     .proShowLine =
+         [](const ProfileValues& values, const SettingValue& own) {
+             return own.Text() + " lines" + (On(values, "one-page") ? ", one page" : "");
+         }},
+    {.key = "one-page",
+     .label = "The wheel scrolls one page at a time",
+     .kind = Kind::kSwitch,
+     .get = &ProfileEditor::OnePage,
+     .set = &ProfileEditor::SetOnePage,
+     .inFile = &ProfileSettings::wheelOnePage,
+     .keep = KeepWheel,
+     .applyStage = 2,
+     // The mouse's "one page" (255) shows as such, whatever the desktop does now.
+     .fromEditor =
+         [](const ProfileEditor& editor, const ProfileRecord& record, int) {
+             return Words(OnOff(editor.OnePage() || record.buttons.wheelLines == kWheelOnePage));
+         },
+     .inDump = false,  // on the wheel's line
+     .inProShow = false},
+    {.key = "double-click",
+     .label = "Double-click speed",
+     .slider = Slider::kDoubleClick,
+     .subject = "the double-click speed",
+     .inFile = &ProfileSettings::doubleClickLevel,
+     .keep =
+         [](const ProfileRecord& edited, ProfileRecord& out) {
+             out.buttons.doubleClickLevel = edited.buttons.doubleClickLevel;
+         }},
+    {.key = "pointer",
+     .label = "Pointer speed",
+     .slider = Slider::kPointer,
+     .subject = "the pointer speed notch",
+     .shownAs = "notch {}",
+     .inFile = &ProfileSettings::pointerNotch,
+     .keep = [](const ProfileRecord& edited,
+                ProfileRecord& out) { out.settings.pointerNotch = edited.settings.pointerNotch; }},
+    {.key = "precision",
+     .label = "Enhance pointer precision",
+     .kind = Kind::kSwitch,
+     .get = &ProfileEditor::EnhancePrecision,
+     .set = &ProfileEditor::SetEnhancePrecision,
+     .inFile = &ProfileSettings::enhancePointerPrecision,
+     .keep =
+         [](const ProfileRecord& edited, ProfileRecord& out) {
+             out.settings.enhancePointerPrecision = edited.settings.enhancePointerPrecision;
+         }},
+    {.key = "active",
+     .label = "The profile the mouse uses",
+     .kind = Kind::kActive,
+     .inDump = false,
+     .inProShow = false,
+     .helpPlace = HelpPlace::kLast},
+};
+
+SettingValue FromEditor(const ProfileSetting& setting, const ProfileEditor& editor,
+                        const ProfileRecord& record, int instance) {
+    if (setting.fromEditor != nullptr) {
+        return setting.fromEditor(editor, record, instance);
+    }
+    switch (setting.kind) {
+        case Kind::kNumber:
+            return Whole(editor.StoredSliderValue(setting.slider), setting.shownAs);
+        case Kind::kSwitch:
+            return Words(OnOff((editor.*setting.get)()));
+        case Kind::kHand:
+            return Words(editor.LeftHanded() ? "left" : "right");
+        default:
+            return {};
+    }
+}
+
+SettingValue FromFile(const ProfileSetting& setting, const ProFileContents& contents,
+                      int instance) {
+    if (setting.fromFile != nullptr) {
+        return setting.fromFile(contents, instance);
+    }
+    const std::int32_t stored = contents.settings.*setting.inFile;
+    switch (setting.kind) {
+        case Kind::kNumber:
+            return Whole(stored, setting.shownAs);
+        case Kind::kSwitch:
+            return Words(OnOff(stored != 0));
+        case Kind::kHand:
+            return Words(stored != 0 ? "left" : "right");
+        default:
+            return {};
+    }
+}
+
+// The settings of one profile (not "active", which belongs to the mouse).
+bool OfProfile(const ProfileSetting& setting) {
+    return setting.kind != Kind::kActive;
+}
+
+template <typename Read>
+ProfileValues Collect(Read read) {
+    ProfileValues values;
+    for (const ProfileSetting& setting : kTable) {
+        if (!OfProfile(setting)) {
+            continue;
+        }
+        for (int instance = 0; instance < setting.count; ++instance) {
+            values.entries.push_back(
+                {&setting, instance, KeyOf(setting, instance), read(setting, instance)});
+        }
+    }
+    return values;
+}
+
+std::string LineOf(const ProfileValues::Entry& entry, const ProfileValues& values, LineText text) {
+    return text != nullptr ? text(values, entry.value) : entry.value.shown;
+}
+
+}  // namespace
+
+const SettingValue& ProfileValues::operator[](std::string_view key) const {
+    for (const Entry& entry : entries) {
+        if (entry.key == key) {
+            return entry.value;
+        }
+    }
+    static const SettingValue kNone;
+    return kNone;
+}
+
+std::span<const ProfileSetting> ProfileSettingsTable() {
+    return kTable;
+}
+
+std::optional<FoundSetting> FindSetting(std::string_view key) {
+    for (const ProfileSetting& setting : kTable) {
+        if (setting.count == 1) {
+            if (key == setting.key) {
+                return FoundSetting{&setting, 0};
+            }
+            continue;
+        }
+        // "button4": the number as it is written, 1..count, no leading zero.
+        if (!key.starts_with(setting.key)) {
+            continue;
+        }
+        const std::string_view digits = key.substr(setting.key.size());
+        int number = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (!digits.empty() && digits[0] != '0' && error == std::errc() &&
+            end == digits.data() + digits.size() && number >= 1 && number <= setting.count) {
+            return FoundSetting{&setting, number - 1};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string KeyOf(const ProfileSetting& setting, int instance) {
+    std::string key(setting.key);
+    return setting.count > 1 ? key + std::to_string(instance + 1) : key;
+}
+
+std::string LabelOf(const ProfileSetting& setting, int instance) {
+    std::string label(setting.label);
+    return setting.count > 1 ? label + " " + std::to_string(instance + 1) : label;
+}
+
+std::vector<std::string> SettingKeys() {
+    std::vector<std::string> keys;
+    for (const ProfileSetting& setting : kTable) {
+        for (int instance = 0; instance < setting.count; ++instance) {
+            keys.push_back(KeyOf(setting, instance));
+        }
+    }
+    return keys;
+}
+
+std::string ValuesHelp(const ProfileSetting& setting) {
+    switch (setting.kind) {
+        case Kind::kNumber: {
+            const ControlRange range = RangeOf(setting.slider);
+            return std::to_string(range.minimum) + ".." + std::to_string(range.maximum);
+        }
+        case Kind::kSwitch:
+            return "on|off";
+        case Kind::kHand:
+            return "left|right";
+        case Kind::kButton:
+            return "a function such as \"Right Click\", or macro:NAME";
+        case Kind::kName:
+            return "up to " + std::to_string(kTypedNameLength) + " characters";
+        case Kind::kActive:
+            return "1.." + std::to_string(kProfileCount);
+    }
+    return {};
+}
+
+std::vector<const ProfileSetting*> HelpOrder() {
+    std::vector<const ProfileSetting*> order;
+    std::vector<const ProfileSetting*> last;
+    const ProfileSetting* held = nullptr;
+    for (const ProfileSetting& setting : kTable) {
+        if (setting.helpPlace == HelpPlace::kLast) {
+            last.push_back(&setting);
+            continue;
+        }
+        if (setting.helpPlace == HelpPlace::kAfterNext) {
+            held = &setting;
+            continue;
+        }
+        order.push_back(&setting);
+        if (held != nullptr) {
+            order.push_back(held);
+            held = nullptr;
+        }
+    }
+    if (held != nullptr) {
+        order.push_back(held);
+    }
+    order.insert(order.end(), last.begin(), last.end());
+    return order;
+}
+
+ProfileValues ValuesOf(const ProfileEditor& editor, const ProfileRecord& record) {
+    return Collect([&](const ProfileSetting& setting, int instance) {
+        return FromEditor(setting, editor, record, instance);
+    });
+}
+
+ProfileValues ValuesOf(const ProFileContents& contents) {
+    return Collect([&](const ProfileSetting& setting, int instance) {
+        return FromFile(setting, contents, instance);
+    });
+}
+
+std::vector<ShownLine> DumpLines(const ProfileValues& values) {
+    std::vector<ShownLine> lines;
+    for (const ProfileValues::Entry& entry : values.entries) {
+        if (entry.setting->inDump) {
+            lines.push_back({LabelOf(*entry.setting, entry.instance),
+                             LineOf(entry, values, entry.setting->dumpLine)});
+        }
+    }
+    return lines;
+}
+
+std::vector<ShownLine> ProShowLines(const ProfileValues& values) {
+    std::vector<ShownLine> lines;
+    for (const ProShowPlace place :
+         {ProShowPlace::kHead, ProShowPlace::kBody, ProShowPlace::kTail}) {
+        for (const ProfileValues::Entry& entry : values.entries) {
+            if (entry.setting->inProShow && entry.setting->proShowPlace == place) {
+                lines.push_back({LabelOf(*entry.setting, entry.instance),
+                                 LineOf(entry, values, entry.setting->proShowLine)});
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace zul::cli
