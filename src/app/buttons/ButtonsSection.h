@@ -27,7 +27,6 @@ class SkinPopupMenu;
 namespace zul::app {
 
 class MacroEditorDialog;
-class CLeftHandedPicture;
 
 inline constexpr int kIdLeftHanded = 1038;
 inline constexpr int kIdRightHanded = 1039;
