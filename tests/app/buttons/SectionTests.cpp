@@ -212,9 +212,11 @@ class SectionTests : public QObject {
         FakeHost host;
         host.Editor().SelectProfile(2);
         QString field;
+        bool timerRanOut = false;
         host.Section().SetDialogRunner([&](MacroEditorDialog& dialog) {
             dialog.show();
-            QTest::qWait(450);  // the capture control has the focus after 400 ms
+            // The capture control takes the focus when its timer runs out.
+            timerRanOut = QTest::qWaitFor([&] { return !dialog.FocusCaptureTimer().isActive(); });
             SendKey(dialog, QEvent::KeyPress, Qt::Key_Control, native::kLCtrl);
             SendKey(dialog, QEvent::KeyPress, Qt::Key_C, native::kC, false, Qt::ControlModifier);
             SendKey(dialog, QEvent::KeyRelease, Qt::Key_C, native::kC, false, Qt::ControlModifier);
@@ -225,6 +227,7 @@ class SectionTests : public QObject {
         });
         host.Section().OpenButtonMenu(2);
         Choose(host, 2, kMenuKeyEmulation);
+        QVERIFY(timerRanOut);
         QCOMPARE(field, QStringLiteral(" LCtrl C"));
         MacroEntry stored;
         QVERIFY(ReadMacroFile(host.MacroFolder() / "KeyEmulation12.rma", stored));

@@ -192,17 +192,22 @@ class WindowsSectionTest : public QObject {
         QCOMPARE(fx.host.pointer.parameters, kNoPrecision);
     }
 
+    // A moved slider arms its own follow-up, which shows in the box the
+    // whole step the editor keeps.
     void FollowUpActionsMatchSliders() {
         Fixture fx;
         const std::pair<Slider, int> actions[] = {
             {Slider::kWheelLines, 49}, {Slider::kDoubleClick, 50}, {Slider::kPointer, 51}};
         for (const auto& [slider, action] : actions) {
             BoundSlider& bound = fx.section.Bound(slider);
-            bound.SliderValueChanged(bound.SliderControl(), 3.5f);
+            skin::SkinSlider* control = bound.SliderControl();
+            MoveSlider(control, control->width() * 3 / 4);
             QCOMPARE(fx.host.armedAction, action);
+            bound.Box()->setText(QString());
             QVERIFY(fx.host.RunFollowUp());
-            QCOMPARE(bound.Box()->text(), QStringLiteral("4"));
-            QCOMPARE(fx.host.editor.StoredSliderValue(slider), 4);
+            const int kept = static_cast<int>(std::lround(control->GetValue()));
+            QCOMPARE(bound.Box()->text(), QString::number(kept));
+            QCOMPARE(fx.host.editor.StoredSliderValue(slider), kept);
         }
     }
 
@@ -219,18 +224,22 @@ class WindowsSectionTest : public QObject {
         QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kEnabled);
         QVERIFY(area->ButtonEnabled());
         QVERIFY(!area->ButtonLit());
-        QVERIFY(area->HasTimer(DoubleClickTest::kTimerLight));
-        area->OnTimer(DoubleClickTest::kTimerLight);
+        // Each stage runs out on the area's stage timer.
+        QVERIFY(area->StageTimer().isActive());
+        QCOMPARE(area->StageTimer().interval(), DoubleClickTest::kEnabledMs);
+        area->AdvanceStage();
         QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kWaiting);
-        QVERIFY(area->HasTimer(DoubleClickTest::kTimerLit));
-        area->OnTimer(DoubleClickTest::kTimerLit);
+        QVERIFY(area->StageTimer().isActive());
+        QCOMPARE(area->StageTimer().interval(), DoubleClickTest::kBeforeLitMs);
+        area->AdvanceStage();
         QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kLit);
         QVERIFY(area->ButtonLit());
-        area->OnTimer(DoubleClickTest::kTimerOff);
-        QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kIdle);
+        QCOMPARE(area->StageTimer().interval(), DoubleClickTest::kLitMs);
+        // The last stage ends on the timer itself.
+        QTRY_COMPARE(area->CurrentStage(), DoubleClickTest::Stage::kIdle);
         QVERIFY(!area->ButtonEnabled());
         QVERIFY(!area->ButtonLit());
-        QVERIFY(!area->HasTimer(DoubleClickTest::kTimerLight));
+        QVERIFY(!area->StageTimer().isActive());
     }
 
     void PlaceLineNamesWhereValuesGo() {
