@@ -98,7 +98,11 @@ class FakeHost final : public SectionHost {
         messages << title + QStringLiteral(": ") + text;
     }
     // The window shows the editor's notices after each control's handler.
-    void ShowNotices() override { ++noticesShown; }
+    void ShowNotices() override {
+        for (const std::string& notice : editor_.TakeNotices()) {
+            notices << QString::fromStdString(notice);
+        }
+    }
 
     ButtonsSection& Section() { return section_; }
     const std::filesystem::path& MacroFolder() const { return macroFolder_; }
@@ -126,7 +130,7 @@ class FakeHost final : public SectionHost {
     QStringList messages;
     std::vector<WebPage> pages;
     std::vector<int> followUps;
-    int noticesShown = 0;
+    QStringList notices;  // as the window showed them
 
   private:
     TempFolder folder_;

@@ -207,6 +207,42 @@ class SectionTests : public QObject {
         QVERIFY(!host.Section().Picture()->isEnabled());
     }
 
+    // What the editor says about a choice reaches the window once the choice
+    // has run: a menu choice runs after the menu has closed.
+    void noticesAreShownAfterTheChoice_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("a macro without events from the menu")
+            << true << "The macro \"Empty\" was not given to Button 3";
+        QTest::newRow("left-handed mode moves a macro")
+            << false << "In left-handed mode Button 3 cannot play a macro";
+    }
+    void noticesAreShownAfterTheChoice() {
+        QFETCH(bool, fromMenu);
+        QFETCH(QString, notice);
+        FakeHost host;
+        host.PutMacro(u"Empty", {});
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.Window()->show();
+        QVERIFY(host.Editor().AssignMacro(2, u"Fire"));
+        host.Section().Refresh();
+        if (fromMenu) {
+            host.Section().OpenButtonMenu(2);
+            const auto& offered = host.Section().MenuMacros();
+            const auto place =
+                std::find(offered.begin(), offered.end(), u"Empty") - offered.begin();
+            QVERIFY(place < static_cast<long>(offered.size()));
+            host.Section().OpenMenu()->CloseMenu(MenuId(2, kMenuMacro + static_cast<int>(place)));
+            QVERIFY(host.notices.isEmpty());  // the choice runs out of the menu's handler
+            QTRY_COMPARE(host.notices.size(), 1);
+            QCOMPARE(host.Section().Combo(2)->SelectedText(), QStringLiteral("Fire"));
+        } else {
+            QTest::mouseClick(host.Section().HandedButton(true), Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(host.notices.size(), 1);
+        }
+        QVERIFY2(host.notices[0].startsWith(notice), qPrintable(host.notices[0]));
+    }
+
     // Profile 2, "Button 3" (index 2): the reserved name KeyEmulation12.
     void keyEmulationStoresAndAssignsTheReservedMacro() {
         FakeHost host;
