@@ -1,6 +1,7 @@
 // The Windows settings section: what it shows from the profile bytes and the
 // desktop, what APPLY writes into the record, and that the desktop changes
 // only after a successful save.
+#include <QLabel>
 #include <QTest>
 
 #include "TestSupport.h"
@@ -240,6 +241,25 @@ class WindowsSectionTest : public QObject {
         QVERIFY(!area->ButtonEnabled());
         QVERIFY(!area->ButtonLit());
         QVERIFY(!area->StageTimer().isActive());
+    }
+
+    // The line under the title, which says where APPLY writes the values,
+    // shows and hides with the section.
+    void PlaceLineShowsWithTheSection() {
+        Fixture fx;
+        QLabel* line = nullptr;
+        for (QLabel* label : fx.host.Window()->findChildren<QLabel*>()) {
+            if (label->text() == fx.section.PlaceLine()) {
+                line = label;
+            }
+        }
+        QVERIFY(line != nullptr);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->geometry().topLeft(), QPoint(17, 92));
+        fx.section.SetShown(false);
+        QVERIFY(!line->isVisible());
+        fx.section.SetShown(true);
+        QVERIFY(line->isVisible());
     }
 
     void PlaceLineNamesWhereValuesGo() {
