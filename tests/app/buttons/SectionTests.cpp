@@ -121,6 +121,32 @@ class SectionTests : public QObject {
         QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Disable"));
     }
 
+    // Clicked through: the drop-down, "Assign Macro", and the macro in its
+    // submenu; the choice reaches the section from the submenu too.
+    void aMacroClickedInTheSubmenuIsAssigned() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.Window()->show();
+        QTest::mouseClick(host.Section().Combo(3), Qt::LeftButton, {}, QPoint(10, 10));
+        skin::SkinPopupMenu* menu = host.Section().OpenMenu();
+        QVERIFY(menu != nullptr && menu->isVisible());
+        int assign = -1;
+        for (int i = 0; i < menu->ItemCount(); ++i) {
+            if (menu->Submenu(i) != nullptr) {
+                assign = i;
+            }
+        }
+        QVERIFY(assign >= 0);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->ItemRect(assign).center());
+        skin::SkinPopupMenu* macros = menu->OpenSubmenu();
+        QVERIFY(macros != nullptr && macros->isVisible());
+        QCOMPARE(macros->ItemText(MenuId(3, kMenuMacro)), QStringLiteral("Fire"));
+        QTest::mouseClick(macros, Qt::LeftButton, {}, macros->ItemRect(0).center());
+        QVERIFY(!menu->isVisible());
+        QTRY_COMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Fire"));
+        QCOMPARE(host.Editor().Button(3).item, 12);
+    }
+
     // The Macro Manager's rename carries the buttons to the new name; its
     // delete asks first, naming them, and gives them back their functions.
     void macroManagerRenameAndDeleteCarryTheButtons() {
