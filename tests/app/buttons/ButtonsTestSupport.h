@@ -1,5 +1,5 @@
 // A stand-in for the main window around one Button assignments section: a
-// plain window that hands notifications to the section, a real ProfileEditor
+// plain window under the section's controls, a real ProfileEditor
 // over in-memory pointer settings, a macro library in a temporary folder and
 // the program's own images.
 #pragma once
@@ -23,7 +23,6 @@
 #include "macro/MacroLibrary.h"
 #include "macro/RmaFile.h"
 #include "skin/SkinImages.h"
-#include "skin/SkinWidget.h"
 
 namespace zul::app::test {
 
@@ -67,7 +66,7 @@ inline std::vector<std::pair<std::string, std::vector<char>>> Snapshot(
     return files;
 }
 
-class FakeWindow final : public QWidget, public skin::MessageTarget {
+class FakeWindow final : public QWidget {
   public:
     FakeWindow() {
         resize(641, 512);
@@ -77,12 +76,6 @@ class FakeWindow final : public QWidget, public skin::MessageTarget {
         dark.setColor(QPalette::Window, QColor(32, 32, 32));
         setPalette(dark);
     }
-    void OnMessage(const skin::SkinMessage& message) override {
-        if (section != nullptr) {
-            section->OnMessage(message);
-        }
-    }
-    Section* section = nullptr;
 };
 
 class FakeHost final : public SectionHost {
@@ -90,7 +83,6 @@ class FakeHost final : public SectionHost {
     FakeHost() : macroFolder_(folder_.Path() / "MacroSet"), library_(macroFolder_) {
         library_.EnsureFolder();
         section_.SetClock(clock);
-        window_.section = &section_;
         section_.Create(*this);
         section_.SetShown(true);
     }
@@ -104,6 +96,12 @@ class FakeHost final : public SectionHost {
     void OpenWebPage(WebPage page) override { pages.push_back(page); }
     void ShowMessage(const QString& title, const QString& text) override {
         messages << title + QStringLiteral(": ") + text;
+    }
+    // The window shows the editor's notices after each control's handler.
+    void ShowNotices() override {
+        for (const std::string& notice : editor_.TakeNotices()) {
+            notices << QString::fromStdString(notice);
+        }
     }
 
     ButtonsSection& Section() { return section_; }
@@ -132,6 +130,7 @@ class FakeHost final : public SectionHost {
     QStringList messages;
     std::vector<WebPage> pages;
     std::vector<int> followUps;
+    QStringList notices;  // as the window showed them
 
   private:
     TempFolder folder_;

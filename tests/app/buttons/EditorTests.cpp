@@ -328,7 +328,8 @@ class EditorTests : public QObject {
         const auto file = host.MacroFolder() / (keyEmulation ? "KeyEmulation4.rma" : "Fire.rma");
         QVERIFY(std::filesystem::exists(file));
         if (keyEmulation) {
-            QTest::qWait(450);  // the capture control has the focus after 400 ms
+            // The capture control takes the focus when its timer runs out.
+            QTRY_VERIFY(!e.dialog->FocusCaptureTimer().isActive());
             e.Type(kKeyB);
         } else {
             e.Click(dlg::kRecord);

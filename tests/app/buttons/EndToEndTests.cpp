@@ -11,6 +11,7 @@
 #include "app/main/DeviceLibrary.h"
 #include "app/main/MainWindow.h"
 #include "app/main/WindowServices.h"
+#include "app/shell/WindowSections.h"
 #include "config/ProFile.h"
 #include "device/MacroTransfer.h"
 #include "device/ProcessFlags.h"
@@ -57,7 +58,8 @@ class EndToEndTests : public QObject {
         FirmwareTransfer transfer(clock);
         RecordingServices services;
         DeviceLibrary library(QStringList{QStringLiteral(ZUL_APP_DIR)});
-        const MainWindowParts parts{backend, clock, pointer, macros, transfer, services, library};
+        const MainWindowParts parts{backend,  clock,    pointer, macros,
+                                    transfer, services, library, MakeMainWindowSections};
         MainWindow window(parts);
         QVERIFY(window.OnInitDialog());
         window.show();
@@ -161,13 +163,10 @@ class EndToEndTests : public QObject {
         std::filesystem::path chosen = saved;
         SetFileDialogRunner(
             [&](QWidget*, bool) { return QString::fromStdString(chosen.string()); });
+        // The button held down, then clicked: the follow-up lets its look go.
         auto command = [&](int id) {
             window.Button(id)->SetPressed(true);
-            skin::SkinMessage m;
-            m.message = skin::kMsgCommand;
-            m.first = skin::MakeParam(static_cast<std::uint16_t>(id), skin::kButtonClicked);
-            m.window = window.Button(id);
-            window.OnMessage(m);
+            window.Button(id)->Click();
         };
         command(kIdSave);
         const auto bytes = ReadBytes(saved);

@@ -121,6 +121,32 @@ class SectionTests : public QObject {
         QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Disable"));
     }
 
+    // Clicked through: the drop-down, "Assign Macro", and the macro in its
+    // submenu; the choice reaches the section from the submenu too.
+    void aMacroClickedInTheSubmenuIsAssigned() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.Window()->show();
+        QTest::mouseClick(host.Section().Combo(3), Qt::LeftButton, {}, QPoint(10, 10));
+        skin::SkinPopupMenu* menu = host.Section().OpenMenu();
+        QVERIFY(menu != nullptr && menu->isVisible());
+        int assign = -1;
+        for (int i = 0; i < menu->ItemCount(); ++i) {
+            if (menu->Submenu(i) != nullptr) {
+                assign = i;
+            }
+        }
+        QVERIFY(assign >= 0);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->ItemRect(assign).center());
+        skin::SkinPopupMenu* macros = menu->OpenSubmenu();
+        QVERIFY(macros != nullptr && macros->isVisible());
+        QCOMPARE(macros->ItemText(MenuId(3, kMenuMacro)), QStringLiteral("Fire"));
+        QTest::mouseClick(macros, Qt::LeftButton, {}, macros->ItemRect(0).center());
+        QVERIFY(!menu->isVisible());
+        QTRY_COMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Fire"));
+        QCOMPARE(host.Editor().Button(3).item, 12);
+    }
+
     // The Macro Manager's rename carries the buttons to the new name; its
     // delete asks first, naming them, and gives them back their functions.
     void macroManagerRenameAndDeleteCarryTheButtons() {
@@ -207,14 +233,52 @@ class SectionTests : public QObject {
         QVERIFY(!host.Section().Picture()->isEnabled());
     }
 
+    // What the editor says about a choice reaches the window once the choice
+    // has run: a menu choice runs after the menu has closed.
+    void noticesAreShownAfterTheChoice_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("a macro without events from the menu")
+            << true << "The macro \"Empty\" was not given to Button 3";
+        QTest::newRow("left-handed mode moves a macro")
+            << false << "In left-handed mode Button 3 cannot play a macro";
+    }
+    void noticesAreShownAfterTheChoice() {
+        QFETCH(bool, fromMenu);
+        QFETCH(QString, notice);
+        FakeHost host;
+        host.PutMacro(u"Empty", {});
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.Window()->show();
+        QVERIFY(host.Editor().AssignMacro(2, u"Fire"));
+        host.Section().Refresh();
+        if (fromMenu) {
+            host.Section().OpenButtonMenu(2);
+            const auto& offered = host.Section().MenuMacros();
+            const auto place =
+                std::find(offered.begin(), offered.end(), u"Empty") - offered.begin();
+            QVERIFY(place < static_cast<long>(offered.size()));
+            host.Section().OpenMenu()->CloseMenu(MenuId(2, kMenuMacro + static_cast<int>(place)));
+            QVERIFY(host.notices.isEmpty());  // the choice runs out of the menu's handler
+            QTRY_COMPARE(host.notices.size(), 1);
+            QCOMPARE(host.Section().Combo(2)->SelectedText(), QStringLiteral("Fire"));
+        } else {
+            QTest::mouseClick(host.Section().HandedButton(true), Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(host.notices.size(), 1);
+        }
+        QVERIFY2(host.notices[0].startsWith(notice), qPrintable(host.notices[0]));
+    }
+
     // Profile 2, "Button 3" (index 2): the reserved name KeyEmulation12.
     void keyEmulationStoresAndAssignsTheReservedMacro() {
         FakeHost host;
         host.Editor().SelectProfile(2);
         QString field;
+        bool timerRanOut = false;
         host.Section().SetDialogRunner([&](MacroEditorDialog& dialog) {
             dialog.show();
-            QTest::qWait(450);  // the capture control has the focus after 400 ms
+            // The capture control takes the focus when its timer runs out.
+            timerRanOut = QTest::qWaitFor([&] { return !dialog.FocusCaptureTimer().isActive(); });
             SendKey(dialog, QEvent::KeyPress, Qt::Key_Control, native::kLCtrl);
             SendKey(dialog, QEvent::KeyPress, Qt::Key_C, native::kC, false, Qt::ControlModifier);
             SendKey(dialog, QEvent::KeyRelease, Qt::Key_C, native::kC, false, Qt::ControlModifier);
@@ -225,6 +289,7 @@ class SectionTests : public QObject {
         });
         host.Section().OpenButtonMenu(2);
         Choose(host, 2, kMenuKeyEmulation);
+        QVERIFY(timerRanOut);
         QCOMPARE(field, QStringLiteral(" LCtrl C"));
         MacroEntry stored;
         QVERIFY(ReadMacroFile(host.MacroFolder() / "KeyEmulation12.rma", stored));

@@ -192,7 +192,15 @@ class MainWindowTest : public QObject {
         QVERIFY(rig.Commands().empty());
     }
 
-    void renameTakesElevenCharactersAndEnterEndsIt() {
+    // Enter and Escape in the box are the window's OK and CANCEL, which end
+    // the rename and nothing else.
+    void renameTakesElevenCharactersAndEnterOrEscapeEndsIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void renameTakesElevenCharactersAndEnterOrEscapeEndsIt() {
+        QFETCH(int, key);
         WindowRig rig;
         StartReady(rig);
         auto* button = rig.window->Button(app::kIdProfile1);
@@ -210,9 +218,12 @@ class MainWindowTest : public QObject {
         QCOMPARE(QString::fromStdU16String(
                      std::u16string(FieldText(rig.window->Editor().Set().profiles[0].name))),
                  QStringLiteral("Sniper Rifl"));
-        QTest::keyClick(edit, Qt::Key_Return);
+        rig.mouse.ClearLog();
+        QTest::keyClick(edit, static_cast<Qt::Key>(key));
         QVERIFY(!rig.window->Renaming());
         QVERIFY(!edit->isVisible());
+        QCOMPARE(button->Caption(), QStringLiteral("Sniper Rifl"));
+        QVERIFY(rig.Commands().empty());
         QVERIFY(rig.window->Button(app::kIdApply)->isEnabled());
         QVERIFY(rig.window->Button(app::kIdProfile1 + 1)->isEnabled());
         QVERIFY(rig.window->isVisible());

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/main/MainWindow.h"
+#include "app/shell/WindowSections.h"
 #include "config/PointerSettings.h"
 #include "device/Clock.h"
 #include "device/Commands.h"
@@ -51,8 +52,9 @@ struct WindowRig {
     // Builds the window and runs its start; false when that failed.
     bool Start() {
         Clock& windowClock = windowClockOverride != nullptr ? *windowClockOverride : clock;
-        window = std::make_unique<app::MainWindow>(app::MainWindowParts{
-            backend, windowClock, pointer, macros, transfer, services, library});
+        window = std::make_unique<app::MainWindow>(
+            app::MainWindowParts{backend, windowClock, pointer, macros, transfer, services, library,
+                                 app::MakeMainWindowSections});
         if (!window->OnInitDialog()) {
             return false;
         }

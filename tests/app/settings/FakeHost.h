@@ -1,6 +1,6 @@
-// A stand-in for the main window: a plain widget that hands every control
-// notification to the sections, a real ProfileEditor over pointer settings
-// held in memory, and the program's own skin images.
+// A stand-in for the main window: a plain widget under the sections' controls
+// (which the sections connect to themselves), a real ProfileEditor over
+// pointer settings held in memory, and the program's own skin images.
 #pragma once
 
 #include <QDir>
@@ -15,25 +15,8 @@
 #include "config/ProfileEditor.h"
 #include "macro/MacroLibrary.h"
 #include "skin/SkinImages.h"
-#include "skin/SkinWidget.h"
 
 namespace zul::app::test {
-
-class FakeWindow : public QWidget, public skin::MessageTarget {
-  public:
-    void OnMessage(const skin::SkinMessage& message) override {
-        for (Section* section : sections) {
-            if (section->OnMessage(message)) {
-                return;
-            }
-        }
-        if (panel != nullptr) {
-            panel->OnMessage(message);
-        }
-    }
-    std::vector<Section*> sections;
-    AdviceContents* panel = nullptr;
-};
 
 class FakeHost : public SectionHost {
   public:
@@ -62,24 +45,23 @@ class FakeHost : public SectionHost {
     void StartFollowUp(int) override {}
     void OpenWebPage(WebPage) override {}
     void ShowMessage(const QString&, const QString&) override {}
+    // The window shows the editor's notices after each control's handler.
+    void ShowNotices() override { ++noticesShown; }
 
     // Adds a section as the window would, created and shown.
     void Add(Section& section) {
         section.Create(*this);
-        window_.sections.push_back(&section);
+        sections_.push_back(&section);
         section.SetShown(true);
     }
-    void AddPanel(AdviceContents& panel) {
-        panel.Create(*this);
-        window_.panel = &panel;
-    }
+    void AddPanel(AdviceContents& panel) { panel.Create(*this); }
     // The armed follow-up runs as the timer would run it.
     bool RunFollowUp() {
         if (armedAction == 0) {
             return false;
         }
         bool taken = false;
-        for (Section* section : window_.sections) {
+        for (Section* section : sections_) {
             taken = taken || section->PerformFollowUp(armedAction, armedValue);
         }
         armedAction = 0;
@@ -90,10 +72,12 @@ class FakeHost : public SectionHost {
     ProfileEditor editor;
     int armedAction = 0;
     int armedValue = 0;
+    int noticesShown = 0;
 
   private:
     QTemporaryDir folder_;
-    FakeWindow window_;
+    QWidget window_;
+    std::vector<Section*> sections_;
     MacroLibrary library_;
 };
 

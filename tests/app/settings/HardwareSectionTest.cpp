@@ -201,23 +201,41 @@ class HardwareSectionTest : public QObject {
         QCOMPARE(fx.host.editor.StoredSliderValue(Slider::kCpi1), 900);
     }
 
-    // A moved slider takes the nearest whole step: box, preview and the
-    // stored byte show the same number.
+    // A moved slider takes the nearest whole step of the place it was let go
+    // at: box, preview and the stored byte show the same number.
     void MovedSliderStoresWhatTheBoxShows_data() {
         QTest::addColumn<int>("slider");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("CPI 900.6 is 901") << int(Slider::kCpi1) << 900.6 << "901";
-        QTest::newRow("CPI 900.3 is 900") << int(Slider::kCpi1) << 900.3 << "900";
-        QTest::newRow("Glideline 6.6 is 7") << int(Slider::kAngleSnapping) << 6.6 << "7";
+        QTest::addColumn<bool>("upper");  // the fraction is above one half
+        QTest::newRow("CPI at x.6 goes up") << int(Slider::kCpi1) << true;
+        QTest::newRow("CPI at x.3 goes down") << int(Slider::kCpi1) << false;
+        QTest::newRow("Glideline at x.6 goes up") << int(Slider::kAngleSnapping) << true;
+        QTest::newRow("Glideline at x.3 goes down") << int(Slider::kAngleSnapping) << false;
     }
     void MovedSliderStoresWhatTheBoxShows() {
         QFETCH(int, slider);
-        QFETCH(double, value);
-        QFETCH(QString, shown);
+        QFETCH(bool, upper);
         Fixture fx;
         BoundSlider& bound = fx.section.Bound(static_cast<Slider>(slider));
-        bound.SliderValueChanged(bound.SliderControl(), static_cast<float>(value));
+        skin::SkinSlider* control = bound.SliderControl();
+        // The first place right of the thumb whose value has such a fraction.
+        float value = 0.0f;
+        double fraction = 0.0;
+        int notices = 0;
+        for (int x = control->ThumbCentre() + 1; x < control->width(); ++x) {
+            notices = fx.host.noticesShown;
+            MoveSlider(control, x);
+            value = control->GetValue();
+            fraction = value - std::floor(value);
+            if (upper ? fraction > 0.55 && fraction < 0.95 : fraction > 0.05 && fraction < 0.45) {
+                break;
+            }
+        }
+        QVERIFY2(upper ? fraction > 0.55 : fraction > 0.05 && fraction < 0.45,
+                 qPrintable(QString::number(double(value))));
+        // The window shows what the editor said after each move.
+        QCOMPARE(fx.host.noticesShown, notices + 1);
+        const QString shown = QString::number(std::floor(value) + (upper ? 1 : 0));
+        QCOMPARE(fx.host.armedAction, bound.Layout().pendingAction);
         QVERIFY(fx.host.RunFollowUp());
         QCOMPARE(bound.Box()->text(), shown);
         QCOMPARE(QString::number(fx.host.editor.StoredSliderValue(static_cast<Slider>(slider))),

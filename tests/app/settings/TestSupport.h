@@ -45,14 +45,17 @@ inline const ProfileRecord& ApplyRecord(FakeHost& host) {
     return host.editor.Set().profiles[static_cast<std::size_t>(host.editor.CurrentProfile() - 1)];
 }
 
-// Presses the slider at `x`, lets the thumb walk there, and releases it.
+// Presses the slider at `x`, lets the thumb walk there on the slider's own
+// walk timer (without its pause between steps), and releases it. The
+// program's sliders have no thumb hit mask: walking is how they move.
 inline void MoveSlider(skin::SkinSlider* slider, int x) {
     const QPoint at(x, slider->height() / 2);
+    const int interval = slider->WalkTimer().interval();
+    slider->WalkTimer().setInterval(0);
     QTest::mousePress(slider, Qt::LeftButton, {}, at);
-    for (int step = 0; step < 200 && slider->HasTimer(skin::kTimerSliderWalk); ++step) {
-        slider->OnTimer(skin::kTimerSliderWalk);
-    }
+    QTRY_VERIFY(!slider->WalkTimer().isActive());
     QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
+    slider->WalkTimer().setInterval(interval);
 }
 
 // Replaces the number box's text by typing, as the user would.

@@ -1,6 +1,7 @@
 // The Windows settings section: what it shows from the profile bytes and the
 // desktop, what APPLY writes into the record, and that the desktop changes
 // only after a successful save.
+#include <QLabel>
 #include <QTest>
 
 #include "TestSupport.h"
@@ -194,17 +195,22 @@ class WindowsSectionTest : public QObject {
         QCOMPARE(fx.host.pointer.parameters, kNoPrecision);
     }
 
+    // A moved slider arms its own follow-up, which shows in the box the
+    // whole step the editor keeps.
     void FollowUpActionsMatchSliders() {
         Fixture fx;
         const std::pair<Slider, int> actions[] = {
             {Slider::kWheelLines, 49}, {Slider::kDoubleClick, 50}, {Slider::kPointer, 51}};
         for (const auto& [slider, action] : actions) {
             BoundSlider& bound = fx.section.Bound(slider);
-            bound.SliderValueChanged(bound.SliderControl(), 3.5f);
+            skin::SkinSlider* control = bound.SliderControl();
+            MoveSlider(control, control->width() * 3 / 4);
             QCOMPARE(fx.host.armedAction, action);
+            bound.Box()->setText(QString());
             QVERIFY(fx.host.RunFollowUp());
-            QCOMPARE(bound.Box()->text(), QStringLiteral("4"));
-            QCOMPARE(fx.host.editor.StoredSliderValue(slider), 4);
+            const int kept = static_cast<int>(std::lround(control->GetValue()));
+            QCOMPARE(bound.Box()->text(), QString::number(kept));
+            QCOMPARE(fx.host.editor.StoredSliderValue(slider), kept);
         }
     }
 
@@ -221,18 +227,41 @@ class WindowsSectionTest : public QObject {
         QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kEnabled);
         QVERIFY(area->ButtonEnabled());
         QVERIFY(!area->ButtonLit());
-        QVERIFY(area->HasTimer(DoubleClickTest::kTimerLight));
-        area->OnTimer(DoubleClickTest::kTimerLight);
+        // Each stage runs out on the area's stage timer.
+        QVERIFY(area->StageTimer().isActive());
+        QCOMPARE(area->StageTimer().interval(), DoubleClickTest::kEnabledMs);
+        area->AdvanceStage();
         QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kWaiting);
-        QVERIFY(area->HasTimer(DoubleClickTest::kTimerLit));
-        area->OnTimer(DoubleClickTest::kTimerLit);
+        QVERIFY(area->StageTimer().isActive());
+        QCOMPARE(area->StageTimer().interval(), DoubleClickTest::kBeforeLitMs);
+        area->AdvanceStage();
         QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kLit);
         QVERIFY(area->ButtonLit());
-        area->OnTimer(DoubleClickTest::kTimerOff);
-        QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kIdle);
+        QCOMPARE(area->StageTimer().interval(), DoubleClickTest::kLitMs);
+        // The last stage ends on the timer itself.
+        QTRY_COMPARE(area->CurrentStage(), DoubleClickTest::Stage::kIdle);
         QVERIFY(!area->ButtonEnabled());
         QVERIFY(!area->ButtonLit());
-        QVERIFY(!area->HasTimer(DoubleClickTest::kTimerLight));
+        QVERIFY(!area->StageTimer().isActive());
+    }
+
+    // The line under the title, which says where APPLY writes the values,
+    // shows and hides with the section.
+    void PlaceLineShowsWithTheSection() {
+        Fixture fx;
+        QLabel* line = nullptr;
+        for (QLabel* label : fx.host.Window()->findChildren<QLabel*>()) {
+            if (label->text() == fx.section.PlaceLine()) {
+                line = label;
+            }
+        }
+        QVERIFY(line != nullptr);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->geometry().topLeft(), QPoint(17, 92));
+        fx.section.SetShown(false);
+        QVERIFY(!line->isVisible());
+        fx.section.SetShown(true);
+        QVERIFY(line->isVisible());
     }
 
     void PlaceLineNamesWhereValuesGo() {
