@@ -75,7 +75,7 @@ TEST_F(WaitWindowTest, LoadShowsTheWindowAndHandsOverTheProfiles) {
     EXPECT_EQ(host.offGuiCalls, 0);
 
     EXPECT_TRUE(dialog->VersionWorkerDone());
-    EXPECT_TRUE(dialog->ProgressWorkerDone());
+    EXPECT_TRUE(dialog->ProgressDone());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Flags().profileWorkBusy, 0);
     EXPECT_EQ(Flags().versionCheckBusy, 0);
