@@ -123,8 +123,8 @@ class WaitingDialog final : public skin::SkinMessageBox {
     bool WorkerDone() const { return VersionWorkerDone(); }
     // The load or save has ended and its result was handed to the host.
     bool ProfileWorkDone() const { return workDone_.load() != 0; }
-    // The bar has stopped: the work has ended (or the window was never shown).
-    bool ProgressDone() const { return progressDone_.load() != 0; }
+    // The bar moves no more: the work has ended (or the window was never shown).
+    bool ProgressDone() const { return progressDone_.load() != 0 || workDone_.load() != 0; }
     // The result of the window's modal run (0 from its close button).
     int ModalResult() const { return modalResult_.load(); }
     // The version worker has shown the window.
