@@ -1,10 +1,10 @@
 #include "skin/SkinScrollBar.h"
 
-#include "skin/SkinTimings.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+
+#include "skin/SkinTimings.h"
 
 namespace zul::skin {
 

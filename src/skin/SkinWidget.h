@@ -4,9 +4,8 @@
 #pragma once
 
 #include <QEnterEvent>
-#include <QWidget>
-
 #include <QString>
+#include <QWidget>
 
 namespace zul::skin {
 
