@@ -212,12 +212,7 @@ void SkinList::DeleteRow(int row) {
     if (row < 0 || row >= static_cast<int>(rows_.size())) {
         return;
     }
-    rows_.erase(rows_.begin() + row);
-    if (selected_ >= static_cast<int>(rows_.size())) {
-        selected_ = static_cast<int>(rows_.size()) - 1;
-    }
-    EnsureVisible(selected_);
-    update();
+    RemoveRow(row);
     Q_EMIT rowDeleted(row);
 }
 
