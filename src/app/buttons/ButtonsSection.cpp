@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/buttons/MacroEditorDialog.h"
+#include "app/buttons/MouseLcd.h"
 #include "config/ProfileEditor.h"
 #include "device/Clock.h"
 #include "macro/KeyEmulationEditor.h"
@@ -67,6 +68,10 @@ void ButtonsSection::Create(SectionHost& host) {
         picture->hide();
         return picture;
     }();
+    // Over the LCD of both pictures (the background's and the left-handed
+    // one's): made after the left-handed picture, so it lies above it.
+    lcd_ = new MouseLcd(window);
+    controls_.emplace_back(lcd_);
 
     // Captions sit in the header bands of the background's two groups.
     caption(QStringLiteral("Button setup"), QRect(kCaptionX, 68, 330, 22), true);
@@ -142,6 +147,8 @@ void ButtonsSection::Refresh() {
     right_->SetChecked(!leftHanded);
     picture_->setVisible(shown_ && editor.LeftHandedPictureShown());
     picture_->setEnabled(editor.LeftHandedPictureShown());
+    lcd_->Show(editor.StoredSliderValue(Slider::kCpi1), editor.CurrentProfile(),
+               editor.StoredSliderValue(Slider::kReportRate));
 }
 
 void ButtonsSection::OnHanded(bool left) {

@@ -27,6 +27,7 @@ class SkinPopupMenu;
 namespace zul::app {
 
 class MacroEditorDialog;
+class MouseLcd;
 
 inline constexpr int kIdLeftHanded = 1038;
 inline constexpr int kIdRightHanded = 1039;
@@ -69,6 +70,7 @@ class ButtonsSection final : public Section {
     // The macros of the open menu's "Assign Macro", in their order.
     const std::vector<std::u16string>& MenuMacros() const { return menuMacros_; }
     QWidget* Picture() const;
+    MouseLcd* Lcd() const { return lcd_; }
     skin::SkinButton* HandedButton(bool left) const { return left ? left_ : right_; }
     // Opens the popup menu of button 0..8 under its drop-down.
     void OpenButtonMenu(int button);
@@ -91,6 +93,7 @@ class ButtonsSection final : public Section {
     skin::SkinButton* left_ = nullptr;
     skin::SkinButton* right_ = nullptr;
     QWidget* picture_ = nullptr;
+    MouseLcd* lcd_ = nullptr;
     std::unique_ptr<skin::SkinPopupMenu> menu_;
     std::vector<std::u16string> menuMacros_;
     bool shown_ = false;

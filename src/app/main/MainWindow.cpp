@@ -15,6 +15,7 @@
 #include "device/ProcessFlags.h"
 #include "skin/GuiDispatch.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinImages.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
 
@@ -40,6 +41,26 @@ struct ButtonPlace {
 
 QRect Span(int l, int t, int r, int b) {
     return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+}
+
+// A folded background with room for the open strip beyond its right edge:
+// the strip's own normal picture is laid there, so the window's shape takes
+// in the tab and leaves the strip's rounded corners and the column above and
+// below it off the window.
+QImage WithOpenStrip(const QImage& background, const QImage& strip) {
+    if (background.isNull() || background.width() > kAdviceOpenStrip.right()) {
+        return background;
+    }
+    QImage wide(kAdviceOpenStrip.right() + 1, background.height(), QImage::Format_RGB32);
+    wide.fill(skin::kTransparentColor);
+    QPainter painter(&wide);
+    painter.drawImage(0, 0, background);
+    if (strip.isNull()) {
+        painter.fillRect(kAdviceOpenStrip, skin::kPanelColor);
+    } else {
+        painter.drawImage(kAdviceOpenStrip.topLeft(), strip);
+    }
+    return wide;
 }
 
 }  // namespace
@@ -164,7 +185,7 @@ void MainWindow::BuildControls() {
          res::kCommandHover, "CANCEL"},
         {kIdApply, Span(575, 475, 624, 499), res::kCommandNormal, res::kCommandPressed,
          res::kCommandHover, "APPLY"},
-        {kIdAdviceOpen, Span(640, 57, 664, 398), res::kAdviceOpenNormal, res::kAdviceOpenPressed,
+        {kIdAdviceOpen, kAdviceOpenStrip, res::kAdviceOpenNormal, res::kAdviceOpenPressed,
          res::kAdviceOpenHover, ""},
         {kIdAdviceClose, Span(816, 57, 840, 398), res::kAdviceCloseNormal, res::kAdviceClosePressed,
          res::kAdviceCloseHover, ""},
@@ -255,6 +276,9 @@ void MainWindow::LoadBackground() {
     const Section* section = SectionById(currentSection_);
     const int id = section ? section->Background(adviceOpen_) : res::kBackgroundButtons;
     background_ = library_.Bitmap(id);
+    if (!adviceOpen_) {
+        background_ = WithOpenStrip(background_, library_.Bitmap(res::kAdviceOpenNormal));
+    }
     QSize size(adviceOpen_ ? kOpenWidth : kFoldedWidth, kWindowHeight);
     if (!background_.isNull()) {
         size = background_.size();

@@ -63,7 +63,10 @@ enum MainCommand : int {
 inline constexpr quint32 kInstanceRequest = 1125;
 inline constexpr quint32 kInstanceAnswer = 0x2A3B4C5D;
 
-inline constexpr int kFoldedWidth = 641;
+// The folded backgrounds are 641 wide: the folded window reaches further, to
+// hold the open strip (x 640..663) that stands out of their right edge as a tab.
+inline constexpr QRect kAdviceOpenStrip{640, 57, 24, 341};
+inline constexpr int kFoldedWidth = 664;
 inline constexpr int kOpenWidth = 841;
 inline constexpr int kWindowHeight = 512;
 // How often the window looks whether the waiting window's run has returned.
@@ -91,9 +94,7 @@ struct MainWindowParts {
     std::function<MainWindowSections()> makeSections;
 };
 
-class MainWindow final : public skin::SkinWidget<QDialog>,
-                         public SectionHost,
-                         public WaitingHost {
+class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, public WaitingHost {
     Q_OBJECT
 
   public:

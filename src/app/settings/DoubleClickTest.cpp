@@ -2,12 +2,15 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "skin/SkinStyle.h"
 
 namespace zul::app {
 
-DoubleClickTest::DoubleClickTest(QWidget* window, const QRect& rect) : SkinWidget<QWidget>(window) {
+DoubleClickTest::DoubleClickTest(QWidget* window, const QRect& rect,
+                                 std::function<int()> doubleClickMs)
+    : SkinWidget<QWidget>(window), doubleClickMs_(std::move(doubleClickMs)) {
     SetControlId(kButtonId);
     setGeometry(rect);
     setFont(skin::MakeFont(14, skin::kWeightBold));
@@ -20,12 +23,33 @@ void DoubleClickTest::SetShown(bool shown) {
     setVisible(shown);
     if (!shown) {
         Stop();
+        firstPress_.reset();
     }
 }
 
-void DoubleClickTest::mouseDoubleClickEvent(QMouseEvent* event) {
+void DoubleClickTest::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
+        OnLeftPress(event->timestamp());
+    }
+}
+
+// The toolkit pairs presses with its own interval, which is not the one on
+// screen: its double-click counts only as the press it is, when that press
+// has not come on its own.
+void DoubleClickTest::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && lastPress_ != event->timestamp()) {
+        OnLeftPress(event->timestamp());
+    }
+}
+
+void DoubleClickTest::OnLeftPress(quint64 at) {
+    lastPress_ = at;
+    const quint64 limit = static_cast<quint64>(std::max(doubleClickMs_(), 0));
+    if (firstPress_ && at >= *firstPress_ && at - *firstPress_ <= limit) {
+        firstPress_.reset();
         Start();
+    } else {
+        firstPress_ = at;
     }
 }
 

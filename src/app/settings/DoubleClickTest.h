@@ -1,10 +1,13 @@
-// The "Test" area of the Windows settings section: a double-click inside it,
-// recognised with the desktop's own double-click time, lights the "Test"
-// button for a moment, so that the user can try the speed the desktop uses.
+// The "Test" area of the Windows settings section: a double-click inside it
+// lights the "Test" button for a moment. The double-click is recognised here,
+// with the time the section's slider stands for, so that the user can try a
+// speed before APPLY gives it to the desktop.
 // The area is the button too: it is drawn disabled until a double-click.
 #pragma once
 
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 #include "skin/SkinWidget.h"
 
@@ -22,7 +25,9 @@ class DoubleClickTest : public skin::SkinWidget<QWidget> {
 
     enum class Stage { kIdle, kEnabled, kWaiting, kLit };
 
-    DoubleClickTest(QWidget* window, const QRect& rect);
+    // `doubleClickMs`: the longest time between two presses that still makes
+    // a double-click, asked at each press.
+    DoubleClickTest(QWidget* window, const QRect& rect, std::function<int()> doubleClickMs);
 
     void SetShown(bool shown);
     Stage CurrentStage() const { return stage_; }
@@ -37,13 +42,20 @@ class DoubleClickTest : public skin::SkinWidget<QWidget> {
     const QTimer& StageTimer() const { return stageTimer_; }
 
   protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void Stop();
     void SetStage(Stage stage);
+    // A left press at `at` (ms, the event's time stamp).
+    void OnLeftPress(quint64 at);
 
+    std::function<int()> doubleClickMs_;
+    // The press that waits for its second one; the last press seen.
+    std::optional<quint64> firstPress_;
+    std::optional<quint64> lastPress_;
     Stage stage_ = Stage::kIdle;
     QTimer stageTimer_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/settings/SectionWidgets.h"
 #include "config/ProfileEditor.h"
+#include "config/SettingsConversions.h"
 
 namespace zul::app {
 
@@ -70,8 +71,11 @@ void WindowsSection::Create(SectionHost& host) {
         OnPrecisionSwitch();
         host_->ShowNotices();
     });
-    // The double-clicks count inside (390, 248)-(482, 283).
-    test_ = new DoubleClickTest(window, EdgeRect(390, 248, 482, 283));
+    // The double-clicks count inside (390, 248)-(482, 283), at the speed the
+    // slider shows now.
+    test_ = new DoubleClickTest(window, EdgeRect(390, 248, 482, 283), [this] {
+        return DoubleClickMsFromLevel(host_->Editor().StoredSliderValue(Slider::kDoubleClick));
+    });
     ShowSwitches();
 }
 

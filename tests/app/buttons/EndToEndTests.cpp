@@ -7,10 +7,12 @@
 
 #include "ButtonsTestSupport.h"
 #include "app/buttons/MacroEditorDialog.h"
+#include "app/buttons/MouseLcd.h"
 #include "app/buttons/ProfileFiles.h"
 #include "app/main/DeviceLibrary.h"
 #include "app/main/MainWindow.h"
 #include "app/main/WindowServices.h"
+#include "app/settings/HardwareSection.h"
 #include "app/shell/WindowSections.h"
 #include "config/ProFile.h"
 #include "device/MacroTransfer.h"
@@ -20,6 +22,7 @@
 #include "sim/VirtualMouse.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinComboBox.h"
+#include "skin/SkinEdit.h"
 #include "skin/SkinList.h"
 #include "skin/SkinPopupMenu.h"
 #include "support/RunCommand.h"
@@ -47,6 +50,80 @@ class EndToEndTests : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    // The mouse picture's LCD shows the edited profile's CPI 1, number and
+    // report rate: it follows the Hardware settings' boxes and the profile
+    // buttons, over both the right- and the left-handed picture.
+    void mousePictureShowsTheEditedProfile() {
+        TempFolder folder;
+        sim::VirtualMouse mouse(sim::MouseState::Defaults());
+        sim::VirtualBackend backend(mouse);
+        FakeClock clock;
+        MemoryPointerSettings pointer;
+        MacroLibrary macros(folder.Path() / "MacroSet");
+        FirmwareTransfer transfer(clock);
+        RecordingServices services;
+        DeviceLibrary library(QStringList{QStringLiteral(ZUL_APP_DIR)});
+        const MainWindowParts parts{backend,  clock,    pointer, macros,
+                                    transfer, services, library, MakeMainWindowSections};
+        MainWindow window(parts);
+        QVERIFY(window.OnInitDialog());
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0 && window.isEnabled(), 30000);
+        auto* section = dynamic_cast<ButtonsSection*>(window.SectionById(kSectionButtons));
+        auto* hardware = dynamic_cast<HardwareSection*>(window.SectionById(kSectionHardware));
+        QVERIFY(section != nullptr && hardware != nullptr);
+        MouseLcd* lcd = section->Lcd();
+        ProfileEditor& editor = window.Editor();
+        const auto click = [](QWidget* widget) {
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        };
+        const auto type = [](skin::SkinEdit* box, int value) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClicks(box, QString::number(value));
+        };
+        const auto shows = [&](int cpi, int profile, int rate) {
+            return lcd->isVisible() && lcd->CpiLine() == QStringLiteral("%1 CPI").arg(cpi) &&
+                   lcd->ProfileLine() == QStringLiteral("P%1  %2Hz").arg(profile).arg(rate);
+        };
+        // What the window draws where the picture's LCD is.
+        const auto drawn = [&] { return window.grab(QRect(111, 229, 53, 32)).toImage(); };
+
+        const int first = editor.CurrentProfile();
+        const ProfileSettings& stored = editor.Settings(first);
+        QVERIFY(shows(stored.cpi1, first, stored.reportRate));
+        const QImage before = drawn();
+
+        click(window.Button(kSectionHardware));
+        type(hardware->Bound(Slider::kCpi1).Box(), 2300);
+        type(hardware->Bound(Slider::kReportRate).Box(), 500);
+        QCOMPARE(editor.StoredSliderValue(Slider::kCpi1), 2300);
+        QCOMPARE(editor.StoredSliderValue(Slider::kReportRate), 500);
+        click(window.Button(kSectionButtons));
+        QVERIFY(shows(2300, first, 500));
+        QVERIFY(drawn() != before);
+
+        // Another profile shows its own values; back on the first, the edits.
+        const int other = first == 2 ? 3 : 2;
+        click(window.Button(kIdProfile1 + other - 1));
+        QCOMPARE(editor.CurrentProfile(), other);
+        QVERIFY(shows(editor.Settings(other).cpi1, other, editor.Settings(other).reportRate));
+        QVERIFY(editor.Settings(other).cpi1 != 2300);
+        click(window.Button(kIdProfile1 + first - 1));
+        QVERIFY(shows(2300, first, 500));
+
+        // Left-handed: the LCD lies over the left-handed picture too, which
+        // draws the same body, so the LCD looks as it did.
+        const QImage rightHanded = drawn();
+        click(section->HandedButton(true));
+        QVERIFY(section->Picture()->isVisible());
+        const QObjectList& layers = window.children();
+        QVERIFY(layers.indexOf(lcd) > layers.indexOf(section->Picture()));
+        QVERIFY(shows(2300, first, 500));
+        QCOMPARE(drawn(), rightHanded);
+    }
+
     void recordedMacroReachesTheMouse() {
         TempFolder folder;
         sim::VirtualMouse mouse(sim::MouseState::Defaults());

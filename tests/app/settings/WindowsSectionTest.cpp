@@ -1,7 +1,10 @@
 // The Windows settings section: what it shows from the profile bytes and the
 // desktop, what APPLY writes into the record, and that the desktop changes
 // only after a successful save.
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 
 #include "TestSupport.h"
@@ -243,6 +246,54 @@ class WindowsSectionTest : public QObject {
         QVERIFY(!area->ButtonEnabled());
         QVERIFY(!area->ButtonLit());
         QVERIFY(!area->StageTimer().isActive());
+    }
+
+    // Two presses in the area make a double-click when they come within the
+    // time the section's slider shows (level 0: 900 ms .. level 10: 200 ms),
+    // whatever the toolkit's own interval. Where the toolkit pairs them too,
+    // its double-click event follows the second press, as on a real display.
+    void TestAreaUsesTheSpeedOnScreen_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<bool>("lit");
+        QTest::newRow("slowest, 600 ms apart") << 0 << 600 << true;
+        QTest::newRow("slowest, 900 ms apart") << 0 << 900 << true;
+        QTest::newRow("slowest, 901 ms apart") << 0 << 901 << false;
+        QTest::newRow("middle (550 ms), 600 ms apart") << 5 << 600 << false;
+        QTest::newRow("fastest, 600 ms apart") << 10 << 600 << false;
+        QTest::newRow("fastest, 300 ms apart") << 10 << 300 << false;
+        QTest::newRow("fastest, 150 ms apart") << 10 << 150 << true;
+    }
+    void TestAreaUsesTheSpeedOnScreen() {
+        QFETCH(int, level);
+        QFETCH(int, gapMs);
+        QFETCH(bool, lit);
+        Fixture fx;
+        TypeInto(fx.section.Bound(Slider::kDoubleClick).Box(), QString::number(level));
+        QCOMPARE(fx.host.editor.StoredSliderValue(Slider::kDoubleClick), level);
+        DoubleClickTest* area = fx.section.TestArea();
+        const int toolkitMs = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        const auto send = [&](QEvent::Type type, quint64 at) {
+            const QPointF inside(10, 10);
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, inside, area->mapToGlobal(inside), Qt::LeftButton, held,
+                              Qt::NoModifier);
+            event.setTimestamp(at);
+            QApplication::sendEvent(area, &event);
+        };
+        const quint64 first = 100000;
+        const quint64 second = first + static_cast<quint64>(gapMs);
+        send(QEvent::MouseButtonPress, first);
+        send(QEvent::MouseButtonRelease, first + 40);
+        QCOMPARE(area->CurrentStage(), DoubleClickTest::Stage::kIdle);
+        send(QEvent::MouseButtonPress, second);
+        if (gapMs <= toolkitMs) {
+            send(QEvent::MouseButtonDblClick, second);
+        }
+        send(QEvent::MouseButtonRelease, second + 40);
+        QCOMPARE(area->CurrentStage(),
+                 lit ? DoubleClickTest::Stage::kEnabled : DoubleClickTest::Stage::kIdle);
     }
 
     // The line under the title, which says where APPLY writes the values,

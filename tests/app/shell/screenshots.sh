@@ -32,9 +32,9 @@ for name in start section-buttons section-hardware section-windows section-optio
         status=1
     fi
 done
-# The ready window, folded: 641 x 512.
-if ! file "$out/main-window.png" | grep -q "641 x 512"; then
-    echo "the main window's picture is not 641 x 512: $(file "$out/main-window.png")" >&2
+# The ready window, folded, with the open strip standing out of its edge: 664 x 512.
+if ! file "$out/main-window.png" | grep -q "664 x 512"; then
+    echo "the main window's picture is not 664 x 512: $(file "$out/main-window.png")" >&2
     status=1
 fi
 [ $status -eq 0 ] && echo "pictures in $out"

@@ -1,9 +1,11 @@
-// The main window in a real X window (Xvfb): where the keyboard goes, and
-// dragging by the title strip.
+// The main window in a real X window (Xvfb): where the keyboard goes,
+// dragging by the title strip, and the advice panel's open strip on screen.
 #include <QtTest>
 
 #include "../WindowFixture.h"
+#include "XPointer.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinResourceIds.h"
 #include "support/PrivateHome.h"
 
 namespace zul::test {
@@ -55,6 +57,40 @@ class MainWindowX11Test : public QObject {
         QTest::mousePress(rig.window.get(), Qt::LeftButton, {}, QPoint(300, 300));
         QVERIFY(!rig.window->Dragging());
         QTest::mouseRelease(rig.window.get(), Qt::LeftButton, {}, QPoint(300, 300));
+    }
+
+    // The folded window holds the whole open strip: it is on screen with its
+    // picture, and a click at its middle, made by the X server, opens the panel.
+    void theOpenStripShowsAndOpensThePanel() {
+        WindowRig rig;
+        StartReady(rig);
+        XPointer pointer;
+        QVERIFY(pointer.Ok());
+        rig.window->move(100, 100);
+        QTRY_COMPARE(rig.window->pos(), QPoint(100, 100));
+        QVERIFY(!rig.window->AdviceOpen());
+        skin::SkinButton* strip = rig.window->Button(app::kIdAdviceOpen);
+        QVERIFY(strip->isVisible());
+        // Inside its rounded edge the strip is in the window's shape, and what
+        // the screen shows there is its picture.
+        const QRect inside(3, 8, 18, 325);
+        QVERIFY((QRegion(inside.translated(strip->pos())) - rig.window->mask()).isEmpty());
+        const QImage picture = rig.library.Bitmap(skin::res::kAdviceOpenNormal);
+        QCOMPARE(picture.size(), strip->size());
+        const QPoint onScreen = strip->mapToGlobal(inside.topLeft());
+        QTRY_COMPARE(
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0, onScreen.x(), onScreen.y(), inside.width(), inside.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32),
+            picture.copy(inside).convertToFormat(QImage::Format_RGB32));
+
+        const QPoint middle = strip->mapToGlobal(strip->rect().center());
+        pointer.Click(middle.x(), middle.y());
+        QTRY_VERIFY(rig.window->AdviceOpen());
+        QCOMPARE(rig.window->width(), app::kOpenWidth);
+        QVERIFY(rig.window->Button(app::kIdAdviceClose)->isVisible());
+        QVERIFY(!strip->isVisible());
     }
 };
 
