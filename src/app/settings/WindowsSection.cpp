@@ -70,6 +70,8 @@ void WindowsSection::Create(SectionHost& host) {
         OnPrecisionSwitch();
         host_->ShowNotices();
     });
+    // Tab goes down the section: "One Page" right after the wheel's box.
+    QWidget::setTabOrder(Bound(Slider::kWheelLines).Box(), onePage_);
     // The double-clicks count inside (390, 248)-(482, 283).
     test_ = new DoubleClickTest(window, EdgeRect(390, 248, 482, 283));
     ShowSwitches();
