@@ -163,6 +163,63 @@ class InputX11Test : public QObject {
         QCOMPARE(qRound(ById<skin::SkinSlider>(window, kCpi1Slider)->GetValue()), expected);
     }
 
+    void tabGoesDownTheSection_data() {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QList<int>>("order");
+        // Velomax's slider and box wait, disabled, for their switch.
+        QTest::newRow("Hardware settings")
+            << int(kSectionHardware) << QList<int>{kCpi1Slider,
+                                                   kCpi1Box,
+                                                   1048,
+                                                   1114,
+                                                   1049,
+                                                   1115,
+                                                   1054,
+                                                   1112,
+                                                   1053,
+                                                   kGlidelineBox,
+                                                   kAccelerationSwitch,
+                                                   1050,
+                                                   1116,
+                                                   1051,
+                                                   1117};
+        QTest::newRow("Windows settings")
+            << int(kSectionWindows) << QList<int>{1040, kWheelBox,   kOnePageSwitch,  1013, 1088,
+                                                  1041, kPointerBox, kPrecisionSwitch};
+    }
+
+    // One round of Tab meets every control of the section a user can change,
+    // column by column from the top, each switch after what it governs.
+    void tabGoesDownTheSection() {
+        QFETCH(int, section);
+        QFETCH(QList<int>, order);
+        WindowRig rig;
+        StartOnHardware(rig);
+        QWidget* window = rig.window.get();
+        QTest::mouseClick(rig.window->Button(section), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(Control(window, order.front())->isVisible());
+        QList<int> met;
+        QList<QWidget*> seen;
+        for (int i = 0; i < kMostTabs; ++i) {
+            QWidget* from =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+            QTest::keyClick(from, Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (now == nullptr || seen.contains(now)) {
+                break;
+            }
+            seen.push_back(now);
+            if (auto* slider = qobject_cast<skin::SkinSlider*>(now)) {
+                met.push_back(slider->ControlId());
+            } else if (auto* edit = qobject_cast<skin::SkinEdit*>(now)) {
+                met.push_back(edit->ControlId());
+            } else if (auto* box = qobject_cast<SkinCheckBox*>(now)) {
+                met.push_back(box->ControlId());
+            }
+        }
+        QCOMPARE(met, order);
+    }
+
     void tabThenSpaceToggles_data() {
         QTest::addColumn<int>("section");
         QTest::addColumn<int>("control");
