@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -123,6 +125,36 @@ void SkinEdit::CommitTyped() {
     SetValue(value);
 }
 
+bool SkinEdit::StepBy(int units) {
+    // Only a slider's number box steps: other fields keep their own steps
+    // (a spin box's) or hold free text.
+    if (isReadOnly() || linked_ == nullptr) {
+        return false;
+    }
+    // The value on screen, typed or not, is the one that moves.
+    float value = value_;
+    ParseValue(text(), parseWidth_, value);
+    const float low = hasRange_ ? minimum_ : linked_->Minimum();
+    const float high = std::max(low, hasRange_ ? maximum_ : linked_->Maximum());
+    const float whole = integer_ ? std::trunc(value) : std::round(value);
+    SetValue(std::clamp(whole + static_cast<float>(units), low, high));
+    return true;
+}
+
+void SkinEdit::wheelEvent(QWheelEvent* event) {
+    if (isReadOnly() || linked_ == nullptr) {
+        SkinWidget<QLineEdit>::wheelEvent(event);
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    const int notches = wheel_.Add(delta.y() != 0 ? delta.y() : delta.x());
+    const int unit = event->modifiers() & Qt::ShiftModifier ? SkinSlider::kPageUnits : 1;
+    if (notches != 0) {
+        StepBy(notches * unit);
+    }
+    event->accept();
+}
+
 void SkinEdit::focusOutEvent(QFocusEvent* event) {
     SkinWidget<QLineEdit>::focusOutEvent(event);
     if (typed_ && !isReadOnly()) {
@@ -150,6 +182,15 @@ void SkinEdit::keyPressEvent(QKeyEvent* event) {
         std::unique_ptr<QEvent> copy(event->clone());
         QCoreApplication::sendEvent(parentWidget(), copy.get());
     }
+    stepped_ = false;
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        const int unit = event->modifiers() & Qt::ShiftModifier ? SkinSlider::kPageUnits : 1;
+        stepped_ = StepBy(event->key() == Qt::Key_Up ? unit : -unit);
+        if (stepped_) {
+            event->accept();
+            return;
+        }
+    }
     QLineEdit::keyPressEvent(event);
     event->accept();
     if (!isReadOnly() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -164,6 +205,11 @@ void SkinEdit::keyReleaseEvent(QKeyEvent* event) {
     }
     QLineEdit::keyReleaseEvent(event);
     event->accept();
+    // A stepped value is already taken; its key's release types nothing.
+    const bool stepKey = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (stepKey && stepped_) {
+        return;
+    }
     if (!isReadOnly() && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         typed_ = true;
         TextChanged();
@@ -172,9 +218,11 @@ void SkinEdit::keyReleaseEvent(QKeyEvent* event) {
 
 void SkinEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (frame_.isValid()) {
+    // The keyboard's mark on a field that can be written, over any frame.
+    const bool focusMark = hasFocus() && !isReadOnly();
+    if (frame_.isValid() || focusMark) {
         QPainter painter(this);
-        painter.setPen(frame_);
+        painter.setPen(focusMark ? kAccentColor : frame_);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }

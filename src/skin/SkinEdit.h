@@ -37,6 +37,11 @@ class SkinEdit : public SkinWidget<QLineEdit> {
         update();
     }
 
+    // Moves the value by `units` whole units (a notch of the wheel, Up or
+    // Down) within the range, as a value typed and taken would be. Only a
+    // field with a linked slider that can be written moves; false otherwise.
+    bool StepBy(int units);
+
     // Reads a number from `text` as "%<width>f" would in the C locale: leading
     // blanks skipped, then at most `width` characters (4 unless 1..10).
     static bool ParseValue(const QString& text, int width, float& value);
@@ -55,6 +60,7 @@ class SkinEdit : public SkinWidget<QLineEdit> {
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void TextChanged();
@@ -66,7 +72,9 @@ class SkinEdit : public SkinWidget<QLineEdit> {
     QColor frame_;
     bool hasRange_ = false;
     float minimum_ = 0.0f, maximum_ = 0.0f;
-    bool typed_ = false;  // the text was typed since the last commit
+    bool typed_ = false;    // the text was typed since the last commit
+    bool stepped_ = false;  // the pressed key stepped the value
+    WheelSteps wheel_;
 };
 
 // The same field that also announces its help text on hover.

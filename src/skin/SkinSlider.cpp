@@ -1,9 +1,13 @@
 #include "skin/SkinSlider.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
+#include "skin/SkinStyle.h"
 #include "skin/SkinTimings.h"
 
 namespace zul::skin {
@@ -11,6 +15,8 @@ namespace zul::skin {
 SkinSlider::SkinSlider(QWidget* parent, int controlId) : SkinWidget<QWidget>(parent) {
     SetControlId(controlId);
     setMouseTracking(true);
+    // Tab and a click give the keyboard to the slider: arrows, pages, Home and End.
+    setFocusPolicy(Qt::StrongFocus);
     centre_ = CentreFor(value_);
     walkTimer_.setInterval(kSliderWalkMs);
     connect(&walkTimer_, &QTimer::timeout, this, [this] {
@@ -84,6 +90,12 @@ void SkinSlider::SetValue(float value) {
     Q_EMIT valueChanged(value_);
 }
 
+void SkinSlider::StepBy(int units) {
+    const float low = std::min(minimum_, maximum_);
+    const float high = std::max(minimum_, maximum_);
+    SetValue(std::clamp(std::round(value_) + static_cast<float>(units), low, high));
+}
+
 bool SkinSlider::Walk() {
     const int target =
         std::clamp(pressPoint_.x(), std::min(first_, last_), std::max(first_, last_));
@@ -140,6 +152,52 @@ void SkinSlider::mouseReleaseEvent(QMouseEvent* event) {
     walkTimer_.stop();
 }
 
+void SkinSlider::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    const int notches = wheel_.Add(delta.y() != 0 ? delta.y() : delta.x());
+    const int unit = event->modifiers() & Qt::ShiftModifier ? kPageUnits : 1;
+    if (notches != 0) {
+        StepBy(notches * unit);
+    }
+    event->accept();
+}
+
+void SkinSlider::keyPressEvent(QKeyEvent* event) {
+    int units = 0;
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            units = -1;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            units = 1;
+            break;
+        case Qt::Key_PageDown:
+            units = -kPageUnits;
+            break;
+        case Qt::Key_PageUp:
+            units = kPageUnits;
+            break;
+        case Qt::Key_Home:
+            SetValue(std::min(minimum_, maximum_));
+            event->accept();
+            return;
+        case Qt::Key_End:
+            SetValue(std::max(minimum_, maximum_));
+            event->accept();
+            return;
+        default:
+            SkinWidget<QWidget>::keyPressEvent(event);
+            return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier && std::abs(units) == 1) {
+        units *= kPageUnits;
+    }
+    StepBy(units);
+    event->accept();
+}
+
 void SkinSlider::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool enabled = isEnabled();
@@ -152,6 +210,11 @@ void SkinSlider::paintEvent(QPaintEvent*) {
                                                                 : thumb_;
     if (!thumb.isNull()) {
         painter.drawPixmap(ThumbRect().topLeft(), thumb);
+    }
+    if (hasFocus()) {
+        // The keyboard's mark: a dotted frame round the slider.
+        painter.setPen(QPen(kAccentColor, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

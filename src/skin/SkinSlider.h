@@ -17,6 +17,8 @@ class SkinSlider : public SkinWidget<QWidget> {
     // The fixed numbers of the second thumb image and the thumb's hit mask.
     static constexpr int kThumbImage2 = 172;
     static constexpr int kThumbMask = 173;
+    // Units of one Page Up/Down, and of one wheel notch or arrow with Shift.
+    static constexpr int kPageUnits = 10;
 
     explicit SkinSlider(QWidget* parent = nullptr, int controlId = 0);
 
@@ -37,6 +39,10 @@ class SkinSlider : public SkinWidget<QWidget> {
     bool IsDragging() const { return dragging_; }
     bool HasThumbMask() const { return !mask_.isNull(); }
 
+    // Moves the value by `units` whole units from its nearest whole value,
+    // kept within the range, as SetValue does (the wheel and the keys).
+    void StepBy(int units);
+
     // A press beside the thumb walks it towards the pointer, one step per tick.
     QTimer& WalkTimer() { return walkTimer_; }
 
@@ -55,6 +61,8 @@ class SkinSlider : public SkinWidget<QWidget> {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     int CentreFor(float value) const;
@@ -73,6 +81,7 @@ class SkinSlider : public SkinWidget<QWidget> {
     bool dragging_ = false;
     bool buttonDown_ = false;
     QTimer walkTimer_;
+    WheelSteps wheel_;
 };
 
 }  // namespace zul::skin

@@ -110,6 +110,9 @@ void HardwareSection::Create(SectionHost& host) {
         OnSteadixSwitch();
         host_->ShowNotices();
     });
+    // Tab goes down each column: each switch right after the slider it governs.
+    QWidget::setTabOrder(Bound(Slider::kAcceleration).Box(), accelerationSwitch_);
+    QWidget::setTabOrder(Bound(Slider::kJitterCorrection).Box(), steadixSwitch_);
     ShowSwitches();
 }
 

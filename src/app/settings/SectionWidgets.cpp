@@ -1,5 +1,6 @@
 #include "app/settings/SectionWidgets.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,7 +45,14 @@ SkinCheckBox::SkinCheckBox(SectionHost& host, int id, const QString& caption, co
     SetDescription(caption);
     setGeometry(rect);
     setFont(skin::MakeFont(13));
+    // Tab reaches the box; a click does not take the keyboard from a field.
+    setFocusPolicy(Qt::TabFocus);
     hide();
+}
+
+void SkinCheckBox::Toggle() {
+    SetChecked(!checked_);
+    Q_EMIT clicked();
 }
 
 void SkinCheckBox::SetChecked(bool on) {
@@ -66,8 +74,15 @@ void SkinCheckBox::paintEvent(QPaintEvent*) {
         painter.drawPixmap(0, (height() - box.height()) / 2, box);
     }
     painter.setPen(colour_);
-    painter.drawText(rect().adjusted(boxWidth + 7, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     caption_);
+    const QRect textArea = rect().adjusted(boxWidth + 7, 0, 0, 0);
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    if (hasFocus()) {
+        // The keyboard's mark: a dotted frame round the caption.
+        const QRect text =
+            painter.boundingRect(textArea, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+        painter.setPen(QPen(colour_, 1, Qt::DotLine));
+        painter.drawRect(text.adjusted(-2, -1, 1, 0) & rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void SkinCheckBox::mousePressEvent(QMouseEvent* event) {
@@ -83,10 +98,18 @@ void SkinCheckBox::mouseReleaseEvent(QMouseEvent* event) {
     }
     pressed_ = false;
     if (rect().contains(event->position().toPoint())) {
-        SetChecked(!checked_);
-        Q_EMIT clicked();
+        Toggle();
     }
     update();
+}
+
+void SkinCheckBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        Toggle();
+        event->accept();
+        return;
+    }
+    SkinWidget<QWidget>::keyPressEvent(event);
 }
 
 SkinPicture::SkinPicture(QWidget* window, int controlId, int imageId,

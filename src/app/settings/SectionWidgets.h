@@ -63,8 +63,8 @@ std::vector<QWidget*> MakeCaptions(const SectionHost& host, QWidget* window,
 }
 
 // A check box: the resource library's box image (unchecked 160, checked 161,
-// unchecked hover 162) with the caption beside it. A click anywhere on it
-// toggles it and emits `clicked`.
+// unchecked hover 162) with the caption beside it. A click anywhere on it,
+// or Space while it has the keyboard, toggles it and emits `clicked`.
 class SkinCheckBox : public skin::SkinWidget<QWidget> {
     Q_OBJECT
 
@@ -86,8 +86,11 @@ class SkinCheckBox : public skin::SkinWidget<QWidget> {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void Toggle();
+
     QString caption_;
     QColor colour_;
     QPixmap unchecked_, checked_image_, hover_;

@@ -71,6 +71,8 @@ void WindowsSection::Create(SectionHost& host) {
         OnPrecisionSwitch();
         host_->ShowNotices();
     });
+    // Tab goes down the section: "One Page" right after the wheel's box.
+    QWidget::setTabOrder(Bound(Slider::kWheelLines).Box(), onePage_);
     // The double-clicks count inside (390, 248)-(482, 283), at the speed the
     // slider shows now.
     test_ = new DoubleClickTest(window, EdgeRect(390, 248, 482, 283), [this] {
