@@ -68,6 +68,10 @@ inline constexpr int kSliderThumbDisabledShared = 176;
 inline constexpr int kSliderLeftTrackDisabled = 193;
 inline constexpr int kSliderLeftTrack = 194;
 inline constexpr int kSliderLeftThumb = 195;
+// Every slider also loads the thumb shown while it is dragged, 172, and the
+// thumb's hit mask, 173 (green where a press takes the thumb): 15 x 26.
+inline constexpr int kSliderThumbHeld = 172;
+inline constexpr int kSliderThumbMask = 173;
 
 // Previews: Steadix levels 0..5, 6..8, 9..10 (190 x 46); Glideline level L is
 // 233 - L (206 x 23).

@@ -257,6 +257,47 @@ class ControlTests : public QObject {
         Release(&window, {50, 100});
     }
 
+    // With the program's own images a press on the thumb (its point and its
+    // edge included) drags it, held-thumb image and all, and a press on the
+    // track beside it walks; the column of the track beside the thumb walks too.
+    void programSliderDragsByTheThumbAndWalksFromTheTrack_data() {
+        QTest::addColumn<QPoint>("fromThumb");  // from the thumb's top left
+        QTest::addColumn<bool>("drags");
+        QTest::newRow("middle") << QPoint(7, 10) << true;
+        QTest::newRow("left edge") << QPoint(0, 3) << true;
+        QTest::newRow("point") << QPoint(7, 24) << true;
+        QTest::newRow("beside the point") << QPoint(1, 24) << false;
+        QTest::newRow("above the thumb") << QPoint(7, -2) << false;
+    }
+    void programSliderDragsByTheThumbAndWalksFromTheTrack() {
+        QFETCH(QPoint, fromThumb);
+        QFETCH(bool, drags);
+        QWidget window;
+        window.resize(300, 100);
+        auto* slider = new SkinSlider(&window, 1047);
+        QVERIFY(slider->LoadImages(nullptr, res::kSliderLeftTrack, res::kSliderLeftTrackDisabled,
+                                   res::kSliderLeftThumb, res::kSliderThumbDisabledShared));
+        slider->SetPixelRange(7, slider->width() - 8);
+        slider->SetRange(100.0f, 5001.0f);
+        slider->SetValue(800.0f);
+        const QRect thumb = slider->ThumbRect();
+        const QPoint at = thumb.topLeft() + fromThumb;
+        const QImage before = slider->grab().toImage();
+        Press(slider, at);
+        QCOMPARE(slider->IsDragging(), drags);
+        QCOMPARE(slider->WalkTimer().isActive(), !drags);
+        if (drags) {
+            // The held thumb is drawn while the drag lasts.
+            QVERIFY(slider->grab().toImage() != before);
+            Drag(slider, {slider->width() + 40, at.y()});
+            QCOMPARE(slider->ThumbCentre(), slider->width() - 8);
+            QCOMPARE(slider->GetValue(), 5001.0f);
+        }
+        Release(slider, {slider->width() + 40, at.y()});
+        QVERIFY(!slider->IsDragging());
+        QVERIFY(!slider->WalkTimer().isActive());
+    }
+
     // The follow-up gate of the main window sees every release, also one
     // that ends on a slider, once.
     void preTranslationSeesEveryRelease() {

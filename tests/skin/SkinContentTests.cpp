@@ -5,6 +5,7 @@
 
 #include "skin/SkinImages.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinSlider.h"
 
 namespace zul::skin::test {
 namespace {
@@ -29,7 +30,8 @@ class SkinContentTests : public QObject {
         QTest::newRow("load and save") << QList<int>{201, 202, 203} << QSize(53, 23);
         QTest::newRow("left slider tracks") << QList<int>{193, 194} << QSize(189, 34);
         QTest::newRow("right slider tracks") << QList<int>{169, 170} << QSize(278, 34);
-        QTest::newRow("slider thumbs") << QList<int>{171, 176, 195} << QSize(15, 26);
+        QTest::newRow("slider thumbs, held thumb and hit mask")
+            << QList<int>{171, 172, 173, 176, 195} << QSize(15, 26);
         QTest::newRow("Steadix previews") << QList<int>{220, 221, 222} << QSize(190, 46);
         QTest::newRow("Glideline previews")
             << QList<int>{223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233} << QSize(206, 23);
@@ -47,6 +49,28 @@ class SkinContentTests : public QObject {
         for (int id : ids) {
             QCOMPARE(LoadBitmap(id).size(), size);
         }
+    }
+
+    // A press takes the thumb exactly where the thumb is drawn: the hit mask
+    // is green on every pixel of the thumb's outline (both thumbs, and the
+    // held one) and nowhere else.
+    void thumbMaskCoversTheDrawnThumb() {
+        const QImage mask = LoadBitmap(SkinSlider::kThumbMask);
+        QVERIFY(!mask.isNull());
+        int hits = 0;
+        for (int id : {res::kSliderLeftThumb, res::kSliderRightThumb, SkinSlider::kThumbImage2}) {
+            const QImage thumb = LoadBitmap(id).convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(thumb.size(), mask.size());
+            for (int y = 0; y < thumb.height(); ++y) {
+                for (int x = 0; x < thumb.width(); ++x) {
+                    const bool drawn = (thumb.pixel(x, y) | 0xFF000000u) != qRgb(255, 0, 255);
+                    QVERIFY2(IsHitPixel(mask, {x, y}) == drawn,
+                             qPrintable(QStringLiteral("thumb %1 at %2,%3").arg(id).arg(x).arg(y)));
+                    hits += drawn ? 1 : 0;
+                }
+            }
+        }
+        QVERIFY(hits > 3 * 15 * 20);
     }
 
     // The windows' icon comes at the desktop's sizes, small and large, and is

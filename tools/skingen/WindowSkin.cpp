@@ -294,12 +294,8 @@ QImage SliderTrack(int width, bool enabled) {
     return image;
 }
 
-QImage SliderThumb(bool enabled) {
-    QImage image = Blank(15, 26);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, 15, 0);
-    g.setColorAt(0, enabled ? kAccentLight : QColor(110, 110, 110));
-    g.setColorAt(1, enabled ? kAccentDark : QColor(70, 70, 70));
+// The thumb's outline, 15 x 26: a plate with a point below.
+QPainterPath ThumbShape() {
     QPainterPath shape;
     shape.moveTo(0.5, 0.5);
     shape.lineTo(14.5, 0.5);
@@ -307,13 +303,39 @@ QImage SliderThumb(bool enabled) {
     shape.lineTo(7.5, 25.5);
     shape.lineTo(0.5, 19.5);
     shape.closeSubpath();
+    return shape;
+}
+
+enum class Thumb { Enabled, Disabled, Held };
+
+QImage SliderThumb(Thumb look) {
+    QImage image = Blank(15, 26);
+    QPainter p(&image);
+    const bool enabled = look != Thumb::Disabled;
+    const bool held = look == Thumb::Held;
+    QLinearGradient g(0, 0, 15, 0);
+    g.setColorAt(0, held ? kWhite : enabled ? kAccentLight : QColor(110, 110, 110));
+    g.setColorAt(1, held ? kAccent : enabled ? kAccentDark : QColor(70, 70, 70));
+    const QPainterPath shape = ThumbShape();
     p.fillPath(shape, g);
     p.setPen(enabled ? kAccentDark.darker(130) : kEdgeDark);
     p.drawPath(shape);
-    p.setPen(enabled ? QColor(255, 220, 190) : kGrey);
+    p.setPen(held ? kAccentDark : enabled ? QColor(255, 220, 190) : kGrey);
     for (int y = 7; y <= 13; y += 3) {
         p.drawLine(4, y, 10, y);
     }
+    return image;
+}
+
+// The thumb's hit mask: green wherever a press takes the thumb (its whole
+// outline, edge included), black elsewhere, so that a press on the thumb
+// drags it and a press beside it walks.
+QImage SliderThumbMask() {
+    QImage image = Blank(15, 26, QColor(0, 0, 0));
+    QPainter p(&image);
+    p.setPen(kGreen);
+    p.setBrush(kGreen);
+    p.drawPath(ThumbShape());
     return image;
 }
 
@@ -502,9 +524,11 @@ void DrawWindowImages(std::map<int, QImage>& images) {
     images[res::kSliderLeftTrackDisabled] = SliderTrack(189, false);
     images[res::kSliderRightTrack] = SliderTrack(278, true);
     images[res::kSliderRightTrackDisabled] = SliderTrack(278, false);
-    images[res::kSliderLeftThumb] = SliderThumb(true);
-    images[res::kSliderRightThumb] = SliderThumb(true);
-    images[res::kSliderThumbDisabledShared] = SliderThumb(false);
+    images[res::kSliderLeftThumb] = SliderThumb(Thumb::Enabled);
+    images[res::kSliderRightThumb] = SliderThumb(Thumb::Enabled);
+    images[res::kSliderThumbDisabledShared] = SliderThumb(Thumb::Disabled);
+    images[res::kSliderThumbHeld] = SliderThumb(Thumb::Held);
+    images[res::kSliderThumbMask] = SliderThumbMask();
 
     for (int stage = 0; stage < 3; ++stage) {
         images[res::kSteadixPreviewFirst + stage] = SteadixPreview(stage);

@@ -1,16 +1,56 @@
 #include "app/wait/UpgradeDialog.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+#include <array>
+
 #include "app/wait/SkinSetup.h"
 #include "device/Connection.h"
 #include "platform/DeviceWatcher.h"
 #include "skin/SkinBars.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
 
 namespace zul::app {
 
 using skin::res::kBarPiece;
 using skin::res::kBarTrack;
+
+namespace {
+
+// The message-box button images are shared with boxes whose buttons mean
+// other things ("OK", "Quit", "Cancel"), so the words are drawn over them
+// here rather than into the images. The second button ends the program.
+const QString kAcceptWord = QStringLiteral("UPGRADE");
+const QString kDeclineWord = QStringLiteral("EXIT");
+const QString kOkWord = QStringLiteral("OK");
+
+// The background's separator runs at row 100 of its 143 rows: the text stays
+// above it (bottom margin 44), under the caption band and its accent (top 33).
+constexpr int kTextTop = 33;
+constexpr int kTextBottom = 44;
+// The text spans the separator's width (x 12 to 345).
+constexpr int kTextSide = 13;
+
+// The words' font: bold, the largest size (at most the captions' own) at
+// which the longest word fits its 49-pixel image with 2 pixels either side.
+QFont WordFont() {
+    constexpr int kRoom = 49 - 4;
+    QFont font = skin::MakeFont(skin::kCaptionHeight, skin::kWeightBold);
+    for (int pixels = skin::kCaptionHeight; pixels > 9; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (std::max({metrics.horizontalAdvance(kAcceptWord),
+                      metrics.horizontalAdvance(kDeclineWord),
+                      metrics.horizontalAdvance(kOkWord)}) <= kRoom) {
+            break;
+        }
+    }
+    return font;
+}
+
+}  // namespace
 
 QString DisplayText(const std::string& text) {
     QString shown = QString::fromStdString(text);
@@ -31,18 +71,22 @@ UpgradeDialog::UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup,
     flow_.RunDeviceStepsOnWorker(true);
     SetBackground(setup.backgroundBitmap);
     std::array<int, 27> images = StandardMessageBoxImages();
-    for (const UpgradePromptButton& button : setup.buttons) {
+    // The first button accepts, the second declines (see OnButton).
+    const std::array<QString, 2> words = {kAcceptWord, kDeclineWord};
+    static_assert(std::tuple_size_v<decltype(setup.buttons)> == 2);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const UpgradePromptButton& button = setup.buttons[i];
         if (button.returnCode >= 1 && button.returnCode <= 8) {
             const auto base = static_cast<std::size_t>(3 * button.returnCode);
             for (std::size_t k = 0; k < 3; ++k) {
                 images[base + k] = button.bitmaps[k];
             }
         }
-        AddButton({}, button.x, button.returnCode, button.aboveBottom);
+        AddButton(words[i], button.x, button.returnCode, button.aboveBottom);
     }
     SetImages(images);
     SetTextFont(QString::fromStdString(setup.fontName), setup.fontHeight, setup.fontWeight);
-    SetTextMargins(20, 30, 20, 35);
+    SetTextMargins(kTextSide, kTextTop, kTextSide, kTextBottom);
     Sync();
 }
 
@@ -51,8 +95,19 @@ UpgradeDialog::~UpgradeDialog() {
     watcher_.reset();
 }
 
+void UpgradeDialog::StyleWords() {
+    const QFont font = WordFont();
+    for (int slot = 0; slot < ButtonsDefined(); ++slot) {
+        if (skin::SkinButton* button = Button(slot)) {
+            button->SetCaptionFont(font.pixelSize(), font.family(), skin::kTextColor,
+                                   skin::kTextColor, skin::kTextColor, skin::kGreyColor, true);
+        }
+    }
+}
+
 void UpgradeDialog::showEvent(QShowEvent* event) {
     skin::SkinMessageBox::showEvent(event);
+    StyleWords();
     if (!watcher_) {
         // What is present now is the starting point; only changes count.
         watcher_ = std::make_unique<platform::DeviceWatcher>(
@@ -171,8 +226,9 @@ void UpgradeDialog::CreateProgressBar() {
 }
 
 void UpgradeDialog::CreateOkButton() {
-    if (AddButton({}, 160, kUpgradeDialogOk, 40)) {
+    if (AddButton(kOkWord, 160, kUpgradeDialogOk, 40)) {
         ok_ = Button(ButtonsDefined() - 1);
+        StyleWords();
         ok_->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -71,6 +71,8 @@ class UpgradeDialog final : public skin::SkinMessageBox {
     void Sync();
     void CreateProgressBar();
     void CreateOkButton();
+    // Every button's word in one bold size that fits the widest.
+    void StyleWords();
     void EndWhenFlowEnded();
 
     DeviceConnection& connection_;

@@ -487,8 +487,8 @@ void GalleryWindow::AddDialogs(QPoint at) {
         "Your Zul mouse runs firmware 1.3.9. This software needs firmware 1.4.2. "
         "Do you want to upgrade the firmware now? Do not unplug the mouse while its "
         "firmware is being upgraded, or it may stop working until it is upgraded again."));
-    upgrade->AddButton({}, 120, 3, 30);
-    upgrade->AddButton({}, 190, 4, 30);
+    upgrade->AddButton(QStringLiteral("UPGRADE"), 120, 3, 30);
+    upgrade->AddButton(QStringLiteral("EXIT"), 190, 4, 30);
     upgrade->SetBusy(true);
     upgrade->InitDialog();
     upgrade->move(x, y + 170);

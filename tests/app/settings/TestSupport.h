@@ -46,8 +46,8 @@ inline const ProfileRecord& ApplyRecord(FakeHost& host) {
 }
 
 // Presses the slider at `x`, lets the thumb walk there on the slider's own
-// walk timer (without its pause between steps), and releases it. The
-// program's sliders have no thumb hit mask: walking is how they move.
+// walk timer (without its pause between steps), and releases it. `x` must
+// lie off the thumb: a press on the thumb starts a drag instead.
 inline void MoveSlider(skin::SkinSlider* slider, int x) {
     const QPoint at(x, slider->height() / 2);
     const int interval = slider->WalkTimer().interval();

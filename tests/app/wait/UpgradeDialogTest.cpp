@@ -1,13 +1,24 @@
 // The upgrade window by itself over the virtual mouse at 1.4.1: its prompt,
 // the transfer's bar, the refusal to close while busy, the single OK.
+#include <QDir>
 #include <algorithm>
+#include <utility>
 
 #include "WaitTestSupport.h"
 #include "device/Commands.h"
+#include "skin/SkinImages.h"
+#include "skin/SkinResourceIds.h"
 #include "upgrade/VersionCheck.h"
 
 namespace zul::app::test {
 namespace {
+
+// The pictures go to the build tree's screenshots folder, to be looked at.
+void SavePicture(const QImage& image, const char* name) {
+    const QDir folder(QStringLiteral(ZUL_SCREENSHOT_DIR));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    EXPECT_TRUE(image.save(folder.filePath(QString::fromLatin1(name))));
+}
 
 class UpgradeWindowTest : public WaitWindowTest {
   protected:
@@ -33,8 +44,34 @@ TEST_F(UpgradeWindowTest, PromptHasTwoButtonsAndNoCloseButton) {
     EXPECT_EQ(upgrade.OkButton(), nullptr);
     EXPECT_EQ(upgrade.ShownCaption(), "Upgrade Firmware");
     EXPECT_EQ(upgrade.ShownText(), QString::fromUtf8(kUpgradePromptText));
-    EXPECT_EQ(upgrade.TextRect(), QRect(20, 30, 358 - 40, 143 - 65));
     EXPECT_GT(upgrade.TextLines().size(), 1) << "the prompt wraps";
+}
+
+// Each button says what it does, in full: the first starts the upgrade, the
+// second ends the program. No text is drawn over the background's separator
+// (row 100, from x 12 to 345), nor over the caption band's accent (rows 29-30).
+TEST_F(UpgradeWindowTest, PromptButtonsCarryWordsAndTheTextKeepsOffTheSeparator) {
+    UpgradeDialog upgrade(&owner, MakeUpgradePrompt(), connection, transfer, versions);
+    upgrade.show();
+    QApplication::processEvents();
+    const std::pair<int, QString> words[] = {{0, "UPGRADE"}, {1, "EXIT"}};
+    for (const auto& [slot, word] : words) {
+        skin::SkinButton* button = upgrade.Button(slot);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Caption(), word);
+        QFont font = button->CaptionFont();
+        EXPECT_EQ(button->FitCaption(font, button->width()), word) << "shown whole";
+    }
+    const QImage plain =
+        skin::LoadBitmap(skin::res::kMessageBoxBackground).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = upgrade.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), plain.size());
+    for (const int row : {29, 30, 100}) {
+        for (int x = 12; x <= 345; ++x) {
+            ASSERT_EQ(shown.pixel(x, row), plain.pixel(x, row)) << "text at " << x << "," << row;
+        }
+    }
+    SavePicture(shown, "upgrade-prompt.png");
 }
 
 TEST_F(UpgradeWindowTest, TransferRefusesEscapeAndEnterAndEndsWithOneOk) {
@@ -60,6 +97,8 @@ TEST_F(UpgradeWindowTest, TransferRefusesEscapeAndEnterAndEndsWithOneOk) {
     EXPECT_EQ(upgrade.ProgressBar()->Pos(), 575) << "the bar ran over all 575 packets";
     ASSERT_NE(upgrade.OkButton(), nullptr);
     EXPECT_EQ(upgrade.OkButton()->ControlId(), 2183);
+    EXPECT_EQ(upgrade.OkButton()->Caption(), "OK");
+    SavePicture(upgrade.grab().toImage(), "upgrade-finished.png");
     EXPECT_EQ(upgrade.OkButton()->pos(), QPoint(160, upgrade.height() - 40));
 
     // The texts the user saw, in order.

@@ -1,12 +1,19 @@
 // The main window in a real X window (Xvfb): where the keyboard goes,
-// dragging by the title strip, and the advice panel's open strip on screen.
+// dragging by the title strip, the advice panel's open strip on screen, and a
+// slider's thumb dragged by the X server's own pointer.
 #include <QtTest>
 
 #include "../WindowFixture.h"
 #include "XPointer.h"
+#include "app/main/Section.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinEdit.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinSlider.h"
 #include "support/PrivateHome.h"
+#ifdef ZUL_HAVE_XTEST
+#include "XPointer.h"
+#endif
 
 namespace zul::test {
 
@@ -19,6 +26,15 @@ class MainWindowX11Test : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, 10000);
         rig.window->activateWindow();
         QTRY_VERIFY(rig.window->isActiveWindow());
+    }
+    template <typename W>
+    static W* ById(QWidget* window, int id) {
+        for (W* child : window->findChildren<W*>()) {
+            if (child->ControlId() == id) {
+                return child;
+            }
+        }
+        return nullptr;
     }
 
   private Q_SLOTS:
@@ -86,11 +102,69 @@ class MainWindowX11Test : public QObject {
             picture.copy(inside).convertToFormat(QImage::Format_RGB32));
 
         const QPoint middle = strip->mapToGlobal(strip->rect().center());
-        pointer.Click(middle.x(), middle.y());
+        pointer.Click(middle);
         QTRY_VERIFY(rig.window->AdviceOpen());
         QCOMPARE(rig.window->width(), app::kOpenWidth);
         QVERIFY(rig.window->Button(app::kIdAdviceClose)->isVisible());
         QVERIFY(!strip->isVisible());
+    }
+
+    // CPI 1's thumb taken by the pointer and dragged past the right end of
+    // its track: the editor and the number box hold the top of the range.
+    // A press on the track then walks the thumb towards the point.
+    void theCpiThumbDragsAndTheTrackWalks() {
+#ifndef ZUL_HAVE_XTEST
+        QSKIP("built without the X test extension");
+#else
+        XPointer pointer;
+        QVERIFY(pointer.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        QTest::mouseClick(rig.window->Button(app::kSectionHardware), Qt::LeftButton, {},
+                          QPoint(5, 5));
+        auto* slider = ById<skin::SkinSlider>(rig.window.get(), 1047);
+        auto* box = ById<skin::SkinEdit>(rig.window.get(), 1113);
+        QVERIFY(slider != nullptr && box != nullptr);
+        QTRY_VERIFY(slider->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("800"));
+        const int start = slider->ThumbCentre();
+
+        // Press on the thumb, move right in steps, beyond the track's end.
+        const QPoint grip = slider->mapToGlobal(slider->ThumbRect().center());
+        pointer.MoveTo(grip);
+        QTRY_VERIFY(slider->underMouse());
+        pointer.Left(true);
+        QTRY_VERIFY(slider->IsDragging());
+        QVERIFY(!slider->WalkTimer().isActive());
+        const int end = slider->mapToGlobal(QPoint(slider->width() + 30, 0)).x();
+        for (int x = grip.x() + 20; x < end; x += 20) {
+            pointer.MoveTo({x, grip.y()});
+            QTRY_VERIFY(slider->ThumbCentre() > start);
+        }
+        pointer.MoveTo({end, grip.y()});
+        QTRY_COMPARE(slider->GetValue(), 5001.0f);
+        // The held thumb at the track's end, photographed for the eye.
+        QDir(QStringLiteral(ZUL_SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
+        QVERIFY(slider->parentWidget()
+                    ->grab(slider->geometry().adjusted(-10, -10, 60, 10))
+                    .save(QStringLiteral(ZUL_SCREENSHOT_DIR "/cpi1-thumb-held.png")));
+        pointer.Left(false);
+        QTRY_VERIFY(!slider->IsDragging());
+        QTRY_COMPARE(rig.window->Editor().SliderValue(Slider::kCpi1), 5001.0);
+        QTRY_COMPARE(box->text(), QStringLiteral("5001"));
+
+        // A press on the track far left of the thumb walks, not drags.
+        const QPoint track = slider->mapToGlobal(QPoint(start, slider->height() / 2));
+        pointer.MoveTo(track);
+        QTRY_VERIFY(slider->underMouse());
+        pointer.Left(true);
+        QTRY_VERIFY(slider->WalkTimer().isActive());
+        QVERIFY(!slider->IsDragging());
+        QTRY_VERIFY_WITH_TIMEOUT(slider->ThumbCentre() == start, 10000);
+        pointer.Left(false);
+        QTRY_VERIFY(!slider->WalkTimer().isActive());
+        QTRY_VERIFY(rig.window->Editor().SliderValue(Slider::kCpi1) < 1000.0);
+#endif
     }
 };
 

@@ -13,11 +13,20 @@ XPointer::~XPointer() {
     }
 }
 
-void XPointer::Click(int x, int y) {
-    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+void XPointer::MoveTo(QPoint at) {
+    XTestFakeMotionEvent(display_, -1, at.x(), at.y(), CurrentTime);
     XFlush(display_);
+}
+
+void XPointer::Left(bool down) {
+    XTestFakeButtonEvent(display_, Button1, down ? True : False, CurrentTime);
+    XFlush(display_);
+}
+
+void XPointer::Click(QPoint at) {
+    MoveTo(at);
+    Left(true);
+    Left(false);
 }
 
 }  // namespace zul::test

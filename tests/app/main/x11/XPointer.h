@@ -1,7 +1,9 @@
-// Pointer moves and clicks made by the X server itself (X test extension): they
-// reach whatever window is under the pointer on screen, through the windows'
-// shapes, as a user's click does.
+// Pointer moves and button presses made by the X server itself (X test
+// extension): they reach whatever window is under the pointer on screen,
+// through the windows' shapes, as a real mouse's do.
 #pragma once
+
+#include <QPoint>
 
 struct _XDisplay;
 
@@ -15,8 +17,11 @@ class XPointer {
     XPointer& operator=(const XPointer&) = delete;
 
     bool Ok() const { return display_ != nullptr; }
-    // A left click at (x, y) of the screen.
-    void Click(int x, int y);
+    // Points are in screen coordinates.
+    void MoveTo(QPoint at);
+    void Left(bool down);
+    // A left click at `at`.
+    void Click(QPoint at);
 
   private:
     _XDisplay* display_;
