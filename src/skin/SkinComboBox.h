@@ -61,7 +61,11 @@ class SkinComboBox : public SkinWidget<QWidget> {
     // A sub-choice was picked: the id of its menu line.
     void subChoiceChosen(int id);
 
+    // The pointer came to rest on the control, whose help text this is.
+    void hoverHelp(const QString& text);
+
   protected:
+    void AnnounceHoverHelp(const QString& text) override { Q_EMIT hoverHelp(text); }
     void OnLeave() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

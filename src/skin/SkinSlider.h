@@ -56,7 +56,11 @@ class SkinSlider : public SkinWidget<QWidget> {
     // The left button went up after a press on the slider (a drag or a walk).
     void released();
 
+    // The pointer came to rest on the control, whose help text this is.
+    void hoverHelp(const QString& text);
+
   protected:
+    void AnnounceHoverHelp(const QString& text) override { Q_EMIT hoverHelp(text); }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -39,7 +39,12 @@ class SkinWidget : public Base {
     int ControlId() const { return controlId_; }
     void SetControlId(int id) { controlId_ = id; }
     const QString& Description() const { return description_; }
-    void SetDescription(const QString& text) { description_ = text; }
+    // The one-sentence help; also the control's accessible description, which
+    // the tooltip shows when the keyboard brings the control focus.
+    void SetDescription(const QString& text) {
+        description_ = text;
+        this->setAccessibleDescription(text);
+    }
 
     bool IsHovering() const { return hovering_; }
     // Hover on as the pointer's entry would set it (used by the gallery too).

@@ -87,6 +87,10 @@ void ButtonsSection::Create(SectionHost& host) {
                           skin::res::kCombo + 3, -1, images_.get());
         combo->SetTextArea(QRect(4, 1, 112, 20));
         combo->move(kComboX, y);
+        combo->SetDescription(
+            QStringLiteral(
+                "Chooses what mouse button %1 does: a click, a key, a macro or a special function.")
+                .arg(b + 1));
         combo->hide();
         combos_[static_cast<std::size_t>(b)] = combo;
         controls_.emplace_back(combo);
@@ -105,6 +109,11 @@ void ButtonsSection::Create(SectionHost& host) {
         b->SetCaption(left ? QStringLiteral("Left") : QStringLiteral("Right"));
         b->SetCaptionFont(skin::kTextHeight, QStringLiteral("Arial"), skin::kTextColor,
                           skin::kTextColor, skin::kTextColor, skin::kGreyColor, true);
+        b->SetDescription(
+            left ? QStringLiteral(
+                       "Sets the mouse up for the left hand: the main and secondary buttons swap.")
+                 : QStringLiteral(
+                       "Sets the mouse up for the right hand, with the usual button order."));
         b->move(left ? 407 : 492, 337);
         b->hide();
         (left ? left_ : right_) = b;

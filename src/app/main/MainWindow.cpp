@@ -14,6 +14,7 @@
 #include "device/BuildConfig.h"
 #include "device/ProcessFlags.h"
 #include "skin/GuiDispatch.h"
+#include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinImages.h"
 #include "skin/SkinResourceIds.h"
@@ -156,6 +157,41 @@ skin::SkinButton* MainWindow::AddButton(int id, QRect rect, int normal, int pres
     return button;
 }
 
+namespace {
+
+// The help of the window's own buttons, shown when the pointer rests on one.
+struct ButtonHelp {
+    int id;
+    const char* text;
+};
+const ButtonHelp kButtonHelp[] = {
+    {kIdMinimise, "Shrinks the window to the taskbar; the mouse keeps its settings."},
+    {kIdClose, "Closes the program without writing your changes to the mouse."},
+    {kSectionButtons, "Shows what each button of the mouse does and which hand it is set up for."},
+    {kSectionHardware,
+     "Shows the settings the mouse keeps itself: CPI, report rate, motion and "
+     "its little screen."},
+    {kSectionWindows,
+     "Shows the desktop's settings for this profile: wheel, double click and "
+     "pointer speed."},
+    {kSectionOptions, "Shows the program and firmware versions, the language and useful links."},
+    {kIdProfile1, "Edits profile 1; double-click to rename it."},
+    {kIdProfile1 + 1, "Edits profile 2; double-click to rename it."},
+    {kIdProfile1 + 2, "Edits profile 3; double-click to rename it."},
+    {kIdProfile1 + 3, "Edits profile 4; double-click to rename it."},
+    {kIdProfile1 + 4, "Edits profile 5; double-click to rename it."},
+    {kIdLoad, "Reads a profile file into the profile you are editing."},
+    {kIdSave, "Saves the profile you are editing to a file."},
+    {kIdMoreProfiles, "Opens the web page with ready-made profiles in your browser."},
+    {kIdOk, "Writes all five profiles to the mouse and closes the window."},
+    {kIdCancel, "Closes the window without writing your changes to the mouse."},
+    {kIdApply, "Writes all five profiles to the mouse and keeps the window open."},
+    {kIdAdviceOpen, "Opens the advice panel beside the window."},
+    {kIdAdviceClose, "Folds the advice panel away."},
+};
+
+}  // namespace
+
 void MainWindow::BuildControls() {
     captionColour_ = library_.Colour(res::kColorHelpText, skin::kAccentColor);
     textColour_ = library_.Colour(res::kColorButtonText, skin::kTextColor);
@@ -239,6 +275,11 @@ void MainWindow::BuildControls() {
         advice_->Create(*this);
     }
     ConnectControls();
+    for (const ButtonHelp& help : kButtonHelp) {
+        Button(help.id)->SetDescription(QString::fromLatin1(help.text));
+    }
+    hoverHelp_ = std::make_unique<skin::HoverHelp>();
+    hoverHelp_->WatchChildren(this);
     ShowProfiles();
     // The window opens on Button assignments with the panel folded.
     currentSection_ = previousSection_ = kSectionButtons;

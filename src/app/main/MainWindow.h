@@ -36,6 +36,7 @@ class PointerSettings;
 namespace skin {
 class SkinButton;
 class GuiDispatch;
+class HoverHelp;
 }  // namespace skin
 }  // namespace zul
 
@@ -154,6 +155,8 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     skin::SkinButton* Button(int id) const;
     RenameEdit* RenameBox(int profile) const;
     WaitingDialog* Waiting() const { return waiting_.get(); }
+    // The tooltip that shows the controls' help texts.
+    skin::HoverHelp* Help() const { return hoverHelp_.get(); }
     DeviceConnection& Connection() { return connection_; }
     const FirmwareVersionState& Versions() const { return versions_; }
     // The line the window shows while the mouse cannot be used; empty when none.
@@ -258,6 +261,7 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     QTimer followUpTimer_;
 
     std::unique_ptr<WaitingDialog> waiting_;
+    std::unique_ptr<skin::HoverHelp> hoverHelp_;
     std::error_code loadResult_;
     std::error_code saveResult_;
     bool pointerRefused_ = false;

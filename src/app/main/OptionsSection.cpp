@@ -115,6 +115,10 @@ void OptionsSection::Create(SectionHost& host) {
         update->SetCaption(QStringLiteral("UPDATE"));
         update->SetCaptionFont(skin::kTextHeight - 2, skin::DefaultFace(), normal, pressed, hover,
                                skin::kGreyColor, true);
+        update->SetDescription(i == 0 ? QStringLiteral("Opens the downloads page, where a newer "
+                                                       "version of this program may be waiting.")
+                                      : QStringLiteral("Opens the downloads page, where newer "
+                                                       "firmware for the mouse may be waiting."));
         update->hide();
         // Either UPDATE opens the downloads page.
         const int action = i == 0 ? kActionUpdate1 : kActionUpdate2;
@@ -131,6 +135,11 @@ void OptionsSection::Create(SectionHost& host) {
             new LinkButton(window, kIdProductInformation + i, QString::fromLatin1(links[i]));
         link->SetColours(normal, hover, pressed);
         link->setGeometry(kLinkLeft, kLinkTop + i * kLinkStep, 280, 22);
+        static const char* const kLinkHelp[3] = {
+            "Opens the page about the mouse in your web browser.",
+            "Opens the page with programs and firmware for the mouse in your web browser.",
+            "Opens the support page in your web browser, for questions and problems."};
+        link->SetDescription(QString::fromLatin1(kLinkHelp[i]));
         link->hide();
         static constexpr int kActions[3] = {kActionProductInformation, kActionDownloads,
                                             kActionSupport};
@@ -152,6 +161,7 @@ void OptionsSection::Create(SectionHost& host) {
     language_->AddEntry(QStringLiteral("English"));
     language_->SelectEntry(0, false);
     language_->move(kValueLeft - 20, kRowTop[2] - 2);
+    language_->SetDescription(QStringLiteral("Chooses the language of the program's texts."));
     language_->hide();
     SetVersionTexts(FormatVersionTexts({}));
 }

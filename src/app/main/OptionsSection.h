@@ -43,7 +43,11 @@ class LinkButton final : public skin::SkinWidget<QWidget> {
   Q_SIGNALS:
     void clicked();
 
+    // The pointer came to rest on the control, whose help text this is.
+    void hoverHelp(const QString& text);
+
   protected:
+    void AnnounceHoverHelp(const QString& text) override { Q_EMIT hoverHelp(text); }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

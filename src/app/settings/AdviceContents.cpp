@@ -94,6 +94,8 @@ void AdviceContents::Create(SectionHost& host) {
         button->SetCaptionEdges(8, std::nullopt, std::nullopt, std::nullopt);
         SetFontAndColours(button, 13, false);
         button->SetCaption(QString::fromLatin1(topic.caption));
+        button->SetDescription(QStringLiteral("Shows the advice on %1 in this panel.")
+                                   .arg(QString::fromLatin1(topic.caption)));
         button->hide();
         skin::ConnectClicks(button, window, [this, id = topic.id] { OnTopic(id); });
         topics_.push_back(button);
@@ -106,6 +108,7 @@ void AdviceContents::Create(SectionHost& host) {
     title_->SetCaptionFormat(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
     title_->SetCaptionEdges(8, std::nullopt, std::nullopt, std::nullopt);
     SetFontAndColours(title_, 13, true);
+    title_->SetDescription(QStringLiteral("Goes back to the list of advice topics."));
     title_->hide();
     title_->setEnabled(false);
     skin::ConnectClicks(title_, window, [this] { OnTitle(); });

@@ -13,6 +13,52 @@ constexpr int kFallbackThumbWidth = 10;
 // The number boxes read at most four characters, as the toolkit's default.
 constexpr int kParseWidth = 4;
 
+struct SliderHelp {
+    const char* slider;
+    const char* box;
+};
+
+// The help of a slider and its number box.
+SliderHelp HelpOf(Slider slider) {
+    switch (slider) {
+        case Slider::kWheelLines:
+            return {"Sets how many lines one notch of the wheel scrolls.",
+                    "Type how many lines one notch of the wheel scrolls."};
+        case Slider::kDoubleClick:
+            return {
+                "Sets how quickly two clicks must follow each other to count as a double click.",
+                "Type the double-click speed, from slow to fast."};
+        case Slider::kPointer:
+            return {"Sets how fast the pointer moves on the desktop.",
+                    "Type the pointer speed on the desktop."};
+        case Slider::kAcceleration:
+            return {"Sets how strongly the mouse speeds the pointer up on quick moves, in percent.",
+                    "Type the degree of the mouse's own acceleration, in percent."};
+        case Slider::kAngleSnapping:
+            return {"Sets how much the mouse straightens nearly straight movements.",
+                    "Type the level of angle snapping, 0 to 10."};
+        case Slider::kJitterCorrection:
+            return {"Sets how much the mouse smooths out small shakes of the pointer.",
+                    "Type the level of jitter correction, 0 to 10."};
+        case Slider::kCpi1:
+            return {"Sets the sensor's resolution while the CPI light is off.",
+                    "Type the resolution in counts per inch while the CPI light is off."};
+        case Slider::kCpi2:
+            return {"Sets the sensor's resolution while the CPI light is on.",
+                    "Type the resolution in counts per inch while the CPI light is on."};
+        case Slider::kReportRate:
+            return {"Sets how many times a second the mouse reports its movement to the computer.",
+                    "Type the report rate in reports per second."};
+        case Slider::kBrightness:
+            return {"Sets the brightness of the mouse's little screen.",
+                    "Type the brightness of the mouse's little screen."};
+        case Slider::kContrast:
+            return {"Sets the contrast of the mouse's little screen.",
+                    "Type the contrast of the mouse's little screen."};
+    }
+    return {"", ""};
+}
+
 }  // namespace
 
 BoundSlider::BoundSlider(SectionHost& host, const SliderLayout& layout)
@@ -27,6 +73,8 @@ BoundSlider::BoundSlider(SectionHost& host, const SliderLayout& layout)
     slider_->SetPixelRange(thumb / 2, layout.sliderRect.width() - 1 - thumb / 2);
     const ControlRange range = RangeOf(layout.slider);
     slider_->SetRange(static_cast<float>(range.minimum), static_cast<float>(range.maximum));
+    const SliderHelp help = HelpOf(layout.slider);
+    slider_->SetDescription(QString::fromLatin1(help.slider));
     slider_->hide();
     connect(slider_, &skin::SkinSlider::valueChanged, this, &BoundSlider::OnSliderSet);
     connect(slider_, &skin::SkinSlider::released, this, &BoundSlider::OnSliderSet);
@@ -43,6 +91,7 @@ BoundSlider::BoundSlider(SectionHost& host, const SliderLayout& layout)
     // range is not left on screen while another is written.
     connect(box_, &QLineEdit::editingFinished, this, &BoundSlider::ShowStoredInBox);
     connect(box_, &skin::SkinEdit::changed, this, &BoundSlider::OnBoxChanged);
+    box_->SetDescription(QString::fromLatin1(help.box));
     box_->hide();
     Refresh();
 }

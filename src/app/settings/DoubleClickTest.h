@@ -41,7 +41,12 @@ class DoubleClickTest : public skin::SkinWidget<QWidget> {
     void AdvanceStage();
     const QTimer& StageTimer() const { return stageTimer_; }
 
+  Q_SIGNALS:
+    // The pointer came to rest on the control, whose help text this is.
+    void hoverHelp(const QString& text);
+
   protected:
+    void AnnounceHoverHelp(const QString& text) override { Q_EMIT hoverHelp(text); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

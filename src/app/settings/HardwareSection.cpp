@@ -102,6 +102,10 @@ void HardwareSection::Create(SectionHost& host) {
     steadixSwitch_ =
         new SkinCheckBox(host, kSteadixSwitch, QStringLiteral("disable Quorvane Steadix"),
                          EdgeRect(27, 375, 200, 395));
+    accelerationSwitch_->SetDescription(QStringLiteral(
+        "Turns the mouse's own pointer acceleration on or off; off sets its degree to 0."));
+    steadixSwitch_->SetDescription(
+        QStringLiteral("Turns jitter correction off and sets its level to 0."));
     QObject::connect(accelerationSwitch_, &SkinCheckBox::clicked, window, [this] {
         OnAccelerationSwitch();
         host_->ShowNotices();

@@ -82,7 +82,11 @@ class SkinCheckBox : public skin::SkinWidget<QWidget> {
     // A click changed the box; IsChecked gives its new state.
     void clicked();
 
+    // The pointer came to rest on the control, whose help text this is.
+    void hoverHelp(const QString& text);
+
   protected:
+    void AnnounceHoverHelp(const QString& text) override { Q_EMIT hoverHelp(text); }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -63,6 +63,10 @@ void WindowsSection::Create(SectionHost& host) {
     precision_ =
         new SkinCheckBox(host, kEnhancePrecision, QStringLiteral("Enhance pointer precision"),
                          EdgeRect(310, 374, 540, 397));
+    onePage_->SetDescription(
+        QStringLiteral("Makes one wheel notch scroll a whole page instead of a number of lines."));
+    precision_->SetDescription(
+        QStringLiteral("Lets the desktop speed the pointer up when you move the mouse quickly."));
     QObject::connect(onePage_, &SkinCheckBox::clicked, window, [this] {
         OnOnePageSwitch();
         host_->ShowNotices();
@@ -78,6 +82,8 @@ void WindowsSection::Create(SectionHost& host) {
     test_ = new DoubleClickTest(window, EdgeRect(390, 248, 482, 283), [this] {
         return DoubleClickMsFromLevel(host_->Editor().StoredSliderValue(Slider::kDoubleClick));
     });
+    test_->SetDescription(QStringLiteral(
+        "Double-click here to try the double-click speed the slider shows, before you apply it."));
     ShowSwitches();
 }
 

@@ -305,6 +305,57 @@ class MainWindowTest : public QObject {
         QCOMPARE(rig.window->width(), app::kFoldedWidth);
     }
 
+    // Every control a user can reach on each page of the window says what it
+    // does, and tells of it on hover through its `hoverHelp` signal.
+    void everyControlHasAHelpSentence_data() {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<bool>("adviceOpen");
+        QTest::newRow("Button assignments") << app::kSectionButtons << false;
+        QTest::newRow("Hardware settings") << app::kSectionHardware << false;
+        QTest::newRow("Windows settings") << app::kSectionWindows << false;
+        QTest::newRow("Options") << app::kSectionOptions << false;
+        QTest::newRow("Options, advice open") << app::kSectionOptions << true;
+    }
+    void everyControlHasAHelpSentence() {
+        QFETCH(int, section);
+        QFETCH(bool, adviceOpen);
+        WindowRig rig;
+        StartReady(rig);
+        Click(rig.window->Button(section));
+        if (adviceOpen) {
+            Click(rig.window->Button(app::kIdAdviceOpen));
+        }
+        static const char* const kControlClasses[] = {
+            "zul::skin::SkinButton",   "zul::skin::SkinSlider",  "zul::skin::SkinEdit",
+            "zul::skin::SkinComboBox", "zul::app::SkinCheckBox", "zul::app::DoubleClickTest",
+            "zul::app::LinkButton"};
+        QStringList silent;
+        int controls = 0;
+        for (QWidget* child : rig.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible()) {
+                continue;
+            }
+            const bool tells = child->metaObject()->indexOfSignal("hoverHelp(QString)") >= 0;
+            bool control = tells || (child->focusPolicy() & Qt::TabFocus) != 0;
+            for (const char* name : kControlClasses) {
+                control = control || child->inherits(name);
+            }
+            if (!control) {
+                continue;
+            }
+            ++controls;
+            const QString text = child->accessibleDescription();
+            if (!tells || text.isEmpty() || !text.endsWith(QLatin1Char('.'))) {
+                silent << QStringLiteral("%1 at (%2, %3)")
+                              .arg(QString::fromLatin1(child->metaObject()->className()))
+                              .arg(child->x())
+                              .arg(child->y());
+            }
+        }
+        QVERIFY(controls > 10);
+        QCOMPARE(silent.join(QStringLiteral("; ")), QString());
+    }
+
     void linksOpenTheirPagesAndClearTheirLook() {
         WindowRig rig;
         StartReady(rig);

@@ -6,10 +6,12 @@
 #include "../WindowFixture.h"
 #include "XPointer.h"
 #include "app/main/Section.h"
+#include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinEdit.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinSlider.h"
+#include "skin/SkinStyle.h"
 #include "support/PrivateHome.h"
 #ifdef ZUL_HAVE_XTEST
 #include "XPointer.h"
@@ -107,6 +109,85 @@ class MainWindowX11Test : public QObject {
         QCOMPARE(rig.window->width(), app::kOpenWidth);
         QVERIFY(rig.window->Button(app::kIdAdviceClose)->isVisible());
         QVERIFY(!strip->isVisible());
+    }
+
+    // The pointer, moved by the X server, rests on APPLY: after the tooltip
+    // delay the skinned panel shows APPLY's sentence near the pointer, on
+    // screen; it goes when the pointer leaves.
+    void applyTellsWhatItDoesWhenThePointerRests() {
+#ifndef ZUL_HAVE_XTEST
+        QSKIP("built without the X test extension");
+#else
+        XPointer pointer;
+        QVERIFY(pointer.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        rig.window->move(100, 100);
+        QTRY_COMPARE(rig.window->pos(), QPoint(100, 100));
+        skin::HoverHelp* help = rig.window->Help();
+        QVERIFY(help != nullptr);
+        // From the title strip, where no control is, onto APPLY.
+        pointer.MoveTo(rig.window->mapToGlobal(QPoint(300, 12)));
+        QVERIFY(!help->Shown());
+        skin::SkinButton* apply = rig.window->Button(app::kIdApply);
+        const QPoint at = apply->mapToGlobal(apply->rect().center());
+        pointer.MoveTo(at);
+        QTRY_VERIFY(apply->underMouse());
+        QTRY_VERIFY(help->Shown());
+        QCOMPARE(help->Control(), apply);
+        QCOMPARE(
+            help->Tip()->Text(),
+            QStringLiteral("Writes all five profiles to the mouse and keeps the window open."));
+        const QRect tip = help->Tip()->frameGeometry();
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(tip));
+        QVERIFY(!tip.contains(at));
+        QVERIFY(tip.adjusted(-40, -40, 40, 40).contains(at));
+
+        // What the screen shows: the dark panel, photographed over APPLY.
+        const QRect shot = tip.united(apply->rect().translated(apply->mapToGlobal(QPoint(0, 0))))
+                               .adjusted(-20, -20, 20, 20);
+        const auto grab = [&shot] {
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height())
+                .toImage();
+        };
+        const QPoint inside = tip.topLeft() - shot.topLeft() + QPoint(3, 3);
+        QTRY_COMPARE(QColor(grab().pixel(inside)), skin::kPanelColor);
+        const QImage screen = grab();
+        QDir(QStringLiteral(ZUL_SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
+        QVERIFY(screen.save(QStringLiteral(ZUL_SCREENSHOT_DIR "/apply-hover-help.png")));
+
+        pointer.MoveTo(rig.window->mapToGlobal(QPoint(300, 12)));
+        QTRY_VERIFY(!apply->underMouse());
+        QTRY_VERIFY(!help->Shown());
+        QVERIFY(help->Control() == nullptr);
+#endif
+    }
+
+    // Tab brings each control its help under it, the next Tab the next one's;
+    // a press of the pointer hides it.
+    void keyboardFocusShowsTheControlsHelp() {
+        WindowRig rig;
+        StartReady(rig);
+        skin::HoverHelp* help = rig.window->Help();
+        QVERIFY(help != nullptr);
+        QWidget* previous = nullptr;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused != nullptr && focused != previous);
+            const QString text = focused->accessibleDescription();
+            QVERIFY(!text.isEmpty());
+            QTRY_VERIFY(help->Shown() && help->Control() == focused);
+            QCOMPARE(help->Tip()->Text(), text);
+            // Under the control, not over it.
+            QVERIFY(help->Tip()->geometry().top() >
+                    focused->mapToGlobal(QPoint(0, focused->height() - 1)).y());
+            previous = focused;
+        }
+        QTest::mousePress(rig.window.get(), Qt::LeftButton, {}, QPoint(300, 300));
+        QVERIFY(!help->Shown());
+        QTest::mouseRelease(rig.window.get(), Qt::LeftButton, {}, QPoint(300, 300));
     }
 
     // CPI 1's thumb taken by the pointer and dragged past the right end of
