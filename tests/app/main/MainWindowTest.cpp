@@ -11,6 +11,7 @@
 #include "device/ProfileSet.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinComboBox.h"
+#include "skin/SkinMessageBox.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
 
@@ -109,6 +110,46 @@ class MainWindowTest : public QObject {
     }
 
   private Q_SLOTS:
+    // The program's notice box shows a long reason whole: the box grows
+    // taller, the text stays above the separator (43 pixels above the
+    // bottom), the OK button below it; a short notice keeps the 358 x 143 box.
+    void noticeBoxShowsALongTextWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("short") << QStringLiteral("The profile was saved.") << false;
+        QTest::newRow("long")
+            << QStringLiteral(
+                   "This file is not a valid profile file.\nThe file ends early "
+                   "at byte 5120. Choose another profile file, or save the "
+                   "profile again from a program that has it, and load that "
+                   "file instead. The profile on the mouse was left as it was, and "
+                   "so were the profiles in this window: nothing was changed.")
+            << true;
+    }
+    void noticeBoxShowsALongTextWhole() {
+        QFETCH(QString, text);
+        QFETCH(bool, grows);
+        bool checked = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<skin::SkinMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            box->done(1);
+            QCOMPARE(box->width(), 358);
+            QCOMPARE(box->height() > 143, grows);
+            QString flat = text;
+            flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            QCOMPARE(box->TextLines().join(QLatin1Char(' ')), flat);
+            const int separator = box->height() - 43;
+            QVERIFY(box->TextRect().bottom() < separator);
+            QVERIFY(box->Button(0)->y() > separator);
+            QVERIFY(box->Button(0)->geometry().bottom() < box->height());
+            checked = true;
+        });
+        app::WindowServices services;
+        services.ShowMessage(nullptr, nullptr, QStringLiteral("LOAD"), text);
+        QVERIFY(checked);
+    }
+
     void startUpLoadsBehindTheWaitingWindow() {
         WindowRig rig(ActiveGaming());
         QVERIFY(rig.Start());
