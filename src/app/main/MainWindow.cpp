@@ -146,11 +146,15 @@ skin::SkinButton* MainWindow::AddButton(int id, QRect rect, int normal, int pres
     button->SetFixedButtonSize(rect.size());
     button->move(rect.topLeft());
     if (!caption.isEmpty()) {
+        // Grey words are unreadable on the orange GET MORE PROFILES image, which
+        // the button keeps while the window is disabled (loading): its words
+        // stay in the text colour.
+        const QColor disabled = id == kIdMoreProfiles ? textColour_ : skin::kGreyColor;
         button->SetCaption(caption);
         button->SetCaptionFont(skin::kTextHeight, skin::DefaultFace(), textColour_,
                                library_.Colour(res::kColorButtonPressed, skin::kTextColor),
                                library_.Colour(res::kColorButtonHover, skin::kAccentColor),
-                               skin::kGreyColor, true);
+                               disabled, true);
     }
     buttons_[id] = button;
     return button;
@@ -197,7 +201,9 @@ void MainWindow::BuildControls() {
         Button(id)->SetToggle(true);
         Button(id)->SetToggleLocked(true);
     }
-    static const QRect kProfileRects[] = {Span(17, 438, 91, 459), Span(114, 438, 205, 459),
+    // Each as wide as the profile image (91): a narrower first button cut its
+    // image and drew its caption smaller than the others'.
+    static const QRect kProfileRects[] = {Span(17, 438, 108, 459), Span(114, 438, 205, 459),
                                           Span(208, 438, 299, 459), Span(303, 438, 394, 459),
                                           Span(398, 438, 489, 459)};
     for (int i = 0; i < 5; ++i) {

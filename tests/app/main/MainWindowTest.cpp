@@ -1,5 +1,6 @@
 // The main window against the virtual mouse: start-up and first load, APPLY,
 // OK, CANCEL and Enter, the messages for faults, and the loss of the mouse.
+#include <QDir>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -148,6 +149,38 @@ class MainWindowTest : public QObject {
         app::WindowServices services;
         services.ShowMessage(nullptr, nullptr, QStringLiteral("LOAD"), text);
         QVERIFY(checked);
+    }
+
+    // While the window loads (disabled), the five profile buttons show their
+    // whole image with captions of one size, and GET MORE PROFILES keeps light
+    // words on its orange image.
+    void loadingWindowKeepsItsCaptions() {
+        WindowRig rig(ActiveGaming());
+        QVERIFY(rig.Start());
+        QVERIFY(!rig.window->isEnabled());
+        QSet<int> sizes;
+        for (int p = 0; p < 5; ++p) {
+            skin::SkinButton* button = rig.window->Button(app::kIdProfile1 + p);
+            QCOMPARE(button->width(), 91);
+            QFont font = button->CaptionFont();
+            QCOMPARE(button->FitCaption(font, button->width()), button->Caption());
+            sizes.insert(font.pixelSize());
+        }
+        QCOMPARE(sizes.size(), 1);
+        skin::SkinButton* more = rig.window->Button(app::kIdMoreProfiles);
+        const QImage shown = more->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Light pixels are the words' (the image itself has none beyond a few).
+        int light = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                light += qGray(shown.pixel(x, y)) > 200 ? 1 : 0;
+            }
+        }
+        QVERIFY2(light > 150, qPrintable(QString::number(light)));
+        const QDir folder(QStringLiteral(ZUL_SCREENSHOT_DIR));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        QVERIFY(rig.window->grab().save(folder.filePath(QStringLiteral("window-loading.png"))));
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
     }
 
     void startUpLoadsBehindTheWaitingWindow() {
