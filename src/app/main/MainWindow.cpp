@@ -27,7 +27,9 @@ namespace {
 
 // The title strip: the top 26 rows.
 constexpr int kTitleRows = 26;
-constexpr QRect kProfilesCaption(16, 420, 50, 14);
+// The Profiles panel's title: room for eleven of the widest letters (a name
+// being typed), on the panel's title band; a wider text ends in "…".
+constexpr QRect kProfilesCaption(16, 420, 240, 14);
 // The status line, right of the logo the background carries and left of the
 // title-strip buttons.
 constexpr QRect kStatusLine(360, 5, 200, 16);
@@ -340,8 +342,10 @@ void MainWindow::paintEvent(QPaintEvent* /*event*/) {
                      QString::fromStdString(versions_.texts.statusLine));
     painter.setPen(textColour_);
     painter.setFont(skin::MakeFont(skin::kTextHeight));
-    painter.drawText(kProfilesCaption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QString::fromStdU16String(editor_.ProfileNameText()));
+    painter.drawText(
+        kProfilesCaption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        painter.fontMetrics().elidedText(QString::fromStdU16String(editor_.ProfileNameText()),
+                                         Qt::ElideRight, kProfilesCaption.width()));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

@@ -13,6 +13,7 @@
 #include "skin/SkinButton.h"
 #include "skin/SkinComboBox.h"
 #include "skin/SkinMessageBox.h"
+#include "skin/SkinStyle.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
 
@@ -264,6 +265,36 @@ class MainWindowTest : public QObject {
         QVERIFY(rig.window->Waiting() == nullptr);
         QVERIFY(rig.window->isVisible());
         QVERIFY(rig.Commands().empty());
+    }
+
+    // The Profiles caption shows the name being typed whole, even eleven of
+    // the widest letters, on the panel's title band (rows 420-433).
+    void profilesCaptionShowsALongNameWhole() {
+        WindowRig rig;
+        StartReady(rig);
+        QTest::mouseDClick(rig.window->Button(app::kIdProfile1), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(rig.window->Renaming());
+        auto* edit = rig.window->RenameBox(1);
+        edit->clear();
+        const QString name = QStringLiteral("WWWWWWWWWWW");
+        QTest::keyClicks(edit, name);
+        QCOMPARE(QString::fromStdU16String(rig.window->Editor().ProfileNameText()), name);
+        const QImage shown = rig.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int rightmost = 0;
+        for (int y = 420; y < 434; ++y) {
+            for (int x = 16; x < 400; ++x) {
+                if (qGray(shown.pixel(x, y)) > 200) {
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        const int advance = QFontMetrics(skin::MakeFont(skin::kTextHeight)).horizontalAdvance(name);
+        QVERIFY2(rightmost >= 16 + advance - 4,
+                 qPrintable(QStringLiteral("%1 < %2").arg(rightmost).arg(16 + advance - 4)));
+        const QDir folder(QStringLiteral(ZUL_SCREENSHOT_DIR));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        QVERIFY(shown.save(folder.filePath(QStringLiteral("window-renaming.png"))));
+        QTest::keyClick(edit, Qt::Key_Escape);
     }
 
     // Enter and Escape in the box are the window's OK and CANCEL, which end
