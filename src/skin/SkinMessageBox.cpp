@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 
 #include "macro/KeyTables.h"
 #include "platform/ScanCodes.h"
@@ -101,8 +103,19 @@ void SkinMessageBox::SetImages(const std::array<int, 27>& ids) {
     images_ = ids;
 }
 
+void SkinMessageBox::SetText(const QString& text) {
+    text_ = text;
+    if (initialised_) {
+        FitToText();
+    }
+    update();
+}
+
 void SkinMessageBox::SetTextFont(const QString& face, int height, int weight) {
     textFont_ = MakeFont(height, weight, face);
+    if (initialised_) {
+        FitToText();
+    }
 }
 
 void SkinMessageBox::SetCaptionFont(const QString& face, int height, int weight) {
@@ -133,6 +146,9 @@ bool SkinMessageBox::AddButton(const QString& caption, int x, int returnCode,
 
 void SkinMessageBox::SetTextMargins(int left, int top, int right, int bottom) {
     textMargins_ = QMargins(left, top, right, bottom);
+    if (initialised_) {
+        FitToText();
+    }
     update();
 }
 
@@ -154,6 +170,13 @@ void SkinMessageBox::SetBusy(bool busy) {
     if (close_) {
         close_->setEnabled(!busy);
     }
+}
+
+void SkinMessageBox::setVisible(bool visible) {
+    if (visible) {
+        InitDialog();
+    }
+    SkinWidget<QDialog>::setVisible(visible);
 }
 
 void SkinMessageBox::reject() {
@@ -203,11 +226,11 @@ void SkinMessageBox::InitDialog() {
         return;
     }
     initialised_ = true;
-    background_ = LoadBitmap(backgroundId_, module_);
-    if (!background_.isNull()) {
-        resize(background_.size());
-        ShapeWindowToImage(this, background_);
+    plainBackground_ = LoadBitmap(backgroundId_, module_);
+    if (!plainBackground_.isNull()) {
+        resize(plainBackground_.size());
     }
+    FitToText();
     if (closeButton_) {
         close_ = new SkinButton(this, kIdMessageBoxClose);
         ConnectClicks(close_, this, [this] { reject(); });
@@ -237,6 +260,47 @@ void SkinMessageBox::InitDialog() {
         input_->installEventFilter(this);
         input_->show();
         focusTimer_.start();
+    }
+}
+
+void SkinMessageBox::FitToText() {
+    if (plainBackground_.isNull()) {
+        return;  // a plain panel keeps the size it was given
+    }
+    const QSize plain = plainBackground_.size();
+    const int room = plain.height() - textMargins_.top() - textMargins_.bottom();
+    const int width = plain.width() - textMargins_.left() - textMargins_.right();
+    const int lines = static_cast<int>(WrapAllLines(text_, textFont_, width).size());
+    int extra = std::max(0, lines * QFontMetrics(textFont_).lineSpacing() - room);
+    if (const QScreen* shown = screen()) {
+        extra = std::min(extra, std::max(0, shown->availableGeometry().height() - plain.height()));
+    }
+    const int height = plain.height() + extra;
+    if (background_.isNull() || background_.height() != height) {
+        if (extra == 0) {
+            background_ = plainBackground_;
+        } else {
+            // Rows above the text's middle, that row repeated, then the rest.
+            const int split = std::clamp(textMargins_.top() + room / 2, 0, plain.height() - 1);
+            background_ = QImage(plain.width(), height, QImage::Format_RGB32);
+            QPainter painter(&background_);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, plainBackground_.copy(0, 0, plain.width(), split));
+            painter.drawImage(QRect(0, split, plain.width(), extra),
+                              plainBackground_.copy(0, split, plain.width(), 1));
+            painter.drawImage(
+                0, split + extra,
+                plainBackground_.copy(0, split, plain.width(), plain.height() - split));
+        }
+        ShapeWindowToImage(this, background_);
+    }
+    if (this->height() != height) {
+        resize(plain.width(), height);
+    }
+    for (const Slot& slot : slots_) {
+        if (slot.button) {
+            slot.button->move(slot.x, height - slot.distance);
+        }
     }
 }
 

@@ -49,16 +49,18 @@ class SkinMessageBox : public SkinWidget<QDialog> {
     // On by default; this program's close images are bitmaps, so its dialogs switch it off.
     void SetCloseImagesCompressed(bool on) { closeCompressed_ = on; }
 
-    void SetText(const QString& text) {
-        text_ = text;
-        update();
-    }
+    // Once the box is built it grows or shrinks to the text (see FitToText).
+    void SetText(const QString& text);
     void SetCaption(const QString& caption) {
         caption_ = caption;
         update();
     }
     // Alignment flags; the text always wraps at word boundaries within its
-    // margins, and a text longer than the box ends its last line with "…".
+    // margins. A text with more lines than the background leaves room for
+    // makes the box taller (never wider): the background's row at the middle
+    // of the text rectangle is repeated, so the caption band stays on top and
+    // the separator and the buttons stay below the text. Only a text taller
+    // than the screen ends its last line with "…".
     void SetTextFormat(int flags) { textFormat_ = flags; }
     // Where the message text sits: the client rectangle shrunk by these
     // (20, 60, 20, 60 by default). The caption's are 20, 10, 20, 10.
@@ -89,6 +91,8 @@ class SkinMessageBox : public SkinWidget<QDialog> {
     void SetBusy(bool busy);
     bool IsBusy() const { return busy_; }
     void reject() override;
+    // Builds the box before it is placed, so that a grown box is centred whole.
+    void setVisible(bool visible) override;
 
     void SetInputField(const QRect& rect, QColor frame, const QString& description = {});
     void SetResultBuffer(QString* buffer) { result_ = buffer; }
@@ -124,10 +128,14 @@ class SkinMessageBox : public SkinWidget<QDialog> {
     };
     void Capture(const QKeyEvent* key);
     void CreateButton(int slot);
+    // Sets the box's height (background height plus what the text needs
+    // beyond it), rebuilds the background and window shape, moves the buttons.
+    void FitToText();
 
     int backgroundId_ = 0;
     const SkinModule* module_ = nullptr;
-    QImage background_;
+    QImage plainBackground_;  // as loaded
+    QImage background_;       // as drawn: grown to the box's height
     bool closeButton_ = true;
     bool closeCompressed_ = true;
     std::array<int, 27> images_;

@@ -1,11 +1,13 @@
 // The message box: layout of its buttons, the ninth button, return codes, key
 // capture with Set-1 scan codes.
+#include <QDir>
 #include <QtTest>
 
 #include "SkinTestSupport.h"
 #include "platform/ScanCodes.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinEdit.h"
+#include "skin/SkinImages.h"
 #include "skin/SkinMessageBox.h"
 #include "skin/SkinPopupMenu.h"
 #include "skin/SkinResourceIds.h"
@@ -14,6 +16,13 @@
 
 namespace zul::skin::test {
 namespace {
+
+// The pictures go to the build tree's screenshots folder, to be looked at.
+void SavePicture(const QImage& image, const char* name) {
+    const QDir folder(QStringLiteral(ZUL_SCREENSHOT_DIR));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    QVERIFY(image.save(folder.filePath(QString::fromLatin1(name))));
+}
 
 void UpgradeLayout(SkinMessageBox& box) {
     box.SetBackground(res::kMessageBoxBackground);
@@ -189,47 +198,87 @@ class MessageBoxTests : public QObject {
         QCOMPARE(box.result(), 1);
     }
 
-    // Long texts wrap inside their margins; a text that cannot fit ends in "…".
-    void textWrapsWithinSettableMargins_data() {
+    // Texts wrap inside their margins. A text with more lines than the
+    // background leaves room for makes the box taller, not wider, and is shown
+    // whole: the caption band stays on top, the separator (row 100 of the
+    // plain 143) and the buttons move down below the text.
+    void textWrapsAndALongTextGrowsTheBox_data() {
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("bottom");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("grows");
         const QString sentence =
             QStringLiteral("Please do not unplug the mouse while its firmware is being upgraded.");
         QTest::newRow("upgrade margins, fits") << 30 << 35 << sentence << false;
         QTest::newRow("waiting margins, fits")
             << 60 << 50 << QStringLiteral("Loading Profiles") << false;
-        QTest::newRow("upgrade margins, too long")
+        QTest::newRow("upgrade margins, long")
             << 30 << 35 << (sentence + QLatin1Char(' ')).repeated(6).trimmed() << true;
+        QTest::newRow("notice margins, long")
+            << 38 << 44 << (sentence + QLatin1Char(' ')).repeated(4).trimmed() << true;
         QTest::newRow("explicit line breaks")
             << 30 << 35 << QStringLiteral("Version 1.4.2\nof the firmware") << false;
     }
-    void textWrapsWithinSettableMargins() {
+    void textWrapsAndALongTextGrowsTheBox() {
         QFETCH(int, top);
         QFETCH(int, bottom);
         QFETCH(QString, text);
-        QFETCH(bool, cut);
+        QFETCH(bool, grows);
         SkinMessageBox box;
         UpgradeLayout(box);
-        box.InitDialog();
-        box.SetText(text);
         box.SetTextMargins(top, bottom);
-        QCOMPARE(box.TextRect(), QRect(20, top, 358 - 40, 143 - top - bottom));
+        box.SetText(text);
+        box.InitDialog();
+        QCOMPARE(box.width(), 358);
+        QCOMPARE(box.height() > 143, grows);
+        QCOMPARE(box.TextRect(), QRect(20, top, 358 - 40, box.height() - top - bottom));
         const QStringList lines = box.TextLines();
-        QVERIFY(!lines.isEmpty());
         const QFontMetrics metrics(MakeFont(kTextHeight));
-        QVERIFY(lines.size() * metrics.lineSpacing() <= box.TextRect().height() ||
-                lines.size() == 1);
+        QVERIFY(lines.size() * metrics.lineSpacing() <= box.TextRect().height());
         for (const QString& line : lines) {
             QVERIFY2(metrics.horizontalAdvance(line) <= box.TextRect().width(), qPrintable(line));
         }
-        QCOMPARE(lines.last().endsWith(QChar(0x2026)), cut);
-        if (!cut) {
-            QString flat = text;
-            flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            QCOMPARE(lines.join(QLatin1Char(' ')), flat);
-        }
+        QString flat = text;
+        flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QCOMPARE(lines.join(QLatin1Char(' ')), flat);  // whole, no "…"
+        // The buttons keep their distance from the bottom, below the text.
+        QCOMPARE(box.Button(0)->geometry(), QRect(120, box.height() - 30, 49, 24));
+        QVERIFY(box.TextRect().bottom() < box.Button(0)->y());
+        // The background keeps its look: the top band as it was, the bottom
+        // band (separator included) moved down by the growth.
+        const QImage plain =
+            LoadBitmap(res::kMessageBoxBackground).convertToFormat(QImage::Format_RGB32);
+        box.SetText({});
+        const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int growth = box.height() - 143;
+        QCOMPARE(shown.copy(0, 0, 358, top), plain.copy(0, 0, 358, top));
+        // The separator and the band down to the buttons (at 30 above the bottom).
+        QCOMPARE(shown.copy(0, 100 + growth, 358, 13), plain.copy(0, 100, 358, 13));
+        QCOMPARE(box.mask().contains(QPoint(0, box.height() - 1)), false);
+        QVERIFY(box.mask().contains(QPoint(179, box.height() - 10)));
+    }
+
+    // A long text after the box is built: the box grows, and a short one
+    // brings it back to the background's own size, pixel for pixel.
+    void boxFollowsItsTextOnceBuilt() {
+        SkinMessageBox box;
+        UpgradeLayout(box);
+        box.SetCaption(QStringLiteral("Notice"));
+        box.SetTextMargins(38, 44);
+        box.InitDialog();
+        const QImage plain = box.grab().toImage();
+        QCOMPARE(box.size(), QSize(358, 143));
+        const QString sentence = QStringLiteral(
+            "The macro file could not be read: the file ends early at byte 5120, so it was left "
+            "as it was. Choose another file or record the macro again.");
+        box.SetText((sentence + QLatin1Char(' ')).repeated(3).trimmed());
+        QVERIFY(box.height() > 143);
+        QCOMPARE(box.width(), 358);
+        QVERIFY(!box.TextLines().join(QString()).contains(QChar(0x2026)));
+        SavePicture(box.grab().toImage(), "message-box-long-text.png");
+        box.SetText({});
+        QCOMPARE(box.size(), QSize(358, 143));
+        QCOMPARE(box.grab().toImage(), plain);
     }
 
     void popupMenuMeasuresAndReportsTheChoice() {

@@ -25,6 +25,14 @@ QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A reason shown on a line of its own is a sentence: it starts with a capital.
+QString AsSentence(QString reason) {
+    if (!reason.isEmpty()) {
+        reason[0] = reason[0].toUpper();
+    }
+    return reason;
+}
+
 // The debug console's lines about the current directory; false when there is none.
 bool ReportCurrentDirectory() {
     const QString current = QDir::currentPath();
@@ -85,7 +93,7 @@ FileOutcome LoadProfileFrom(SectionHost& host, const QString& path) {
     if (read == FileRead::kTooLarge) {
         host.ShowMessage(QStringLiteral("LOAD"),
                          QStringLiteral("This file is not a valid profile file.\n%1.")
-                             .arg(QStringLiteral("the file is far larger than any profile file")));
+                             .arg(QStringLiteral("The file is far larger than any profile file")));
         return FileOutcome::kFailed;
     }
     if (read != FileRead::kOk) {
@@ -102,7 +110,7 @@ FileOutcome LoadProfileFrom(SectionHost& host, const QString& path) {
     if (!result.ok) {
         host.ShowMessage(QStringLiteral("LOAD"),
                          QStringLiteral("%1\n%2.").arg(QString::fromLatin1(kInvalidProFileMessage),
-                                                       FromStd(result.error)));
+                                                       AsSentence(FromStd(result.error))));
         return FileOutcome::kFailed;
     }
     host.Editor().LoadFromProFile(contents);

@@ -28,7 +28,9 @@ namespace {
 
 // The title strip: the top 26 rows.
 constexpr int kTitleRows = 26;
-constexpr QRect kProfilesCaption(16, 420, 50, 14);
+// The Profiles panel's title: room for eleven of the widest letters (a name
+// being typed), on the panel's title band; a wider text ends in "…".
+constexpr QRect kProfilesCaption(16, 420, 240, 14);
 // The status line, right of the logo the background carries and left of the
 // title-strip buttons.
 constexpr QRect kStatusLine(360, 5, 200, 16);
@@ -147,11 +149,15 @@ skin::SkinButton* MainWindow::AddButton(int id, QRect rect, int normal, int pres
     button->SetFixedButtonSize(rect.size());
     button->move(rect.topLeft());
     if (!caption.isEmpty()) {
+        // Grey words are unreadable on the orange GET MORE PROFILES image, which
+        // the button keeps while the window is disabled (loading): its words
+        // stay in the text colour.
+        const QColor disabled = id == kIdMoreProfiles ? textColour_ : skin::kGreyColor;
         button->SetCaption(caption);
         button->SetCaptionFont(skin::kTextHeight, skin::DefaultFace(), textColour_,
                                library_.Colour(res::kColorButtonPressed, skin::kTextColor),
                                library_.Colour(res::kColorButtonHover, skin::kAccentColor),
-                               skin::kGreyColor, true);
+                               disabled, true);
     }
     buttons_[id] = button;
     return button;
@@ -233,7 +239,9 @@ void MainWindow::BuildControls() {
         Button(id)->SetToggle(true);
         Button(id)->SetToggleLocked(true);
     }
-    static const QRect kProfileRects[] = {Span(17, 438, 91, 459), Span(114, 438, 205, 459),
+    // Each as wide as the profile image (91): a narrower first button cut its
+    // image and drew its caption smaller than the others'.
+    static const QRect kProfileRects[] = {Span(17, 438, 108, 459), Span(114, 438, 205, 459),
                                           Span(208, 438, 299, 459), Span(303, 438, 394, 459),
                                           Span(398, 438, 489, 459)};
     for (int i = 0; i < 5; ++i) {
@@ -375,8 +383,10 @@ void MainWindow::paintEvent(QPaintEvent* /*event*/) {
                      QString::fromStdString(versions_.texts.statusLine));
     painter.setPen(textColour_);
     painter.setFont(skin::MakeFont(skin::kTextHeight));
-    painter.drawText(kProfilesCaption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QString::fromStdU16String(editor_.ProfileNameText()));
+    painter.drawText(
+        kProfilesCaption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        painter.fontMetrics().elidedText(QString::fromStdU16String(editor_.ProfileNameText()),
+                                         Qt::ElideRight, kProfilesCaption.width()));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

@@ -27,9 +27,9 @@ void WindowServices::ShowMessage(QWidget* owner, const skin::SkinModule* /*modul
     box.SetCloseImagesCompressed(false);
     box.SetCaption(caption);
     box.SetText(text);
-    // Every line between the caption's band and the button's: a notice with
-    // a macro's or a file's name takes up to four.
-    box.SetTextMargins(16, 38, 16, 40);
+    // The text sits under the caption's band and above the separator (45
+    // pixels above the bottom); a longer notice makes the box taller.
+    box.SetTextMargins(16, 38, 16, 44);
     // The background is 358 wide and the button 49: centred.
     box.AddButton(QStringLiteral("OK"), 154, 1, 30);
     box.exec();

@@ -435,6 +435,11 @@ class SectionTests : public QObject {
         QCOMPARE(host.messages.size(), 1);
         QVERIFY2(host.messages.front().startsWith(message), qPrintable(host.messages.front()));
         QVERIFY(host.messages.front().size() > message.size());  // the reason follows
+        if (message.endsWith(QLatin1Char('\n'))) {
+            // A reason on a line of its own is a sentence: "The file ends early at byte …".
+            QVERIFY2(host.messages.front().at(message.size()).isUpper(),
+                     qPrintable(host.messages.front()));
+        }
         QCOMPARE(editor.SaveToProFile(), before);
     }
 };

@@ -1,5 +1,6 @@
 // The main window against the virtual mouse: start-up and first load, APPLY,
 // OK, CANCEL and Enter, the messages for faults, and the loss of the mouse.
+#include <QDir>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -11,6 +12,8 @@
 #include "device/ProfileSet.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinComboBox.h"
+#include "skin/SkinMessageBox.h"
+#include "skin/SkinStyle.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
 
@@ -109,6 +112,78 @@ class MainWindowTest : public QObject {
     }
 
   private Q_SLOTS:
+    // The program's notice box shows a long reason whole: the box grows
+    // taller, the text stays above the separator (43 pixels above the
+    // bottom), the OK button below it; a short notice keeps the 358 x 143 box.
+    void noticeBoxShowsALongTextWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("short") << QStringLiteral("The profile was saved.") << false;
+        QTest::newRow("long")
+            << QStringLiteral(
+                   "This file is not a valid profile file.\nThe file ends early "
+                   "at byte 5120. Choose another profile file, or save the "
+                   "profile again from a program that has it, and load that "
+                   "file instead. The profile on the mouse was left as it was, and "
+                   "so were the profiles in this window: nothing was changed.")
+            << true;
+    }
+    void noticeBoxShowsALongTextWhole() {
+        QFETCH(QString, text);
+        QFETCH(bool, grows);
+        bool checked = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<skin::SkinMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            box->done(1);
+            QCOMPARE(box->width(), 358);
+            QCOMPARE(box->height() > 143, grows);
+            QString flat = text;
+            flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            QCOMPARE(box->TextLines().join(QLatin1Char(' ')), flat);
+            const int separator = box->height() - 43;
+            QVERIFY(box->TextRect().bottom() < separator);
+            QVERIFY(box->Button(0)->y() > separator);
+            QVERIFY(box->Button(0)->geometry().bottom() < box->height());
+            checked = true;
+        });
+        app::WindowServices services;
+        services.ShowMessage(nullptr, nullptr, QStringLiteral("LOAD"), text);
+        QVERIFY(checked);
+    }
+
+    // While the window loads (disabled), the five profile buttons show their
+    // whole image with captions of one size, and GET MORE PROFILES keeps light
+    // words on its orange image.
+    void loadingWindowKeepsItsCaptions() {
+        WindowRig rig(ActiveGaming());
+        QVERIFY(rig.Start());
+        QVERIFY(!rig.window->isEnabled());
+        QSet<int> sizes;
+        for (int p = 0; p < 5; ++p) {
+            skin::SkinButton* button = rig.window->Button(app::kIdProfile1 + p);
+            QCOMPARE(button->width(), 91);
+            QFont font = button->CaptionFont();
+            QCOMPARE(button->FitCaption(font, button->width()), button->Caption());
+            sizes.insert(font.pixelSize());
+        }
+        QCOMPARE(sizes.size(), 1);
+        skin::SkinButton* more = rig.window->Button(app::kIdMoreProfiles);
+        const QImage shown = more->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Light pixels are the words' (the image itself has none beyond a few).
+        int light = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                light += qGray(shown.pixel(x, y)) > 200 ? 1 : 0;
+            }
+        }
+        QVERIFY2(light > 150, qPrintable(QString::number(light)));
+        const QDir folder(QStringLiteral(ZUL_SCREENSHOT_DIR));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        QVERIFY(rig.window->grab().save(folder.filePath(QStringLiteral("window-loading.png"))));
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
+    }
+
     void startUpLoadsBehindTheWaitingWindow() {
         WindowRig rig(ActiveGaming());
         QVERIFY(rig.Start());
@@ -190,6 +265,36 @@ class MainWindowTest : public QObject {
         QVERIFY(rig.window->Waiting() == nullptr);
         QVERIFY(rig.window->isVisible());
         QVERIFY(rig.Commands().empty());
+    }
+
+    // The Profiles caption shows the name being typed whole, even eleven of
+    // the widest letters, on the panel's title band (rows 420-433).
+    void profilesCaptionShowsALongNameWhole() {
+        WindowRig rig;
+        StartReady(rig);
+        QTest::mouseDClick(rig.window->Button(app::kIdProfile1), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(rig.window->Renaming());
+        auto* edit = rig.window->RenameBox(1);
+        edit->clear();
+        const QString name = QStringLiteral("WWWWWWWWWWW");
+        QTest::keyClicks(edit, name);
+        QCOMPARE(QString::fromStdU16String(rig.window->Editor().ProfileNameText()), name);
+        const QImage shown = rig.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int rightmost = 0;
+        for (int y = 420; y < 434; ++y) {
+            for (int x = 16; x < 400; ++x) {
+                if (qGray(shown.pixel(x, y)) > 200) {
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        const int advance = QFontMetrics(skin::MakeFont(skin::kTextHeight)).horizontalAdvance(name);
+        QVERIFY2(rightmost >= 16 + advance - 4,
+                 qPrintable(QStringLiteral("%1 < %2").arg(rightmost).arg(16 + advance - 4)));
+        const QDir folder(QStringLiteral(ZUL_SCREENSHOT_DIR));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        QVERIFY(shown.save(folder.filePath(QStringLiteral("window-renaming.png"))));
+        QTest::keyClick(edit, Qt::Key_Escape);
     }
 
     // Enter and Escape in the box are the window's OK and CANCEL, which end

@@ -33,11 +33,15 @@ class UpgradeWindowTest : public WaitWindowTest {
 TEST_F(UpgradeWindowTest, PromptHasTwoButtonsAndNoCloseButton) {
     UpgradeDialog upgrade(&owner, MakeUpgradePrompt(), connection, transfer, versions);
     upgrade.show();
-    EXPECT_EQ(upgrade.size(), QSize(358, 143));
+    // The background is 358 x 143; the box grows taller for the whole warning
+    // and the buttons keep their 30 pixels above the bottom.
+    EXPECT_EQ(upgrade.width(), 358);
+    EXPECT_GE(upgrade.height(), 143);
+    const int buttonTop = upgrade.height() - 30;
     ASSERT_NE(upgrade.Button(0), nullptr);
     ASSERT_NE(upgrade.Button(1), nullptr);
-    EXPECT_EQ(upgrade.Button(0)->geometry(), QRect(120, 113, 49, 24));
-    EXPECT_EQ(upgrade.Button(1)->geometry(), QRect(190, 113, 49, 24));
+    EXPECT_EQ(upgrade.Button(0)->geometry(), QRect(120, buttonTop, 49, 24));
+    EXPECT_EQ(upgrade.Button(1)->geometry(), QRect(190, buttonTop, 49, 24));
     EXPECT_EQ(upgrade.Button(2), nullptr);
     EXPECT_EQ(upgrade.CloseButtonWidget(), nullptr);
     EXPECT_EQ(upgrade.ProgressBar(), nullptr);
@@ -65,13 +69,42 @@ TEST_F(UpgradeWindowTest, PromptButtonsCarryWordsAndTheTextKeepsOffTheSeparator)
     const QImage plain =
         skin::LoadBitmap(skin::res::kMessageBoxBackground).convertToFormat(QImage::Format_RGB32);
     const QImage shown = upgrade.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), plain.size());
-    for (const int row : {29, 30, 100}) {
+    // The box may grow taller for its text, never wider; the separator moves
+    // down with the bottom band.
+    ASSERT_EQ(shown.width(), plain.width());
+    ASSERT_GE(shown.height(), plain.height());
+    const int separator = 100 + shown.height() - plain.height();
+    for (const auto& [row, plainRow] : {std::pair{29, 29}, {30, 30}, {separator, 100}}) {
         for (int x = 12; x <= 345; ++x) {
-            ASSERT_EQ(shown.pixel(x, row), plain.pixel(x, row)) << "text at " << x << "," << row;
+            ASSERT_EQ(shown.pixel(x, row), plain.pixel(x, plainRow))
+                << "text at " << x << "," << row;
         }
     }
     SavePicture(shown, "upgrade-prompt.png");
+}
+
+// The warning is shown whole (no "…"), wholly above the separator, with both
+// buttons below the separator and inside the box.
+TEST_F(UpgradeWindowTest, PromptShowsTheWholeWarningAboveTheSeparator) {
+    UpgradeDialog upgrade(&owner, MakeUpgradePrompt(), connection, transfer, versions);
+    upgrade.show();
+    QApplication::processEvents();
+    const QStringList lines = upgrade.TextLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), QString::fromUtf8(kUpgradePromptText));
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("while the upgrade is in progress.")))
+        << lines.last().toStdString();
+    const int plainHeight = skin::LoadBitmap(skin::res::kMessageBoxBackground).height();
+    const int separator = 100 + upgrade.height() - plainHeight;
+    // Every line is drawn inside the text rectangle, which ends above the separator.
+    EXPECT_LT(upgrade.TextRect().bottom(), separator);
+    for (int slot = 0; slot < 2; ++slot) {
+        skin::SkinButton* button = upgrade.Button(slot);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_GT(button->y(), separator);
+        EXPECT_LE(button->geometry().bottom(), upgrade.height() - 1);
+    }
 }
 
 TEST_F(UpgradeWindowTest, TransferRefusesEscapeAndEnterAndEndsWithOneOk) {
