@@ -6,13 +6,13 @@
 //   man   @ZULCTL_SETTINGS@      the manual page's table of settings (roff)
 // The build runs it for the shell completions and the manual page.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/SettingsTable.h"
+#include "device/FileStore.h"
+#include "platform/PosixFileSystem.h"
 
 namespace {
 
@@ -76,6 +76,7 @@ std::string ManTable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zul::platform::InstallFileSystem();
     if (argc != 4) {
         std::fprintf(stderr, "usage: zulctl-settings-doc bash|zsh|man TEMPLATE OUTPUT\n");
         return 2;
@@ -95,22 +96,23 @@ int main(int argc, char** argv) {
                      format.c_str());
         return 2;
     }
-    std::ifstream in(argv[2], std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string page = buffer.str();
+    // Read and written as every file of ours is: regular files only, links
+    // of other users refused, the output replaced atomically.
+    constexpr std::size_t kTemplateLimit = 1 << 20;
+    std::string page;
+    const zul::FileRead read = zul::ReadWholeFile(argv[2], kTemplateLimit, page);
     const auto at = page.find(placeholder);
-    if (!in || at == std::string::npos) {
-        std::fprintf(stderr, "zulctl-settings-doc: %s cannot be read or has no %s\n", argv[2],
-                     placeholder.c_str());
+    if (read != zul::FileRead::kOk || at == std::string::npos) {
+        std::fprintf(stderr, "zulctl-settings-doc: %s %s\n", argv[2],
+                     read != zul::FileRead::kOk
+                         ? zul::DescribeFileRead(read, kTemplateLimit).c_str()
+                         : ("has no " + placeholder).c_str());
         return 1;
     }
     page.replace(at, placeholder.size(), text);
-    std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-    out << page;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "zulctl-settings-doc: cannot write %s\n", argv[3]);
+    std::string error;
+    if (!zul::ReplaceFile(argv[3], page, error)) {
+        std::fprintf(stderr, "zulctl-settings-doc: cannot write %s: %s\n", argv[3], error.c_str());
         return 1;
     }
     return 0;
