@@ -8,8 +8,8 @@
 #include <QPlainTextEdit>
 #include <vector>
 
-#include "skin/SkinButton.h"
 #include "app/main/Section.h"
+#include "skin/SkinButton.h"
 #include "skin/SkinScrollBar.h"
 #include "skin/SkinWidget.h"
 

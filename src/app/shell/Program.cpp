@@ -270,8 +270,8 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
     FirmwareTransfer transfer(DefaultClock());
     WindowServices services;
     DeviceLibrary library(LibraryFolders());
-    const MainWindowParts parts{*devices.backend, DefaultClock(), *pointer, macros, transfer,
-                                services,         library,        MakeMainWindowSections};
+    const MainWindowParts parts{*devices.backend, DefaultClock(), *pointer, macros,
+                                transfer,         services,       library,  MakeMainWindowSections};
     int status = 0;
     {
         MainWindow window(parts);

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "app/settings/HardwareSection.h"
 #include "app/main/WindowPointerSettings.h"
+#include "app/settings/HardwareSection.h"
 #include "app/settings/WindowsSection.h"
 #include "device/Clock.h"
 #include "device/Connection.h"
