@@ -59,11 +59,11 @@ class SkinContentTests : public QObject {
         QVERIFY(!mask.isNull());
         int hits = 0;
         for (int id : {res::kSliderLeftThumb, res::kSliderRightThumb, SkinSlider::kThumbImage2}) {
-            const QImage thumb = LoadBitmap(id).convertToFormat(QImage::Format_RGB32);
+            const QImage thumb = LoadBitmap(id);
             QCOMPARE(thumb.size(), mask.size());
             for (int y = 0; y < thumb.height(); ++y) {
                 for (int x = 0; x < thumb.width(); ++x) {
-                    const bool drawn = (thumb.pixel(x, y) | 0xFF000000u) != qRgb(255, 0, 255);
+                    const bool drawn = qAlpha(thumb.pixel(x, y)) != 0;
                     QVERIFY2(IsHitPixel(mask, {x, y}) == drawn,
                              qPrintable(QStringLiteral("thumb %1 at %2,%3").arg(id).arg(x).arg(y)));
                     hits += drawn ? 1 : 0;

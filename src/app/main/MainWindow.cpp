@@ -54,10 +54,13 @@ QImage WithOpenStrip(const QImage& background, const QImage& strip) {
     if (background.isNull() || background.width() > kAdviceOpenStrip.right()) {
         return background;
     }
-    QImage wide(kAdviceOpenStrip.right() + 1, background.height(), QImage::Format_RGB32);
-    wide.fill(skin::kTransparentColor);
+    QImage wide(kAdviceOpenStrip.right() + 1, background.height(),
+                QImage::Format_ARGB32_Premultiplied);
+    wide.fill(Qt::transparent);
     QPainter painter(&wide);
     painter.drawImage(0, 0, background);
+    // The strip replaces what lies under it, its see-through corners too.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (strip.isNull()) {
         painter.fillRect(kAdviceOpenStrip, skin::kPanelColor);
     } else {
