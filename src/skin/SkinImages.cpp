@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/MappedPages.h"
+
 // The pack zul-skingen drew, page-aligned in the program's read-only data
 // (the generated SkinPackData.cpp).
 extern "C" {
@@ -82,6 +84,13 @@ QImage SkinPackModule::Image(std::uint32_t tag, int id) const {
 
 QImage SkinPackModule::Bitmap(int id) const {
     return Image(pack::kBitmapTag, id);
+}
+
+void SkinPackModule::DropBitmapPages(int id) const {
+    if (const pack::Entry* entry = index_.Find(pack::kBitmapTag, id)) {
+        const std::span<const std::byte> block = index_.Block(*entry);
+        platform::DropMappedPages(block.data(), block.size());
+    }
 }
 
 QImage SkinPackModule::Icon(int size) const {

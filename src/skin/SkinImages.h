@@ -61,6 +61,9 @@ class SkinPackModule final : public SkinModule {
     // The program's icon at `size` pixels; null if not drawn at that size.
     QImage Icon(int size) const;
     std::vector<int> IconSizes() const;
+    // Gives back the memory that drawing bitmap `id` took in; the next draw
+    // takes it in again from the file. Views of it stay valid.
+    void DropBitmapPages(int id) const;
 
   private:
     SkinPackModule(pack::Index index, std::unique_ptr<QFile> file);
