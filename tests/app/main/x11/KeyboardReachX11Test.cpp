@@ -32,6 +32,13 @@ constexpr unsigned kXEscape = 9, kXZero = 19, kXFive = 14, kXTab = 23, kXReturn 
 constexpr int kMostTabs = 80;
 constexpr int kReadyMs = 20000;
 
+// The window's own stops, in the order Tab meets them.
+const QList<int> kWindowStops = {app::kSectionButtons, app::kSectionHardware, app::kSectionWindows,
+                                 app::kSectionOptions, app::kIdProfile1,      app::kIdProfile1 + 1,
+                                 app::kIdProfile1 + 2, app::kIdProfile1 + 3,  app::kIdProfile1 + 4,
+                                 app::kIdLoad,         app::kIdSave,          app::kIdMoreProfiles,
+                                 app::kIdOk,           app::kIdCancel,        app::kIdApply};
+
 constexpr int kVelomaxBox = 1110;
 constexpr int kAccelerationSwitch = 1056;
 constexpr int kOnePageSwitch = 1044;
@@ -120,6 +127,27 @@ class KeyboardReachX11Test : public QObject {
                         : dump.mid(from, dump.indexOf(QStringLiteral("Profile "), from + 1) - from);
     }
 
+    // One round of Tab from where the keyboard is: each widget met, as it
+    // looked with the keyboard on it, until the walk comes back to one
+    // already met.
+    struct Stop {
+        QWidget* widget;
+        QImage look;
+    };
+    static QList<Stop> TabRound(XKeyboard& keyboard) {
+        QList<Stop> stops;
+        QSet<QWidget*> seen;
+        for (int i = 0; i < kMostTabs; ++i) {
+            QWidget* now = TabOnce(keyboard);
+            if (now == nullptr || seen.contains(now)) {
+                break;
+            }
+            seen.insert(now);
+            stops.push_back({now, now->grab().toImage()});
+        }
+        return stops;
+    }
+
   private Q_SLOTS:
     // From the start, one round of Tab meets the section tabs, the shown
     // section's controls, the profiles and the bottom buttons in this order,
@@ -131,24 +159,14 @@ class KeyboardReachX11Test : public QObject {
         WindowRig rig;
         StartReady(rig);
         app::MainWindow& window = *rig.window;
-        const QList<int> expected = {
-            app::kSectionButtons, app::kSectionHardware, app::kSectionWindows, app::kSectionOptions,
-            app::kIdProfile1,     app::kIdProfile1 + 1,  app::kIdProfile1 + 2, app::kIdProfile1 + 3,
-            app::kIdProfile1 + 4, app::kIdLoad,          app::kIdSave,         app::kIdMoreProfiles,
-            app::kIdOk,           app::kIdCancel,        app::kIdApply};
         std::map<int, QImage> unfocused;
-        for (int id : expected) {
+        for (int id : kWindowStops) {
             unfocused[id] = window.Button(id)->grab().toImage();
         }
         QList<int> met;
-        QList<QWidget*> seen;
         int combos = 0;
-        for (int i = 0; i < kMostTabs; ++i) {
-            QWidget* now = TabOnce(keyboard);
-            if (now == nullptr || seen.contains(now)) {
-                break;
-            }
-            seen.push_back(now);
+        for (const Stop& stop : TabRound(keyboard)) {
+            QWidget* now = stop.widget;
             QVERIFY2(now->isVisible() && now->isEnabled(), now->metaObject()->className());
             if (auto* combo = qobject_cast<skin::SkinComboBox*>(now)) {
                 // The Button assignments section's drop-downs, between the tabs and the profiles.
@@ -156,16 +174,58 @@ class KeyboardReachX11Test : public QObject {
                 QCOMPARE(met.size(), 4);
                 ++combos;
             }
-            for (int id : expected) {
+            for (int id : kWindowStops) {
                 if (now == window.Button(id)) {
                     met.push_back(id);
-                    QVERIFY2(now->grab().toImage() != unfocused[id],
-                             qPrintable(window.Button(id)->Caption()));
+                    // A mark the keyboard's user can see.
+                    QVERIFY2(stop.look != unfocused[id], qPrintable(window.Button(id)->Caption()));
                 }
             }
         }
-        QCOMPARE(met, expected);
+        QCOMPARE(met, kWindowStops);
         QCOMPARE(combos, 9);
+    }
+
+    void eachSectionsControlsSitBetweenTheTabsAndTheProfiles_data() {
+        QTest::addColumn<int>("section");
+        QTest::newRow("Hardware settings") << int(app::kSectionHardware);
+        QTest::newRow("Windows settings") << int(app::kSectionWindows);
+        QTest::newRow("Options") << int(app::kSectionOptions);
+    }
+
+    // The section chosen with SPACE: a round of Tab meets its controls after
+    // the section tabs and before the profiles, and nothing of the hidden
+    // sections.
+    void eachSectionsControlsSitBetweenTheTabsAndTheProfiles() {
+        QFETCH(int, section);
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        app::MainWindow& window = *rig.window;
+        QVERIFY(TabTo(keyboard, window.Button(section)));
+        Tap(keyboard, kXSpace);
+        QTRY_VERIFY(window.Button(section)->IsChecked());
+        QList<QWidget*> round;
+        for (const Stop& stop : TabRound(keyboard)) {
+            round.push_back(stop.widget);
+        }
+        // The round from the first tab on.
+        const qsizetype first = round.indexOf(window.Button(app::kSectionButtons));
+        QVERIFY(first >= 0);
+        round = round.mid(first) + round.mid(0, first);
+        const qsizetype profiles = round.indexOf(window.Button(app::kIdProfile1));
+        QCOMPARE(round.indexOf(window.Button(app::kSectionOptions)), 3);
+        QVERIFY(profiles > 4);
+        for (QWidget* stop : round) {
+            QVERIFY2(stop->isVisible() && stop->isEnabled(), stop->metaObject()->className());
+        }
+        // Between the tabs and the profiles only the section's own controls.
+        for (qsizetype i = 4; i < profiles; ++i) {
+            auto* button = qobject_cast<skin::SkinButton*>(round[i]);
+            QVERIFY2(button == nullptr || window.Button(button->ControlId()) != button,
+                     qPrintable(round[i]->accessibleDescription()));
+        }
     }
 
     // Hardware settings: Velomax switched on with SPACE, its level typed in
