@@ -325,6 +325,12 @@ class KeyboardReachX11Test : public QObject {
         Tap(keyboard, kXRight);
         QTRY_VERIFY(menu->OpenSubmenu() != nullptr && openMenu() == menu->OpenSubmenu());
         QCOMPARE(menu->OpenSubmenu()->Highlighted(), 0);
+        // The menus as the keyboard left them, for the eye.
+        QDir(QStringLiteral(ZUL_SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
+        const QRect shot = rig.window->frameGeometry().united(menu->OpenSubmenu()->frameGeometry());
+        QVERIFY(QGuiApplication::primaryScreen()
+                    ->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height())
+                    .save(QStringLiteral(ZUL_SCREENSHOT_DIR "/button4-assign-macro-by-keys.png")));
         Tap(keyboard, kXReturn);
         QTRY_VERIFY(openMenu() == nullptr);
         QTRY_COMPARE(rig.window->Editor().Button(3).text, std::u16string(u"Burst"));
