@@ -11,6 +11,7 @@
 #include "app/main/LibraryWalk.h"
 #include "app/main/OptionsSection.h"
 #include "app/main/RenameEdit.h"
+#include "app/main/TabOrder.h"
 #include "device/BuildConfig.h"
 #include "device/ProcessFlags.h"
 #include "skin/GuiDispatch.h"
@@ -273,15 +274,24 @@ void MainWindow::BuildControls() {
         loadProfileFile_ = std::move(parts.loadProfileFile);
         saveProfileFile_ = std::move(parts.saveProfileFile);
     }
+    // Each section's controls, in the order the section chained them.
+    std::vector<QWidget*> sectionStops;
     for (auto& section : sections_) {
+        const QSet<QWidget*> before = Descendants(this);
         section->Create(*this);
+        const std::vector<QWidget*> stops = NewTabStops(this, before);
+        sectionStops.insert(sectionStops.end(), stops.begin(), stops.end());
         if (auto* options = dynamic_cast<OptionsSection*>(section.get())) {
             options_ = options;
         }
     }
+    std::vector<QWidget*> adviceStops;
     if (advice_) {
+        const QSet<QWidget*> before = Descendants(this);
         advice_->Create(*this);
+        adviceStops = NewTabStops(this, before);
     }
+    ChainControls(sectionStops, adviceStops);
     ConnectControls();
     for (const ButtonHelp& help : kButtonHelp) {
         Button(help.id)->SetDescription(QString::fromLatin1(help.text));
@@ -296,6 +306,30 @@ void MainWindow::BuildControls() {
     if (Section* first = SectionById(kSectionButtons)) {
         first->SetShown(true);
     }
+}
+
+// Tab walks the window top to bottom: the section buttons, the shown
+// section's controls, the profiles, the file buttons, the window's commands,
+// the advice strip, and last the title strip's buttons.
+void MainWindow::ChainControls(const std::vector<QWidget*>& sectionStops,
+                               const std::vector<QWidget*>& adviceStops) {
+    std::vector<QWidget*> order;
+    for (const int id : {kSectionButtons, kSectionHardware, kSectionWindows, kSectionOptions}) {
+        order.push_back(Button(id));
+    }
+    order.insert(order.end(), sectionStops.begin(), sectionStops.end());
+    for (int profile = 1; profile <= 5; ++profile) {
+        order.push_back(Button(kIdProfile1 + profile - 1));
+        order.push_back(RenameBox(profile));
+    }
+    for (const int id : {kIdLoad, kIdSave, kIdMoreProfiles, kIdOk, kIdCancel, kIdApply,
+                         kIdAdviceOpen, kIdAdviceClose}) {
+        order.push_back(Button(id));
+    }
+    order.insert(order.end(), adviceStops.begin(), adviceStops.end());
+    order.push_back(Button(kIdMinimise));
+    order.push_back(Button(kIdClose));
+    ChainTabOrder(order);
 }
 
 skin::SkinButton* MainWindow::Button(int id) const {

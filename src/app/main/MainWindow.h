@@ -187,6 +187,8 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
   private:
     // Building.
     void BuildControls();
+    void ChainControls(const std::vector<QWidget*>& sectionStops,
+                       const std::vector<QWidget*>& adviceStops);
     void ConnectControls();
     // A click runs `handler`, then the window shows the notices it left.
     template <class Handler>
