@@ -137,7 +137,8 @@ QString SkinPopupMenu::ItemShownText(int index) const {
 
 QString SkinPopupMenu::ItemToolTip(int index) const {
     const QString shown = ItemShownText(index);
-    return index >= 0 && index < ItemCount() && shown != items_[static_cast<std::size_t>(index)].text
+    return index >= 0 && index < ItemCount() &&
+                   shown != items_[static_cast<std::size_t>(index)].text
                ? items_[static_cast<std::size_t>(index)].text
                : QString();
 }
@@ -310,7 +311,8 @@ void SkinPopupMenu::ShowSubmenu(int index) {
     }
     CloseSubmenus();
     if (!sub->IsEmpty()) {
-        sub->Popup(mapToGlobal(ItemRect(index).topRight()), this);
+        // Just right of this menu, level with the item.
+        sub->Popup(mapToGlobal(QPoint(width(), ItemRect(index).top())), this);
     }
 }
 

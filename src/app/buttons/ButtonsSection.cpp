@@ -205,11 +205,12 @@ void ButtonsSection::OpenButtonMenu(int button) {
         for (const auto& name : menuMacros_) {
             const int entry = library.FindEntry(name);
             keys.push_back(
-                {ToQ(name), entry < 0 ? QString()
-                                      : QString::fromStdString(
-                                            library.MacroFilePath(0, static_cast<std::size_t>(entry))
-                                                .filename()
-                                                .string())});
+                {ToQ(name), entry < 0
+                                ? QString()
+                                : QString::fromStdString(
+                                      library.MacroFilePath(0, static_cast<std::size_t>(entry))
+                                          .filename()
+                                          .string())});
         }
         std::vector<std::u16string> sorted;
         for (const int i : MacroOrder(keys)) {

@@ -98,8 +98,9 @@ void MacroEditorDialog::DescribeControls() {
     if (macroList_) {
         macroList_->SetDescription(QStringLiteral(
             "Your macros by name; pick one to edit it, double-click it to rename it."));
-        eventList_->SetDescription(QStringLiteral(
-            "The keys, buttons and pauses of the macro in order; right-click to insert or delete."));
+        eventList_->SetDescription(
+            QStringLiteral("The keys, buttons and pauses of the macro in order; right-click to "
+                           "insert or delete."));
         timeline_->SetDescription(QStringLiteral(
             "Each key as a bar from its press to its release; drag a bar to move it in time."));
     }
@@ -300,9 +301,8 @@ int MacroEditorDialog::EntryOfRow(int row) const {
 
 int MacroEditorDialog::RowOfEntry(int entry) const {
     const auto found = std::find(rowEntries_.begin(), rowEntries_.end(), entry);
-    return entry < 0 || found == rowEntries_.end()
-               ? -1
-               : static_cast<int>(found - rowEntries_.begin());
+    return entry < 0 || found == rowEntries_.end() ? -1
+                                                   : static_cast<int>(found - rowEntries_.begin());
 }
 
 void MacroEditorDialog::MacroRowChosen(int row) {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>

@@ -234,8 +234,9 @@ void UpgradeDialog::CreateProgressBar() {
 }
 
 void UpgradeDialog::CreateOkButton() {
-    if (AddButton(kOkWord, 160, kUpgradeDialogOk, 40,
-                  QStringLiteral("Closes this window; the program goes on with the new firmware."))) {
+    if (AddButton(
+            kOkWord, 160, kUpgradeDialogOk, 40,
+            QStringLiteral("Closes this window; the program goes on with the new firmware."))) {
         ok_ = Button(ButtonsDefined() - 1);
         StyleWords();
         ok_->setFocus(Qt::OtherFocusReason);

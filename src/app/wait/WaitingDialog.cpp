@@ -256,8 +256,8 @@ void WaitingDialog::showEvent(QShowEvent* event) {
     skin::SkinMessageBox::showEvent(event);
     CreateDelayBar();
     if (skin::SkinButton* close = CloseButtonWidget()) {
-        close->SetDescription(QStringLiteral(
-            "Closes this window; the profiles go on loading behind it."));
+        close->SetDescription(
+            QStringLiteral("Closes this window; the profiles go on loading behind it."));
     }
     if (mode_ == WaitMode::kSave) {
         if (skin::SkinButton* close = CloseButtonWidget()) {

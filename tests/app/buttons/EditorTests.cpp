@@ -464,18 +464,19 @@ class EditorTests : public QObject {
     // row chosen leads to its own macro, also after a rename moved it.
     void macroListIsSortedAndRowsLeadToTheirMacros() {
         FakeHost host;
-        const std::vector<std::u16string> names = {u"beta", u"Zeta",  u"alpha", u"Gamma",
+        const std::vector<std::u16string> names = {u"beta",  u"Zeta",  u"alpha",  u"Gamma",
                                                    u"Alpha", u"delta", u"epsilon"};
         for (std::size_t i = 0; i < names.size(); ++i) {
-            host.PutMacro(names[i], {static_cast<MacroEvent>(0x10 + i),
-                                     static_cast<MacroEvent>(0x8010 + i)});
+            host.PutMacro(names[i],
+                          {static_cast<MacroEvent>(0x10 + i), static_cast<MacroEvent>(0x8010 + i)});
         }
         Editor e(host, host.IndexOf(u"delta"));
         QStringList rows;
         for (const auto& row : e.dialog->MacroList()->Rows()) {
             rows << row.text;
         }
-        QCOMPARE(rows, (QStringList{"Alpha", "alpha", "beta", "delta", "epsilon", "Gamma", "Zeta"}));
+        QCOMPARE(rows,
+                 (QStringList{"Alpha", "alpha", "beta", "delta", "epsilon", "Gamma", "Zeta"}));
         QCOMPARE(e.dialog->MacroList()->Selected(), 3);
         // A click on the row of Gamma shows Gamma's events.
         QTest::mouseClick(e.dialog->MacroList(), Qt::LeftButton, {},
@@ -555,7 +556,8 @@ class EditorTests : public QObject {
         QFETCH(bool, keyEmulation);
         FakeHost host;
         host.PutMacro(u"Fire", {});
-        Editor e(host, 0, keyEmulation ? DialogMode::KeyEmulationMode : DialogMode::MacroManagerMode);
+        Editor e(host, 0,
+                 keyEmulation ? DialogMode::KeyEmulationMode : DialogMode::MacroManagerMode);
         QSet<QString> sentences;
         int controls = 0;
         QWidget* shown = nullptr;

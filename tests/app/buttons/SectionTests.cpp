@@ -394,8 +394,8 @@ class SectionTests : public QObject {
         QTest::addColumn<QString>("expected");  // relative to home
         QTest::newRow("first time, with documents") << true << "" << false << "Documents";
         QTest::newRow("first time, no documents") << false << "" << false << "";
-        QTest::newRow("after a file was chosen") << true << "profiles/mine" << false
-                                                 << "profiles/mine";
+        QTest::newRow("after a file was chosen")
+            << true << "profiles/mine" << false << "profiles/mine";
         QTest::newRow("that folder gone") << true << "profiles/mine" << true << "Documents";
         QTest::newRow("that folder gone, no documents") << false << "old" << true << "";
     }
@@ -450,11 +450,11 @@ class SectionTests : public QObject {
     // names, and a library read afresh gives the same order.
     void assignMacroIsSortedByName() {
         FakeHost host;
-        const std::vector<std::u16string> files = {u"beta", u"Zeta",  u"alpha", u"Gamma",
+        const std::vector<std::u16string> files = {u"beta",  u"Zeta",  u"alpha",  u"Gamma",
                                                    u"Alpha", u"delta", u"epsilon"};
         for (std::size_t i = 0; i < files.size(); ++i) {
-            host.PutMacro(files[i], {static_cast<MacroEvent>(0x10 + i),
-                                     static_cast<MacroEvent>(0x8010 + i)});
+            host.PutMacro(files[i],
+                          {static_cast<MacroEvent>(0x10 + i), static_cast<MacroEvent>(0x8010 + i)});
         }
         const QStringList sorted = {"Alpha", "alpha", "beta", "delta", "epsilon", "Gamma", "Zeta"};
         for (int round = 0; round < 2; ++round) {
