@@ -77,6 +77,9 @@ AdviceTextBox::AdviceTextBox(QWidget* window, int id, const QRect& rect, skin::S
     // Tab reaches the text to scroll it; a click to select does not take the keyboard.
     setFocusPolicy(Qt::TabFocus);
     setTabChangesFocus(true);
+    setAccessibleDescription(
+        QStringLiteral("The arrow and page keys scroll the advice; Escape or Backspace goes back "
+                       "to the topics."));
     setFont(skin::MakeFont(13));
     // The text lies on the well the wide background draws for it.
     QPalette p = palette();

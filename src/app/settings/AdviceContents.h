@@ -31,6 +31,9 @@ class AdviceTextBox : public QPlainTextEdit {
 
   Q_SIGNALS:
     void backRequested();
+    // Declared for the window's help, which shows the description when the
+    // keyboard comes; never sent on hover, where the pointer rests to read.
+    void hoverHelp(const QString& text);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
