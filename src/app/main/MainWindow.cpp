@@ -14,6 +14,7 @@
 #include "app/main/TabOrder.h"
 #include "device/BuildConfig.h"
 #include "device/ProcessFlags.h"
+#include "skin/FocusFrame.h"
 #include "skin/GuiDispatch.h"
 #include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"
@@ -26,6 +27,13 @@ namespace zul::app {
 namespace res = skin::res;
 
 namespace {
+
+// The advice panel's strips, topics and title change nothing in the settings:
+// Enter clicks them like Space.
+bool EnterClicks(int controlId) {
+    return controlId == kIdAdviceOpen || controlId == kIdAdviceClose ||
+           (controlId >= kIdAdviceFirstTopic && controlId <= kIdAdviceTitle);
+}
 
 // The title strip: the top 26 rows.
 constexpr int kTitleRows = 26;
@@ -258,6 +266,9 @@ void MainWindow::BuildControls() {
         renameBoxes_[static_cast<std::size_t>(i)] = edit;
     }
     Button(kIdAdviceClose)->hide();
+    // Inside the strips' edges, which their hover look already draws in the accent colour.
+    skin::FocusFrame::Attach(Button(kIdAdviceOpen), QMargins(3, 3, 3, 3));
+    skin::FocusFrame::Attach(Button(kIdAdviceClose), QMargins(3, 3, 3, 3));
 
     deviceNotice_ = new QLabel(this);
     deviceNotice_->setGeometry(Span(40, 200, 600, 280));
@@ -397,8 +408,14 @@ void MainWindow::ShowSection(int sectionId) {
 void MainWindow::SetAdviceOpen(bool open) {
     adviceOpen_ = open;
     LoadBackground();
-    Button(kIdAdviceOpen)->setVisible(!open);
-    Button(kIdAdviceClose)->setVisible(open);
+    skin::SkinButton* shown = Button(open ? kIdAdviceClose : kIdAdviceOpen);
+    skin::SkinButton* hidden = Button(open ? kIdAdviceOpen : kIdAdviceClose);
+    shown->show();
+    // The keyboard stays with the strips: the one that comes takes it from the one that goes.
+    if (hidden->hasFocus()) {
+        shown->setFocus(Qt::OtherFocusReason);
+    }
+    hidden->hide();
     if (advice_) {
         advice_->SetOpen(open);
     }
@@ -456,13 +473,15 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Enter is the window's OK wherever the keyboard is, except in a rename box:
-    // a focused button does not take it as a click.
+    // Enter is the window's OK wherever the keyboard is, except in a rename box
+    // and on the advice panel's buttons: any other focused button does not
+    // take it as a click.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        watched != this && dynamic_cast<skin::SkinButton*>(watched) != nullptr &&
-        isAncestorOf(static_cast<QWidget*>(watched))) {
+        watched != this) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        auto* button = dynamic_cast<skin::SkinButton*>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && button != nullptr &&
+            isAncestorOf(button) && !EnterClicks(button->ControlId())) {
             if (event->type() == QEvent::KeyPress) {
                 keyPressEvent(key);
             } else {

@@ -58,6 +58,8 @@ enum MainCommand : int {
     kIdMoreProfiles = 1127,
     kIdAdviceClose = 1140,
     kIdAdviceOpen = 1141,
+    kIdAdviceFirstTopic = 1150,  // 1150..1160, the advice panel's topics
+    kIdAdviceTitle = 1161,
 };
 
 // The answer of a running main window to the request 1125.
