@@ -40,7 +40,12 @@ class SkinBarBase : public SkinWidget<QWidget> {
     // The width the piece is stretched to in determinate mode.
     int FilledWidth() const;
 
+  Q_SIGNALS:
+    // The pointer came to rest on the bar, whose help text this is.
+    void hoverHelp(const QString& text);
+
   protected:
+    void AnnounceHoverHelp(const QString& text) override { Q_EMIT hoverHelp(text); }
     void paintEvent(QPaintEvent* event) override;
 
   private:

@@ -178,6 +178,14 @@ void SkinButton::paintEvent(QPaintEvent*) {
     } else {
         painter.drawPixmap(0, 0, ImageFor(look));
     }
+    if (hasFocus()) {
+        // The keyboard's mark, as the slider's and the check box's: a dotted
+        // frame round the button, in its caption's colour, which stands out on
+        // the orange pictures too. Toggles and the section tabs show no hover.
+        painter.setPen(
+            QPen(caption_.isEmpty() ? kAccentColor : CaptionColorFor(look), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     if (caption_.isEmpty()) {
         return;
     }

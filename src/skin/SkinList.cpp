@@ -1,25 +1,36 @@
 #include "skin/SkinList.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "skin/SkinEdit.h"
 #include "skin/SkinMessageBox.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinScrollBar.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::skin {
+
+namespace {
+constexpr int kBarWidth = 17;
+}  // namespace
 
 SkinList::SkinList(QWidget* parent, int controlId) : SkinWidget<QWidget>(parent) {
     SetControlId(controlId);
     setFocusPolicy(Qt::StrongFocus);
     font_ = MakeFont(kTextHeight);
     keyPrompt_ = [](SkinMessageBox& box) { return box.exec(); };
+    bar_ = new SkinScrollBar(this, 0, Qt::Vertical);
+    bar_->LoadImages(nullptr, res::kArrowUp, res::kArrowDown, res::kScrollTrack, res::kScrollThumb);
+    bar_->hide();
+    connect(bar_, &SkinScrollBar::moved, this, [this](int row) { ScrollTo(row); });
 }
 
 void SkinList::InsertRow(int index, const ListRow& row) {
@@ -27,7 +38,64 @@ void SkinList::InsertRow(int index, const ListRow& row) {
     stored.text.truncate(ListRow::kMaxText);
     index = std::clamp(index, 0, static_cast<int>(rows_.size()));
     rows_.insert(rows_.begin() + index, stored);
+    UpdateScrollBar();
     update();
+}
+
+void SkinList::UpdateScrollBar() {
+    const int count = static_cast<int>(rows_.size());
+    const bool needed = count > VisibleRows();
+    bar_->setGeometry(width() - kBarWidth, 0, kBarWidth, height());
+    bar_->SetRange(0, std::max(0, count - VisibleRows()), VisibleRows());
+    bar_->SetPos(first_);
+    bar_->setVisible(needed);
+}
+
+int SkinList::RowWidth() const {
+    return bar_->isVisibleTo(this) ? bar_->x() : width();
+}
+
+void SkinList::ScrollTo(int row) {
+    first_ = std::clamp(row, 0, std::max(0, static_cast<int>(rows_.size()) - VisibleRows()));
+    UpdateScrollBar();
+    update();
+}
+
+void SkinList::resizeEvent(QResizeEvent* event) {
+    SkinWidget<QWidget>::resizeEvent(event);
+    ScrollTo(first_);
+}
+
+QRect SkinList::TextRect(int row, const QRect& rowRect) const {
+    int x = 4;
+    const auto icon = icons_.find(rows_[static_cast<std::size_t>(row)].type);
+    if (icon != icons_.end() && !icon->second.isNull()) {
+        x += icon->second.width() + 4;
+    }
+    return QRect(x, rowRect.top(), std::max(0, RowWidth() - 4 - x), rowRect.height());
+}
+
+QString SkinList::ShownText(int row) const {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) {
+        return {};
+    }
+    const QRect room = TextRect(row, QRect(0, 0, width(), kRowHeight));
+    return QFontMetrics(font_).elidedText(rows_[static_cast<std::size_t>(row)].text, Qt::ElideRight,
+                                          room.width());
+}
+
+bool SkinList::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int row = RowAt(help->pos());
+        if (row >= 0 && ShownText(row) != rows_[static_cast<std::size_t>(row)].text) {
+            QToolTip::showText(help->globalPos(), rows_[static_cast<std::size_t>(row)].text, this);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return SkinWidget<QWidget>::event(event);
 }
 
 bool SkinList::AddFromInput(const QString& text) {
@@ -98,8 +166,10 @@ void SkinList::EditRow(int row) {
         box.SetCloseImagesCompressed(false);
         box.SetCaption(QStringLiteral("Edit Key"));
         box.SetText(QStringLiteral("Please type new Key"));
-        box.AddButton(QStringLiteral("OK"), 191, 1, 27);
-        box.AddButton(QStringLiteral("Cancel"), 260, 2, 27);
+        box.AddButton(QStringLiteral("OK"), 191, 1, 27,
+                      QStringLiteral("Puts the key shown in the field on this line."));
+        box.AddButton(QStringLiteral("Cancel"), 260, 2, 27,
+                      QStringLiteral("Leaves the line's key as it was."));
         box.SetInputField(QRect(109, 86, 140, 18), kGreyColor);
         box.SetKeyCapture(true);
         if (keyPrompt_(box) == 1 && box.Captured().valid) {
@@ -128,7 +198,7 @@ void SkinList::EditRow(int row) {
     }
     editing_ = row;
     EnsureVisible(row);
-    editor_->setGeometry(0, (row - first_) * kRowHeight, width(), kRowHeight);
+    editor_->setGeometry(0, (row - first_) * kRowHeight, RowWidth(), kRowHeight);
     editor_->setText(r.type == kRowTypePause ? QString() : r.text);
     editor_->show();
     editor_->setFocus();
@@ -205,7 +275,6 @@ void SkinList::RemoveRow(int row) {
         selected_ = static_cast<int>(rows_.size()) - 1;
     }
     EnsureVisible(selected_);
-    update();
 }
 
 void SkinList::DeleteRow(int row) {
@@ -219,8 +288,7 @@ void SkinList::DeleteRow(int row) {
 void SkinList::ClearRows() {
     rows_.clear();
     selected_ = -1;
-    first_ = 0;
-    update();
+    ScrollTo(0);
 }
 
 void SkinList::SetSelected(int row) {
@@ -229,14 +297,13 @@ void SkinList::SetSelected(int row) {
 }
 
 void SkinList::EnsureVisible(int row) {
-    if (row < 0) {
-        first_ = std::clamp(first_, 0, std::max(0, static_cast<int>(rows_.size()) - 1));
-    } else if (row < first_) {
-        first_ = row;
+    int first = first_;
+    if (row >= 0 && row < first_) {
+        first = row;
     } else if (row >= first_ + VisibleRows()) {
-        first_ = row - VisibleRows() + 1;
+        first = row - VisibleRows() + 1;
     }
-    update();
+    ScrollTo(first);
 }
 
 int SkinList::RowAt(QPoint p) const {
@@ -296,10 +363,7 @@ void SkinList::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void SkinList::wheelEvent(QWheelEvent* event) {
-    const int notches = wheel_.Add(event->angleDelta().y());
-    first_ = std::clamp(first_ - notches, 0,
-                        std::max(0, static_cast<int>(rows_.size()) - VisibleRows()));
-    update();
+    ScrollTo(first_ - wheel_.Add(event->angleDelta().y()));
 }
 
 void SkinList::paintEvent(QPaintEvent*) {
@@ -309,7 +373,7 @@ void SkinList::paintEvent(QPaintEvent*) {
     const int last = std::min(static_cast<int>(rows_.size()), first_ + VisibleRows() + 1);
     for (int i = first_; i < last; ++i) {
         const ListRow& row = rows_[static_cast<std::size_t>(i)];
-        const QRect r(0, (i - first_) * kRowHeight, width(), kRowHeight);
+        const QRect r(0, (i - first_) * kRowHeight, RowWidth(), kRowHeight);
         if (i == selected_) {
             // The selection colour is blended over the row.
             QColor blend = kAccentColor;
@@ -318,14 +382,12 @@ void SkinList::paintEvent(QPaintEvent*) {
         } else if (i % 2 == 1) {
             painter.fillRect(r, kPanelColor);
         }
-        int x = 4;
         const auto icon = icons_.find(row.type);
         if (icon != icons_.end() && !icon->second.isNull()) {
-            painter.drawPixmap(x, r.top() + (kRowHeight - icon->second.height()) / 2, icon->second);
-            x += icon->second.width() + 4;
+            painter.drawPixmap(4, r.top() + (kRowHeight - icon->second.height()) / 2, icon->second);
         }
         painter.setPen(i == selected_ ? kTextColor : kEditTextColor);
-        painter.drawText(r.adjusted(x, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, row.text);
+        painter.drawText(TextRect(i, r), Qt::AlignVCenter | Qt::AlignLeft, ShownText(i));
     }
 }
 

@@ -16,6 +16,7 @@ class QLineEdit;
 namespace zul::skin {
 
 class SkinMessageBox;
+class SkinScrollBar;
 
 // Row types: the macro editor's event lines, and -1 for a line added from
 // the input field or named in place (the macro list's names).
@@ -85,6 +86,14 @@ class SkinList : public SkinWidget<QWidget> {
     void SetSelected(int row);
     int FirstVisible() const { return first_; }
     void EnsureVisible(int row);
+    // Scrolls so that `row` is the first one shown, as far as the rows go.
+    void ScrollTo(int row);
+    int VisibleRows() const { return std::max(1, height() / kRowHeight); }
+    // Along the right edge while there are more rows than the list shows.
+    SkinScrollBar* ScrollBar() const { return bar_; }
+    // A row's text as drawn: cut with "…" where it is wider than its room;
+    // the whole text is the row's tooltip then.
+    QString ShownText(int row) const;
     int RowAt(QPoint p) const;
     int ColumnAt(int x) const;
 
@@ -99,6 +108,8 @@ class SkinList : public SkinWidget<QWidget> {
     void rowClicked(int row, int column, QPoint point);
     // The keyboard moved the selection.
     void rowSelected(int row);
+    // The pointer came to rest on the list, whose help text this is.
+    void hoverHelp(const QString& text);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -108,10 +119,19 @@ class SkinList : public SkinWidget<QWidget> {
     // Up and Down move the selection (`rowSelected`); Enter or F2 edits the selected line.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The whole text of a row drawn cut.
+    bool event(QEvent* event) override;
+    void AnnounceHoverHelp(const QString& text) override { Q_EMIT hoverHelp(text); }
 
   private:
     void EditorDone();
-    int VisibleRows() const { return std::max(1, height() / kRowHeight); }
+    // Shows or hides the scroll bar and sets its range to the rows.
+    void UpdateScrollBar();
+    // The room for the rows' text: left of the scroll bar when it shows.
+    int RowWidth() const;
+    // Where a row's text starts (after its icon) and its room.
+    QRect TextRect(int row, const QRect& rowRect) const;
 
     std::vector<ListRow> rows_;
     std::vector<int> columns_;
@@ -125,6 +145,7 @@ class SkinList : public SkinWidget<QWidget> {
     bool sorted_ = false;
     KeyPromptRunner keyPrompt_;
     WheelSteps wheel_;
+    SkinScrollBar* bar_ = nullptr;
 };
 
 }  // namespace zul::skin

@@ -9,6 +9,7 @@
 
 #include "macro/KeyTables.h"
 #include "platform/ScanCodes.h"
+#include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinEdit.h"
 #include "skin/SkinResourceIds.h"
@@ -128,7 +129,7 @@ void SkinMessageBox::SetColors(QColor text, QColor caption) {
 }
 
 bool SkinMessageBox::AddButton(const QString& caption, int x, int returnCode,
-                               int distanceAboveBottom) {
+                               int distanceAboveBottom, const QString& description) {
     if (defined_ >= kMaxButtons) {
         return false;
     }
@@ -138,6 +139,7 @@ bool SkinMessageBox::AddButton(const QString& caption, int x, int returnCode,
     slot.x = x;
     slot.returnCode = returnCode;
     slot.distance = distanceAboveBottom;
+    slot.description = description;
     if (initialised_) {
         CreateButton(index);
     }
@@ -231,8 +233,11 @@ void SkinMessageBox::InitDialog() {
         resize(plainBackground_.size());
     }
     FitToText();
+    help_ = std::make_unique<HoverHelp>();
     if (closeButton_) {
         close_ = new SkinButton(this, kIdMessageBoxClose);
+        close_->SetDescription(QStringLiteral("Closes this window without choosing an answer."));
+        help_->Watch(close_);
         ConnectClicks(close_, this, [this] { reject(); });
         const bool loaded =
             closeCompressed_
@@ -256,6 +261,7 @@ void SkinMessageBox::InitDialog() {
         input_->setFont(textFont_);
         input_->setMaxLength(kInputLimit);
         input_->SetDescription(inputDescription_);
+        help_->Watch(input_);
         input_->setReadOnly(keyCapture_);
         input_->installEventFilter(this);
         input_->show();
@@ -319,6 +325,15 @@ void SkinMessageBox::CreateButton(int index) {
     slot.button->LoadImages(images_[base], images_[base + 1], images_[base + 2], -1, -1, -1, -1,
                             module_);
     slot.button->SetCaption(slot.caption);
+    slot.button->SetDescription(
+        !slot.description.isEmpty() ? slot.description
+        : slot.caption.isEmpty()
+            ? QStringLiteral("Answers this message and closes it.")
+            : QStringLiteral("Answers this message with \u201C%1\u201D and closes it.")
+                  .arg(slot.caption));
+    if (help_) {
+        help_->Watch(slot.button);
+    }
     slot.button->show();
 }
 

@@ -12,12 +12,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "skin/SkinImages.h"
 #include "skin/SkinWidget.h"
 
 namespace zul::skin {
 
+class HoverHelp;
 class SkinButton;
 class SkinEdit;
 
@@ -78,7 +80,10 @@ class SkinMessageBox : public SkinWidget<QDialog> {
 
     // Ignored once eight buttons are defined; false then. Once the dialog is
     // built, the button is created at once.
-    bool AddButton(const QString& caption, int x, int returnCode, int distanceAboveBottom);
+    // `description` is the button's hover help; without one it says that the
+    // button answers the message with its caption.
+    bool AddButton(const QString& caption, int x, int returnCode, int distanceAboveBottom,
+                   const QString& description = {});
     int ButtonsDefined() const { return defined_; }
     void SetButtonsToCreate(int count) { toCreate_ = count; }
     // The button that Enter presses when the focus is on no button (slot 0 by
@@ -104,6 +109,8 @@ class SkinMessageBox : public SkinWidget<QDialog> {
     void InitDialog();
     SkinButton* Button(int slot) const;
     SkinButton* CloseButtonWidget() const { return close_; }
+    // The hover help of the box's controls; a control added later is watched through it.
+    HoverHelp* Help() const { return help_.get(); }
     SkinEdit* InputField() const { return input_; }
     QTimer& InputFocusTimer() { return focusTimer_; }
 
@@ -124,6 +131,7 @@ class SkinMessageBox : public SkinWidget<QDialog> {
         int x = 0;
         int distance = 0;
         QString caption;
+        QString description;
         SkinButton* button = nullptr;
     };
     void Capture(const QKeyEvent* key);
@@ -140,6 +148,7 @@ class SkinMessageBox : public SkinWidget<QDialog> {
     bool closeCompressed_ = true;
     std::array<int, 27> images_;
     SkinButton* close_ = nullptr;
+    std::unique_ptr<HoverHelp> help_;
     QString text_, caption_;
     int textFormat_;
     int captionFormat_;

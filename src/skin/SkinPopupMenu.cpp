@@ -1,11 +1,14 @@
 #include "skin/SkinPopupMenu.h"
 
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 
@@ -23,6 +26,8 @@ SkinPopupMenu::SkinPopupMenu() : SkinWidget<QWidget>(nullptr, Qt::Popup | Qt::Fr
     submenuTimer_.setSingleShot(true);
     submenuTimer_.setInterval(kPopupSubmenuMs);
     connect(&submenuTimer_, &QTimer::timeout, this, [this] { OnSubmenuRest(); });
+    scrollTimer_.setInterval(kPopupScrollMs);
+    connect(&scrollTimer_, &QTimer::timeout, this, [this] { ScrollBy(scrollStep_ * kItemHeight); });
     // "MS Sans Serif" 8 points at 96 dots per inch, fixed in pixels so that the
     // menu measures the same on every screen.
     font_ = QFont(QStringLiteral("MS Sans Serif"));
@@ -104,19 +109,90 @@ void SkinPopupMenu::SetHighlightColors(QColor highlight, QColor frame) {
     frame_ = frame;
 }
 
+int SkinPopupMenu::ContentHeight() const {
+    int h = 2 * kTopMargin;
+    for (const Item& item : items_) {
+        h += item.separator ? kSeparatorHeight : kItemHeight;
+    }
+    return h;
+}
+
 QSize SkinPopupMenu::MenuSize() const {
     const QFontMetrics metrics(font_);
     int widest = 0;
-    int h = kTopMargin;
-    for (const Item& item : items_) {
-        h += item.separator ? kSeparatorHeight : kItemHeight;
-        widest = std::max(widest, metrics.horizontalAdvance(item.text));
+    for (int i = 0; i < ItemCount(); ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(ItemShownText(i)));
     }
-    return {fixedWidth_ > 0 ? fixedWidth_ : widest + kExtraWidth, h + kTopMargin};
+    return {fixedWidth_ > 0 ? fixedWidth_ : widest + kExtraWidth,
+            scrollable_ ? height() : ContentHeight()};
+}
+
+QString SkinPopupMenu::ItemShownText(int index) const {
+    if (index < 0 || index >= ItemCount()) {
+        return {};
+    }
+    return QFontMetrics(font_).elidedText(items_[static_cast<std::size_t>(index)].text,
+                                          Qt::ElideRight, kMaxTextWidth);
+}
+
+QString SkinPopupMenu::ItemToolTip(int index) const {
+    const QString shown = ItemShownText(index);
+    return index >= 0 && index < ItemCount() &&
+                   shown != items_[static_cast<std::size_t>(index)].text
+               ? items_[static_cast<std::size_t>(index)].text
+               : QString();
+}
+
+QRect SkinPopupMenu::ScrollUpArea() const {
+    return scrollable_ ? QRect(0, 0, width(), kScrollArrowHeight) : QRect();
+}
+
+QRect SkinPopupMenu::ScrollDownArea() const {
+    return scrollable_ ? QRect(0, height() - kScrollArrowHeight, width(), kScrollArrowHeight)
+                       : QRect();
+}
+
+QRect SkinPopupMenu::ItemArea() const {
+    return scrollable_ ? rect().adjusted(0, kScrollArrowHeight, 0, -kScrollArrowHeight) : rect();
+}
+
+int SkinPopupMenu::MaxScroll() const {
+    return scrollable_ ? std::max(0, ContentHeight() - ItemArea().height()) : 0;
+}
+
+void SkinPopupMenu::ScrollBy(int pixels) {
+    const int next = std::clamp(scroll_ + pixels, 0, MaxScroll());
+    if (next == scroll_) {
+        return;
+    }
+    scroll_ = next;
+    // An open submenu stood beside an item that has moved.
+    CloseSubmenus();
+    update();
+}
+
+int SkinPopupMenu::ScrollStripAt(QPoint p) const {
+    if (ScrollUpArea().contains(p)) {
+        return -1;
+    }
+    return ScrollDownArea().contains(p) ? 1 : 0;
+}
+
+void SkinPopupMenu::EnsureItemVisible(int index) {
+    if (!scrollable_ || index < 0 || index >= ItemCount()) {
+        return;
+    }
+    const QRect item = ItemRect(index);
+    const QRect area = ItemArea();
+    if (item.top() < area.top()) {
+        ScrollBy(item.top() - area.top());
+    } else if (item.bottom() > area.bottom()) {
+        ScrollBy(item.bottom() - area.bottom());
+    }
 }
 
 QRect SkinPopupMenu::ItemRect(int index) const {
-    int y = kTopMargin;
+    int y = kTopMargin + ItemArea().top() - scroll_;
     for (int i = 0; i < index; ++i) {
         y += items_[static_cast<std::size_t>(i)].separator ? kSeparatorHeight : kItemHeight;
     }
@@ -125,7 +201,7 @@ QRect SkinPopupMenu::ItemRect(int index) const {
 }
 
 int SkinPopupMenu::ItemAt(QPoint p) const {
-    if (!rect().contains(p)) {
+    if (!ItemArea().contains(p)) {
         return -1;
     }
     for (int i = 0; i < ItemCount(); ++i) {
@@ -153,17 +229,32 @@ SkinPopupMenu* SkinPopupMenu::OpenSubmenu() const {
 void SkinPopupMenu::Popup(QPoint globalPos, QWidget* owner) {
     highlighted_ = -1;
     closing_ = false;
-    resize(MenuSize());
+    scroll_ = 0;
+    scrollable_ = false;
     QScreen* screen = QGuiApplication::screenAt(globalPos);
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
     }
+    QSize size = MenuSize();
     QPoint pos = globalPos;
     if (screen) {
         const QRect area = screen->availableGeometry();
-        pos.setX(std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() - width())));
-        pos.setY(std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+        if (size.height() > area.height()) {
+            // Taller than the screen: as high as it, scrolling.
+            scrollable_ = true;
+            size.setHeight(area.height());
+        }
+        // A submenu that has no room right of its menu opens on its left,
+        // beside it rather than over it.
+        if (parentMenu_ && pos.x() + size.width() - 1 > area.right()) {
+            pos.setX(parentMenu_->geometry().left() - size.width());
+        }
+        pos.setX(std::clamp(pos.x(), area.left(),
+                            std::max(area.left(), area.right() + 1 - size.width())));
+        pos.setY(std::clamp(pos.y(), area.top(),
+                            std::max(area.top(), area.bottom() + 1 - size.height())));
     }
+    resize(size);
     move(pos);
     // The menu belongs to its owner's window: placed and stacked with it.
     QWidget* anchor = parentMenu_ ? static_cast<QWidget*>(parentMenu_) : host_ ? host_ : owner;
@@ -207,6 +298,7 @@ void SkinPopupMenu::CloseMenu(int chosenId) {
 // submenus go with it.
 void SkinPopupMenu::hideEvent(QHideEvent* event) {
     submenuTimer_.stop();
+    scrollTimer_.stop();
     CloseSubmenus();
     highlighted_ = -1;
     SkinWidget<QWidget>::hideEvent(event);
@@ -219,7 +311,8 @@ void SkinPopupMenu::ShowSubmenu(int index) {
     }
     CloseSubmenus();
     if (!sub->IsEmpty()) {
-        sub->Popup(mapToGlobal(ItemRect(index).topRight()), this);
+        // Just right of this menu, level with the item.
+        sub->Popup(mapToGlobal(QPoint(width(), ItemRect(index).top())), this);
     }
 }
 
@@ -300,6 +393,13 @@ void SkinPopupMenu::Forward(QWidget* to, QMouseEvent* event) {
 
 void SkinPopupMenu::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
+    // Resting on a scroll strip scrolls the menu, a line per tick.
+    scrollStep_ = rect().contains(p) ? ScrollStripAt(p) : 0;
+    if (scrollStep_ != 0 && !scrollTimer_.isActive()) {
+        scrollTimer_.start();
+    } else if (scrollStep_ == 0) {
+        scrollTimer_.stop();
+    }
     if (!rect().contains(p)) {
         // Qt gives the newest popup every pointer event: the menus under it
         // follow the pointer themselves.
@@ -332,6 +432,7 @@ void SkinPopupMenu::mouseMoveEvent(QMouseEvent* event) {
 void SkinPopupMenu::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (rect().contains(p)) {
+        ScrollBy(ScrollStripAt(p) * kItemHeight);
         return;
     }
     if (QWidget* under = PopupAt(event->globalPosition().toPoint())) {
@@ -372,6 +473,7 @@ void SkinPopupMenu::MoveHighlight(int step) {
         if (!item.separator && item.enabled) {
             highlighted_ = index;
             submenuTimer_.stop();
+            EnsureItemVisible(index);
             update();
             return;
         }
@@ -417,13 +519,44 @@ void SkinPopupMenu::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void SkinPopupMenu::wheelEvent(QWheelEvent* event) {
+    const int notches = wheel_.Add(event->angleDelta().y());
+    ScrollBy(-notches * 3 * kItemHeight);
+    event->accept();
+}
+
+bool SkinPopupMenu::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = ItemToolTip(ItemAt(help->pos()));
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this);
+        }
+        return true;
+    }
+    return SkinWidget<QWidget>::event(event);
+}
+
 void SkinPopupMenu::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kPanelColor);
     painter.setFont(font_);
+    if (scrollable_) {
+        // The strips' arrows, grey where the menu can go no further.
+        painter.setPen(scroll_ > 0 ? kTextColor : kGreyColor);
+        painter.drawText(ScrollUpArea(), Qt::AlignCenter, QStringLiteral("\u25B4"));
+        painter.setPen(scroll_ < MaxScroll() ? kTextColor : kGreyColor);
+        painter.drawText(ScrollDownArea(), Qt::AlignCenter, QStringLiteral("\u25BE"));
+        painter.setClipRect(ItemArea());
+    }
     for (int i = 0; i < ItemCount(); ++i) {
         const Item& item = items_[static_cast<std::size_t>(i)];
         const QRect r = ItemRect(i);
+        if (!r.intersects(ItemArea())) {
+            continue;
+        }
         if (item.separator) {
             painter.setPen(kGreyColor);
             painter.drawLine(r.left() + 4, r.center().y(), r.right() - 4, r.center().y());
@@ -453,12 +586,14 @@ void SkinPopupMenu::paintEvent(QPaintEvent*) {
             painter.restore();
         }
         painter.setPen(item.enabled ? kTextColor : kGreyColor);
-        painter.drawText(r.adjusted(20, 0, -20, 0), Qt::AlignVCenter | Qt::AlignLeft, item.text);
+        painter.drawText(r.adjusted(20, 0, -20, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         ItemShownText(i));
         if (item.submenu) {
             painter.drawText(r.adjusted(0, 0, -8, 0), Qt::AlignVCenter | Qt::AlignRight,
                              QStringLiteral("\u25B8"));
         }
     }
+    painter.setClipping(false);
     painter.setPen(frame_);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -23,6 +23,10 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     static constexpr int kSeparatorHeight = 5;
     static constexpr int kTopMargin = 3;
     static constexpr int kExtraWidth = 42;
+    // An item's text wider than this is cut with "…"; its tooltip is the whole text.
+    static constexpr int kMaxTextWidth = 300;
+    // A menu taller than the screen scrolls between two arrow strips this high.
+    static constexpr int kScrollArrowHeight = 14;
     // Marks drawn before an item's text.
     enum class Mark { None, Check, Red, Green, Magenta };
 
@@ -54,7 +58,19 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     void Popup(QPoint globalPos, QWidget* owner);
     // Closes the menu and its open submenus; `chosenId` < 0 cancels.
     void CloseMenu(int chosenId);
+    // The menu's whole size; a menu that is shown scrolling is only as high as the screen.
     QSize MenuSize() const;
+    // An item's text as drawn, and the tooltip of an item drawn cut (else empty).
+    QString ItemShownText(int index) const;
+    QString ItemToolTip(int index) const;
+    // Whether the menu is too tall for its screen and scrolls; by how many pixels it is scrolled.
+    bool Scrollable() const { return scrollable_; }
+    int ScrollOffset() const { return scroll_; }
+    // Scrolls by `pixels` (negative: up), within the items.
+    void ScrollBy(int pixels);
+    // The strips that scroll the menu when the pointer rests on them or presses them.
+    QRect ScrollUpArea() const;
+    QRect ScrollDownArea() const;
     const QFont& MenuFont() const { return font_; }
     int ItemAt(QPoint p) const;
     QRect ItemRect(int index) const;
@@ -66,6 +82,8 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
 
     // Rest on an item with a submenu (or away from an open one) for this long.
     QTimer& SubmenuTimer() { return submenuTimer_; }
+    // While the pointer rests on a scroll strip, the menu scrolls on each tick.
+    QTimer& ScrollTimer() { return scrollTimer_; }
 
   Q_SIGNALS:
     // An item was chosen, in this menu or one of its submenus (the top menu emits it).
@@ -78,6 +96,9 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // Shows the whole text of an item drawn cut.
+    bool event(QEvent* event) override;
 
   private:
     struct Item {
@@ -96,6 +117,13 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     // The pointer has rested: open the highlighted item's submenu, close another.
     void OnSubmenuRest();
     void MoveHighlight(int step);
+    void EnsureItemVisible(int index);
+    // The items' band: between the scroll strips when the menu scrolls.
+    QRect ItemArea() const;
+    int ContentHeight() const;
+    int MaxScroll() const;
+    // The scroll strip under `p`: -1 up, +1 down, 0 none.
+    int ScrollStripAt(QPoint p) const;
     SkinPopupMenu* Root();
     // The open menu (this or an ancestor) or host under a global point, or null.
     QWidget* PopupAt(QPoint global);
@@ -109,6 +137,11 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     int fixedWidth_ = 0;
     int highlighted_ = -1;
     QTimer submenuTimer_;
+    QTimer scrollTimer_;
+    int scrollStep_ = 0;
+    bool scrollable_ = false;
+    int scroll_ = 0;
+    WheelSteps wheel_;
     QWidget* host_ = nullptr;
     SkinPopupMenu* parentMenu_ = nullptr;
     bool closing_ = false;

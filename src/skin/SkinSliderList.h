@@ -54,8 +54,11 @@ class SkinSliderList : public SkinWidget<QWidget> {
   Q_SIGNALS:
     // A bar was added, removed or moved along the timeline: its index.
     void barChanged(int index);
+    // The pointer came to rest on the timeline, whose help text this is.
+    void hoverHelp(const QString& text);
 
   protected:
+    void AnnounceHoverHelp(const QString& text) override { Q_EMIT hoverHelp(text); }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -13,6 +13,8 @@ inline constexpr int kScrollbarFirstRepeatMs = 500;
 inline constexpr int kScrollbarRepeatMs = 150;
 inline constexpr int kComboListRepeatMs = 100;
 inline constexpr int kPopupSubmenuMs = 400;
+// A menu taller than the screen scrolls a line this often while the pointer rests on a strip.
+inline constexpr int kPopupScrollMs = 60;
 
 // Fixed control ids.
 inline constexpr int kIdMessageBoxFirstButton = 2181;  // 2181..2188 in slot order

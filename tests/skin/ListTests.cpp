@@ -11,7 +11,9 @@
 #include "skin/SkinMessageBox.h"
 #include "skin/SkinPopupMenu.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinScrollBar.h"
 #include "skin/SkinSliderList.h"
+#include "skin/SkinStyle.h"
 #include "skin/SkinTimings.h"
 
 namespace zul::skin::test {
@@ -327,6 +329,71 @@ class ListTests : public QObject {
         QCOMPARE(list->FirstVisible(), 14);
         wheel(240);
         QCOMPARE(list->FirstVisible(), 12);
+    }
+
+    // More rows than the list shows: a scroll bar along its right edge that
+    // moves with the rows, and moves them; the rows narrow to make room.
+    void aLongListHasAScrollBar() {
+        QWidget owner;
+        auto* list = new SkinList(&owner, 86);
+        list->setGeometry(0, 0, 200, 5 * SkinList::kRowHeight);
+        auto* bar = list->ScrollBar();
+        QVERIFY(bar != nullptr);
+        for (int i = 0; i < 5; ++i) {
+            list->AddFromInput(QStringLiteral("Row %1").arg(i));
+        }
+        QVERIFY(!bar->isVisibleTo(list));
+        for (int i = 5; i < 12; ++i) {
+            list->AddFromInput(QStringLiteral("Row %1").arg(i));
+        }
+        QVERIFY(bar->isVisibleTo(list));
+        QCOMPARE(bar->geometry().right(), list->width() - 1);
+        QCOMPARE(bar->height(), list->height());
+        QCOMPARE(list->FirstVisible(), 7);  // the last row added is shown
+        QCOMPARE(bar->Pos(), 7);
+        // The bar's up arrow scrolls the rows back a line.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
+        QCOMPARE(list->FirstVisible(), 6);
+        // The keyboard moves the bar too.
+        list->SetSelected(6);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->FirstVisible(), 5);
+        QCOMPARE(bar->Pos(), 5);
+        // A click in the rows' band picks the row under it; on the bar, none.
+        QSignalSpy clicked(list, &SkinList::rowClicked);
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(10, SkinList::kRowHeight + 3));
+        QCOMPARE(list->Selected(), 6);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 2));
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(list->FirstVisible(), 6);
+        // Emptied, the bar goes.
+        list->ClearRows();
+        QVERIFY(!bar->isVisibleTo(list));
+    }
+
+    // A text wider than its row is cut with "…" within the row, before the
+    // scroll bar; the whole text is kept.
+    void longRowsAreCutNotClipped() {
+        QWidget owner;
+        auto* list = new SkinList(&owner, 87);
+        list->setGeometry(0, 0, 170, 3 * SkinList::kRowHeight);
+        const QString name = QString(99, QLatin1Char('M'));
+        ListRow row;
+        row.text = name;
+        list->InsertRow(0, row);
+        row.text = QStringLiteral("Fire");
+        list->InsertRow(1, row);
+        QCOMPARE(list->ShownText(1), QStringLiteral("Fire"));
+        const QString shown = list->ShownText(0);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(QFontMetrics(MakeFont(kTextHeight)).horizontalAdvance(shown) <= list->width() - 8);
+        QCOMPARE(list->Rows()[0].text, name);
+        for (int i = 0; i < 3; ++i) {
+            list->InsertRow(2, row);
+        }
+        QVERIFY(list->ScrollBar()->isVisibleTo(list));
+        // Narrower with the bar: cut shorter.
+        QVERIFY(list->ShownText(0).size() < shown.size());
     }
 
     void wheelStepsKeepTheirRemainder_data() {

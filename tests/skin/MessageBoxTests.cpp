@@ -5,6 +5,7 @@
 
 #include "SkinTestSupport.h"
 #include "platform/ScanCodes.h"
+#include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinEdit.h"
 #include "skin/SkinImages.h"
@@ -65,6 +66,36 @@ class MessageBoxTests : public QObject {
         // Magenta corners of the background are cut out of the window.
         QVERIFY(!box.mask().contains(QPoint(0, 0)));
         QVERIFY(box.mask().contains(QPoint(179, 71)));
+    }
+
+    // Every button tells what it does on hover: in its owner's words, or that
+    // it answers the message; the box shows the sentence itself.
+    void buttonsHaveHoverHelp() {
+        SkinMessageBox box;
+        box.SetBackground(res::kMessageBoxBackground);
+        box.SetCloseImagesCompressed(false);
+        box.AddButton(QStringLiteral("Delete"), 120, 1, 30,
+                      QStringLiteral("Deletes the macro for good."));
+        box.AddButton(QStringLiteral("Cancel"), 190, 2, 30);
+        box.InitDialog();
+        QCOMPARE(box.Button(0)->Description(), QStringLiteral("Deletes the macro for good."));
+        QVERIFY(box.Button(1)->Description().contains(QStringLiteral("Cancel")));
+        QVERIFY(box.CloseButtonWidget() != nullptr);
+        QVERIFY(!box.CloseButtonWidget()->Description().isEmpty());
+        // A button added once the box is built is described and watched too.
+        box.AddButton(QStringLiteral("OK"), 50, 1, 30);
+        QVERIFY(box.Button(2)->Description().contains(QStringLiteral("OK")));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.Help() != nullptr);
+        for (SkinButton* button : {box.Button(0), box.Button(2), box.CloseButtonWidget()}) {
+            Q_EMIT button->hoverHelp(button->Description());
+            QTRY_VERIFY(box.Help()->Shown());
+            QCOMPARE(box.Help()->Tip()->Text(), button->Description());
+            QTest::mouseClick(&box, Qt::RightButton, {}, QPoint(5, 60));  // any press hides it
+            QVERIFY(!box.Help()->Shown());
+        }
+        box.hide();
     }
 
     void ninthButtonIsIgnored() {

@@ -53,7 +53,7 @@ class SkinContentTests : public QObject {
             << QList<int>{223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233} << QSize(206, 23);
         QTest::newRow("advice strips")
             << QList<int>{285, 286, 287, 288, 289, 290} << QSize(24, 341);
-        QTest::newRow("advice topics") << QList<int>{291, 292, 296} << QSize(130, 16);
+        QTest::newRow("advice topics") << QList<int>{291, 292, 296} << QSize(170, 16);
         QTest::newRow("advice title") << QList<int>{297, 298, 299} << QSize(176, 21);
         QTest::newRow("left-handed picture") << QList<int>{305} << QSize(273, 349);
         QTest::newRow("message-box buttons")

@@ -438,11 +438,14 @@ QImage AdviceStrip(bool opens, State s) {
     return image;
 }
 
+// A row of the topic list, wide enough for the longest caption in the
+// list's one font.
 QImage AdviceTopic(State s) {
-    QImage image = Blank(130, 16);
+    constexpr int kWidth = 170;
+    QImage image = Blank(kWidth, 16);
     QPainter p(&image);
     if (s != State::Normal) {
-        p.fillRect(QRect(0, 0, 130, 16), s == State::Pressed ? kAccentDark : kPanelLight);
+        p.fillRect(QRect(0, 0, kWidth, 16), s == State::Pressed ? kAccentDark : kPanelLight);
         p.fillRect(QRect(0, 0, 2, 16), kAccent);
     }
     p.fillRect(QRect(5, 6, 4, 4), s == State::Normal ? kGrey : kWhite);

@@ -1,10 +1,10 @@
 #include "app/buttons/ButtonsSection.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QTimer>
 
 #include "app/buttons/MacroEditorDialog.h"
+#include "app/buttons/MacroOrder.h"
 #include "app/buttons/MouseLcd.h"
 #include "config/ProfileEditor.h"
 #include "device/Clock.h"
@@ -120,11 +120,6 @@ void ButtonsSection::Create(SectionHost& host) {
         controls_.emplace_back(b);
         skin::ConnectClicks(b, window, [this, left] { OnHanded(left); });
     }
-
-    // Profile files open in the macro folder, as the program has always done.
-    if (host.Library().EnsureFolder()) {
-        QDir::setCurrent(QString::fromStdString(host.Library().Folder().string()));
-    }
 }
 
 void ButtonsSection::SetShown(bool shown) {
@@ -204,6 +199,24 @@ void ButtonsSection::OpenButtonMenu(int button) {
                 hidden << ToQ(name);
             }
         }
+        // Sorted by name; each line's id leads to its name, never to a row.
+        MacroLibrary& library = host_->Library();
+        std::vector<MacroSortKey> keys;
+        for (const auto& name : menuMacros_) {
+            const int entry = library.FindEntry(name);
+            keys.push_back(
+                {ToQ(name), entry < 0
+                                ? QString()
+                                : QString::fromStdString(
+                                      library.MacroFilePath(0, static_cast<std::size_t>(entry))
+                                          .filename()
+                                          .string())});
+        }
+        std::vector<std::u16string> sorted;
+        for (const int i : MacroOrder(keys)) {
+            sorted.push_back(std::move(menuMacros_[static_cast<std::size_t>(i)]));
+        }
+        menuMacros_ = std::move(sorted);
         for (std::size_t i = 0; i < menuMacros_.size() && i < 180; ++i) {
             macros->AppendItem(base + kMenuMacro + static_cast<int>(i), ToQ(menuMacros_[i]));
         }

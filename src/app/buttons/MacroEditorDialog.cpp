@@ -7,7 +7,9 @@
 #include <QTimer>
 
 #include "app/buttons/ButtonsImages.h"
+#include "app/buttons/MacroOrder.h"
 #include "macro/MacroLibrary.h"
+#include "skin/HoverHelp.h"
 #include "skin/KeyNameEdit.h"
 #include "skin/SkinList.h"
 #include "skin/SkinMessageBox.h"
@@ -60,9 +62,53 @@ MacroEditorDialog::MacroEditorDialog(QWidget* owner, MacroLibrary& library, Cloc
     if (setup_.mode == DialogMode::MacroManagerMode) {
         ConnectLists();
     }
+    DescribeControls();
+    help_ = std::make_unique<skin::HoverHelp>();
+    help_->WatchChildren(this);
 }
 
 MacroEditorDialog::~MacroEditorDialog() = default;
+
+void MacroEditorDialog::DescribeControls() {
+    const struct {
+        int id;
+        const char* text;
+    } kHelp[] = {
+        {dlg::kOk, "Keeps the changes to your macros and closes the editor."},
+        {dlg::kCancel, "Throws away the changes made since the editor opened and closes it."},
+        {dlg::kClose, "Closes the editor without keeping the changes, as CANCEL does."},
+        {dlg::kHelp, "Opens the web page that answers common questions about macros."},
+        {dlg::kNew, "Adds a new macro to the list; type its name and press Enter."},
+        {dlg::kDelete, "Deletes the selected macro and its file."},
+        {dlg::kRecord, "Clears the selected macro and records the keys you press next."},
+        {dlg::kStopRecording, "Ends the recording and keeps the keys recorded so far."},
+        {dlg::kRecordDelay, "When checked, recording keeps the pauses between your keys."},
+        {dlg::kDelayEditor, "Shows the macro as bars on a timeline, where pauses are dragged."},
+        {dlg::kAdd, "Adds a bar for a key you type at the end of the timeline."},
+        {dlg::kDel, "Removes the selected bar from the timeline."},
+        {dlg::kLoop, "Plays the macro again and again."},
+        {dlg::kRepeat, "Plays the macro for as long as the button is held."},
+        {dlg::kClear, "Empties the key field so that you can type the keys again."},
+    };
+    for (const auto& help : kHelp) {
+        if (skin::SkinButton* b = ButtonById(help.id)) {
+            b->SetDescription(QString::fromLatin1(help.text));
+        }
+    }
+    if (macroList_) {
+        macroList_->SetDescription(QStringLiteral(
+            "Your macros by name; pick one to edit it, double-click it to rename it."));
+        eventList_->SetDescription(
+            QStringLiteral("The keys, buttons and pauses of the macro in order; right-click to "
+                           "insert or delete."));
+        timeline_->SetDescription(QStringLiteral(
+            "Each key as a bar from its press to its release; drag a bar to move it in time."));
+    }
+    if (keyField_) {
+        keyField_->SetDescription(
+            QStringLiteral("The keys this button sends together, up to eight; type them here."));
+    }
+}
 
 skin::SkinButton* MacroEditorDialog::MakeButton(int id, const QString& caption, QRect place,
                                                 bool wide) {
@@ -85,9 +131,10 @@ skin::SkinButton* MacroEditorDialog::MakeButton(int id, const QString& caption, 
 skin::SkinButton* MacroEditorDialog::MakeToggle(int id, QPoint place) {
     namespace res = skin::res;
     auto* b = new skin::SkinButton(this, id);
-    // The main window's check boxes: unchecked, checked, hover; checked hover.
-    b->LoadImages(res::kCheckNormal, res::kCheckChecked, res::kCheckHover, -1, -1, -1,
-                  res::kCheckChecked, &images_);
+    // The main window's check boxes: unchecked, checked, hover; disabled
+    // (while recording) they keep showing whether they are checked.
+    b->LoadImages(res::kCheckNormal, res::kCheckChecked, res::kCheckHover, res::kCheckNormal, -1,
+                  res::kCheckChecked, res::kCheckChecked, &images_);
     b->SetToggle(true);
     connect(b, &skin::SkinButton::toggled, this,
             [this, id](bool checked) { OnButtonState(id, checked); });
@@ -246,9 +293,22 @@ void MacroEditorDialog::ConnectLists() {
             when([this](int index) { TimelineChanged(index); }));
 }
 
+int MacroEditorDialog::EntryOfRow(int row) const {
+    return row >= 0 && row < static_cast<int>(rowEntries_.size())
+               ? rowEntries_[static_cast<std::size_t>(row)]
+               : -1;
+}
+
+int MacroEditorDialog::RowOfEntry(int entry) const {
+    const auto found = std::find(rowEntries_.begin(), rowEntries_.end(), entry);
+    return entry < 0 || found == rowEntries_.end() ? -1
+                                                   : static_cast<int>(found - rowEntries_.begin());
+}
+
 void MacroEditorDialog::MacroRowChosen(int row) {
-    if (static_cast<std::int16_t>(row) != editor_->CurrentMacro() && !macroList_->IsEditing()) {
-        editor_->SelectMacro(static_cast<std::int16_t>(row));
+    const int entry = EntryOfRow(row);
+    if (entry != editor_->CurrentMacro() && !macroList_->IsEditing()) {
+        editor_->SelectMacro(entry);
         ShowEvents();
         ShowTimeline();
     }
@@ -263,11 +323,14 @@ void MacroEditorDialog::MacroRowNamed(int row) {
 
 void MacroEditorDialog::MacroRowRenamed(int row, int to) {
     const auto& rows = macroList_->Rows();
+    // The list is not sorted by itself: the new name finds its row when the
+    // list is shown again, and the entry keeps its place in the library.
+    const int entry = EntryOfRow(row);
     MacroEntry old;
-    const bool known = library_.GetEntry(0, static_cast<std::size_t>(row), old);
-    if (to < static_cast<int>(rows.size())) {
+    const bool known = entry >= 0 && library_.GetEntry(0, static_cast<std::size_t>(entry), old);
+    if (known && to < static_cast<int>(rows.size())) {
         const std::u16string name = rows[static_cast<std::size_t>(to)].text.toStdU16String();
-        if (!editor_->RenameMacro(row, to, name)) {
+        if (!editor_->RenameMacro(entry, entry, name)) {
             Refuse(MacroNameTooLong(name)
                        ? NameTooLongText()
                        : QStringLiteral("This name is already taken or cannot be a file name."));
@@ -280,7 +343,12 @@ void MacroEditorDialog::MacroRowRenamed(int row, int to) {
 }
 
 void MacroEditorDialog::MacroRowDeleted(int row) {
-    editor_->DeleteMacro(row);
+    const int rows = static_cast<int>(rowEntries_.size());
+    if (editor_->DeleteMacro(EntryOfRow(row))) {
+        // The selection stays on the same row, or the last one.
+        rowEntries_ = LibraryOrder(library_);
+        editor_->SelectMacro(EntryOfRow(std::min(row, rows - 2)));
+    }
     ShowMacroList();
     ShowEvents();
     ShowTimeline();
@@ -380,7 +448,8 @@ void MacroEditorDialog::OnOk() {
     if (editor_->Recording()) {
         StopRecording();
     }
-    results_[static_cast<std::size_t>(setup_.button)] = macroList_->Selected();
+    // The macro chosen, by its place in the library whatever row shows it.
+    results_[static_cast<std::size_t>(setup_.button)] = EntryOfRow(macroList_->Selected());
     if (!editor_->Ok()) {
         ShowSaveFailure();  // the edits stay, for another OK or CANCEL
         return;
@@ -469,6 +538,7 @@ void MacroEditorDialog::OnScanKeyDown(std::uint16_t keyFlags) {
     if (editor_->OnScanKeyDown(keyFlags)) {
         ShowEvents();
     }
+    StopAtEventLimit();
 }
 
 void MacroEditorDialog::OnScanKeyUp(std::uint16_t keyFlags) {
@@ -482,6 +552,7 @@ void MacroEditorDialog::OnScanKeyUp(std::uint16_t keyFlags) {
     if (editor_->OnScanKeyUp(keyFlags)) {
         ShowEvents();
     }
+    StopAtEventLimit();
 }
 
 int MacroEditorDialog::RunBox(skin::SkinMessageBox& box) {
@@ -495,8 +566,10 @@ bool MacroEditorDialog::AskDelete(const QString& text) {
     box.SetCaption(QStringLiteral("Macro List"));
     box.SetText(text);
     box.SetTextMargins(16, kMessageTextTop, 16, kMessageTextBottom);
-    box.AddButton(QStringLiteral("Delete"), 191, 1, 27);
-    box.AddButton(QStringLiteral("Cancel"), 260, 2, 27);
+    box.AddButton(QStringLiteral("Delete"), 191, 1, 27,
+                  QStringLiteral("Deletes the macro; the buttons that play it lose it."));
+    box.AddButton(QStringLiteral("Cancel"), 260, 2, 27,
+                  QStringLiteral("Keeps the macro as it is."));
     lastMessage_ = text;
     return RunBox(box) == 1;
 }
@@ -510,7 +583,8 @@ void MacroEditorDialog::Refuse(const QString& text, const QString& caption) {
     // Every line between the caption's band and the button's: a reason with
     // a file's path takes four.
     box.SetTextMargins(16, kMessageTextTop, 16, kMessageTextBottom);
-    box.AddButton(QStringLiteral("OK"), 155, 1, 30);
+    box.AddButton(QStringLiteral("OK"), 155, 1, 30,
+                  QStringLiteral("Closes this message and goes back to the editor."));
     lastMessage_ = text;
     RunBox(box);
 }

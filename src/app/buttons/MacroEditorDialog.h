@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -19,8 +19,13 @@
 #include "skin/SkinButton.h"
 #include "skin/SkinWidget.h"
 
+class QLabel;
+
 namespace zul {
 class Clock;
+namespace skin {
+class HoverHelp;
+}
 namespace skin {
 class KeyNameEdit;
 class SkinList;
@@ -106,8 +111,16 @@ class MacroEditorDialog : public skin::SkinWidget<QDialog> {
     MacroEditor* Editor() { return editor_.get(); }
     KeyEmulationEditor* KeyEmulation() { return keyEmulation_.get(); }
     bool DelayEditorShown() const { return delayEditorShown_; }
+    // "57 / 200 events": the events of the macro shown and the most a macro holds.
+    QString EventCountText() const;
+    // The hover help of the dialog's controls.
+    skin::HoverHelp* Help() const { return help_.get(); }
     QString TitleText() const { return titleText_; }
     skin::SkinList* MacroList() const { return macroList_; }
+    // The macro list shows the library sorted by name: the library index of
+    // a row, and the row of a library index (-1 for none).
+    int EntryOfRow(int row) const;
+    int RowOfEntry(int entry) const;
     skin::SkinList* EventList() const { return eventList_; }
     skin::SkinSliderList* Timeline() const { return timeline_; }
     skin::KeyNameEdit* KeyField() const { return keyField_; }
@@ -161,6 +174,10 @@ class MacroEditorDialog : public skin::SkinWidget<QDialog> {
     // Macro manager.
     void StartRecording(bool replace);
     void StopRecording();
+    // Recording stops, and says so, once the macro holds all the events it can.
+    void StopAtEventLimit();
+    // Gives each control its one-sentence help.
+    void DescribeControls();
     void SetLayout(bool timeline);
     void ShowMacroList();
     void ShowEvents();
@@ -200,6 +217,8 @@ class MacroEditorDialog : public skin::SkinWidget<QDialog> {
     // user moves: what each bar stands for (its key, a press never released).
     std::vector<TimelineBar> bars_;
 
+    // The library index of each row of the macro list.
+    std::vector<int> rowEntries_;
     std::vector<skin::SkinButton*> buttons_;
     skin::SkinList* macroList_ = nullptr;
     skin::SkinList* eventList_ = nullptr;
@@ -208,6 +227,8 @@ class MacroEditorDialog : public skin::SkinWidget<QDialog> {
     skin::KeyCapture* capture_ = nullptr;
     bool capturing_ = false;
     std::unique_ptr<skin::SkinPopupMenu> contextMenu_;
+    QLabel* eventCount_ = nullptr;
+    std::unique_ptr<skin::HoverHelp> help_;
     QTimer offerNewLineTimer_;
     QTimer focusCaptureTimer_;
 };

@@ -1,11 +1,13 @@
 // The macro editor's half of the dialog: the two layouts, recording, the
 // macro list, the event list with its context menu, and the timeline.
+#include <QLabel>
 #include <QLocale>
 #include <QTimer>
 #include <climits>
 
 #include "app/buttons/ButtonsImages.h"
 #include "app/buttons/MacroEditorDialog.h"
+#include "app/buttons/MacroOrder.h"
 #include "macro/KeyTables.h"
 #include "macro/MacroLibrary.h"
 #include "macro/MacroTimeline.h"
@@ -84,6 +86,14 @@ void MacroEditorDialog::BuildMacroManager() {
 
     MakeCapture();
 
+    // Right of the title row: how many events the macro holds, of how many.
+    eventCount_ = new QLabel(this);
+    eventCount_->setObjectName(QStringLiteral("eventCount"));
+    eventCount_->setGeometry(380, 34, 160, 18);
+    eventCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    eventCount_->setFont(skin::MakeFont(skin::kTextHeight));
+    eventCount_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+
     titleText_ = QStringLiteral("Macro Edit");
     editor_->MacroNames();
     const int chosen = setup_.button >= 0 && setup_.button < kButtonCount
@@ -98,14 +108,16 @@ void MacroEditorDialog::ShowMacroList() {
     filling_ = true;
     macroList_->ClearRows();
     const auto names = editor_->MacroNames();
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    rowEntries_ = LibraryOrder(library_);
+    for (std::size_t i = 0; i < rowEntries_.size(); ++i) {
         skin::ListRow row;
         row.type = skin::kRowTypeAdded;  // a name line, renamed in place
-        row.text = ToQ(names[i]);
+        row.text = ToQ(names[static_cast<std::size_t>(rowEntries_[i])]);
         macroList_->InsertRow(static_cast<int>(i), row);
     }
-    macroList_->SetSelected(editor_->CurrentMacro());
-    macroList_->EnsureVisible(editor_->CurrentMacro());
+    const int selected = RowOfEntry(editor_->CurrentMacro());
+    macroList_->SetSelected(selected);
+    macroList_->EnsureVisible(selected);
     filling_ = false;
 }
 
@@ -122,6 +134,23 @@ void MacroEditorDialog::ShowEvents() {
     }
     eventList_->SetSelected(editor_->SelectedLine());
     eventList_->EnsureVisible(editor_->SelectedLine());
+    eventCount_->setText(EventCountText());
+}
+
+QString MacroEditorDialog::EventCountText() const {
+    return editor_ ? QStringLiteral("%1 / %2 events").arg(editor_->KeyCount()).arg(kMaxMacroEvents)
+                   : QString();
+}
+
+void MacroEditorDialog::StopAtEventLimit() {
+    if (!editor_->Recording() || editor_->KeyCount() < static_cast<int>(kMaxMacroEvents)) {
+        return;
+    }
+    StopRecording();
+    Refuse(QStringLiteral("Recording stopped: a macro holds at most %1 events, and this one has "
+                          "them all. Delete some lines to record more.")
+               .arg(kMaxMacroEvents),
+           QStringLiteral("Macro Edit"));
 }
 
 void MacroEditorDialog::ShowTimeline() {
@@ -303,8 +332,10 @@ void MacroEditorDialog::AddTimelineBar() {
     box.SetCloseImagesCompressed(false);
     box.SetCaption(QStringLiteral("Edit Key"));
     box.SetText(QStringLiteral("Please type new Key"));
-    box.AddButton(QStringLiteral("OK"), 191, 1, 27);
-    box.AddButton(QStringLiteral("Cancel"), 260, 2, 27);
+    box.AddButton(QStringLiteral("OK"), 191, 1, 27,
+                  QStringLiteral("Adds a bar for the key shown in the field."));
+    box.AddButton(QStringLiteral("Cancel"), 260, 2, 27,
+                  QStringLiteral("Adds no bar and closes this window."));
     box.SetInputField(QRect(109, 86, 140, 18), skin::kGreyColor);
     box.SetKeyCapture(true);
     if (RunBox(box) != 1 || !box.Captured().valid) {

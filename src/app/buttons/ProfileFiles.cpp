@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -33,25 +34,43 @@ QString AsSentence(QString reason) {
     return reason;
 }
 
-// The debug console's lines about the current directory; false when there is none.
-bool ReportCurrentDirectory() {
-    const QString current = QDir::currentPath();
-    if (current.isEmpty() || !QDir(current).exists()) {
-        std::fputs("GetCurrentDirectory() failed!\n", stderr);
-        return false;
+QString& LastFolder() {
+    static QString folder;
+    return folder;
+}
+
+bool IsFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+// The dialog's answer: its folder is where the next dialog opens.
+QString Remembered(const QString& path) {
+    if (!path.isEmpty()) {
+        LastFolder() = QFileInfo(path).absolutePath();
     }
-    std::fprintf(stderr, "Your current directory is: %s\n", qPrintable(current));
-    return true;
+    return path;
 }
 
 }  // namespace
+
+QString ProfileFileFolder() {
+    if (IsFolder(LastFolder())) {
+        return LastFolder();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return IsFolder(documents) ? documents : QDir::homePath();
+}
+
+void ForgetProfileFileFolder() {
+    LastFolder().clear();
+}
 
 void SetFileDialogRunner(FileDialogRunner runner) {
     Runner() = runner ? std::move(runner) : FileDialogRunner(RunProfileFileDialog);
 }
 
 void ConfigureProfileFileDialog(QFileDialog& dialog, bool save) {
-    dialog.setDirectory(QDir::currentPath());
+    dialog.setDirectory(ProfileFileFolder());
     dialog.setNameFilter(QStringLiteral("DUV Files (*.pro)"));
     dialog.setDefaultSuffix(QStringLiteral("pro"));
     if (save) {
@@ -118,25 +137,13 @@ FileOutcome LoadProfileFrom(SectionHost& host, const QString& path) {
 }
 
 FileOutcome SaveProfileFile(SectionHost& host) {
-    FileOutcome outcome = FileOutcome::kCancelled;
-    if (ReportCurrentDirectory()) {
-        const QString path = Runner()(host.Window(), true);
-        if (!path.isEmpty()) {
-            outcome = SaveProfileTo(host, path);
-        }
-    }
-    return outcome;
+    const QString path = Remembered(Runner()(host.Window(), true));
+    return path.isEmpty() ? FileOutcome::kCancelled : SaveProfileTo(host, path);
 }
 
 FileOutcome LoadProfileFile(SectionHost& host) {
-    FileOutcome outcome = FileOutcome::kCancelled;
-    if (ReportCurrentDirectory()) {
-        const QString path = Runner()(host.Window(), false);
-        if (!path.isEmpty()) {
-            outcome = LoadProfileFrom(host, path);
-        }
-    }
-    return outcome;
+    const QString path = Remembered(Runner()(host.Window(), false));
+    return path.isEmpty() ? FileOutcome::kCancelled : LoadProfileFrom(host, path);
 }
 
 }  // namespace zul::app

@@ -18,10 +18,17 @@ enum class FileOutcome { kCancelled, kDone, kFailed };
 using FileDialogRunner = std::function<QString(QWidget* parent, bool save)>;
 void SetFileDialogRunner(FileDialogRunner runner);
 // The desktop's dialogs: filter "DUV Files (*.pro)", default suffix ".pro",
-// default name "ZULprofile", in the current directory; SAVE asks before it
+// default name "ZULprofile", in ProfileFileFolder(); SAVE asks before it
 // overwrites.
 QString RunProfileFileDialog(QWidget* parent, bool save);
 void ConfigureProfileFileDialog(QFileDialog& dialog, bool save);
+
+// Where the dialogs open: the folder of the last profile file chosen in this
+// session while it exists, else the user's documents folder, else home. The
+// process's working directory plays no part.
+QString ProfileFileFolder();
+// Forgets the last folder (a new session, for tests).
+void ForgetProfileFileFolder();
 
 // The LOAD and SAVE buttons: dialog and file. The window then shows the
 // editor again and clears the button's pressed look (follow-up 66 / 67).

@@ -11,8 +11,10 @@
 #include "app/main/LibraryWalk.h"
 #include "app/main/OptionsSection.h"
 #include "app/main/RenameEdit.h"
+#include "app/main/TabOrder.h"
 #include "device/BuildConfig.h"
 #include "device/ProcessFlags.h"
+#include "skin/FocusFrame.h"
 #include "skin/GuiDispatch.h"
 #include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"
@@ -25,6 +27,13 @@ namespace zul::app {
 namespace res = skin::res;
 
 namespace {
+
+// The advice panel's strips, topics and title change nothing in the settings:
+// Enter clicks them like Space.
+bool EnterClicks(int controlId) {
+    return controlId == kIdAdviceOpen || controlId == kIdAdviceClose ||
+           (controlId >= kIdAdviceFirstTopic && controlId <= kIdAdviceTitle);
+}
 
 // The title strip: the top 26 rows.
 constexpr int kTitleRows = 26;
@@ -260,6 +269,9 @@ void MainWindow::BuildControls() {
         renameBoxes_[static_cast<std::size_t>(i)] = edit;
     }
     Button(kIdAdviceClose)->hide();
+    // Inside the strips' edges, which their hover look already draws in the accent colour.
+    skin::FocusFrame::Attach(Button(kIdAdviceOpen), QMargins(3, 3, 3, 3));
+    skin::FocusFrame::Attach(Button(kIdAdviceClose), QMargins(3, 3, 3, 3));
 
     deviceNotice_ = new QLabel(this);
     deviceNotice_->setGeometry(Span(40, 200, 600, 280));
@@ -276,15 +288,24 @@ void MainWindow::BuildControls() {
         loadProfileFile_ = std::move(parts.loadProfileFile);
         saveProfileFile_ = std::move(parts.saveProfileFile);
     }
+    // Each section's controls, in the order the section chained them.
+    std::vector<QWidget*> sectionStops;
     for (auto& section : sections_) {
+        const QSet<QWidget*> before = Descendants(this);
         section->Create(*this);
+        const std::vector<QWidget*> stops = NewTabStops(this, before);
+        sectionStops.insert(sectionStops.end(), stops.begin(), stops.end());
         if (auto* options = dynamic_cast<OptionsSection*>(section.get())) {
             options_ = options;
         }
     }
+    std::vector<QWidget*> adviceStops;
     if (advice_) {
+        const QSet<QWidget*> before = Descendants(this);
         advice_->Create(*this);
+        adviceStops = NewTabStops(this, before);
     }
+    ChainControls(sectionStops, adviceStops);
     ConnectControls();
     for (const ButtonHelp& help : kButtonHelp) {
         Button(help.id)->SetDescription(QString::fromLatin1(help.text));
@@ -299,6 +320,30 @@ void MainWindow::BuildControls() {
     if (Section* first = SectionById(kSectionButtons)) {
         first->SetShown(true);
     }
+}
+
+// Tab walks the window top to bottom: the section buttons, the shown
+// section's controls, the profiles, the file buttons, the window's commands,
+// the advice strip, and last the title strip's buttons.
+void MainWindow::ChainControls(const std::vector<QWidget*>& sectionStops,
+                               const std::vector<QWidget*>& adviceStops) {
+    std::vector<QWidget*> order;
+    for (const int id : {kSectionButtons, kSectionHardware, kSectionWindows, kSectionOptions}) {
+        order.push_back(Button(id));
+    }
+    order.insert(order.end(), sectionStops.begin(), sectionStops.end());
+    for (int profile = 1; profile <= 5; ++profile) {
+        order.push_back(Button(kIdProfile1 + profile - 1));
+        order.push_back(RenameBox(profile));
+    }
+    for (const int id : {kIdLoad, kIdSave, kIdMoreProfiles, kIdOk, kIdCancel, kIdApply,
+                         kIdAdviceOpen, kIdAdviceClose}) {
+        order.push_back(Button(id));
+    }
+    order.insert(order.end(), adviceStops.begin(), adviceStops.end());
+    order.push_back(Button(kIdMinimise));
+    order.push_back(Button(kIdClose));
+    ChainTabOrder(order);
 }
 
 skin::SkinButton* MainWindow::Button(int id) const {
@@ -366,8 +411,14 @@ void MainWindow::ShowSection(int sectionId) {
 void MainWindow::SetAdviceOpen(bool open) {
     adviceOpen_ = open;
     LoadBackground();
-    Button(kIdAdviceOpen)->setVisible(!open);
-    Button(kIdAdviceClose)->setVisible(open);
+    skin::SkinButton* shown = Button(open ? kIdAdviceClose : kIdAdviceOpen);
+    skin::SkinButton* hidden = Button(open ? kIdAdviceOpen : kIdAdviceClose);
+    shown->show();
+    // The keyboard stays with the strips: the one that comes takes it from the one that goes.
+    if (hidden->hasFocus()) {
+        shown->setFocus(Qt::OtherFocusReason);
+    }
+    hidden->hide();
     if (advice_) {
         advice_->SetOpen(open);
     }
@@ -425,13 +476,15 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Enter is the window's OK wherever the keyboard is, except in a rename box:
-    // a focused button does not take it as a click.
+    // Enter is the window's OK wherever the keyboard is, except in a rename box
+    // and on the advice panel's buttons: any other focused button does not
+    // take it as a click.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        watched != this && dynamic_cast<skin::SkinButton*>(watched) != nullptr &&
-        isAncestorOf(static_cast<QWidget*>(watched))) {
+        watched != this) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        auto* button = dynamic_cast<skin::SkinButton*>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && button != nullptr &&
+            isAncestorOf(button) && !EnterClicks(button->ControlId())) {
             if (event->type() == QEvent::KeyPress) {
                 keyPressEvent(key);
             } else {

@@ -58,6 +58,8 @@ enum MainCommand : int {
     kIdMoreProfiles = 1127,
     kIdAdviceClose = 1140,
     kIdAdviceOpen = 1141,
+    kIdAdviceFirstTopic = 1150,  // 1150..1160, the advice panel's topics
+    kIdAdviceTitle = 1161,
 };
 
 // The answer of a running main window to the request 1125.
@@ -187,6 +189,8 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
   private:
     // Building.
     void BuildControls();
+    void ChainControls(const std::vector<QWidget*>& sectionStops,
+                       const std::vector<QWidget*>& adviceStops);
     void ConnectControls();
     // A click runs `handler`, then the window shows the notices it left.
     template <class Handler>

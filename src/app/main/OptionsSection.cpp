@@ -25,6 +25,12 @@ constexpr int kLeft = 22;
 constexpr int kValueLeft = 160;
 constexpr int kButtonLeft = 250;
 constexpr int kRowTop[3] = {112, 168, 284};
+// The groups' titles, in their header bands as the other sections' titles.
+constexpr QRect kTitleRects[3] = {QRect(17, 68, 290, 22), QRect(331, 68, 290, 22),
+                                  QRect(17, 244, 290, 22)};
+constexpr const char* kTitles[3] = {"Versions and updates", "Quorvane Zul on the web",
+                                    "Program language"};
+constexpr int kTitleHeight = 13;
 constexpr int kLinkLeft = 338;
 constexpr int kLinkTop = 110;
 constexpr int kLinkStep = 40;
@@ -35,6 +41,21 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect rect, QColor colou
     label->setFont(
         skin::MakeFont(skin::kTextHeight, bold ? skin::kWeightBold : skin::kWeightNormal));
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(colour.name()));
+    label->hide();
+    return label;
+}
+
+// A group's title, drawn as the other sections draw theirs: bold, in the
+// library's caption colour, taking no clicks.
+QLabel* MakeTitle(QWidget* parent, const QString& text, QRect rect, QColor colour) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setFont(skin::MakeFont(kTitleHeight, skin::kWeightBold));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
     return label;
 }
@@ -94,6 +115,11 @@ void OptionsSection::Create(SectionHost& host) {
     QWidget* window = host.Window();
     const QColor caption = host.SkinColour(res::kColorCaption, skin::kAccentColor);
     const QColor value = host.SkinColour(res::kColorAccent, skin::kTextColor);
+    for (int i = 0; i < 3; ++i) {
+        titles_[static_cast<std::size_t>(i)] =
+            MakeTitle(window, QString::fromLatin1(kTitles[i]), kTitleRects[i],
+                      host.SkinColour(res::kColorCaption, skin::kTextColor));
+    }
     const char* const names[3] = {"Software Version", "Firmware Version", "Language"};
     for (int i = 0; i < 3; ++i) {
         captions_[static_cast<std::size_t>(i)] =
@@ -167,6 +193,9 @@ void OptionsSection::Create(SectionHost& host) {
 }
 
 void OptionsSection::SetShown(bool shown) {
+    for (QLabel* label : titles_) {
+        label->setVisible(shown);
+    }
     for (QLabel* label : captions_) {
         label->setVisible(shown);
     }

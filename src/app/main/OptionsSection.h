@@ -80,6 +80,7 @@ class OptionsSection final : public Section {
 
   private:
     SectionHost* host_ = nullptr;
+    std::array<QLabel*, 3> titles_{};  // the three groups' titles
     std::array<QLabel*, 3> captions_{};
     QLabel* software_ = nullptr;
     QLabel* firmware_ = nullptr;

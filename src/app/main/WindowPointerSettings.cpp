@@ -33,12 +33,14 @@ PointerPlace ChosenPointerPlace() {
 }
 
 QString PointerPlaceLine(PointerPlace place) {
-    // GNOME has no wheel lines: those always go to our own file.
+    // GNOME has no wheel lines: those go to our own file, which no desktop reads.
     return place == PointerPlace::kGnome
                ? QStringLiteral(
-                     "Applied to the GNOME desktop settings (wheel lines: settings "
-                     "file of this program)")
-               : QStringLiteral("Applied to the settings file of this program");
+                     "Applied to GNOME, but the desktop does not read the wheel setting: only "
+                     "this program keeps it.")
+               : QStringLiteral(
+                     "Kept only in the settings file of this program: the desktop does not read "
+                     "these values.");
 }
 
 bool ApplyPointerSettingsAfterSave(ProfileEditor& editor, const DeviceProfileSet& saved,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace zul::app {
 
@@ -13,8 +14,11 @@ namespace {
 // The shown top-level window of ours whose native window is `id`.
 bool IsShownWindowOfOurs(xcb_window_t id) {
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        // internalWinId: a widget without a native window gets none made here.
-        if (widget->isVisible() && widget->internalWinId() == id) {
+        // The native window as it is now: Qt may make a shown window a new
+        // one (the help tip, shown again) while the widget's own id still
+        // names the old one. A shown window always has its native window.
+        const QWindow* window = widget->windowHandle();
+        if (widget->isVisible() && window != nullptr && window->winId() == id) {
             return true;
         }
     }

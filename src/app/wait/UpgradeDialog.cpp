@@ -7,6 +7,7 @@
 #include "app/wait/SkinSetup.h"
 #include "device/Connection.h"
 #include "platform/DeviceWatcher.h"
+#include "skin/HoverHelp.h"
 #include "skin/SkinBars.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinResourceIds.h"
@@ -25,6 +26,9 @@ namespace {
 const QString kAcceptWord = QStringLiteral("UPGRADE");
 const QString kDeclineWord = QStringLiteral("EXIT");
 const QString kOkWord = QStringLiteral("OK");
+const std::array<QString, 2> kWordHelp = {
+    QStringLiteral("Puts the firmware this program carries on the mouse now."),
+    QStringLiteral("Ends the program without changing the mouse's firmware.")};
 
 // The background's separator runs at row 100 of its 143 rows: the text stays
 // above it (bottom margin 44), under the caption band and its accent (top 33).
@@ -82,7 +86,7 @@ UpgradeDialog::UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup,
                 images[base + k] = button.bitmaps[k];
             }
         }
-        AddButton(words[i], button.x, button.returnCode, button.aboveBottom);
+        AddButton(words[i], button.x, button.returnCode, button.aboveBottom, kWordHelp[i]);
     }
     SetImages(images);
     SetTextFont(QString::fromStdString(setup.fontName), setup.fontHeight, setup.fontWeight);
@@ -222,11 +226,17 @@ void UpgradeDialog::CreateProgressBar() {
     bar_->SetMode(skin::SkinBarBase::kDeterminate);
     bar_->SetPos(0);
     bar_->move(20, height() - 40);
+    bar_->SetDescription(QStringLiteral("How much of the new firmware the mouse has taken."));
+    if (Help()) {
+        Help()->Watch(bar_);
+    }
     bar_->show();
 }
 
 void UpgradeDialog::CreateOkButton() {
-    if (AddButton(kOkWord, 160, kUpgradeDialogOk, 40)) {
+    if (AddButton(
+            kOkWord, 160, kUpgradeDialogOk, 40,
+            QStringLiteral("Closes this window; the program goes on with the new firmware."))) {
         ok_ = Button(ButtonsDefined() - 1);
         StyleWords();
         ok_->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 #include "device/ProfileSequences.h"
 #include "device/ProfileSet.h"
 #include "skin/GuiDispatch.h"
+#include "skin/HoverHelp.h"
 #include "skin/SkinBars.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinResourceIds.h"
@@ -243,6 +244,10 @@ void WaitingDialog::CreateDelayBar() {
     // two lines, and our bar is 21 pixels high where the window was drawn
     // for a 4-pixel one, so at 67 above the bottom it would hide the second.
     bar_->move(35, TextRect().bottom() + 1 + kBarGap);
+    bar_->SetDescription(QStringLiteral("Moves while the program talks to the mouse."));
+    if (Help()) {
+        Help()->Watch(bar_);
+    }
     bar_->show();
 }
 
@@ -250,6 +255,10 @@ void WaitingDialog::showEvent(QShowEvent* event) {
     Flags().waitingReady = 1;
     skin::SkinMessageBox::showEvent(event);
     CreateDelayBar();
+    if (skin::SkinButton* close = CloseButtonWidget()) {
+        close->SetDescription(
+            QStringLiteral("Closes this window; the profiles go on loading behind it."));
+    }
     if (mode_ == WaitMode::kSave) {
         if (skin::SkinButton* close = CloseButtonWidget()) {
             close->hide();

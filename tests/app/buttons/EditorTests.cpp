@@ -1,7 +1,9 @@
 // The macro editor and the key emulation dialog, driven as the user drives
 // them: keys with their native scan codes, clicks on the skinned buttons, the
 // context menu, the lists' in-place editors. Time comes from a fake clock.
+#include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include "ButtonsTestSupport.h"
 #include "app/buttons/MacroEditorDialog.h"
 #include "macro/KeyTables.h"
+#include "skin/HoverHelp.h"
 #include "skin/KeyNameEdit.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinList.h"
@@ -429,6 +432,156 @@ class EditorTests : public QObject {
         MacroEntry fire;
         host.Library().GetEntry(0, static_cast<std::size_t>(host.IndexOf(u"Fire")), fire);
         QCOMPARE(int(fire.eventCount), 2);
+    }
+
+    // While recording the check boxes are disabled, and still drawn as
+    // checked or not: what the recorder will do shows.
+    void checkBoxesShowTheirStateWhileRecording() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {});
+        QImage drawn[2];
+        for (const bool checked : {false, true}) {
+            Editor e(host, host.IndexOf(u"Fire"));
+            auto* toggle = e.dialog->ButtonById(dlg::kRecordDelay);
+            if (checked) {
+                e.Click(dlg::kRecordDelay);
+            }
+            QCOMPARE(e.dialog->Editor()->RecordDelay(), checked);
+            toggle->SetHovering(false);
+            const QImage before = toggle->grab().toImage();
+            e.Click(dlg::kRecord);
+            QVERIFY(e.dialog->Editor()->Recording());
+            QVERIFY(!toggle->isEnabled());
+            toggle->SetHovering(false);
+            drawn[checked] = toggle->grab().toImage();
+            QCOMPARE(drawn[checked], before);
+            e.Click(dlg::kStopRecording);
+        }
+        QVERIFY(drawn[0] != drawn[1]);
+    }
+
+    // The list shows the macros by name whatever order the folder gives; the
+    // row chosen leads to its own macro, also after a rename moved it.
+    void macroListIsSortedAndRowsLeadToTheirMacros() {
+        FakeHost host;
+        const std::vector<std::u16string> names = {u"beta",  u"Zeta",  u"alpha",  u"Gamma",
+                                                   u"Alpha", u"delta", u"epsilon"};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            host.PutMacro(names[i],
+                          {static_cast<MacroEvent>(0x10 + i), static_cast<MacroEvent>(0x8010 + i)});
+        }
+        Editor e(host, host.IndexOf(u"delta"));
+        QStringList rows;
+        for (const auto& row : e.dialog->MacroList()->Rows()) {
+            rows << row.text;
+        }
+        QCOMPARE(rows,
+                 (QStringList{"Alpha", "alpha", "beta", "delta", "epsilon", "Gamma", "Zeta"}));
+        QCOMPARE(e.dialog->MacroList()->Selected(), 3);
+        // A click on the row of Gamma shows Gamma's events.
+        QTest::mouseClick(e.dialog->MacroList(), Qt::LeftButton, {},
+                          QPoint(10, 5 * skin::SkinList::kRowHeight + 5));
+        QCOMPARE(e.dialog->Editor()->CurrentMacro(), host.IndexOf(u"Gamma"));
+        const auto gamma = static_cast<MacroEvent>(0x10 + 3);
+        QCOMPARE(e.Entry(e.dialog->Editor()->CurrentMacro()).events[0], gamma);
+        // Renamed "Aardvark", it moves to the top, still selected, still Gamma's events.
+        e.dialog->MacroList()->EditRow(5);
+        auto* field = e.dialog->MacroList()->findChild<QLineEdit*>();
+        QVERIFY(field != nullptr);
+        field->setText(QStringLiteral("Aardvark"));
+        Q_EMIT field->editingFinished();
+        QCOMPARE(e.dialog->MacroList()->Rows()[0].text, QStringLiteral("Aardvark"));
+        QCOMPARE(e.dialog->MacroList()->Selected(), 0);
+        QCOMPARE(e.Entry(e.dialog->Editor()->CurrentMacro()).events[0], gamma);
+        // Deleting the row of "beta" deletes beta.
+        QTest::mouseClick(e.dialog->MacroList(), Qt::LeftButton, {},
+                          QPoint(10, 3 * skin::SkinList::kRowHeight + 5));
+        QCOMPARE(e.dialog->MacroList()->Rows()[3].text, QStringLiteral("beta"));
+        e.Click(dlg::kDelete);
+        QVERIFY(!std::filesystem::exists(host.MacroFolder() / "beta.rma"));
+        QVERIFY(std::filesystem::exists(host.MacroFolder() / "delta.rma"));
+        // The selection stays on the fourth row: now delta.
+        QCOMPARE(e.dialog->MacroList()->Rows()[3].text, QStringLiteral("delta"));
+        QCOMPARE(e.dialog->Editor()->CurrentMacro(), host.Library().FindEntry(u"delta"));
+        // OK hands back the chosen macro's place in the library, not its row.
+        QTest::mouseClick(e.dialog->MacroList(), Qt::LeftButton, {},
+                          QPoint(10, 5 * skin::SkinList::kRowHeight + 5));
+        QCOMPARE(e.dialog->MacroList()->Rows()[5].text, QStringLiteral("Zeta"));
+        e.Click(dlg::kOk);
+        QCOMPARE(e.dialog->Results()[3], host.Library().FindEntry(u"Zeta"));
+    }
+
+    // The editor says how many events the macro holds, of how many; a
+    // recording stops at the limit and says so.
+    void eventCountAndTheLimit() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E, 0x30, 0x8030});
+        Editor e(host, host.IndexOf(u"Fire"));
+        auto* count = e.dialog->findChild<QLabel*>(QStringLiteral("eventCount"));
+        QVERIFY(count != nullptr);
+        QVERIFY(count->isVisible());
+        QCOMPARE(count->text(), QStringLiteral("4 / 200 events"));
+        e.Click(dlg::kRecord);
+        QCOMPARE(count->text(), QStringLiteral("0 / 200 events"));
+        for (int i = 0; i < 99; ++i) {
+            e.Type(kKeyB);
+        }
+        e.Type(kKeyA, 5);
+        QCOMPARE(count->text(), QStringLiteral("200 / 200 events"));
+        QVERIFY(!e.dialog->Editor()->Recording());
+        QVERIFY(!e.dialog->Capturing());
+        QVERIFY(e.dialog->ButtonById(dlg::kRecord)->isVisible());
+        QCOMPARE(e.dialog->TitleText(), QStringLiteral("Macro Edit"));
+        QCOMPARE(e.boxes.size(), 1);
+        QVERIFY2(e.boxes.front().startsWith(QStringLiteral("Recording stopped")) &&
+                     e.boxes.front().contains(QStringLiteral("200 events")),
+                 qPrintable(e.boxes.front()));
+        // Inserting before the first line starts no recording that could take nothing.
+        e.dialog->OpenContextMenu(0, e.dialog->mapToGlobal(QPoint(300, 150)));
+        e.dialog->ContextMenu()->CloseMenu(kCmdStartRecordBefore);
+        e.Type(kKeyB);
+        QVERIFY(!e.dialog->Editor()->Recording());
+        QCOMPARE(e.boxes.size(), 2);
+        QCOMPARE(int(e.Entry(host.IndexOf(u"Fire")).eventCount), 200);
+    }
+
+    // Every control of the editor and of key emulation tells what it does,
+    // in a sentence of its own, and the dialog shows it on hover.
+    void everyControlHasHoverHelp_data() {
+        QTest::addColumn<bool>("keyEmulation");
+        QTest::newRow("macro editor") << false;
+        QTest::newRow("key emulation") << true;
+    }
+    void everyControlHasHoverHelp() {
+        QFETCH(bool, keyEmulation);
+        FakeHost host;
+        host.PutMacro(u"Fire", {});
+        Editor e(host, 0,
+                 keyEmulation ? DialogMode::KeyEmulationMode : DialogMode::MacroManagerMode);
+        QSet<QString> sentences;
+        int controls = 0;
+        QWidget* shown = nullptr;
+        for (QWidget* child : e.dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->metaObject()->indexOfSignal("hoverHelp(QString)") < 0 ||
+                child == e.dialog->Capture()) {
+                continue;
+            }
+            ++controls;
+            const QString text = child->accessibleDescription();
+            QVERIFY2(text.endsWith(QLatin1Char('.')), qPrintable(child->metaObject()->className()));
+            QVERIFY2(!sentences.contains(text), qPrintable(text));
+            sentences.insert(text);
+            if (shown == nullptr && child->isVisible()) {
+                shown = child;
+            }
+        }
+        QVERIFY(controls >= (keyEmulation ? 5 : 17));
+        QVERIFY(shown != nullptr);
+        QVERIFY(e.dialog->Help() != nullptr);
+        QVERIFY(QMetaObject::invokeMethod(shown, "hoverHelp",
+                                          Q_ARG(QString, shown->accessibleDescription())));
+        QTRY_VERIFY(e.dialog->Help()->Shown());
+        QCOMPARE(e.dialog->Help()->Tip()->Text(), shown->accessibleDescription());
     }
 
     void helpOpensTheHelpPage() {

@@ -74,22 +74,13 @@ class SectionTests : public QObject {
         }
         QCOMPARE(menu->ItemCount(), items);
         if (macros) {
-            // "Assign Macro" lists the library's macros in their order, without
+            // "Assign Macro" lists the library's macros by name, without
             // the reserved key emulations.
             QStringList names;
             for (const auto& name : host.Section().MenuMacros()) {
                 names << QString::fromStdU16String(name);
             }
-            QStringList expectedNames;
-            for (std::size_t i = 0; i < host.Library().EntryCount(0); ++i) {
-                MacroEntry entry;
-                host.Library().GetEntry(0, i, entry);
-                if (entry.name != u"KeyEmulation4") {
-                    expectedNames << QString::fromStdU16String(entry.name);
-                }
-            }
-            QCOMPARE(names, expectedNames);
-            QCOMPARE(names.size(), 2);
+            QCOMPARE(names, (QStringList{"Fire", "Jump"}));
         }
         menu->CloseMenu(-1);
     }
@@ -375,19 +366,15 @@ class SectionTests : public QObject {
         QVERIFY(host.messages.isEmpty());
     }
 
-    // The file dialogs open in the current directory, which the window set to
-    // the macro folder when it was made.
+    // The file dialogs' filter, suffix, default name and overwrite prompt.
     void fileDialogs() {
         FakeHost host;
-        QCOMPARE(QDir::currentPath(),
-                 QDir(QString::fromStdString(host.MacroFolder().string())).canonicalPath());
         for (const bool save : {true, false}) {
             QFileDialog dialog;
             dialog.setOption(QFileDialog::DontUseNativeDialog);
             ConfigureProfileFileDialog(dialog, save);
             QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("DUV Files (*.pro)")});
             QCOMPARE(dialog.defaultSuffix(), QStringLiteral("pro"));
-            QCOMPARE(dialog.directory().canonicalPath(), QDir::currentPath());
             QCOMPARE(dialog.acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
             QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
             if (save) {  // the default name, with the default suffix added
@@ -395,6 +382,131 @@ class SectionTests : public QObject {
                          QStringLiteral("ZULprofile.pro"));
             }
         }
+    }
+
+    // The dialogs open in the documents folder (home without one), then where
+    // the last profile file was chosen while that folder exists; the macro
+    // folder and the working directory play no part.
+    void fileDialogFolder_data() {
+        QTest::addColumn<bool>("documents");
+        QTest::addColumn<QString>("chosenIn");  // "" none, else a folder under home
+        QTest::addColumn<bool>("chosenRemoved");
+        QTest::addColumn<QString>("expected");  // relative to home
+        QTest::newRow("first time, with documents") << true << "" << false << "Documents";
+        QTest::newRow("first time, no documents") << false << "" << false << "";
+        QTest::newRow("after a file was chosen")
+            << true << "profiles/mine" << false << "profiles/mine";
+        QTest::newRow("that folder gone") << true << "profiles/mine" << true << "Documents";
+        QTest::newRow("that folder gone, no documents") << false << "old" << true << "";
+    }
+    void fileDialogFolder() {
+        QFETCH(bool, documents);
+        QFETCH(QString, chosenIn);
+        QFETCH(bool, chosenRemoved);
+        QFETCH(QString, expected);
+        const QString workingBefore = QDir::currentPath();
+        TempFolder home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const QDir homeDir(QString::fromStdString(home.Path().string()));
+        qputenv("HOME", homeDir.absolutePath().toUtf8());
+        qputenv("XDG_CONFIG_HOME", homeDir.absoluteFilePath(QStringLiteral(".config")).toUtf8());
+        if (documents) {
+            QVERIFY(homeDir.mkpath(QStringLiteral("Documents")));
+        }
+        ForgetProfileFileFolder();
+        {
+            FakeHost host;
+            if (!chosenIn.isEmpty()) {
+                QVERIFY(homeDir.mkpath(chosenIn));
+                const QString file = homeDir.absoluteFilePath(chosenIn + "/mine.pro");
+                SetFileDialogRunner([&](QWidget*, bool) { return file; });
+                QCOMPARE(SaveProfileFile(host), FileOutcome::kDone);
+                SetFileDialogRunner({});
+                if (chosenRemoved) {
+                    QVERIFY(QDir(homeDir.absoluteFilePath(chosenIn)).removeRecursively());
+                }
+            }
+            for (const bool save : {true, false}) {
+                QFileDialog dialog;
+                dialog.setOption(QFileDialog::DontUseNativeDialog);
+                ConfigureProfileFileDialog(dialog, save);
+                QCOMPARE(dialog.directory().absolutePath(),
+                         QDir::cleanPath(homeDir.absoluteFilePath(expected)));
+            }
+        }
+        QCOMPARE(QDir::currentPath(), workingBefore);
+        ForgetProfileFileFolder();
+        qputenv("HOME", oldHome);
+        if (oldConfig.isEmpty()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        }
+    }
+
+    // "Assign Macro" lists the macros by name whatever order the folder
+    // gives, case aside and then exactly; each line assigns the macro it
+    // names, and a library read afresh gives the same order.
+    void assignMacroIsSortedByName() {
+        FakeHost host;
+        const std::vector<std::u16string> files = {u"beta",  u"Zeta",  u"alpha",  u"Gamma",
+                                                   u"Alpha", u"delta", u"epsilon"};
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            host.PutMacro(files[i],
+                          {static_cast<MacroEvent>(0x10 + i), static_cast<MacroEvent>(0x8010 + i)});
+        }
+        const QStringList sorted = {"Alpha", "alpha", "beta", "delta", "epsilon", "Gamma", "Zeta"};
+        for (int round = 0; round < 2; ++round) {
+            host.Section().OpenButtonMenu(3);
+            skin::SkinPopupMenu* macros = nullptr;
+            for (int i = 0; i < host.Section().OpenMenu()->ItemCount(); ++i) {
+                if (host.Section().OpenMenu()->Submenu(i) != nullptr) {
+                    macros = host.Section().OpenMenu()->Submenu(i);
+                }
+            }
+            QVERIFY(macros != nullptr);
+            QStringList lines;
+            for (int i = 0; i < macros->ItemCount(); ++i) {
+                lines << macros->ItemText(MenuId(3, kMenuMacro + i));
+            }
+            QCOMPARE(lines, sorted);
+            // The line of "Gamma" assigns Gamma, with Gamma's events.
+            Choose(host, 3, kMenuMacro + static_cast<int>(sorted.indexOf("Gamma")));
+            QCOMPARE(host.Section().Combo(3)->SelectedText(), QStringLiteral("Gamma"));
+            QCOMPARE(host.Editor().Button(3).macroName, std::u16string(u"Gamma"));
+            // A second run: the folder listed anew.
+            host.Library().EnumerateMacroFiles(0);
+        }
+    }
+
+    // A 120-character name is cut with "…" in "Assign Macro", whole in its tooltip.
+    void longMacroNamesAreCutInTheMenu() {
+        FakeHost host;
+        const std::u16string longName(120, u'W');
+        host.PutMacro(longName, {0x1E, 0x801E});
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.Section().OpenButtonMenu(3);
+        skin::SkinPopupMenu* menu = host.Section().OpenMenu();
+        skin::SkinPopupMenu* macros = nullptr;
+        for (int i = 0; i < menu->ItemCount(); ++i) {
+            if (menu->Submenu(i) != nullptr) {
+                macros = menu->Submenu(i);
+            }
+        }
+        QVERIFY(macros != nullptr);
+        // No wider than the longest text a line shows, with its margins.
+        QVERIFY2(macros->MenuSize().width() <=
+                     skin::SkinPopupMenu::kMaxTextWidth + skin::SkinPopupMenu::kExtraWidth,
+                 qPrintable(QString::number(macros->MenuSize().width())));
+        const int row = host.Section().MenuMacros().front() == longName ? 0 : 1;
+        QCOMPARE(host.Section().MenuMacros()[static_cast<std::size_t>(row)], longName);
+        QVERIFY(macros->ItemShownText(row).endsWith(QChar(0x2026)));
+        QCOMPARE(macros->ItemToolTip(row), QString::fromStdU16String(longName));
+        QCOMPARE(macros->ItemToolTip(1 - row), QString());
+        // The other line still assigns its own macro.
+        Choose(host, 3, kMenuMacro + 1 - row);
+        QCOMPARE(host.Editor().Button(3).macroName, std::u16string(u"Fire"));
     }
 
     void profileFileFaultsChangeNothing_data() {

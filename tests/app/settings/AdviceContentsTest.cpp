@@ -1,7 +1,9 @@
 // The advice panel's contents: the list of topics, a topic's text with its
 // title, the way back to the list, and folding with a topic open.
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QTest>
+#include <set>
 
 #include "TestSupport.h"
 #include "app/settings/AdviceContents.h"
@@ -47,9 +49,10 @@ class AdviceContentsTest : public QObject {
         fx.panel.SetOpen(true);
         QCOMPARE(fx.panel.Heading(), QStringLiteral("Quorvane Advice"));
         QVERIFY(fx.ListShown());
-        QCOMPARE(fx.panel.TopicButton(1150)->geometry(), QRect(640, 109, 130, 16));
-        QCOMPARE(fx.panel.TopicButton(1152)->geometry(), QRect(640, 155, 130, 14));
-        QCOMPARE(fx.panel.TopicButton(1160)->geometry(), QRect(640, 335, 130, 16));
+        // The rows reach to x 809, so that the longest caption fits in the list's font.
+        QCOMPARE(fx.panel.TopicButton(1150)->geometry(), QRect(640, 109, 170, 16));
+        QCOMPARE(fx.panel.TopicButton(1152)->geometry(), QRect(640, 155, 170, 14));
+        QCOMPARE(fx.panel.TopicButton(1160)->geometry(), QRect(640, 335, 170, 16));
         QCOMPARE(fx.panel.TextBox()->geometry(), QRect(643, 102, 173, 293));
         QCOMPARE(fx.panel.TextBox()->Bar()->geometry(), QRect(799, 102, 17, 293));
     }
@@ -143,6 +146,89 @@ class AdviceContentsTest : public QObject {
         Click(fx.panel.TopicButton(1160));
         QCOMPARE(own->value(), 0);
         QCOMPARE(bar->Pos(), 0);
+    }
+
+    // Every topic caption, and every title, is drawn whole, and in the same
+    // font as the others of its kind.
+    void CaptionsWholeAndAlike() {
+        Fixture fx;
+        fx.panel.SetOpen(true);
+        std::set<int> topicPixels, titlePixels;
+        const auto drawnWhole = [](skin::SkinButton* button, int captionLeft,
+                                   std::set<int>& pixels) {
+            const int room = button->width() - captionLeft;
+            QFont font = button->CaptionFont();
+            const QString drawn = button->FitCaption(font, room);
+            pixels.insert(QFontInfo(font).pixelSize());
+            return drawn == button->Caption() &&
+                   QFontMetrics(font).horizontalAdvance(drawn) <= room;
+        };
+        for (const AdviceTopic& topic : AdviceTopics()) {
+            skin::SkinButton* button = fx.panel.TopicButton(topic.id);
+            QVERIFY2(drawnWhole(button, AdviceContents::kTopicCaptionLeft, topicPixels),
+                     topic.caption);
+            Click(button);
+            QVERIFY2(drawnWhole(fx.panel.Title(), AdviceContents::kTitleCaptionLeft, titlePixels),
+                     topic.title);
+            Click(fx.panel.Title());
+        }
+        QCOMPARE(topicPixels.size(), std::size_t{1});
+        QCOMPARE(titlePixels.size(), std::size_t{1});
+    }
+
+    // The back arrow at the title's left end stays clear of the title's first
+    // letter: the columns the caption inks begin right of the arrow's.
+    void TitleClearOfTheBackArrow() {
+        Fixture fx;
+        fx.panel.SetOpen(true);
+        for (const AdviceTopic& topic : AdviceTopics()) {
+            Click(fx.panel.TopicButton(topic.id));
+            skin::SkinButton* title = fx.panel.Title();
+            const QString caption = title->Caption();
+            title->SetCaption(QString());
+            const QImage plate = title->grab().toImage();
+            title->SetCaption(caption);
+            const QImage drawn = title->grab().toImage();
+            // The plate is even along its rows but for the arrow.
+            const int plain = plate.width() / 2;
+            int arrowRight = -1;
+            int textLeft = -1;
+            for (int x = 0; x < plate.width(); ++x) {
+                for (int y = 3; y < plate.height() - 3; ++y) {
+                    if (x > 3 && x < plain - 20 && plate.pixel(x, y) != plate.pixel(plain, y)) {
+                        arrowRight = x;
+                    }
+                    if (textLeft < 0 && drawn.pixel(x, y) != plate.pixel(x, y)) {
+                        textLeft = x;
+                    }
+                }
+            }
+            QVERIFY2(arrowRight > 0, "the title shows its back arrow");
+            QVERIFY2(textLeft > arrowRight + 2,
+                     qPrintable(QStringLiteral("%1: arrow to x %2, text from x %3")
+                                    .arg(caption)
+                                    .arg(arrowRight)
+                                    .arg(textLeft)));
+            Click(title);
+        }
+    }
+
+    // The scroll bar shows only beside a text longer than the box.
+    void ScrollBarOnlyWhenTheTextOverflows() {
+        Fixture fx;
+        fx.panel.SetOpen(true);
+        int fitting = 0;
+        int overflowing = 0;
+        for (const AdviceTopic& topic : AdviceTopics()) {
+            Click(fx.panel.TopicButton(topic.id));
+            const bool overflows = fx.panel.TextBox()->verticalScrollBar()->maximum() > 0;
+            QVERIFY2(fx.panel.TextBox()->Bar()->isVisible() == overflows, topic.caption);
+            ++(overflows ? overflowing : fitting);
+            Click(fx.panel.Title());
+            QVERIFY(!fx.panel.TextBox()->Bar()->isVisible());
+        }
+        QVERIFY(fitting > 0);
+        QVERIFY(overflowing > 0);
     }
 };
 

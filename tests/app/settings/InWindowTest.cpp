@@ -1,6 +1,8 @@
 // The settings sections and the advice panel inside the real main window over
 // the virtual mouse: section switches, the panel across them, and APPLY from
 // the window's own button reaching the mouse, the desktop and a new process.
+#include <QLabel>
+#include <QScreen>
 #include <QtTest>
 #include <algorithm>
 
@@ -29,6 +31,16 @@ class InWindowTest : public QObject {
         }
         return QTest::qWaitFor([] { return Flags().initialLoadDone != 0; }, kReadyMs) &&
                rig.window->isEnabled();
+    }
+    // The visible caption that lies in `band`, a header band of the background.
+    static const QLabel* TitleIn(QWidget* window, const QRect& band) {
+        for (const QLabel* label : window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible() && !label->text().isEmpty() &&
+                band.contains(label->geometry())) {
+                return label;
+            }
+        }
+        return nullptr;
     }
     static void Press(QWidget* widget) {
         QVERIFY(widget != nullptr);
@@ -191,6 +203,86 @@ class InWindowTest : public QObject {
         const int rounded = whole + (value - whole > 0.4 ? 1 : 0);
         QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString::number(rounded), kReadyMs);
         QCOMPARE(rig.window->Editor().StoredSliderValue(Slider::kCpi1), whole);
+    }
+
+    // Each of the Options section's three panels carries its title in its
+    // header band, whole, in the font and colour of the other sections'
+    // titles, and the titles go with the section.
+    void optionsPanelsHaveTitles() {
+        WindowRig rig;
+        QVERIFY(StartReady(rig));
+        QWidget* window = rig.window.get();
+        Press(rig.window->Button(kSectionWindows));
+        const QLabel* model = TitleIn(window, QRect(8, 68, 624, 22));
+        QVERIFY(model != nullptr);
+        QCOMPARE(model->text(), QStringLiteral("Scroll wheel speed"));
+        Press(rig.window->Button(kSectionOptions));
+        // The header bands of the Options background: versions, links, language.
+        const QRect bands[] = {QRect(8, 68, 310, 22), QRect(322, 68, 310, 22),
+                               QRect(8, 244, 310, 22)};
+        QStringList texts;
+        QList<const QLabel*> titles;
+        for (const QRect& band : bands) {
+            const QLabel* title = TitleIn(window, band);
+            QVERIFY2(title != nullptr, qPrintable(QStringLiteral("no title in the band at (%1, %2)")
+                                                      .arg(band.x())
+                                                      .arg(band.y())));
+            QVERIFY2(QFontMetrics(title->font()).horizontalAdvance(title->text()) <=
+                         title->contentsRect().width(),
+                     qPrintable(title->text()));
+            QCOMPARE(title->font(), model->font());
+            QCOMPARE(title->palette().color(QPalette::WindowText),
+                     model->palette().color(QPalette::WindowText));
+            texts << title->text();
+            titles << title;
+        }
+        QCOMPARE(texts.removeDuplicates(), 0);
+        Press(rig.window->Button(kSectionHardware));
+        for (const QLabel* title : titles) {
+            QVERIFY(!title->isVisible());
+        }
+    }
+
+    void placeLineShowsInTheWindow_data() {
+        QTest::addColumn<int>("placeNumber");
+        QTest::newRow("the program's file") << int(PointerPlace::kProgramFile);
+        QTest::newRow("GNOME, the wheel in the program's file") << int(PointerPlace::kGnome);
+    }
+
+    // The line that says where APPLY writes the values is on the window's
+    // screen, inside the window, of a size that holds its whole text, and no
+    // other control lies over it.
+    void placeLineShowsInTheWindow() {
+        QFETCH(int, placeNumber);
+        const auto place = static_cast<PointerPlace>(placeNumber);
+        WindowRig rig;
+        QVERIFY(StartWithPlace(rig, place));
+        QVERIFY(QTest::qWaitFor([] { return Flags().initialLoadDone != 0; }, kReadyMs));
+        QWidget* window = rig.window.get();
+        Press(rig.window->Button(kSectionWindows));
+        const QString text = PointerPlaceLine(place);
+        QLabel* line = nullptr;
+        for (QLabel* label : window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->text() == text) {
+                line = label;
+            }
+        }
+        QVERIFY(line != nullptr);
+        QVERIFY(line->isVisible());
+        QVERIFY(!line->size().isEmpty());
+        QVERIFY(window->rect().contains(line->geometry()));
+        const QRect onScreen(line->mapToGlobal(QPoint(0, 0)), line->size());
+        QVERIFY(window->screen()->geometry().contains(onScreen));
+        QVERIFY(QFontMetrics(line->font()).horizontalAdvance(text) <= line->contentsRect().width());
+        QVERIFY(QFontMetrics(line->font()).height() <= line->contentsRect().height() + 2);
+        QStringList over;
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child != line && child->isVisible() &&
+                child->geometry().intersects(line->geometry())) {
+                over << QString::fromLatin1(child->metaObject()->className());
+            }
+        }
+        QCOMPARE(over.join(QStringLiteral(", ")), QString());
     }
 
     // A save the mouse did not take whole leaves the desktop as it was.

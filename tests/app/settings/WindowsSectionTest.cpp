@@ -296,30 +296,64 @@ class WindowsSectionTest : public QObject {
                  lit ? DoubleClickTest::Stage::kEnabled : DoubleClickTest::Stage::kIdle);
     }
 
+    void PlaceLineShowsWithTheSection_data() {
+        QTest::addColumn<int>("placeNumber");
+        QTest::newRow("the program's file") << int(PointerPlace::kProgramFile);
+        QTest::newRow("GNOME, the wheel in the program's file") << int(PointerPlace::kGnome);
+    }
+
     // The line under the title, which says where APPLY writes the values,
-    // shows and hides with the section.
+    // holds its whole text and shows and hides with the section.
     void PlaceLineShowsWithTheSection() {
-        Fixture fx;
+        QFETCH(int, placeNumber);
+        FakeHost host;
+        WindowsSection section{static_cast<PointerPlace>(placeNumber)};
+        LoadProfiles(host);
+        host.Add(section);
+        host.Window()->show();
         QLabel* line = nullptr;
-        for (QLabel* label : fx.host.Window()->findChildren<QLabel*>()) {
-            if (label->text() == fx.section.PlaceLine()) {
+        for (QLabel* label : host.Window()->findChildren<QLabel*>()) {
+            if (label->text() == section.PlaceLine()) {
                 line = label;
             }
         }
         QVERIFY(line != nullptr);
         QVERIFY(line->isVisible());
         QCOMPARE(line->geometry().topLeft(), QPoint(17, 92));
-        fx.section.SetShown(false);
+        QVERIFY2(QFontMetrics(line->font()).horizontalAdvance(line->text()) <=
+                     line->contentsRect().width(),
+                 qPrintable(line->text()));
+        section.SetShown(false);
         QVERIFY(!line->isVisible());
-        fx.section.SetShown(true);
+        section.SetShown(true);
         QVERIFY(line->isVisible());
     }
 
+    void PlaceLineNamesWhereValuesGo_data() {
+        QTest::addColumn<int>("placeNumber");
+        QTest::addColumn<QStringList>("says");
+        QTest::addColumn<QString>("never");
+        QTest::newRow("GNOME, the wheel in the program's file")
+            << int(PointerPlace::kGnome)
+            << QStringList{"Applied to GNOME", "does not read the wheel setting",
+                           "only this program keeps it"}
+            << QString();
+        QTest::newRow("the program's file")
+            << int(PointerPlace::kProgramFile)
+            << QStringList{"only in the settings file of this program", "desktop does not read"}
+            << QStringLiteral("GNOME");
+    }
+
+    // Where the desktop never reads a value, the line says so.
     void PlaceLineNamesWhereValuesGo() {
-        QVERIFY(PointerPlaceLine(PointerPlace::kGnome).contains("GNOME desktop settings"));
-        QVERIFY(
-            PointerPlaceLine(PointerPlace::kProgramFile).contains("settings file of this program"));
-        QVERIFY(!PointerPlaceLine(PointerPlace::kProgramFile).contains("GNOME"));
+        QFETCH(int, placeNumber);
+        QFETCH(QStringList, says);
+        QFETCH(QString, never);
+        const QString line = PointerPlaceLine(static_cast<PointerPlace>(placeNumber));
+        for (const QString& part : says) {
+            QVERIFY2(line.contains(part), qPrintable(line));
+        }
+        QVERIFY(never.isEmpty() || !line.contains(never));
     }
 
     // With --simulate the program's own file, never the desktop.

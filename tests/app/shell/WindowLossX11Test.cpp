@@ -12,6 +12,7 @@
 #include "app/shell/SignalEnd.h"
 #include "app/shell/WindowLoss.h"
 #include "app/wait/UpgradeDialog.h"
+#include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
@@ -130,6 +131,32 @@ class WindowLossX11Test : public QObject {
         QCOMPARE(rig.mouse.StoredState().firmware, (FirmwareVersion{1, 4, 2}));
         const std::vector<std::uint8_t> commands = rig.Commands();
         QCOMPARE(std::count(commands.begin(), commands.end(), CMD_UPGRADE_HANDSHAKE), 1);
+    }
+
+    // Qt may give a shown top-level window a new native window of its own
+    // (the help tip, shown again): the old one's destroy notice is no loss.
+    void aWindowQtRecreatesIsNotLost() {
+        bool lost = false;
+        const app::WindowLossWatch watch([&lost] { lost = true; });
+        skin::HelpTip tip;
+        const QPoint places[] = {{100, 100}, {400, 300}, {100, 100}, {700, 50}};
+        for (int round = 0; round < 4; ++round) {
+            for (const QPoint& at : places) {
+                tip.ShowText(QStringLiteral("Shows the settings the mouse keeps itself: CPI, "
+                                            "report rate, motion and its little screen."),
+                             at, at.y() - 30);
+                QVERIFY(QTest::qWaitForWindowExposed(&tip));
+                tip.hide();
+                QCoreApplication::processEvents();
+            }
+        }
+        // A window of our own shown and exposed: the server has answered
+        // everything asked before it, its notices included.
+        QWidget last;
+        last.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&last));
+        QCoreApplication::processEvents();
+        QVERIFY(!lost);
     }
 };
 

@@ -49,6 +49,13 @@ TEST_F(UpgradeWindowTest, PromptHasTwoButtonsAndNoCloseButton) {
     EXPECT_EQ(upgrade.ShownCaption(), "Upgrade Firmware");
     EXPECT_EQ(upgrade.ShownText(), QString::fromUtf8(kUpgradePromptText));
     EXPECT_GT(upgrade.TextLines().size(), 1) << "the prompt wraps";
+    // Each button tells on hover what it does, in a sentence of its own.
+    const QString accept = upgrade.Button(0)->Description();
+    const QString decline = upgrade.Button(1)->Description();
+    EXPECT_TRUE(accept.contains("firmware") && accept.endsWith('.')) << accept.toStdString();
+    EXPECT_TRUE(decline.contains("Ends the program") && decline.endsWith('.'))
+        << decline.toStdString();
+    ASSERT_NE(upgrade.Help(), nullptr);
 }
 
 // Each button says what it does, in full: the first starts the upgrade, the
@@ -128,9 +135,11 @@ TEST_F(UpgradeWindowTest, TransferRefusesEscapeAndEnterAndEndsWithOneOk) {
     EXPECT_EQ(upgrade.ProgressBar()->ControlId(), 1173);
     EXPECT_EQ(upgrade.ProgressBar()->pos(), QPoint(20, upgrade.height() - 40));
     EXPECT_EQ(upgrade.ProgressBar()->Pos(), 575) << "the bar ran over all 575 packets";
+    EXPECT_FALSE(upgrade.ProgressBar()->Description().isEmpty());
     ASSERT_NE(upgrade.OkButton(), nullptr);
     EXPECT_EQ(upgrade.OkButton()->ControlId(), 2183);
     EXPECT_EQ(upgrade.OkButton()->Caption(), "OK");
+    EXPECT_TRUE(upgrade.OkButton()->Description().startsWith("Closes this window"));
     SavePicture(upgrade.grab().toImage(), "upgrade-finished.png");
     EXPECT_EQ(upgrade.OkButton()->pos(), QPoint(160, upgrade.height() - 40));
 

@@ -48,6 +48,10 @@ TEST_F(WaitWindowTest, LoadShowsTheWindowAndHandsOverTheProfiles) {
     EXPECT_EQ(dialog->DelayBar()->x(), 35);
     EXPECT_GT(dialog->DelayBar()->y(), dialog->TextRect().bottom()) << "the bar hides no text";
     EXPECT_LE(dialog->DelayBar()->geometry().bottom(), dialog->height() - 20);
+    // The bar and the close button tell on hover what they are.
+    EXPECT_FALSE(dialog->DelayBar()->Description().isEmpty());
+    ASSERT_NE(dialog->CloseButtonWidget(), nullptr);
+    EXPECT_TRUE(dialog->CloseButtonWidget()->Description().contains("go on loading"));
     EXPECT_GT(std::set<int>(barPositions.begin(), barPositions.end()).size(), 2u)
         << "the bar slides while the profiles load";
 

@@ -1,5 +1,7 @@
 // Popup menus and the combo's list on a real X server: submenus reached with
 // the pointer, Escape and clicks outside, and a list that follows its window.
+#include <QScreen>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "SkinTestSupport.h"
@@ -88,6 +90,76 @@ class PopupTests : public QObject {
         QTRY_VERIFY(!menu.Submenu(3)->isVisible());
         QVERIFY(menu.isVisible());
         menu.CloseMenu(-1);
+    }
+
+    // Opened near the screen's right edge, a submenu goes left of its menu
+    // rather than over it; a 100-line submenu is as tall as the screen's
+    // free area and scrolls by its strips, the wheel and the keys.
+    void submenusStayOnTheScreenBesideTheirMenu() {
+        Owner owner;
+        QVERIFY(QTest::qWaitForWindowActive(&owner.window));
+        const QRect area = owner.window.screen()->availableGeometry();
+        SkinPopupMenu menu;
+        menu.AppendItem(1, QStringLiteral("Left Click"));
+        SkinPopupMenu* wide = menu.AppendSubmenu(QStringLiteral("Assign Macro"));
+        wide->AppendItem(kAssignFirst, QString(120, QLatin1Char('W')));
+        SkinPopupMenu* tall = menu.AppendSubmenu(QStringLiteral("Many"));
+        for (int i = 0; i < 100; ++i) {
+            tall->AppendItem(kAssignFirst + 1 + i, QStringLiteral("Macro %1").arg(i + 1, 3));
+        }
+        QSignalSpy triggered(&menu, &SkinPopupMenu::triggered);
+        menu.Popup(QPoint(area.right() - menu.MenuSize().width() - 20, area.top() + 300),
+                   &owner.window);
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTest::keyClick(&menu, Qt::Key_Down);
+        for (SkinPopupMenu* sub : {wide, tall}) {
+            QTest::keyClick(&menu, Qt::Key_Down);
+            QTest::keyClick(&menu, Qt::Key_Right);
+            QTRY_VERIFY(sub->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(sub));
+            QVERIFY2(area.contains(sub->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(sub->x())
+                                                                    .arg(sub->y())
+                                                                    .arg(sub->width())
+                                                                    .arg(sub->height())));
+            QVERIFY(!sub->geometry().intersects(menu.geometry()));
+            if (sub == wide) {
+                QTest::keyClick(sub, Qt::Key_Left);
+                QTRY_VERIFY(!sub->isVisible());
+            }
+        }
+        QVERIFY(tall->Scrollable());
+        QCOMPARE(tall->height(), area.height());
+        QCOMPARE(tall->ScrollOffset(), 0);
+        QCOMPARE(tall->Highlighted(), 0);
+        // Down to the last line: it comes into view.
+        for (int i = 0; i < 99; ++i) {
+            QTest::keyClick(tall, Qt::Key_Down);
+        }
+        QCOMPARE(tall->Highlighted(), 99);
+        QVERIFY(tall->ScrollOffset() > 0);
+        QVERIFY(tall->rect()
+                    .adjusted(0, SkinPopupMenu::kScrollArrowHeight, 0,
+                              -SkinPopupMenu::kScrollArrowHeight)
+                    .contains(tall->ItemRect(99)));
+        const int bottom = tall->ScrollOffset();
+        // The pointer on a line, away from the strips, where resting would scroll.
+        const QPoint middle(tall->width() / 2, tall->height() / 2);
+        PointerTo(tall, middle);
+        // A click on the upper strip scrolls a line back, the wheel three.
+        QTest::mouseClick(tall->windowHandle(), Qt::LeftButton, {}, tall->ScrollUpArea().center());
+        QTRY_COMPARE(tall->ScrollOffset(), bottom - SkinPopupMenu::kItemHeight);
+        QWheelEvent wheel(QPointF(20, 200), QPointF(tall->mapToGlobal(QPoint(20, 200))), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(tall, &wheel);
+        QCOMPARE(tall->ScrollOffset(), bottom - 4 * SkinPopupMenu::kItemHeight);
+        // A click chooses the line shown under the pointer.
+        const int line = tall->ItemAt(middle);
+        QVERIFY(line > 0);
+        QTest::mouseClick(tall->windowHandle(), Qt::LeftButton, {}, middle);
+        QTRY_VERIFY(!menu.isVisible());
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(triggered.at(0).at(0).toInt(), kAssignFirst + 1 + line);
     }
 
     void escapeAndClicksOutsideCloseTheMenu_data() {

@@ -14,6 +14,7 @@
 #include "skin/SkinList.h"
 #include "skin/SkinMessageBox.h"
 #include "skin/SkinPopupMenu.h"
+#include "skin/SkinScrollBar.h"
 #include "skin/SkinSliderList.h"
 #include "x11/XKeyboard.h"
 
@@ -98,13 +99,128 @@ class X11Tests : public QObject {
         // The timeline of a macro with pauses.
         const int combo = host.IndexOf(u"Combo");
         QTest::mouseClick(dialog.MacroList(), Qt::LeftButton, {},
-                          QPoint(10, combo * skin::SkinList::kRowHeight + 5));
+                          QPoint(10, dialog.RowOfEntry(combo) * skin::SkinList::kRowHeight + 5));
         QCOMPARE(dialog.Editor()->CurrentMacro(), combo);
         QTest::mouseClick(dialog.ButtonById(dlg::kDelayEditor), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(dialog.Timeline()->isVisible());
         QTest::qWait(100);
         SaveScreen(dialog, {}, QStringLiteral("editor-timeline.png"));
         dialog.reject();
+    }
+
+    // Recording with delays: "Record Delay" shows checked while the dialog
+    // disables it, the count follows the keys, and the list that overflows
+    // scrolls. A long name in the list is cut with "…". The pictures show it.
+    void recordingWithDelaysALongNameAndAnOverflowingList() {
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        FakeHost host;
+        host.PutMacro(u"Fire", {});
+        const std::u16string longName =
+            u"A macro whose name is far longer than the list is wide, as names may be, "
+            u"up to ninety-nine";
+        host.PutMacro(longName, {0x1E, 0x801E});
+        ButtonsImages images(&host.Skin());
+        MacroEditorDialog::Setup setup;
+        setup.button = 3;
+        setup.macroIndexes[3] = host.IndexOf(u"Fire");
+        MacroEditorDialog dialog(host.Window(), host.Library(), host.clock, images, setup);
+        QVERIFY(ShowActive(dialog));
+        QTest::mouseClick(dialog.ButtonById(dlg::kRecordDelay), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(dialog.ButtonById(dlg::kRecord), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(QWidget::keyboardGrabber(), static_cast<QWidget*>(dialog.Capture()));
+        const unsigned keys[] = {native::kA, native::kB, native::kC, native::kTab};
+        for (int round = 0; round < 2; ++round) {
+            for (unsigned key : keys) {
+                keyboard.Key(key, true);
+                QTest::qWait(20);
+                host.clock.Advance(120);
+                keyboard.Key(key, false);
+                QTest::qWait(20);
+                host.clock.Advance(250);
+            }
+        }
+        // 16 events with a pause between each two.
+        QTRY_COMPARE(dialog.EventList()->Rows().size(), std::size_t(31));
+        QCOMPARE(dialog.EventCountText(), QStringLiteral("16 / 200 events"));
+        QVERIFY(dialog.EventList()->ScrollBar()->isVisible());
+        auto* toggle = dialog.ButtonById(dlg::kRecordDelay);
+        QVERIFY(!toggle->isEnabled());
+        QCOMPARE(toggle->CurrentLook(), skin::SkinButton::Look::CheckedDisabled);
+        QTest::qWait(100);
+        QVERIFY(SaveScreen(dialog, {}, QStringLiteral("editor-recording-delays.png")));
+        QTest::mouseClick(dialog.ButtonById(dlg::kStopRecording), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(QWidget::keyboardGrabber() == nullptr);
+        // The overflowing list, scrolled back by its bar's upper arrow.
+        auto* bar = dialog.EventList()->ScrollBar();
+        const int first = dialog.EventList()->FirstVisible();
+        QVERIFY(first > 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 3));
+        QCOMPARE(dialog.EventList()->FirstVisible(), first - 1);
+        QTest::qWait(100);
+        QVERIFY(SaveScreen(dialog, {}, QStringLiteral("editor-overflow.png")));
+        // The long name is cut in the list; its macro is shown whole.
+        const int row = dialog.RowOfEntry(host.IndexOf(longName));
+        QVERIFY(row >= 0);
+        QVERIFY(dialog.MacroList()->ShownText(row).endsWith(QChar(0x2026)));
+        QTest::mouseClick(dialog.MacroList(), Qt::LeftButton, {},
+                          QPoint(10, row * skin::SkinList::kRowHeight + 5));
+        QCOMPARE(dialog.EventCountText(), QStringLiteral("2 / 200 events"));
+        QTest::qWait(100);
+        QVERIFY(SaveScreen(dialog, {}, QStringLiteral("editor-long-name.png")));
+        dialog.reject();
+    }
+
+    // A hundred macros: the "Assign Macro" submenu is as tall as the screen,
+    // beside its menu, sorted, and scrolls to its last line.
+    void aHundredMacrosInTheSubmenu() {
+        FakeHost host;
+        for (int i = 0; i < 100; ++i) {
+            const std::string name = "Macro " + std::to_string(100 - i);
+            host.PutMacro(std::u16string(name.begin(), name.end()), {0x1E, 0x801E});
+        }
+        QVERIFY(ShowActive(*host.Window()));
+        auto* combo = host.Section().Combo(3);
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(10, 10));
+        skin::SkinPopupMenu* menu = host.Section().OpenMenu();
+        QVERIFY(menu != nullptr);
+        QTRY_VERIFY(menu->isVisible());
+        int assign = -1;
+        for (int i = 0; i < menu->ItemCount(); ++i) {
+            if (menu->Submenu(i) != nullptr) {
+                assign = i;
+            }
+        }
+        QVERIFY(assign > 0);
+        // Down walks the lines, over the separator before "Assign Macro".
+        for (int i = 0; i < assign; ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        QCOMPARE(menu->Highlighted(), assign);
+        QTest::keyClick(menu, Qt::Key_Right);
+        skin::SkinPopupMenu* macros = menu->OpenSubmenu();
+        QVERIFY(macros != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(macros));
+        const QRect area = macros->screen()->availableGeometry();
+        QVERIFY(area.contains(macros->geometry()));
+        QVERIFY(!macros->geometry().intersects(menu->geometry()));
+        QVERIFY(macros->Scrollable());
+        QCOMPARE(macros->ItemText(kMenuIdBase + 256 * 3 + kMenuMacro), QStringLiteral("Macro 1"));
+        QCOMPARE(macros->ItemText(kMenuIdBase + 256 * 3 + kMenuMacro + 1),
+                 QStringLiteral("Macro 10"));
+        QTest::qWait(100);
+        QVERIFY(SaveScreen(*host.Window(), area, QStringLiteral("section-popup-100.png")));
+        for (int i = 0; i < 99; ++i) {
+            QTest::keyClick(macros, Qt::Key_Down);
+        }
+        QCOMPARE(macros->Highlighted(), 99);
+        QVERIFY(macros->ScrollOffset() > 0);
+        QTest::qWait(100);
+        QVERIFY(SaveScreen(*host.Window(), area, QStringLiteral("section-popup-100-end.png")));
+        QTest::keyClick(macros, Qt::Key_Return);
+        QTRY_VERIFY(!menu->isVisible());
+        // The last line of the sorted list: "Macro 99".
+        QTRY_COMPARE(combo->SelectedText(), QStringLiteral("Macro 99"));
     }
 
     void keyEmulationTakesTypedKeys() {

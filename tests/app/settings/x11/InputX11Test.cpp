@@ -1,9 +1,11 @@
 // The settings sections in a real X window (Xvfb) answering the wheel and
 // the keyboard: wheel notches over a slider or a number box, keys on a
 // focused slider or box, Tab and Space on a check box, and the focus marks.
+#include <QScrollBar>
 #include <QtTest>
 
 #include "../InWindowSupport.h"
+#include "app/settings/AdviceContents.h"
 #include "app/settings/SectionWidgets.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinEdit.h"
@@ -290,6 +292,149 @@ class InputX11Test : public QObject {
         QVERIFY(TabTo(window, target) != nullptr);
         QTRY_VERIFY(target->hasFocus());
         QVERIFY(target->grab().toImage() != without);
+    }
+
+    void adviceStripsByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+
+    // Tab reaches the open strip; the key folds the panel out, and again on
+    // the close strip folds it away; the keyboard stays where the strips are.
+    void adviceStripsByKeyboard() {
+        QFETCH(int, key);
+        WindowRig rig;
+        StartOnHardware(rig);
+        QWidget* window = rig.window.get();
+        skin::SkinButton* open = rig.window->Button(kIdAdviceOpen);
+        skin::SkinButton* close = rig.window->Button(kIdAdviceClose);
+        QVERIFY(TabTo(window, open) != nullptr);
+        QTest::keyClick(open, static_cast<Qt::Key>(key));
+        QVERIFY(rig.window->AdviceOpen());
+        QVERIFY(close->isVisible());
+        QTRY_VERIFY(close->hasFocus());
+        QTest::keyClick(close, static_cast<Qt::Key>(key));
+        QVERIFY(!rig.window->AdviceOpen());
+        QTRY_VERIFY(open->hasFocus());
+        QVERIFY(rig.window->isVisible());
+    }
+
+    void adviceTopicsByKeyboard_data() {
+        QTest::addColumn<int>("back");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+        QTest::newRow("Enter on the back arrow") << int(Qt::Key_Return);
+        QTest::newRow("Space on the back arrow") << int(Qt::Key_Space);
+    }
+
+    // Tab walks the topics in the list's order; Enter opens one and the
+    // keyboard goes to its text; the key leads back to the list, onto the
+    // topic read, and the window stays open.
+    void adviceTopicsByKeyboard() {
+        QFETCH(int, back);
+        WindowRig rig;
+        StartOnHardware(rig);
+        QWidget* window = rig.window.get();
+        QTest::mouseClick(rig.window->Button(kIdAdviceOpen), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(rig.window->AdviceOpen());
+        auto* first = ById<skin::SkinButton>(window, 1150);
+        QVERIFY(TabTo(window, first) != nullptr);
+        for (int id = 1151; id <= 1160; ++id) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), ById<skin::SkinButton>(window, id));
+        }
+        auto* topic = ById<skin::SkinButton>(window, 1153);
+        QVERIFY(TabTo(window, topic) != nullptr);
+        QTest::keyClick(topic, Qt::Key_Return);
+        auto* title = ById<skin::SkinButton>(window, AdviceContents::kTitleId);
+        QVERIFY(title->isVisible());
+        QCOMPARE(title->Caption(), QStringLiteral("QUORVANE GLIDELINE"));
+        QVERIFY(!topic->isVisible());
+        QWidget* text = window->findChild<AdviceTextBox*>();
+        QVERIFY(text != nullptr && text->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        if (back == Qt::Key_Return || back == Qt::Key_Space) {
+            QTest::keyClick(text, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), title);
+        }
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(back));
+        QVERIFY(!title->isVisible());
+        QVERIFY(!text->isVisible());
+        QVERIFY(topic->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), topic);
+        QVERIFY(rig.window->isVisible());
+        QVERIFY(rig.window->AdviceOpen());
+    }
+
+    // The advice text scrolls from the keyboard.
+    void adviceTextScrollsByKeyboard() {
+        WindowRig rig;
+        StartOnHardware(rig);
+        QWidget* window = rig.window.get();
+        QTest::mouseClick(rig.window->Button(kIdAdviceOpen), Qt::LeftButton, {}, QPoint(5, 5));
+        auto* topic = ById<skin::SkinButton>(window, 1151);
+        QVERIFY(TabTo(window, topic) != nullptr);
+        QTest::keyClick(topic, Qt::Key_Return);
+        auto* text = window->findChild<AdviceTextBox*>();
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        QScrollBar* own = text->verticalScrollBar();
+        QVERIFY(own->maximum() > 0);
+        QCOMPARE(own->value(), 0);
+        QTest::keyClick(text, Qt::Key_PageDown);
+        QVERIFY(own->value() > 0);
+        QCOMPARE(text->Bar()->Pos(), own->value());
+        QTest::keyClick(text, Qt::Key_Home);
+        QCOMPARE(own->value(), 0);
+        QTest::keyClick(text, Qt::Key_Down);
+        QCOMPARE(own->value(), 1);
+    }
+
+    void adviceFocusMarks_data() {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("open strip") << int(kIdAdviceOpen) << 0;
+        QTest::newRow("close strip") << int(kIdAdviceClose) << 0;
+        QTest::newRow("topic") << 1150 << 0;
+        QTest::newRow("back arrow") << AdviceContents::kTitleId << 1151;
+        QTest::newRow("text") << AdviceContents::kTextBoxId << 1151;
+    }
+
+    // The control with the keyboard carries a mark that neither the plain
+    // nor the hover look has.
+    void adviceFocusMarks() {
+        QFETCH(int, control);
+        QFETCH(int, topic);
+        WindowRig rig;
+        StartOnHardware(rig);
+        QWidget* window = rig.window.get();
+        if (control != kIdAdviceOpen) {
+            QTest::mouseClick(rig.window->Button(kIdAdviceOpen), Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        if (topic != 0) {
+            QTest::mouseClick(ById<skin::SkinButton>(window, topic), Qt::LeftButton, {},
+                              QPoint(5, 5));
+        }
+        QWidget* target = control == AdviceContents::kTextBoxId
+                              ? static_cast<QWidget*>(window->findChild<AdviceTextBox*>())
+                          : control == kIdAdviceOpen || control == kIdAdviceClose
+                              ? rig.window->Button(control)
+                              : ById<skin::SkinButton>(window, control);
+        QVERIFY(target != nullptr && target->isVisible());
+        window->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(!target->hasFocus());
+        const QImage plain = target->grab().toImage();
+        QImage hovered;
+        if (auto* button = qobject_cast<skin::SkinButton*>(target)) {
+            button->SetHovering(true);
+            hovered = target->grab().toImage();
+            button->SetHovering(false);
+        }
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+        const QImage focused = target->grab().toImage();
+        QVERIFY(focused != plain);
+        QVERIFY(hovered.isNull() || focused != hovered);
     }
 };
 

@@ -1,0 +1,355 @@
+// The main window driven by the keyboard alone, with keys made by the X server
+// (X test extension): where Tab goes and the focus mark on each stop, and
+// three changes made without the pointer that reach the virtual mouse after
+// APPLY, read back by zulctl.
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "../WindowFixture.h"
+#include "app/buttons/ButtonsSection.h"
+#include "app/main/Section.h"
+#include "app/settings/SectionWidgets.h"
+#include "macro/RmaFile.h"
+#include "sim/StateFile.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinComboBox.h"
+#include "skin/SkinEdit.h"
+#include "skin/SkinPopupMenu.h"
+#include "support/PrivateHome.h"
+#include "support/RunCommand.h"
+#include "x11/XKeyboard.h"
+
+namespace zul::test {
+
+namespace {
+
+using app::test::XKeyboard;
+
+// X key codes (evdev + 8).
+constexpr unsigned kXEscape = 9, kXZero = 19, kXFive = 14, kXTab = 23, kXReturn = 36, kXShift = 50,
+                   kXAlt = 64, kXSpace = 65, kXUp = 111, kXLeft = 113, kXRight = 114, kXDown = 116;
+// More stops than the window has: a walk that ends here never came round.
+constexpr int kMostTabs = 80;
+constexpr int kReadyMs = 20000;
+
+// The window's own stops, in the order Tab meets them.
+const QList<int> kWindowStops = {app::kSectionButtons, app::kSectionHardware, app::kSectionWindows,
+                                 app::kSectionOptions, app::kIdProfile1,      app::kIdProfile1 + 1,
+                                 app::kIdProfile1 + 2, app::kIdProfile1 + 3,  app::kIdProfile1 + 4,
+                                 app::kIdLoad,         app::kIdSave,          app::kIdMoreProfiles,
+                                 app::kIdOk,           app::kIdCancel,        app::kIdApply};
+
+constexpr int kVelomaxBox = 1110;
+constexpr int kAccelerationSwitch = 1056;
+constexpr int kOnePageSwitch = 1044;
+
+void Tap(XKeyboard& keyboard, unsigned key, unsigned modifier = 0) {
+    if (modifier != 0) {
+        keyboard.Key(modifier, true);
+    }
+    keyboard.Key(key, true);
+    keyboard.Key(key, false);
+    if (modifier != 0) {
+        keyboard.Key(modifier, false);
+    }
+}
+
+// One Tab (or Shift+Tab) and the focus moved on: the widget that has it.
+QWidget* TabOnce(XKeyboard& keyboard, bool back = false) {
+    QWidget* from = QApplication::focusWidget();
+    Tap(keyboard, kXTab, back ? kXShift : 0);
+    // A focus that never moves comes back as null.
+    return QTest::qWaitFor([from] { return QApplication::focusWidget() != from; })
+               ? QApplication::focusWidget()
+               : nullptr;
+}
+
+// Tabs until `target` has the keyboard; false when a round never met it.
+bool TabTo(XKeyboard& keyboard, QWidget* target) {
+    for (int i = 0; i < kMostTabs && QApplication::focusWidget() != target; ++i) {
+        TabOnce(keyboard);
+    }
+    return QApplication::focusWidget() == target;
+}
+
+template <typename W>
+W* ById(QWidget* window, int id) {
+    for (W* child : window->findChildren<W*>()) {
+        if (child->ControlId() == id) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// What zulctl prints of the mouse as it is now.
+QString Dump(const sim::VirtualMouse& mouse, const QTemporaryDir& folder) {
+    const std::string stateFile = folder.filePath(QStringLiteral("mouse.json")).toStdString();
+    std::string error;
+    if (!sim::SaveStateFile(stateFile, mouse.State(), error)) {
+        return QString::fromStdString(error);
+    }
+    const CliRun dump = RunCommand("ZUL_NO_DEVICE_WAIT=1 '" ZULCTL_PATH "' --simulate='" +
+                                   stateFile + "' dump 2>&1");
+    return QString::fromStdString(dump.output);
+}
+
+}  // namespace
+
+class KeyboardReachX11Test : public QObject {
+    Q_OBJECT
+
+  private:
+    static void StartReady(WindowRig& rig) {
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0 && rig.window->isEnabled(), kReadyMs);
+        rig.window->activateWindow();
+        QTRY_VERIFY(rig.window->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), rig.window.get());
+    }
+
+    // SPACE on APPLY, and the save over.
+    static void ApplyByKeyboard(XKeyboard& keyboard, WindowRig& rig) {
+        QVERIFY(TabTo(keyboard, rig.window->Button(app::kIdApply)));
+        rig.mouse.ClearLog();
+        Tap(keyboard, kXSpace);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.Commands().empty(), kReadyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().saveInProgress == 0 && rig.window->isEnabled(), kReadyMs);
+    }
+
+    // The lines of the edited profile in zulctl's dump.
+    static QString ProfileLines(WindowRig& rig) {
+        const QString dump = Dump(rig.mouse, rig.data);
+        const QString heading =
+            QStringLiteral("Profile %1:").arg(rig.window->Editor().Set().activeProfile + 1);
+        const qsizetype from = dump.indexOf(heading);
+        return from < 0 ? dump
+                        : dump.mid(from, dump.indexOf(QStringLiteral("Profile "), from + 1) - from);
+    }
+
+    // One round of Tab from where the keyboard is: each widget met, as it
+    // looked with the keyboard on it, until the walk comes back to one
+    // already met.
+    struct Stop {
+        QWidget* widget;
+        QImage look;
+    };
+    static QList<Stop> TabRound(XKeyboard& keyboard) {
+        QList<Stop> stops;
+        QSet<QWidget*> seen;
+        for (int i = 0; i < kMostTabs; ++i) {
+            QWidget* now = TabOnce(keyboard);
+            if (now == nullptr || seen.contains(now)) {
+                break;
+            }
+            seen.insert(now);
+            stops.push_back({now, now->grab().toImage()});
+        }
+        return stops;
+    }
+
+  private Q_SLOTS:
+    // From the start, one round of Tab meets the section tabs, the shown
+    // section's controls, the profiles and the bottom buttons in this order,
+    // only controls that are shown, and each stop looks different with the
+    // keyboard on it.
+    void tabWalksTheWindowInOrder() {
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        app::MainWindow& window = *rig.window;
+        std::map<int, QImage> unfocused;
+        for (int id : kWindowStops) {
+            unfocused[id] = window.Button(id)->grab().toImage();
+        }
+        QList<int> met;
+        int combos = 0;
+        for (const Stop& stop : TabRound(keyboard)) {
+            QWidget* now = stop.widget;
+            QVERIFY2(now->isVisible() && now->isEnabled(), now->metaObject()->className());
+            if (auto* combo = qobject_cast<skin::SkinComboBox*>(now)) {
+                // The Button assignments section's drop-downs, between the tabs and the profiles.
+                QCOMPARE(combo->ControlId(), app::kIdFirstButtonCombo + combos);
+                QCOMPARE(met.size(), 4);
+                ++combos;
+            }
+            for (int id : kWindowStops) {
+                if (now == window.Button(id)) {
+                    met.push_back(id);
+                    // A mark the keyboard's user can see.
+                    QVERIFY2(stop.look != unfocused[id], qPrintable(window.Button(id)->Caption()));
+                }
+            }
+        }
+        QCOMPARE(met, kWindowStops);
+        QCOMPARE(combos, 9);
+    }
+
+    void eachSectionsControlsSitBetweenTheTabsAndTheProfiles_data() {
+        QTest::addColumn<int>("section");
+        QTest::newRow("Hardware settings") << int(app::kSectionHardware);
+        QTest::newRow("Windows settings") << int(app::kSectionWindows);
+        QTest::newRow("Options") << int(app::kSectionOptions);
+    }
+
+    // The section chosen with SPACE: a round of Tab meets its controls after
+    // the section tabs and before the profiles, and nothing of the hidden
+    // sections.
+    void eachSectionsControlsSitBetweenTheTabsAndTheProfiles() {
+        QFETCH(int, section);
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        app::MainWindow& window = *rig.window;
+        QVERIFY(TabTo(keyboard, window.Button(section)));
+        Tap(keyboard, kXSpace);
+        QTRY_VERIFY(window.Button(section)->IsChecked());
+        QList<QWidget*> round;
+        for (const Stop& stop : TabRound(keyboard)) {
+            round.push_back(stop.widget);
+        }
+        // The round from the first tab on.
+        const qsizetype first = round.indexOf(window.Button(app::kSectionButtons));
+        QVERIFY(first >= 0);
+        round = round.mid(first) + round.mid(0, first);
+        const qsizetype profiles = round.indexOf(window.Button(app::kIdProfile1));
+        QCOMPARE(round.indexOf(window.Button(app::kSectionOptions)), 3);
+        QVERIFY(profiles > 4);
+        for (QWidget* stop : round) {
+            QVERIFY2(stop->isVisible() && stop->isEnabled(), stop->metaObject()->className());
+        }
+        // Between the tabs and the profiles only the section's own controls.
+        for (qsizetype i = 4; i < profiles; ++i) {
+            auto* button = qobject_cast<skin::SkinButton*>(round[i]);
+            QVERIFY2(button == nullptr || window.Button(button->ControlId()) != button,
+                     qPrintable(round[i]->accessibleDescription()));
+        }
+    }
+
+    // Hardware settings: Velomax switched on with SPACE, its level typed in
+    // its number box (Shift+Tab from the switch), APPLY with SPACE.
+    void velomaxByKeyboard() {
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        QWidget* window = rig.window.get();
+        QVERIFY(TabTo(keyboard, rig.window->Button(app::kSectionHardware)));
+        Tap(keyboard, kXSpace);
+        auto* toggle = ById<app::SkinCheckBox>(window, kAccelerationSwitch);
+        QTRY_VERIFY(toggle->isVisible());
+        QVERIFY(!toggle->IsChecked());
+        QVERIFY(TabTo(keyboard, toggle));
+        Tap(keyboard, kXSpace);
+        QTRY_VERIFY(toggle->IsChecked());
+        auto* box = ById<skin::SkinEdit>(window, kVelomaxBox);
+        QCOMPARE(TabOnce(keyboard, true), box);
+        // Tab selected the box's text: the digits replace it.
+        Tap(keyboard, kXFive);
+        Tap(keyboard, kXZero);
+        QTRY_COMPARE(box->text(), QStringLiteral("50"));
+        TabOnce(keyboard);
+        QTRY_COMPARE(rig.window->Editor().SliderValue(Slider::kAcceleration), 50.0);
+        ApplyByKeyboard(keyboard, rig);
+        const QString lines = ProfileLines(rig);
+        QVERIFY2(lines.contains(QRegularExpression(
+                     QStringLiteral("\\n  Hardware acceleration: +50 % \\(on\\)\\n"))),
+                 qPrintable(lines));
+    }
+
+    // Windows settings: One Page checked with SPACE, APPLY with SPACE.
+    void onePageByKeyboard() {
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        QVERIFY(TabTo(keyboard, rig.window->Button(app::kSectionWindows)));
+        Tap(keyboard, kXSpace);
+        auto* onePage = ById<app::SkinCheckBox>(rig.window.get(), kOnePageSwitch);
+        QTRY_VERIFY(onePage->isVisible());
+        QVERIFY(!onePage->IsChecked());
+        QVERIFY(TabTo(keyboard, onePage));
+        Tap(keyboard, kXSpace);
+        QTRY_VERIFY(onePage->IsChecked());
+        QVERIFY(rig.window->Editor().OnePage());
+        ApplyByKeyboard(keyboard, rig);
+        const QString lines = ProfileLines(rig);
+        QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("\\n  Wheel: +one page\\n"))),
+                 qPrintable(lines));
+    }
+
+    // Button assignments: Button 4's menu opened with Alt+Down and closed with
+    // Escape, opened with SPACE; Up to "Assign Macro", Right opens its
+    // submenu, Left closes it, Right again and Enter takes the macro; APPLY.
+    void macroOnButton4ByKeyboard() {
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        WindowRig rig;
+        QVERIFY(rig.macros.EnsureFolder());
+        MacroEntry burst;
+        burst.name = u"Burst";
+        burst.events[0] = 0x1E;
+        burst.events[1] = 0x801E;
+        burst.offsets[1] = 80;
+        burst.eventCount = 2;
+        QVERIFY(WriteMacroFile(rig.macros.Folder() / "Burst.rma", burst));
+        StartReady(rig);
+        auto* combo = ById<skin::SkinComboBox>(rig.window.get(), app::kIdFirstButtonCombo + 3);
+        QVERIFY(TabTo(keyboard, combo));
+        const auto openMenu = [] {
+            return qobject_cast<skin::SkinPopupMenu*>(QApplication::activePopupWidget());
+        };
+        Tap(keyboard, kXDown, kXAlt);
+        QTRY_VERIFY(openMenu() != nullptr);
+        Tap(keyboard, kXEscape);
+        QTRY_VERIFY(openMenu() == nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), combo);
+        QVERIFY(rig.window->isVisible());
+
+        Tap(keyboard, kXSpace);
+        QTRY_VERIFY(openMenu() != nullptr);
+        skin::SkinPopupMenu* menu = openMenu();
+        // From the bottom: Key Emulation..., Macro Manager, Assign Macro.
+        for (int i = 0; i < 3; ++i) {
+            const int before = menu->Highlighted();
+            Tap(keyboard, kXUp);
+            QTRY_VERIFY(menu->Highlighted() != before);
+        }
+        QVERIFY(menu->Submenu(menu->Highlighted()) != nullptr);
+        Tap(keyboard, kXRight);
+        QTRY_VERIFY(menu->OpenSubmenu() != nullptr && openMenu() == menu->OpenSubmenu());
+        Tap(keyboard, kXLeft);
+        QTRY_VERIFY(menu->OpenSubmenu() == nullptr && openMenu() == menu);
+        Tap(keyboard, kXRight);
+        QTRY_VERIFY(menu->OpenSubmenu() != nullptr && openMenu() == menu->OpenSubmenu());
+        QCOMPARE(menu->OpenSubmenu()->Highlighted(), 0);
+        // The menus as the keyboard left them, for the eye.
+        QDir(QStringLiteral(ZUL_SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
+        const QRect shot = rig.window->frameGeometry().united(menu->OpenSubmenu()->frameGeometry());
+        QVERIFY(QGuiApplication::primaryScreen()
+                    ->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height())
+                    .save(QStringLiteral(ZUL_SCREENSHOT_DIR "/button4-assign-macro-by-keys.png")));
+        Tap(keyboard, kXReturn);
+        QTRY_VERIFY(openMenu() == nullptr);
+        QTRY_COMPARE(rig.window->Editor().Button(3).text, std::u16string(u"Burst"));
+        QTRY_COMPARE(combo->SelectedText(), QStringLiteral("Burst"));
+        ApplyByKeyboard(keyboard, rig);
+        const QString lines = ProfileLines(rig);
+        QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("\\n  Button 4: +Burst"))),
+                 qPrintable(lines));
+    }
+};
+
+}  // namespace zul::test
+
+int main(int argc, char** argv) {
+    // Every run has its own home, runtime, data and config folders.
+    const zul::test::PrivateHome home;
+    QApplication app(argc, argv);
+    zul::test::KeyboardReachX11Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "KeyboardReachX11Test.moc"
