@@ -218,13 +218,9 @@ bool IsHitPixel(const QImage& mask, QPoint p) {
     return (mask.pixel(p) | 0xFF000000u) == kHitColor;
 }
 
-void ShapeWindowToImage(QWidget* window, const QImage& image) {
-    window->setWindowFlag(Qt::FramelessWindowHint, true);
-    if (image.isNull()) {
-        return;
-    }
-    // The shape is built once, from runs of drawn pixels on each row: a
-    // pixel is left out when it is magenta or fully transparent (keyed).
+QRegion ImageShape(const QImage& image) {
+    // Runs of drawn pixels on each row: a pixel is left out when it is
+    // magenta or fully transparent (keyed).
     const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied ||
                         image.format() == QImage::Format_ARGB32 ||
                         image.format() == QImage::Format_RGB32;
@@ -250,7 +246,21 @@ void ShapeWindowToImage(QWidget* window, const QImage& image) {
             }
         }
     }
+    return shape;
+}
+
+void ShapeWindow(QWidget* window, const QRegion& shape) {
+    window->setWindowFlag(Qt::FramelessWindowHint, true);
     window->setMask(shape);
+}
+
+void ShapeWindowToImage(QWidget* window, const QImage& image) {
+    if (image.isNull()) {
+        window->setWindowFlag(Qt::FramelessWindowHint, true);
+        return;
+    }
+    // The shape is built once, when the background changes.
+    ShapeWindow(window, ImageShape(image));
 }
 
 }  // namespace zul::skin

@@ -95,6 +95,10 @@ QPixmap KeyedPixmap(const QImage& image, QRgb key = kTransparentColor);
 QPixmap LoadKeyedPixmap(int id, const SkinModule* module = nullptr);
 // True when the pixel at `p` of `mask` is the hit colour.
 bool IsHitPixel(const QImage& mask, QPoint p);
+// The image's drawn pixels: all but magenta and fully transparent ones.
+QRegion ImageShape(const QImage& image);
+// Frameless top-level window, shaped to `shape`.
+void ShapeWindow(QWidget* window, const QRegion& shape);
 // Frameless top-level window, shaped so that the image's magenta areas are see-through.
 void ShapeWindowToImage(QWidget* window, const QImage& image);
 

@@ -36,6 +36,13 @@ class DeviceLibrary final : public skin::SkinModule {
     QImage Bitmap(int id) const override;
     QByteArray Resource(int id, const char* type) const override;
     QString String(int id) const override;
+    // Gives back the memory that drawing bitmap `id` took in (a background
+    // no longer shown); it comes again from the file when drawn again.
+    void DropBitmap(int id) const {
+        if (pack_) {
+            pack_->DropBitmapPages(id);
+        }
+    }
     // A colour string ("RGB(r,g,b)"); `fallback` when absent or malformed.
     QColor Colour(int id, QColor fallback) const;
 

@@ -390,7 +390,7 @@ class MainWindowTest : public QObject {
         auto* options =
             dynamic_cast<app::OptionsSection*>(rig.window->SectionById(app::kSectionOptions));
         QVERIFY(options != nullptr);
-        QVERIFY(!options->Language()->isVisible());
+        QVERIFY2(options->Language() == nullptr, "built only when first shown");
         Click(rig.window->Button(app::kSectionOptions));
         QCOMPARE(rig.window->CurrentSection(), app::kSectionOptions);
         QVERIFY(rig.window->Button(app::kSectionOptions)->IsChecked());
