@@ -1,6 +1,10 @@
 #include "app/main/WindowPointerSettings.h"
 
-#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
 
 #include "config/ProfileEditor.h"
 #include "platform/PointerSettingsGio.h"
@@ -9,27 +13,41 @@ namespace zul::app {
 
 namespace {
 
-std::atomic<PointerPlace> chosenPlace{PointerPlace::kProgramFile};
+// The question "GNOME?" of the last choice, answered when first asked (the
+// Windows settings section asks when it is shown), not at the choice.
+std::mutex placeMutex;
+std::function<std::optional<bool>()> placeQuestion;
+PointerPlace lastPlace = PointerPlace::kProgramFile;
 
 }  // namespace
 
 WindowPointerSettings ChooseWindowPointerSettings(bool simulate) {
     WindowPointerSettings chosen;
+    std::function<std::optional<bool>()> question;
     if (simulate) {
         chosen.settings =
             std::make_unique<platform::FilePointerSettings>(platform::DefaultPointerSettingsFile());
     } else {
-        chosen.settings = platform::CreateDesktopPointerSettings();
-        if (dynamic_cast<platform::GioPointerSettings*>(chosen.settings.get()) != nullptr) {
-            chosen.place = PointerPlace::kGnome;
-        }
+        auto desktop = platform::CreateDesktopPointerSettings([](const std::string& why) {
+            std::fprintf(stderr, "zul-config: warning: %s\n", why.c_str());
+        });
+        question = desktop->GnomeQuestion();
+        chosen.settings = std::move(desktop);
     }
-    chosenPlace = chosen.place;
+    const std::lock_guard lock(placeMutex);
+    placeQuestion = std::move(question);
+    lastPlace = PointerPlace::kProgramFile;
     return chosen;
 }
 
 PointerPlace ChosenPointerPlace() {
-    return chosenPlace;
+    const std::lock_guard lock(placeMutex);
+    if (placeQuestion) {
+        if (const std::optional<bool> gnome = placeQuestion()) {
+            lastPlace = *gnome ? PointerPlace::kGnome : PointerPlace::kProgramFile;
+        }
+    }
+    return lastPlace;
 }
 
 QString PointerPlaceLine(PointerPlace place) {

@@ -1,5 +1,7 @@
 #include "app/settings/WindowsSection.h"
 
+#include <QLabel>
+
 #include "app/settings/SectionWidgets.h"
 #include "config/ProfileEditor.h"
 #include "config/SettingsConversions.h"
@@ -40,7 +42,7 @@ const CaptionLayout kCaptions[] = {
 }  // namespace
 
 QString WindowsSection::PlaceLine() const {
-    return PointerPlaceLine(place_);
+    return PointerPlaceLine(place_ ? *place_ : ChosenPointerPlace());
 }
 
 void WindowsSection::Create(SectionHost& host) {
@@ -48,8 +50,9 @@ void WindowsSection::Create(SectionHost& host) {
     QWidget* window = host.Window();
     captions_ = MakeCaptions(host, window, kCaptions);
     // The line under the title says where APPLY writes these values.
-    captions_.push_back(MakeCaption(window, PlaceLine(), EdgeRect(17, 92, 560, 106),
+    captions_.push_back(MakeCaption(window, QString(), EdgeRect(17, 92, 560, 106),
                                     UnitColour(host), kCaptionLeft));
+    placeLine_ = static_cast<QLabel*>(captions_.back());
     for (const SliderLayout& layout : kLayouts) {
         sliders_.push_back(std::make_unique<BoundSlider>(host, layout));
         // Moving the wheel slider unchecks "One Page".
@@ -103,6 +106,9 @@ void WindowsSection::ShowSwitches() {
 }
 
 void WindowsSection::SetShown(bool shown) {
+    if (shown && placeLine_->text().isEmpty()) {
+        placeLine_->setText(PlaceLine());
+    }
     for (QWidget* caption : captions_) {
         caption->setVisible(shown);
     }

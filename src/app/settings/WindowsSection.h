@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/main/Section.h"
@@ -14,6 +15,8 @@
 #include "app/settings/SectionWidgets.h"
 #include "skin/SkinResourceIds.h"
 
+class QLabel;
+
 namespace zul::app {
 
 class WindowsSection final : public Section {
@@ -22,8 +25,9 @@ class WindowsSection final : public Section {
     static constexpr int kEnhancePrecision = 1045;
 
     // `place`: where the window's pointer settings are written, for the line
-    // under the title; by default the place ChooseWindowPointerSettings chose.
-    WindowsSection() : place_(ChosenPointerPlace()) {}
+    // under the title; by default the place ChooseWindowPointerSettings chose,
+    // asked when the section is first shown (the desktop's settings open then).
+    WindowsSection() = default;
     explicit WindowsSection(PointerPlace place) : place_(place) {}
 
     int Id() const override { return kSectionWindows; }
@@ -46,7 +50,8 @@ class WindowsSection final : public Section {
     void OnOnePageSwitch();
     void OnPrecisionSwitch();
 
-    PointerPlace place_;
+    std::optional<PointerPlace> place_;
+    QLabel* placeLine_ = nullptr;
     SectionHost* host_ = nullptr;
     std::vector<std::unique_ptr<BoundSlider>> sliders_;
     std::vector<QWidget*> captions_;
