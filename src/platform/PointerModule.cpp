@@ -23,8 +23,10 @@ PointerModuleLoad LoadPointerModule(const std::vector<std::filesystem::path>& fo
     // RTLD_NOW: a GIO that lacks a function is found here, not at the first call.
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
+        // dlerror() names the file that failed: the module itself or a library it needs.
         const char* error = dlerror();
-        load.why = "cannot load " + path.string() + ": " + (error != nullptr ? error : "unknown");
+        load.why = std::string("cannot load ") + ZUL_POINTER_MODULE_FILE + ": " +
+                   (error != nullptr ? error : path.string());
         return load;
     }
     auto entry = reinterpret_cast<ZulPointerModuleEntry>(dlsym(library, ZUL_POINTER_MODULE_ENTRY));
@@ -34,8 +36,8 @@ PointerModuleLoad LoadPointerModule(const std::vector<std::filesystem::path>& fo
                    "; it belongs to another version of this program";
     } else if (module->version != ZUL_POINTER_MODULE_VERSION ||
                module->size != sizeof(ZulPointerModule)) {
-        load.why = path.string() + " has table version " + std::to_string(module->version) +
-                   " (" + std::to_string(module->size) + " bytes); this program needs version " +
+        load.why = path.string() + " has table version " + std::to_string(module->version) + " (" +
+                   std::to_string(module->size) + " bytes); this program needs version " +
                    std::to_string(ZUL_POINTER_MODULE_VERSION) + " (" +
                    std::to_string(sizeof(ZulPointerModule)) + " bytes)";
     } else {

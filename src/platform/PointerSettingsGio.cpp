@@ -138,9 +138,9 @@ std::unique_ptr<DesktopPointerSettings> CreateDesktopPointerSettings(
     DesktopPointerSettings::Note note) {
     const char* choice = std::getenv("ZUL_POINTER_SETTINGS");
     const bool fileOnly = choice != nullptr && std::string(choice) == "file";
-    return std::make_unique<DesktopPointerSettings>(FilePointerSettings(DefaultPointerSettingsFile()),
-                                                    fileOnly, PointerModuleFolders(),
-                                                    std::move(note));
+    return std::make_unique<DesktopPointerSettings>(
+        FilePointerSettings(DefaultPointerSettingsFile()), fileOnly, PointerModuleFolders(),
+        std::move(note));
 }
 
 }  // namespace zul::platform

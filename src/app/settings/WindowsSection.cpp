@@ -50,8 +50,8 @@ void WindowsSection::Create(SectionHost& host) {
     QWidget* window = host.Window();
     captions_ = MakeCaptions(host, window, kCaptions);
     // The line under the title says where APPLY writes these values.
-    captions_.push_back(MakeCaption(window, QString(), EdgeRect(17, 92, 560, 106),
-                                    UnitColour(host), kCaptionLeft));
+    captions_.push_back(
+        MakeCaption(window, QString(), EdgeRect(17, 92, 560, 106), UnitColour(host), kCaptionLeft));
     placeLine_ = static_cast<QLabel*>(captions_.back());
     for (const SliderLayout& layout : kLayouts) {
         sliders_.push_back(std::make_unique<BoundSlider>(host, layout));
