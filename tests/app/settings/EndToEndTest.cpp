@@ -151,7 +151,7 @@ class EndToEndTest : public QObject {
         QVERIFY2(!loaded, loaded.message().c_str());
         host.editor.StartUpVisit();
         HardwareSection hardware;
-        WindowsSection windows(desktop.place);
+        WindowsSection windows(ChosenPointerPlace());
         host.Add(hardware);
         host.Add(windows);
         host.Window()->show();
