@@ -14,10 +14,18 @@ namespace zul::app {
 namespace {
 
 // The question "GNOME?" of the last choice, answered when first asked (the
-// Windows settings section asks when it is shown), not at the choice.
-std::mutex placeMutex;
-std::function<std::optional<bool>()> placeQuestion;
-PointerPlace lastPlace = PointerPlace::kProgramFile;
+// Windows settings section asks when it is shown), not at the choice. Made at
+// the first use, not before main.
+struct PlaceState {
+    std::mutex mutex;
+    std::function<std::optional<bool>()> question;
+    PointerPlace last = PointerPlace::kProgramFile;
+};
+
+PlaceState& Place() {
+    static PlaceState state;
+    return state;
+}
 
 }  // namespace
 
@@ -34,20 +42,22 @@ WindowPointerSettings ChooseWindowPointerSettings(bool simulate) {
         question = desktop->GnomeQuestion();
         chosen.settings = std::move(desktop);
     }
-    const std::lock_guard lock(placeMutex);
-    placeQuestion = std::move(question);
-    lastPlace = PointerPlace::kProgramFile;
+    PlaceState& place = Place();
+    const std::lock_guard lock(place.mutex);
+    place.question = std::move(question);
+    place.last = PointerPlace::kProgramFile;
     return chosen;
 }
 
 PointerPlace ChosenPointerPlace() {
-    const std::lock_guard lock(placeMutex);
-    if (placeQuestion) {
-        if (const std::optional<bool> gnome = placeQuestion()) {
-            lastPlace = *gnome ? PointerPlace::kGnome : PointerPlace::kProgramFile;
+    PlaceState& place = Place();
+    const std::lock_guard lock(place.mutex);
+    if (place.question) {
+        if (const std::optional<bool> gnome = place.question()) {
+            place.last = *gnome ? PointerPlace::kGnome : PointerPlace::kProgramFile;
         }
     }
-    return lastPlace;
+    return place.last;
 }
 
 QString PointerPlaceLine(PointerPlace place) {
