@@ -13,9 +13,8 @@ namespace zul::app {
 
 namespace {
 
-// The question "GNOME?" of the last choice, answered when first asked (the
-// Windows settings section asks when it is shown), not at the choice. Made at
-// the first use, not before main.
+// The question "GNOME?" of the last choice, answered when first asked, not at
+// the choice. Made at the first use, not before main.
 struct PlaceState {
     std::mutex mutex;
     std::function<std::optional<bool>()> question;

@@ -1,7 +1,5 @@
 #include "app/settings/WindowsSection.h"
 
-#include <QLabel>
-
 #include "app/settings/SectionWidgets.h"
 #include "config/ProfileEditor.h"
 #include "config/SettingsConversions.h"
@@ -42,7 +40,7 @@ const CaptionLayout kCaptions[] = {
 }  // namespace
 
 QString WindowsSection::PlaceLine() const {
-    return PointerPlaceLine(place_ ? *place_ : ChosenPointerPlace());
+    return PointerPlaceLine(place_);
 }
 
 void WindowsSection::Create(SectionHost& host) {
@@ -50,9 +48,8 @@ void WindowsSection::Create(SectionHost& host) {
     QWidget* window = host.Window();
     captions_ = MakeCaptions(host, window, kCaptions);
     // The line under the title says where APPLY writes these values.
-    captions_.push_back(
-        MakeCaption(window, QString(), EdgeRect(17, 92, 560, 106), UnitColour(host), kCaptionLeft));
-    placeLine_ = static_cast<QLabel*>(captions_.back());
+    captions_.push_back(MakeCaption(window, PlaceLine(), EdgeRect(17, 92, 560, 106),
+                                    UnitColour(host), kCaptionLeft));
     for (const SliderLayout& layout : kLayouts) {
         sliders_.push_back(std::make_unique<BoundSlider>(host, layout));
         // Moving the wheel slider unchecks "One Page".
@@ -106,9 +103,6 @@ void WindowsSection::ShowSwitches() {
 }
 
 void WindowsSection::SetShown(bool shown) {
-    if (shown && placeLine_->text().isEmpty()) {
-        placeLine_->setText(PlaceLine());
-    }
     for (QWidget* caption : captions_) {
         caption->setVisible(shown);
     }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "app/main/Section.h"
@@ -15,8 +14,6 @@
 #include "app/settings/SectionWidgets.h"
 #include "skin/SkinResourceIds.h"
 
-class QLabel;
-
 namespace zul::app {
 
 class WindowsSection final : public Section {
@@ -25,9 +22,8 @@ class WindowsSection final : public Section {
     static constexpr int kEnhancePrecision = 1045;
 
     // `place`: where the window's pointer settings are written, for the line
-    // under the title; by default the place ChooseWindowPointerSettings chose,
-    // asked when the section is first shown (the desktop's settings open then).
-    WindowsSection() = default;
+    // under the title; by default the place ChooseWindowPointerSettings chose.
+    WindowsSection() : place_(ChosenPointerPlace()) {}
     explicit WindowsSection(PointerPlace place) : place_(place) {}
 
     int Id() const override { return kSectionWindows; }
@@ -50,8 +46,7 @@ class WindowsSection final : public Section {
     void OnOnePageSwitch();
     void OnPrecisionSwitch();
 
-    std::optional<PointerPlace> place_;
-    QLabel* placeLine_ = nullptr;
+    PointerPlace place_;
     SectionHost* host_ = nullptr;
     std::vector<std::unique_ptr<BoundSlider>> sliders_;
     std::vector<QWidget*> captions_;
