@@ -2,7 +2,9 @@
 # zul-config measured side by side with a bare Qt 6 window built the same way
 # (bench/bare_window.cpp), on a virtual display (Xvfb), on the virtual mouse:
 #   - start to the first mapped window, median of 7 runs, both programs;
-#   - resident memory after 3 s idle, median of 3 runs, both programs;
+#   - resident memory after 3 s idle, median of 7 runs, both programs;
+#   - resident memory after every section was shown folded and open and the
+#     Macro Manager opened, median of 7 runs;
 #   - start to ready at 1 ms per HID call, and the connect tick it landed on;
 #   - APPLY to the waiting window closed at 1 ms per HID call, against
 #     2 s + 1 ms per HID call of the save.
@@ -12,7 +14,7 @@ build=$(cd "${1:-build}" && pwd)
 program=$build/src/app/zul-config
 bare=$build/bench/bare_window
 runs=7
-memory_runs=3
+memory_runs=7
 
 if [ "${ZUL_BENCH_INSIDE:-}" != 1 ]; then
     for f in "$program" "$bare"; do
@@ -51,7 +53,7 @@ app_mapped=$(median <"$TMPDIR/mapped-app")
 bare_mapped=$(median <"$TMPDIR/mapped-bare")
 echo "start to first mapped window (median of $runs): zul-config $app_mapped ms," \
     "bare window $bare_mapped ms, ratio $(echo "$app_mapped $bare_mapped" | awk '{printf "%.2f", $1 / $2}')" \
-    "(goal at most 1.5)"
+    "(goal at most 1.3)"
 
 : >"$TMPDIR/rss-app"
 : >"$TMPDIR/rss-bare"
@@ -65,7 +67,18 @@ app_rss=$(median <"$TMPDIR/rss-app")
 bare_rss=$(median <"$TMPDIR/rss-bare")
 echo "resident memory after 3 s idle (median of $memory_runs): zul-config $app_rss kB," \
     "bare window $bare_rss kB, ratio $(echo "$app_rss $bare_rss" | awk '{printf "%.2f", $1 / $2}')" \
-    "(goal at most 1.3)"
+    "(goal at most 1.2)"
+
+: >"$TMPDIR/visit"
+i=0
+while [ $i -lt $memory_runs ]; do
+    app --bench=visit | figure visited_rss_kb >>"$TMPDIR/visit"
+    i=$((i + 1))
+done
+visit_rss=$(median <"$TMPDIR/visit")
+echo "resident memory after every section folded and open and the Macro Manager (median of" \
+    "$memory_runs): zul-config $visit_rss kB, ratio to the idle bare window" \
+    "$(echo "$visit_rss $bare_rss" | awk '{printf "%.2f", $1 / $2}') (goal at most 1.3)"
 
 : >"$TMPDIR/ready"
 i=0

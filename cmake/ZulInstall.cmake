@@ -68,6 +68,11 @@ if(TARGET zul-config)
     install(FILES "$<TARGET_FILE_DIR:zul-config>/${ZUL_RESOURCE_LIBRARY_NAME}"
             DESTINATION ${ZUL_RESOURCE_LIBRARY_DIR})
 endif()
+if(TARGET zul-pointer-gio)
+    # GNOME's pointer settings, which both programs open (dlopen) from their
+    # library folder at the first use: a private module, no soname.
+    install(TARGETS zul-pointer-gio LIBRARY DESTINATION ${ZUL_RESOURCE_LIBRARY_DIR})
+endif()
 if(TARGET zul_platform)
     target_compile_definitions(zul_platform PRIVATE
         ZUL_INSTALLED_RESOURCE_DIR="${CMAKE_INSTALL_PREFIX}/${ZUL_RESOURCE_LIBRARY_DIR}")

@@ -31,7 +31,8 @@ std::unique_ptr<PointerSettings> CliPointerSettings(const CliContext& context) {
         return std::make_unique<platform::FilePointerSettings>(
             platform::DefaultPointerSettingsFile());
     }
-    return platform::CreateDesktopPointerSettings();
+    return platform::CreateDesktopPointerSettings(
+        [](const std::string& why) { PrintError("warning: " + why); });
 }
 
 ProfileSession::ProfileSession(CliContext& context) : context_(context) {
@@ -129,7 +130,8 @@ const char* const kDesktopHelp =
     "--no-desktop leaves the desktop alone.";
 
 std::string ProfileSession::DesktopName() const {
-    if (dynamic_cast<const platform::GioPointerSettings*>(pointer_.get()) != nullptr) {
+    const auto* desktop = dynamic_cast<const platform::DesktopPointerSettings*>(pointer_.get());
+    if (desktop != nullptr && desktop->Gnome()) {
         return "GNOME (the wheel lines: the settings file '" +
                platform::DefaultPointerSettingsFile().string() + "')";
     }

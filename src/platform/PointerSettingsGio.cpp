@@ -1,23 +1,13 @@
 #include "platform/PointerSettingsGio.h"
 
-#include <gio/gio.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string>
+#include <mutex>
+
+#include "platform/PointerModule.h"
 
 namespace zul::platform {
-
-namespace {
-
-constexpr char kMouseSchema[] = "org.gnome.desktop.peripherals.mouse";
-
-GSettings* AsSettings(void* settings) {
-    return static_cast<GSettings*>(settings);
-}
-
-}  // namespace
 
 double GnomeSpeedFromMouseSpeed(int speed) {
     speed = std::clamp(speed, kMouseSpeedRange.minimum, kMouseSpeedRange.maximum);
@@ -34,84 +24,123 @@ int MouseSpeedFromGnomeSpeed(double speed) {
                       kMouseSpeedRange.maximum);
 }
 
-std::unique_ptr<GioPointerSettings> GioPointerSettings::Create(FilePointerSettings wheelFile) {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    if (source == nullptr) {
-        return nullptr;
-    }
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, kMouseSchema, TRUE);
-    if (schema == nullptr) {
-        return nullptr;
-    }
-    const bool complete = g_settings_schema_has_key(schema, "speed") &&
-                          g_settings_schema_has_key(schema, "double-click") &&
-                          g_settings_schema_has_key(schema, "accel-profile");
-    g_settings_schema_unref(schema);
-    if (!complete) {
+std::unique_ptr<GioPointerSettings> GioPointerSettings::Create(const ZulPointerModule& module,
+                                                               FilePointerSettings wheelFile) {
+    ZulPointerGnome* gnome = module.open();
+    if (gnome == nullptr) {
         return nullptr;
     }
     return std::unique_ptr<GioPointerSettings>(
-        new GioPointerSettings(g_settings_new(kMouseSchema), std::move(wheelFile)));
+        new GioPointerSettings(module, gnome, std::move(wheelFile)));
 }
 
-GioPointerSettings::GioPointerSettings(void* settings, FilePointerSettings wheelFile)
-    : settings_(settings), wheelFile_(std::move(wheelFile)) {}
+GioPointerSettings::GioPointerSettings(const ZulPointerModule& module, ZulPointerGnome* gnome,
+                                       FilePointerSettings wheelFile)
+    : module_(module), gnome_(gnome), wheelFile_(std::move(wheelFile)) {}
 
 GioPointerSettings::~GioPointerSettings() {
-    g_settings_sync();
-    g_object_unref(AsSettings(settings_));
+    module_.close(gnome_);
 }
 
 int GioPointerSettings::MouseSpeed() {
-    return MouseSpeedFromGnomeSpeed(g_settings_get_double(AsSettings(settings_), "speed"));
+    return MouseSpeedFromGnomeSpeed(module_.speed(gnome_));
 }
 
 int GioPointerSettings::DoubleClickTimeMs() {
-    return g_settings_get_int(AsSettings(settings_), "double-click");
+    return module_.double_click_ms(gnome_);
 }
 
 MouseParameters GioPointerSettings::GetMouseParameters() {
-    gchar* profile = g_settings_get_string(AsSettings(settings_), "accel-profile");
-    const bool flat = profile != nullptr && std::string(profile) == "flat";
-    g_free(profile);
-    return flat ? kNoPrecision : kEnhancedPrecision;
+    return module_.flat(gnome_) != 0 ? kNoPrecision : kEnhancedPrecision;
 }
 
 bool GioPointerSettings::SetMouseSpeed(int speed) {
     if (!kMouseSpeedRange.Contains(speed)) {
         return false;
     }
-    const bool ok =
-        g_settings_set_double(AsSettings(settings_), "speed", GnomeSpeedFromMouseSpeed(speed));
-    g_settings_sync();
-    return ok;
+    return module_.set_speed(gnome_, GnomeSpeedFromMouseSpeed(speed)) != 0;
 }
 
 bool GioPointerSettings::SetDoubleClickTimeMs(int ms) {
     if (ms <= 0) {
         return false;
     }
-    const bool ok = g_settings_set_int(AsSettings(settings_), "double-click", ms);
-    g_settings_sync();
-    return ok;
+    return module_.set_double_click_ms(gnome_, ms) != 0;
 }
 
 bool GioPointerSettings::SetMouseParameters(const MouseParameters& parameters) {
-    const char* profile = parameters.acceleration != 0 ? "adaptive" : "flat";
-    const bool ok = g_settings_set_string(AsSettings(settings_), "accel-profile", profile);
-    g_settings_sync();
-    return ok;
+    return module_.set_flat(gnome_, parameters.acceleration != 0 ? 0 : 1) != 0;
 }
 
-std::unique_ptr<PointerSettings> CreateDesktopPointerSettings() {
-    FilePointerSettings file(DefaultPointerSettingsFile());
-    const char* choice = std::getenv("ZUL_POINTER_SETTINGS");
-    if (choice == nullptr || std::string(choice) != "file") {
-        if (auto gio = GioPointerSettings::Create(file)) {
-            return gio;
-        }
+struct DesktopPointerSettings::Choice {
+    Choice(FilePointerSettings file, bool fileOnly, std::vector<std::filesystem::path> folders,
+           Note note)
+        : file(std::move(file)),
+          fileOnly(fileOnly),
+          moduleFolders(std::move(folders)),
+          note(std::move(note)) {}
+
+    FilePointerSettings file;
+    bool fileOnly;
+    std::vector<std::filesystem::path> moduleFolders;
+    Note note;
+    std::once_flag once;
+    std::unique_ptr<PointerSettings> chosen;
+    bool gnome = false;
+
+    PointerSettings& Chosen() {
+        std::call_once(once, [this] {
+            if (!fileOnly) {
+                const PointerModuleLoad load = LoadPointerModule(moduleFolders);
+                if (load.module != nullptr) {
+                    chosen = GioPointerSettings::Create(*load.module, file);
+                    gnome = chosen != nullptr;
+                } else if (note) {
+                    note("GNOME's pointer settings cannot be used (" + load.why +
+                         "); the settings file '" + file.Path().string() +
+                         "' is used instead. Reinstall the program to use GNOME's.");
+                }
+            }
+            if (chosen == nullptr) {
+                chosen = std::make_unique<FilePointerSettings>(std::move(file));
+            }
+        });
+        return *chosen;
     }
-    return std::make_unique<FilePointerSettings>(std::move(file));
+};
+
+DesktopPointerSettings::DesktopPointerSettings(FilePointerSettings file, bool fileOnly,
+                                               std::vector<std::filesystem::path> moduleFolders,
+                                               Note note)
+    : choice_(std::make_shared<Choice>(std::move(file), fileOnly, std::move(moduleFolders),
+                                       std::move(note))) {}
+
+PointerSettings& DesktopPointerSettings::Chosen() const {
+    return choice_->Chosen();
+}
+
+bool DesktopPointerSettings::Gnome() const {
+    choice_->Chosen();
+    return choice_->gnome;
+}
+
+std::function<std::optional<bool>()> DesktopPointerSettings::GnomeQuestion() const {
+    return [weak = std::weak_ptr<Choice>(choice_)]() -> std::optional<bool> {
+        if (const auto choice = weak.lock()) {
+            choice->Chosen();
+            return choice->gnome;
+        }
+        return std::nullopt;
+    };
+}
+
+std::unique_ptr<DesktopPointerSettings> CreateDesktopPointerSettings(
+    DesktopPointerSettings::Note note) {
+    const char* choice = std::getenv("ZUL_POINTER_SETTINGS");
+    const bool fileOnly = choice != nullptr && std::string(choice) == "file";
+    return std::make_unique<DesktopPointerSettings>(
+        FilePointerSettings(DefaultPointerSettingsFile()), fileOnly, PointerModuleFolders(),
+        std::move(note));
 }
 
 }  // namespace zul::platform

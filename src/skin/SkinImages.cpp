@@ -1,53 +1,159 @@
 #include "skin/SkinImages.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QWidget>
+#include <QtEndian>
+#include <bit>
+#include <optional>
+#include <string>
 
-// The generated images live in the resource file "zul_skin"; a static library
-// must register it explicitly.
-static void InitSkinResources() {
-    Q_INIT_RESOURCE(zul_skin);
+#include "platform/MappedPages.h"
+
+// The pack zul-skingen drew, page-aligned in the program's read-only data
+// (the generated SkinPackData.cpp).
+extern "C" {
+__attribute__((visibility("hidden"))) extern const std::byte zul_skin_pack_begin[];
+__attribute__((visibility("hidden"))) extern const std::byte zul_skin_pack_end[];
 }
 
 namespace zul::skin {
-QImage ResourceFolderModule::Bitmap(int id) const {
-    return QImage(QStringLiteral("%1/BITMAP/%2.bmp").arg(root_).arg(id));
+
+SkinPackModule::SkinPackModule(pack::Index index, std::unique_ptr<QFile> file)
+    : index_(std::move(index)), file_(std::move(file)) {}
+
+SkinPackModule::~SkinPackModule() = default;
+
+std::unique_ptr<SkinPackModule> SkinPackModule::FromBytes(std::span<const std::byte> bytes,
+                                                          QString& error) {
+    std::string why;
+    std::optional<pack::Index> index = pack::Index::Parse(bytes, why);
+    if (!index) {
+        error = QString::fromStdString(why);
+        return nullptr;
+    }
+    return std::unique_ptr<SkinPackModule>(new SkinPackModule(std::move(*index), nullptr));
 }
 
-QByteArray ResourceFolderModule::Resource(int id, const char* type) const {
-    QFile file(QStringLiteral("%1/%2/%3").arg(root_, QLatin1String(type)).arg(id));
-    if (!file.open(QIODevice::ReadOnly)) {
+std::unique_ptr<SkinPackModule> SkinPackModule::Open(const QString& path, QString& error) {
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1: %2").arg(path, file->errorString());
+        return nullptr;
+    }
+    const qint64 size = file->size();
+    // An empty file cannot be mapped; it is refused as too short.
+    const uchar* mapped = size > 0 ? file->map(0, size) : nullptr;
+    if (size > 0 && mapped == nullptr) {
+        error = QStringLiteral("%1: %2").arg(path, file->errorString());
+        return nullptr;
+    }
+    std::string why;
+    std::optional<pack::Index> index = pack::Index::Parse(
+        std::span(reinterpret_cast<const std::byte*>(mapped), static_cast<std::size_t>(size)), why);
+    if (!index) {
+        error = QStringLiteral("%1 is damaged: %2").arg(path, QString::fromStdString(why));
+        return nullptr;
+    }
+    return std::unique_ptr<SkinPackModule>(new SkinPackModule(std::move(*index), std::move(file)));
+}
+
+QImage SkinPackModule::Image(std::uint32_t tag, int id) const {
+    const pack::Entry* entry = index_.Find(tag, id);
+    if (entry == nullptr || !pack::IsImageTag(tag)) {
         return {};
     }
-    return file.readAll();
+    const std::span<const std::byte> block = index_.Block(*entry);
+    const int width = static_cast<int>(entry->width);
+    const int height = static_cast<int>(entry->height);
+    QImage image(reinterpret_cast<const uchar*>(block.data()), width, height, width * 4,
+                 QImage::Format_ARGB32_Premultiplied);
+    if constexpr (std::endian::native != std::endian::little) {
+        // The pack's words are little-endian: a machine of the other order
+        // reads a copy in its own.
+        image = image.copy();
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                line[x] = qFromLittleEndian(line[x]);
+            }
+        }
+    }
+    return image;
 }
 
-QString ResourceFolderModule::String(int id) const {
-    QFile file(QStringLiteral("%1/STRING/%2.txt").arg(root_).arg(id));
-    if (!file.open(QIODevice::ReadOnly)) {
+QImage SkinPackModule::Bitmap(int id) const {
+    return Image(pack::kBitmapTag, id);
+}
+
+void SkinPackModule::DropBitmapPages(int id) const {
+    if (const pack::Entry* entry = index_.Find(pack::kBitmapTag, id)) {
+        const std::span<const std::byte> block = index_.Block(*entry);
+        platform::DropMappedPages(block.data(), block.size());
+    }
+}
+
+QImage SkinPackModule::Icon(int size) const {
+    return Image(pack::kIconTag, size);
+}
+
+std::vector<int> SkinPackModule::IconSizes() const {
+    std::vector<int> sizes;
+    for (const pack::Entry& entry : index_.Entries()) {
+        if (entry.tag == pack::kIconTag) {
+            sizes.push_back(entry.id);
+        }
+    }
+    return sizes;
+}
+
+QByteArray SkinPackModule::Resource(int id, const char* type) const {
+    char name[5] = {' ', ' ', ' ', ' ', '\0'};
+    for (int i = 0; i < 4 && type[i] != '\0'; ++i) {
+        name[i] = type[i];
+    }
+    const std::uint32_t tag = pack::Tag(name);
+    const pack::Entry* entry = pack::IsImageTag(tag) ? nullptr : index_.Find(tag, id);
+    if (entry == nullptr) {
         return {};
     }
-    return QString::fromUtf8(file.readAll());
+    const std::span<const std::byte> block = index_.Block(*entry);
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(block.data()),
+                                   static_cast<qsizetype>(block.size()));
 }
 
-const SkinModule& ProgramModule() {
-    static const ResourceFolderModule module = [] {
-        InitSkinResources();
-        return ResourceFolderModule(QStringLiteral(":/skin"));
+QString SkinPackModule::String(int id) const {
+    const pack::Entry* entry = index_.Find(pack::kStringTag, id);
+    if (entry == nullptr) {
+        return {};
+    }
+    const std::span<const std::byte> block = index_.Block(*entry);
+    return QString::fromUtf8(reinterpret_cast<const char*>(block.data()),
+                             static_cast<qsizetype>(block.size()));
+}
+
+const SkinPackModule& ProgramModule() {
+    static const std::unique_ptr<SkinPackModule> module = [] {
+        QString error;
+        auto own = SkinPackModule::FromBytes(
+            std::span(zul_skin_pack_begin,
+                      static_cast<std::size_t>(zul_skin_pack_end - zul_skin_pack_begin)),
+            error);
+        // The pack is part of the program, written and checked when it was
+        // built: a damaged one is a broken build.
+        Q_ASSERT_X(own, "ProgramModule", qPrintable(error));
+        return own;
     }();
-    return module;
+    return *module;
 }
 
 QIcon ProgramIcon() {
-    ProgramModule();  // registers the resources
+    // Every size, as the desktop is given them all when the first window
+    // shows; each is a view of the pack, not a copy.
     QIcon icon;
-    const QDir folder(QStringLiteral(":/skin/ICON"));
-    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
-        // Read at once: the desktop is given the window icon at every size
-        // when the first window shows.
-        icon.addPixmap(QPixmap(folder.filePath(name), "PNG"));
+    const SkinPackModule& module = ProgramModule();
+    for (const int size : module.IconSizes()) {
+        icon.addPixmap(QPixmap::fromImage(module.Icon(size), Qt::NoFormatConversion));
     }
     return icon;
 }
@@ -85,6 +191,9 @@ QPixmap KeyedPixmap(const QImage& image, QRgb key) {
     if (image.isNull()) {
         return {};
     }
+    if (image.format() == QImage::Format_ARGB32_Premultiplied) {
+        return QPixmap::fromImage(image, Qt::NoFormatConversion);
+    }
     QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb match = key | 0xFF000000u;
     for (int y = 0; y < keyed.height(); ++y) {
@@ -109,23 +218,27 @@ bool IsHitPixel(const QImage& mask, QPoint p) {
     return (mask.pixel(p) | 0xFF000000u) == kHitColor;
 }
 
-void ShapeWindowToImage(QWidget* window, const QImage& image) {
-    window->setWindowFlag(Qt::FramelessWindowHint, true);
-    if (image.isNull()) {
-        return;
-    }
-    // The shape is built once, from runs of non-magenta pixels on each row.
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+QRegion ImageShape(const QImage& image) {
+    // Runs of drawn pixels on each row: a pixel is left out when it is
+    // magenta or fully transparent (keyed).
+    const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied ||
+                        image.format() == QImage::Format_ARGB32 ||
+                        image.format() == QImage::Format_RGB32;
+    const QImage pixels = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const bool hasAlpha = pixels.format() != QImage::Format_RGB32;
+    const auto seeThrough = [hasAlpha](QRgb p) {
+        return (p | 0xFF000000u) == kTransparentColor || (hasAlpha && qAlpha(p) == 0);
+    };
     QRegion shape;
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         int x = 0;
-        while (x < rgb.width()) {
-            while (x < rgb.width() && (line[x] | 0xFF000000u) == kTransparentColor) {
+        while (x < pixels.width()) {
+            while (x < pixels.width() && seeThrough(line[x])) {
                 ++x;
             }
             const int start = x;
-            while (x < rgb.width() && (line[x] | 0xFF000000u) != kTransparentColor) {
+            while (x < pixels.width() && !seeThrough(line[x])) {
                 ++x;
             }
             if (x > start) {
@@ -133,7 +246,21 @@ void ShapeWindowToImage(QWidget* window, const QImage& image) {
             }
         }
     }
+    return shape;
+}
+
+void ShapeWindow(QWidget* window, const QRegion& shape) {
+    window->setWindowFlag(Qt::FramelessWindowHint, true);
     window->setMask(shape);
+}
+
+void ShapeWindowToImage(QWidget* window, const QImage& image) {
+    if (image.isNull()) {
+        window->setWindowFlag(Qt::FramelessWindowHint, true);
+        return;
+    }
+    // The shape is built once, when the background changes.
+    ShapeWindow(window, ImageShape(image));
 }
 
 }  // namespace zul::skin

@@ -8,7 +8,15 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QString>
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <utility>
+#include <vector>
+
+#include "skin/SkinPack.h"
+
+class QFile;
 
 class QWidget;
 
@@ -22,7 +30,8 @@ inline constexpr QRgb kHitColor = 0xFF00FF00;
 class SkinModule {
   public:
     virtual ~SkinModule() = default;
-    // The bitmap with this number, as stored (magenta not yet keyed); null if absent.
+    // The bitmap with this number; null if absent. A premultiplied image is
+    // already keyed (see KeyedPixmap); any other is as drawn, magenta and all.
     virtual QImage Bitmap(int id) const = 0;
     // The raw bytes of a resource of the given type ("PNG"); empty if absent.
     virtual QByteArray Resource(int id, const char* type) const = 0;
@@ -33,25 +42,40 @@ class SkinModule {
     }
 };
 
-// A skin packed as Qt resources under `root` (":/skin" for the program's own):
-// bitmaps as <root>/BITMAP/<id>.bmp, strings as <root>/STRING/<id>.txt in
-// UTF-8, other resources as <root>/<type>/<id>. A resource library registered
-// with QResource::registerResource(file, mapRoot) is read through one of these.
-class ResourceFolderModule final : public SkinModule {
+// A skin pack (skin/SkinPack.h) read where it lies: images are QImages over
+// the pack's bytes, already keyed and premultiplied, never decoded or copied.
+class SkinPackModule final : public SkinModule {
   public:
-    explicit ResourceFolderModule(QString root) : root_(std::move(root)) {}
+    // The pack in `bytes`, which must outlive the module; null with `error`
+    // saying what is wrong when the bytes are not a whole pack.
+    static std::unique_ptr<SkinPackModule> FromBytes(std::span<const std::byte> bytes,
+                                                     QString& error);
+    // Maps the file at `path` for the module's life; null with `error`.
+    static std::unique_ptr<SkinPackModule> Open(const QString& path, QString& error);
+    ~SkinPackModule() override;
+
     QImage Bitmap(int id) const override;
+    // Blocks of other tags, by the tag's name ("PNG" is "PNG ").
     QByteArray Resource(int id, const char* type) const override;
     QString String(int id) const override;
-    const QString& Root() const { return root_; }
+    // The program's icon at `size` pixels; null if not drawn at that size.
+    QImage Icon(int size) const;
+    std::vector<int> IconSizes() const;
+    // Gives back the memory that drawing bitmap `id` took in; the next draw
+    // takes it in again from the file. Views of it stay valid.
+    void DropBitmapPages(int id) const;
 
   private:
-    QString root_;
+    SkinPackModule(pack::Index index, std::unique_ptr<QFile> file);
+    QImage Image(std::uint32_t tag, int id) const;
+
+    pack::Index index_;
+    std::unique_ptr<QFile> file_;  // the mapped file, when the pack is one
 };
 
 // The program's own images and strings, generated at build time and carried
-// as Qt resources under ":/skin".
-const SkinModule& ProgramModule();
+// in the program's read-only data.
+const SkinPackModule& ProgramModule();
 
 // The program's icon for its windows, at every size drawn; the same picture
 // as the icon installed for the desktop.
@@ -66,10 +90,15 @@ QColor LoadColor(int id, const QColor& fallback, const SkinModule* module = null
 // Loads a bitmap from `module` (the program's own when null); ids <= 0 give a null image.
 QImage LoadBitmap(int id, const SkinModule* module = nullptr);
 // The image with its magenta pixels made transparent (done once, at load).
+// A premultiplied image is taken as keyed already and is not copied.
 QPixmap KeyedPixmap(const QImage& image, QRgb key = kTransparentColor);
 QPixmap LoadKeyedPixmap(int id, const SkinModule* module = nullptr);
 // True when the pixel at `p` of `mask` is the hit colour.
 bool IsHitPixel(const QImage& mask, QPoint p);
+// The image's drawn pixels: all but magenta and fully transparent ones.
+QRegion ImageShape(const QImage& image);
+// Frameless top-level window, shaped to `shape`.
+void ShapeWindow(QWidget* window, const QRegion& shape);
 // Frameless top-level window, shaped so that the image's magenta areas are see-through.
 void ShapeWindowToImage(QWidget* window, const QImage& image);
 

@@ -1,5 +1,6 @@
 // The desktop backends of the pointer settings: our settings file, and
-// GNOME's settings (run against GSettings' memory backend, never the desktop's).
+// GNOME's settings through the GNOME module as built (run against GSettings'
+// memory backend, never the desktop's); modules that cannot be used.
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
@@ -14,11 +15,24 @@
 #include "config/ProfileEditor.h"
 
 #include "macro/TempFolder.h"
+#include "platform/PointerModule.h"
 #include "platform/PointerSettingsFile.h"
 #include "platform/PointerSettingsGio.h"
 
 namespace zul::platform {
 namespace {
+
+constexpr char kMouseSchema[] = "org.gnome.desktop.peripherals.mouse";
+
+// GNOME's settings through the module the build made, loaded as the programs load it.
+std::unique_ptr<GioPointerSettings> OpenGnome(const std::filesystem::path& wheelFile) {
+    const PointerModuleLoad load = LoadPointerModule({ZUL_POINTER_MODULE_DIR});
+    if (load.module == nullptr) {
+        ADD_FAILURE() << load.why;
+        return nullptr;
+    }
+    return GioPointerSettings::Create(*load.module, FilePointerSettings(wheelFile));
+}
 
 TEST(FilePointerSettings, KeepsEveryValueAndStartsFromDefaults) {
     test::TempFolder folder;
@@ -133,7 +147,7 @@ TEST(GioPointerSettings, SpeedScaleMeetsGnomesAtBothEndsAndTheDefault) {
 
 TEST(GioPointerSettings, WritesGnomesKeysAndTheWheelToTheFile) {
     test::TempFolder folder;
-    auto settings = GioPointerSettings::Create(FilePointerSettings(folder.Path() / "pointer.conf"));
+    auto settings = OpenGnome(folder.Path() / "pointer.conf");
     if (!settings) {
         GTEST_SKIP() << "GNOME's mouse settings schema is not installed";
     }
@@ -153,11 +167,11 @@ TEST(GioPointerSettings, WritesGnomesKeysAndTheWheelToTheFile) {
 // leaves GNOME's speed exactly as it was, also between two notches.
 TEST(GioPointerSettings, ASpeedThatStaysIsNotWritten) {
     test::TempFolder folder;
-    auto settings = GioPointerSettings::Create(FilePointerSettings(folder.Path() / "pointer.conf"));
+    auto settings = OpenGnome(folder.Path() / "pointer.conf");
     if (!settings) {
         GTEST_SKIP() << "GNOME's mouse settings schema is not installed";
     }
-    GSettings* gnome = g_settings_new("org.gnome.desktop.peripherals.mouse");
+    GSettings* gnome = g_settings_new(kMouseSchema);
     ProfileEditor editor(*settings, nullptr);
     const std::pair<int, std::uint8_t> cases[] = {{1, 6}, {0, 0}};  // active profile, notch
     for (const auto& [active, notch] : cases) {
@@ -169,6 +183,97 @@ TEST(GioPointerSettings, ASpeedThatStaysIsNotWritten) {
         EXPECT_DOUBLE_EQ(g_settings_get_double(gnome, "speed"), 0.33) << active;
     }
     g_object_unref(gnome);
+}
+
+// The desktop's settings open the module at their first use and send the
+// values to GNOME, with nothing to say.
+TEST(DesktopPointerSettings, WithTheModuleTheValuesGoToGnome) {
+    if (!OpenGnome("")) {
+        GTEST_SKIP() << "GNOME's mouse settings schema is not installed";
+    }
+    test::TempFolder folder;
+    std::vector<std::string> notes;
+    DesktopPointerSettings settings(FilePointerSettings(folder.Path() / "pointer.conf"), false,
+                                    {folder.Path(), ZUL_POINTER_MODULE_DIR},
+                                    [&notes](const std::string& why) { notes.push_back(why); });
+    GSettings* gnome = g_settings_new(kMouseSchema);
+    EXPECT_TRUE(settings.SetMouseSpeed(20));
+    EXPECT_DOUBLE_EQ(g_settings_get_double(gnome, "speed"), 1.0);
+    EXPECT_TRUE(settings.SetDoubleClickTimeMs(280));
+    EXPECT_EQ(g_settings_get_int(gnome, "double-click"), 280);
+    EXPECT_TRUE(settings.SetWheelScrollLines(7));
+    EXPECT_EQ(FilePointerSettings(folder.Path() / "pointer.conf").WheelScrollLines(), 7);
+    EXPECT_EQ(FilePointerSettings(folder.Path() / "pointer.conf").MouseSpeed(), 10);
+    EXPECT_TRUE(settings.Gnome());
+    EXPECT_EQ(notes, std::vector<std::string>{});
+    g_object_unref(gnome);
+}
+
+// A module that is missing, refused or that cannot load leaves the values in
+// our settings file, as a desktop without GNOME does, and says why once.
+TEST(DesktopPointerSettings, AModuleThatCannotBeUsedLeavesTheFileAndSaysWhyOnce) {
+    const std::filesystem::path fakes = ZUL_FAKE_POINTER_MODULES;
+    struct Case {
+        const char* what;
+        std::filesystem::path folder;  // empty: a folder of the test's own
+        const char* moduleText;        // written as the module into that folder
+        bool fileOnly;
+        const char* why;  // in the note; null: no note
+    };
+    const Case cases[] = {
+        {"no module", {}, nullptr, false, "libzul-pointer-gio.so is in none of the folders '"},
+        {"not a library", {}, "not a library\n", false, "cannot load libzul-pointer-gio.so: "},
+        {"a module of an earlier version", fakes / "no-entry", nullptr, false,
+         "has no zul_pointer_module_v1; it belongs to another version"},
+        {"another table version", fakes / "other-version", nullptr, false, "has table version 2 "},
+        {"a longer table", fakes / "longer-table", nullptr, false,
+         "this program needs version 1 ("},
+        {"a library it needs is missing", fakes / "needs-absent-library", nullptr, false,
+         "libzul_fake_absent.so: cannot open shared object file"},
+        {"the file asked for", ZUL_POINTER_MODULE_DIR, nullptr, true, nullptr},
+    };
+    GSettingsSchema* schema =
+        g_settings_schema_source_lookup(g_settings_schema_source_get_default(), kMouseSchema, TRUE);
+    GSettings* gnome = schema != nullptr ? g_settings_new(kMouseSchema) : nullptr;
+    if (schema != nullptr) {
+        g_settings_schema_unref(schema);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        const std::filesystem::path moduleFolder = c.folder.empty() ? folder.Path() : c.folder;
+        if (c.moduleText != nullptr) {
+            std::ofstream(moduleFolder / "libzul-pointer-gio.so") << c.moduleText;
+        }
+        if (gnome != nullptr) {
+            g_settings_set_double(gnome, "speed", 0.33);
+        }
+        const auto file = folder.Path() / "pointer.conf";
+        std::vector<std::string> notes;
+        DesktopPointerSettings settings(FilePointerSettings(file), c.fileOnly, {moduleFolder},
+                                        [&notes](const std::string& why) { notes.push_back(why); });
+        EXPECT_TRUE(settings.SetMouseSpeed(7));
+        EXPECT_EQ(settings.MouseSpeed(), 7);
+        EXPECT_TRUE(settings.SetDoubleClickTimeMs(300));
+        EXPECT_EQ(FilePointerSettings(file).MouseSpeed(), 7);
+        EXPECT_EQ(FilePointerSettings(file).DoubleClickTimeMs(), 300);
+        EXPECT_FALSE(settings.Gnome());
+        if (gnome != nullptr) {
+            EXPECT_DOUBLE_EQ(g_settings_get_double(gnome, "speed"), 0.33);
+        }
+        if (c.why == nullptr) {
+            EXPECT_EQ(notes, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_NE(notes[0].find(c.why), std::string::npos) << notes[0];
+        EXPECT_NE(notes[0].find("the settings file '" + file.string() + "' is used instead"),
+                  std::string::npos)
+            << notes[0];
+    }
+    if (gnome != nullptr) {
+        g_object_unref(gnome);
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ endforeach()
 run(${DPKG_DEB} --contents ${debs})
 set(contents "${run_output}")
 foreach(file ./usr/bin/zulctl ./usr/lib/udev/rules.d/70-quorvane-zul.rules
-        ./usr/share/man/man1/zulctl.1.gz)
+        ./usr/share/man/man1/zulctl.1.gz ./usr/lib/quorvane-zul/libzul-pointer-gio.so)
     string(FIND "${contents}" " ${file}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the package lacks ${file}:\n${contents}")

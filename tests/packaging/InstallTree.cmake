@@ -18,7 +18,8 @@ set(expected
     share/man/man1/zulctl.1.gz
     share/bash-completion/completions/zulctl
     share/zsh/vendor-completions/_zulctl
-    lib/udev/rules.d/70-quorvane-zul.rules)
+    lib/udev/rules.d/70-quorvane-zul.rules
+    lib/quorvane-zul/libzul-pointer-gio.so)
 if(WITH_PROGRAM)
     list(APPEND expected
          bin/zul-config
@@ -36,6 +37,29 @@ foreach(file IN LISTS expected)
     endif()
 endforeach()
 run(test -x ${PREFIX}/bin/zulctl)
+
+# GIO is the module's alone: the programs open it at the first use of the
+# pointer settings, never at their start. The module exports its entry only.
+set(programs ${PREFIX}/bin/zulctl)
+if(WITH_PROGRAM)
+    list(APPEND programs ${PREFIX}/bin/zul-config)
+endif()
+foreach(program IN LISTS programs)
+    run(readelf -d ${program})
+    if(run_output MATCHES "lib(gio|gobject)-2\\.0")
+        message(FATAL_ERROR "${program} links GIO itself:\n${run_output}")
+    endif()
+endforeach()
+set(module ${PREFIX}/lib/quorvane-zul/libzul-pointer-gio.so)
+run(readelf -d ${module})
+if(NOT run_output MATCHES "libgio-2\\.0")
+    message(FATAL_ERROR "${module} does not link GIO:\n${run_output}")
+endif()
+run(sh -c "nm -D --defined-only '${module}' | grep -v ' _init$' | grep -v ' _fini$'")
+string(STRIP "${run_output}" exported)
+if(NOT exported MATCHES "^[0-9a-f]+ T zul_pointer_module_v1$")
+    message(FATAL_ERROR "${module} exports more than its entry:\n${run_output}")
+endif()
 
 # Without the program, its desktop files are checked as they would be installed.
 if(WITH_PROGRAM)

@@ -18,6 +18,24 @@
 namespace zul::skin::test {
 namespace {
 
+// The image as the screen shows it in a window shaped by `shape` (by its own
+// see-through pixels when empty): what lies outside all alike.
+QImage Opaque(const QImage& image, const QRegion& shape = {}) {
+    QImage opaque = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < opaque.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x) {
+            const bool outside = shape.isEmpty() ? qAlpha(line[x]) == 0 ||
+                                                       (line[x] | 0xFF000000u) == kTransparentColor
+                                                 : !shape.contains(QPoint(x, y));
+            if (outside) {
+                line[x] = kTransparentColor;
+            }
+        }
+    }
+    return opaque.convertToFormat(QImage::Format_RGB32);
+}
+
 // The pictures go to the build tree's screenshots folder, to be looked at.
 void SavePicture(const QImage& image, const char* name) {
     const QDir folder(QStringLiteral(ZUL_SCREENSHOT_DIR));
@@ -277,10 +295,10 @@ class MessageBoxTests : public QObject {
         QVERIFY(box.TextRect().bottom() < box.Button(0)->y());
         // The background keeps its look: the top band as it was, the bottom
         // band (separator included) moved down by the growth.
-        const QImage plain =
-            LoadBitmap(res::kMessageBoxBackground).convertToFormat(QImage::Format_RGB32);
+        // Only what lies inside the box's shape is ever seen.
+        const QImage plain = Opaque(LoadBitmap(res::kMessageBoxBackground));
         box.SetText({});
-        const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = Opaque(box.grab().toImage(), box.mask());
         const int growth = box.height() - 143;
         QCOMPARE(shown.copy(0, 0, 358, top), plain.copy(0, 0, 358, top));
         // The separator and the band down to the buttons (at 30 above the bottom).

@@ -1,6 +1,8 @@
 // The skin the generator draws: every image the windows load, at the size
 // their layout needs, and the colour strings in their two forms.
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "skin/SkinImages.h"
@@ -9,6 +11,20 @@
 
 namespace zul::skin::test {
 namespace {
+
+// The file-backed memory this process holds, in kB.
+long ResidentFileKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("RssFile:")) {
+            return line.mid(8).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
 
 class SkinContentTests : public QObject {
     Q_OBJECT
@@ -59,11 +75,11 @@ class SkinContentTests : public QObject {
         QVERIFY(!mask.isNull());
         int hits = 0;
         for (int id : {res::kSliderLeftThumb, res::kSliderRightThumb, SkinSlider::kThumbImage2}) {
-            const QImage thumb = LoadBitmap(id).convertToFormat(QImage::Format_RGB32);
+            const QImage thumb = LoadBitmap(id);
             QCOMPARE(thumb.size(), mask.size());
             for (int y = 0; y < thumb.height(); ++y) {
                 for (int x = 0; x < thumb.width(); ++x) {
-                    const bool drawn = (thumb.pixel(x, y) | 0xFF000000u) != qRgb(255, 0, 255);
+                    const bool drawn = qAlpha(thumb.pixel(x, y)) != 0;
                     QVERIFY2(IsHitPixel(mask, {x, y}) == drawn,
                              qPrintable(QStringLiteral("thumb %1 at %2,%3").arg(id).arg(x).arg(y)));
                     hits += drawn ? 1 : 0;
@@ -128,6 +144,41 @@ class SkinContentTests : public QObject {
     void absentStringsAndColoursFallBack() {
         QVERIFY(ProgramModule().String(999).isEmpty());
         QCOMPARE(LoadColor(999, Qt::red), QColor(Qt::red));
+    }
+
+    // A pack file is read where it lies: a bitmap is a view of the mapping,
+    // and the memory its drawing took in is given back when asked, while the
+    // view still shows the same pixels.
+    void packFileBitmapsAreViewsWhoseMemoryCanBeGivenBack() {
+        constexpr int kSide = 512;  // 1 MB of pixels: 256 pages
+        pack::Item item{pack::kBitmapTag, 42, kSide, kSide, {}};
+        item.data.resize(std::size_t{kSide} * kSide * 4);
+        for (std::size_t i = 0; i < item.data.size(); ++i) {
+            item.data[i] = static_cast<std::byte>(i % 4 == 3 ? 0xFF : i % 251);
+        }
+        std::string buildError;
+        const std::vector<std::byte> bytes = pack::Build({item}, buildError);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("skin.pack"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        file.close();
+
+        QString error;
+        const auto module = SkinPackModule::Open(path, error);
+        QVERIFY2(module, qPrintable(error));
+        const QImage image = module->Bitmap(42);
+        QCOMPARE(image.size(), QSize(kSide, kSide));
+        QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
+        const QImage first = image.copy();  // reads every page
+        const long before = ResidentFileKb();
+        module->DropBitmapPages(42);
+        const long after = ResidentFileKb();
+        QVERIFY2(before - after >= 900,
+                 qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(before).arg(after)));
+        QCOMPARE(image, first);
+        QCOMPARE(module->Bitmap(42), first);
     }
 };
 

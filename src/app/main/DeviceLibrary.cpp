@@ -3,21 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QResource>
 #include <cstdio>
 #include <cstring>
 
 namespace zul::app {
 
-DeviceLibrary::DeviceLibrary(QStringList folders)
-    : folders_(std::move(folders)),
-      resources_(QStringLiteral(":") + QLatin1String(kDeviceLibraryRoot)) {}
+DeviceLibrary::DeviceLibrary(QStringList folders) : folders_(std::move(folders)) {}
 
-DeviceLibrary::~DeviceLibrary() {
-    if (!file_.isEmpty()) {
-        QResource::unregisterResource(file_, QString::fromLatin1(kDeviceLibraryRoot));
-    }
-}
+DeviceLibrary::~DeviceLibrary() = default;
 
 bool DeviceLibrary::Load(const std::string& name) {
     const QString fileName = QString::fromStdString(name);
@@ -52,38 +45,28 @@ bool DeviceLibrary::Load(const std::string& name) {
     if (found == file_) {
         return true;
     }
-    if (!QResource::registerResource(found, QString::fromLatin1(kDeviceLibraryRoot))) {
-        error_ = QStringLiteral("%1 is not a resource library").arg(found);
+    QString damage;
+    std::unique_ptr<skin::SkinPackModule> pack = skin::SkinPackModule::Open(found, damage);
+    if (!pack) {
+        error_ = damage + QStringLiteral("; reinstall the program to get a whole copy");
         return false;
     }
-    if (!file_.isEmpty()) {
-        QResource::unregisterResource(file_, QString::fromLatin1(kDeviceLibraryRoot));
-    }
+    pack_ = std::move(pack);
     file_ = found;
     error_.clear();
-    bitmaps_.clear();
     return true;
 }
 
 QImage DeviceLibrary::Bitmap(int id) const {
-    if (file_.isEmpty()) {
-        return {};
-    }
-    const auto found = bitmaps_.find(id);
-    if (found != bitmaps_.end()) {
-        return found->second;
-    }
-    QImage image = resources_.Bitmap(id);
-    bitmaps_.emplace(id, image);
-    return image;
+    return pack_ ? pack_->Bitmap(id) : QImage();
 }
 
 QByteArray DeviceLibrary::Resource(int id, const char* type) const {
-    return file_.isEmpty() ? QByteArray() : resources_.Resource(id, type);
+    return pack_ ? pack_->Resource(id, type) : QByteArray();
 }
 
 QString DeviceLibrary::String(int id) const {
-    return file_.isEmpty() ? QString() : resources_.String(id);
+    return pack_ ? pack_->String(id) : QString();
 }
 
 QColor DeviceLibrary::Colour(int id, QColor fallback) const {

@@ -1,14 +1,15 @@
-// The device resource library: a Qt binary resource file named after the
-// mouse's hardware id ("VID_1209&PID_3170&MI_02.dll"), loaded as data from
-// the program's folder or the installed library folder. It supplies the main
-// window's backgrounds, button images and colour strings by number.
+// The device resource library: a skin pack (skin/SkinPack.h) named after the
+// mouse's hardware id ("VID_1209&PID_3170&MI_02.dll"), mapped from the
+// program's folder or the installed library folder. It supplies the main
+// window's backgrounds, button images and colour strings by number; its
+// images are views of the mapping, so nothing is kept besides it.
 #pragma once
 
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "skin/SkinImages.h"
 
@@ -25,29 +26,31 @@ class DeviceLibrary final : public skin::SkinModule {
     // Loads the library of that name from the first folder that has it; true
     // when it loaded. A library already loaded stays until this succeeds.
     bool Load(const std::string& name);
-    bool IsLoaded() const { return !file_.isEmpty(); }
+    bool IsLoaded() const { return pack_ != nullptr; }
     // The file that was loaded.
     const QString& File() const { return file_; }
-    // Why the last Load failed, as the system would say it.
+    // Why the last Load failed, as the system would say it (or what is
+    // damaged in the file).
     const QString& LastError() const { return error_; }
 
-    // On the GUI thread only (decoded bitmaps are kept).
     QImage Bitmap(int id) const override;
     QByteArray Resource(int id, const char* type) const override;
     QString String(int id) const override;
+    // Gives back the memory that drawing bitmap `id` took in (a background
+    // no longer shown); it comes again from the file when drawn again.
+    void DropBitmap(int id) const {
+        if (pack_) {
+            pack_->DropBitmapPages(id);
+        }
+    }
     // A colour string ("RGB(r,g,b)"); `fallback` when absent or malformed.
     QColor Colour(int id, QColor fallback) const;
 
   private:
     QStringList folders_;
-    skin::ResourceFolderModule resources_;
-    // Bitmaps decoded once: many buttons share their images. GUI thread only.
-    mutable std::unordered_map<int, QImage> bitmaps_;
+    std::unique_ptr<skin::SkinPackModule> pack_;
     QString file_;
     QString error_;
 };
-
-// The folder the library is mapped to in the resource tree.
-inline constexpr const char* kDeviceLibraryRoot = "/zul-device";
 
 }  // namespace zul::app

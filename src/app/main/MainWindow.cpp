@@ -55,26 +55,6 @@ QRect Span(int l, int t, int r, int b) {
     return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
 }
 
-// A folded background with room for the open strip beyond its right edge:
-// the strip's own normal picture is laid there, so the window's shape takes
-// in the tab and leaves the strip's rounded corners and the column above and
-// below it off the window.
-QImage WithOpenStrip(const QImage& background, const QImage& strip) {
-    if (background.isNull() || background.width() > kAdviceOpenStrip.right()) {
-        return background;
-    }
-    QImage wide(kAdviceOpenStrip.right() + 1, background.height(), QImage::Format_RGB32);
-    wide.fill(skin::kTransparentColor);
-    QPainter painter(&wide);
-    painter.drawImage(0, 0, background);
-    if (strip.isNull()) {
-        painter.fillRect(kAdviceOpenStrip, skin::kPanelColor);
-    } else {
-        painter.drawImage(kAdviceOpenStrip.topLeft(), strip);
-    }
-    return wide;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowParts& parts, QWidget* parent)
@@ -285,33 +265,20 @@ void MainWindow::BuildControls() {
         loadProfileFile_ = std::move(parts.loadProfileFile);
         saveProfileFile_ = std::move(parts.saveProfileFile);
     }
-    // Each section's controls, in the order the section chained them.
-    std::vector<QWidget*> sectionStops;
-    for (auto& section : sections_) {
-        const QSet<QWidget*> before = Descendants(this);
-        section->Create(*this);
-        const std::vector<QWidget*> stops = NewTabStops(this, before);
-        sectionStops.insert(sectionStops.end(), stops.begin(), stops.end());
-        if (auto* options = dynamic_cast<OptionsSection*>(section.get())) {
-            options_ = options;
-        }
-    }
-    std::vector<QWidget*> adviceStops;
-    if (advice_) {
-        const QSet<QWidget*> before = Descendants(this);
-        advice_->Create(*this);
-        adviceStops = NewTabStops(this, before);
-    }
-    ChainControls(sectionStops, adviceStops);
     ConnectControls();
     for (const ButtonHelp& help : kButtonHelp) {
         Button(help.id)->SetDescription(QString::fromLatin1(help.text));
     }
     hoverHelp_ = std::make_unique<skin::HoverHelp>();
     hoverHelp_->WatchChildren(this);
-    ShowProfiles();
-    // The window opens on Button assignments with the panel folded.
+    // The window opens on Button assignments with the panel folded: only
+    // that section is built now.
     currentSection_ = previousSection_ = kSectionButtons;
+    if (Section* first = SectionById(kSectionButtons)) {
+        BuildSection(*first);
+    }
+    ChainControls();
+    ShowProfiles();
     Button(kSectionButtons)->SetChecked(true);
     LoadBackground();
     if (Section* first = SectionById(kSectionButtons)) {
@@ -319,16 +286,53 @@ void MainWindow::BuildControls() {
     }
 }
 
+void MainWindow::BuildSection(Section& section) {
+    if (IsBuilt(section)) {
+        return;
+    }
+    const QSet<QWidget*> before = Descendants(this);
+    section.Create(*this);
+    sectionStops_[&section] = NewTabStops(this, before);
+    if (auto* options = dynamic_cast<OptionsSection*>(&section)) {
+        options_ = options;
+        options_->SetVersionTexts(versions_.texts);
+    }
+    // As if it had been there from the start: the editor's values, the
+    // help of its controls, its place in the Tab order.
+    section.Refresh();
+    if (hoverHelp_) {
+        hoverHelp_->WatchChildren(this);
+    }
+    ChainControls();
+}
+
+void MainWindow::BuildAdvice() {
+    if (!advice_ || adviceStops_) {
+        return;
+    }
+    const QSet<QWidget*> before = Descendants(this);
+    advice_->Create(*this);
+    adviceStops_ = NewTabStops(this, before);
+    if (hoverHelp_) {
+        hoverHelp_->WatchChildren(this);
+    }
+    ChainControls();
+}
+
 // Tab walks the window top to bottom: the section buttons, the shown
 // section's controls, the profiles, the file buttons, the window's commands,
 // the advice strip, and last the title strip's buttons.
-void MainWindow::ChainControls(const std::vector<QWidget*>& sectionStops,
-                               const std::vector<QWidget*>& adviceStops) {
+void MainWindow::ChainControls() {
     std::vector<QWidget*> order;
     for (const int id : {kSectionButtons, kSectionHardware, kSectionWindows, kSectionOptions}) {
         order.push_back(Button(id));
     }
-    order.insert(order.end(), sectionStops.begin(), sectionStops.end());
+    for (const auto& section : sections_) {
+        const auto built = sectionStops_.find(section.get());
+        if (built != sectionStops_.end()) {
+            order.insert(order.end(), built->second.begin(), built->second.end());
+        }
+    }
     for (int profile = 1; profile <= 5; ++profile) {
         order.push_back(Button(kIdProfile1 + profile - 1));
         order.push_back(RenameBox(profile));
@@ -337,7 +341,9 @@ void MainWindow::ChainControls(const std::vector<QWidget*>& sectionStops,
                          kIdAdviceOpen, kIdAdviceClose}) {
         order.push_back(Button(id));
     }
-    order.insert(order.end(), adviceStops.begin(), adviceStops.end());
+    if (adviceStops_) {
+        order.insert(order.end(), adviceStops_->begin(), adviceStops_->end());
+    }
     order.push_back(Button(kIdMinimise));
     order.push_back(Button(kIdClose));
     ChainTabOrder(order);
@@ -369,15 +375,32 @@ QString MainWindow::DeviceNotice() const {
 void MainWindow::LoadBackground() {
     const Section* section = SectionById(currentSection_);
     const int id = section ? section->Background(adviceOpen_) : res::kBackgroundButtons;
-    background_ = library_.Bitmap(id);
-    if (!adviceOpen_) {
-        background_ = WithOpenStrip(background_, library_.Bitmap(res::kAdviceOpenNormal));
+    // Only the background on screen is held: the one it replaces gives back
+    // its memory, and comes again from the library when it is shown again.
+    if (backgroundId_ != 0 && backgroundId_ != id) {
+        library_.DropBitmap(backgroundId_);
     }
+    backgroundId_ = id;
+    background_ = library_.Bitmap(id);
+    // Folded, the open strip stands beyond the background's right edge: the
+    // window takes in its picture, and the shape leaves out its rounded
+    // corners and the column above and below it.
+    const bool strip =
+        !adviceOpen_ && !background_.isNull() && background_.width() <= kAdviceOpenStrip.right();
+    strip_ = strip ? library_.Bitmap(res::kAdviceOpenNormal) : QImage();
     QSize size(adviceOpen_ ? kOpenWidth : kFoldedWidth, kWindowHeight);
     if (!background_.isNull()) {
+        QRegion shape = skin::ImageShape(background_);
         size = background_.size();
-        // The shape hides the magenta corners, so the picture is drawn as it is.
-        skin::ShapeWindowToImage(this, background_);
+        if (strip) {
+            shape -= QRegion(kAdviceOpenStrip);
+            shape += strip_.isNull()
+                         ? QRegion(kAdviceOpenStrip)
+                         : skin::ImageShape(strip_).translated(kAdviceOpenStrip.topLeft());
+            size.setWidth(kAdviceOpenStrip.right() + 1);
+        }
+        // The shape hides the see-through corners, so the pictures are drawn as they are.
+        skin::ShapeWindow(this, shape);
     } else {
         clearMask();
     }
@@ -401,6 +424,7 @@ void MainWindow::ShowSection(int sectionId) {
         previous->SetShown(false);
     }
     currentSection_ = sectionId;
+    BuildSection(*next);
     LoadBackground();
     next->SetShown(true);
 }
@@ -416,7 +440,10 @@ void MainWindow::SetAdviceOpen(bool open) {
         shown->setFocus(Qt::OtherFocusReason);
     }
     hidden->hide();
-    if (advice_) {
+    if (open) {
+        BuildAdvice();
+    }
+    if (advice_ && adviceStops_) {
         advice_->SetOpen(open);
     }
 }
@@ -425,6 +452,11 @@ void MainWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (!background_.isNull()) {
         painter.drawImage(0, 0, background_);
+        if (!strip_.isNull()) {
+            painter.drawImage(kAdviceOpenStrip.topLeft(), strip_);
+        } else if (!adviceOpen_ && background_.width() <= kAdviceOpenStrip.right()) {
+            painter.fillRect(kAdviceOpenStrip, skin::kPanelColor);
+        }
     } else {
         painter.fillRect(rect(), skin::kPanelColor);
     }

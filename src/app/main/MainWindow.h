@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "app/main/DeviceLibrary.h"
@@ -189,8 +191,12 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
   private:
     // Building.
     void BuildControls();
-    void ChainControls(const std::vector<QWidget*>& sectionStops,
-                       const std::vector<QWidget*>& adviceStops);
+    // A section's controls and the advice panel's are built the first time
+    // they are shown; the start builds only what the first screen shows.
+    void BuildSection(Section& section);
+    void BuildAdvice();
+    bool IsBuilt(const Section& section) const { return sectionStops_.count(&section) != 0; }
+    void ChainControls();
     void ConnectControls();
     // A click runs `handler`, then the window shows the notices it left.
     template <class Handler>
@@ -238,13 +244,20 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     std::function<MainWindowSections()> makeSections_;
     std::vector<std::unique_ptr<Section>> sections_;
     std::unique_ptr<AdvicePanelContents> advice_;
+    // The built sections, each with its Tab stops in the order it chained them.
+    std::unordered_map<const Section*, std::vector<QWidget*>> sectionStops_;
+    std::optional<std::vector<QWidget*>> adviceStops_;
     std::function<void(SectionHost&)> loadProfileFile_;
     std::function<void(SectionHost&)> saveProfileFile_;
     OptionsSection* options_ = nullptr;
     int currentSection_ = kSectionButtons;
     int previousSection_ = kSectionButtons;
     bool adviceOpen_ = false;
+    // The background on screen and, while folded, the open strip beside it:
+    // views of the library, not copies.
     QImage background_;
+    QImage strip_;
+    int backgroundId_ = 0;
     QColor captionColour_;
     QColor textColour_;
 

@@ -40,7 +40,9 @@ void MainWindow::ShowProfiles() {
         button->SetChecked(p == editor_.HighlightedProfile());
     }
     for (auto& section : sections_) {
-        section->Refresh();
+        if (IsBuilt(*section)) {
+            section->Refresh();
+        }
     }
     update();
 }
@@ -152,7 +154,9 @@ void MainWindow::Apply() {
     editor_.PrepareApply();
     // The left-click guard may have changed "Button 1": the controls show it.
     for (auto& section : sections_) {
-        section->Refresh();
+        if (IsBuilt(*section)) {
+            section->Refresh();
+        }
     }
     waiting_->SetProfiles(editor_.Set());
     saveResult_.clear();
@@ -209,7 +213,7 @@ void MainWindow::PerformFollowUp() {
             break;
         case FollowUpKind::kSliderNumber:
             for (auto& section : sections_) {
-                if (section->PerformFollowUp(action, followUp_.Value())) {
+                if (IsBuilt(*section) && section->PerformFollowUp(action, followUp_.Value())) {
                     break;
                 }
             }
@@ -220,7 +224,7 @@ void MainWindow::PerformFollowUp() {
                 button->clearFocus();
             } else {
                 for (auto& section : sections_) {
-                    if (section->PerformFollowUp(action, 0)) {
+                    if (IsBuilt(*section) && section->PerformFollowUp(action, 0)) {
                         break;
                     }
                 }

@@ -1,6 +1,10 @@
 #include "app/main/WindowPointerSettings.h"
 
-#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
 
 #include "config/ProfileEditor.h"
 #include "platform/PointerSettingsGio.h"
@@ -9,27 +13,50 @@ namespace zul::app {
 
 namespace {
 
-std::atomic<PointerPlace> chosenPlace{PointerPlace::kProgramFile};
+// The question "GNOME?" of the last choice, answered when first asked, not at
+// the choice. Made at the first use, not before main.
+struct PlaceState {
+    std::mutex mutex;
+    std::function<std::optional<bool>()> question;
+    PointerPlace last = PointerPlace::kProgramFile;
+};
+
+PlaceState& Place() {
+    static PlaceState state;
+    return state;
+}
 
 }  // namespace
 
 WindowPointerSettings ChooseWindowPointerSettings(bool simulate) {
     WindowPointerSettings chosen;
+    std::function<std::optional<bool>()> question;
     if (simulate) {
         chosen.settings =
             std::make_unique<platform::FilePointerSettings>(platform::DefaultPointerSettingsFile());
     } else {
-        chosen.settings = platform::CreateDesktopPointerSettings();
-        if (dynamic_cast<platform::GioPointerSettings*>(chosen.settings.get()) != nullptr) {
-            chosen.place = PointerPlace::kGnome;
-        }
+        auto desktop = platform::CreateDesktopPointerSettings([](const std::string& why) {
+            std::fprintf(stderr, "zul-config: warning: %s\n", why.c_str());
+        });
+        question = desktop->GnomeQuestion();
+        chosen.settings = std::move(desktop);
     }
-    chosenPlace = chosen.place;
+    PlaceState& place = Place();
+    const std::lock_guard lock(place.mutex);
+    place.question = std::move(question);
+    place.last = PointerPlace::kProgramFile;
     return chosen;
 }
 
 PointerPlace ChosenPointerPlace() {
-    return chosenPlace;
+    PlaceState& place = Place();
+    const std::lock_guard lock(place.mutex);
+    if (place.question) {
+        if (const std::optional<bool> gnome = place.question()) {
+            place.last = *gnome ? PointerPlace::kGnome : PointerPlace::kProgramFile;
+        }
+    }
+    return place.last;
 }
 
 QString PointerPlaceLine(PointerPlace place) {

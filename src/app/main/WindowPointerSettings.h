@@ -20,13 +20,14 @@ enum class PointerPlace { kGnome, kProgramFile };
 
 struct WindowPointerSettings {
     std::unique_ptr<PointerSettings> settings;
-    PointerPlace place = PointerPlace::kProgramFile;
 };
 
-// `simulate`: the window talks to the virtual mouse (--simulate). The place
-// chosen last is remembered for the Windows settings section.
+// `simulate`: the window talks to the virtual mouse (--simulate). The
+// desktop's settings are opened at their first use, not here; a reason why
+// GNOME's cannot be used goes to standard error then, once.
 WindowPointerSettings ChooseWindowPointerSettings(bool simulate);
-// The place of the last choice; the program's file before any.
+// The place of the last choice (opening the desktop's settings when they are
+// not open yet); the program's file before any.
 PointerPlace ChosenPointerPlace();
 
 // The line under the Windows settings title that says where the values go.

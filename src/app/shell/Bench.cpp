@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/buttons/ButtonsSection.h"
 #include "app/main/MainWindow.h"
 #include "device/Commands.h"
 #include "device/ProcessFlags.h"
@@ -24,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kIdleMs = 3000;
 constexpr int kHoldMs = 30000;
 constexpr int kPollMs = 1;
+constexpr int kVisitDrawMs = 300;
 
 double MsSince(Clock::time_point from, Clock::time_point to = Clock::now()) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -97,6 +99,37 @@ void WhenReady(MainWindow& window, std::function<void()> then) {
     poll->start(kPollMs);
 }
 
+// Every section folded and open, then the Macro Manager, each drawn; the
+// resident memory once all was seen (the cost of use, not of the start).
+void VisitEverything(MainWindow& window) {
+    const auto draw = [&window] {
+        window.repaint();
+        QApplication::processEvents();
+    };
+    for (const int id : {kSectionButtons, kSectionHardware, kSectionWindows, kSectionOptions}) {
+        window.ShowSection(id);
+        draw();
+        window.SetAdviceOpen(true);
+        draw();
+        window.SetAdviceOpen(false);
+        draw();
+    }
+    window.ShowSection(kSectionButtons);
+    draw();
+    auto* buttons = dynamic_cast<ButtonsSection*>(window.SectionById(kSectionButtons));
+    if (buttons == nullptr) {
+        return;
+    }
+    // The manager is modal: it is closed from a timer once it has been drawn.
+    QTimer::singleShot(kVisitDrawMs, &window, [] {
+        if (QWidget* manager = QApplication::activeModalWidget()) {
+            manager->repaint();
+            manager->close();
+        }
+    });
+    buttons->OpenMacroManager(3);
+}
+
 void ArmStallBench(MainWindow& window, sim::VirtualMouse* mouse) {
     if (mouse == nullptr) {
         std::printf("stall: needs --simulate\n");
@@ -163,6 +196,14 @@ void ArmBench(const std::string& mode, MainWindow& window, sim::VirtualMouse* mo
         WhenReady(window, [&window] {
             QTimer::singleShot(kIdleMs, &window, [&window] {
                 std::printf("rss_kb=%ld\n", ResidentKb());
+                window.done(0);
+            });
+        });
+    } else if (mode == "visit") {
+        WhenReady(window, [&window] {
+            VisitEverything(window);
+            QTimer::singleShot(kIdleMs, &window, [&window] {
+                std::printf("visited_rss_kb=%ld\n", ResidentKb());
                 window.done(0);
             });
         });

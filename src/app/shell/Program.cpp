@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -155,6 +156,21 @@ bool SavePicture(const QPixmap& picture, const QString& file) {
 }
 
 // The whole screen: the waiting window over the main window at the start.
+// The window as the desktop shows it: what lies outside its shape is
+// transparent in the picture, as it is on the screen.
+QPixmap ShapedPicture(QWidget& window) {
+    QImage picture = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRegion shape = window.mask();
+    if (!shape.isEmpty()) {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const QRect& outside : QRegion(picture.rect()).subtracted(shape)) {
+            painter.fillRect(outside, Qt::transparent);
+        }
+    }
+    return QPixmap::fromImage(std::move(picture));
+}
+
 QPixmap ScreenPicture(const QWidget& window) {
     QScreen* screen = window.screen();
     if (screen == nullptr) {
@@ -209,7 +225,9 @@ void ArmScreenshots(const ShellOptions& options, MainWindow& window) {
         }
         bool ok = true;
         if (!options.screenshotFile.empty()) {
-            ok = SavePicture(window.grab(), QString::fromStdString(options.screenshotFile)) && ok;
+            ok = SavePicture(ShapedPicture(window),
+                             QString::fromStdString(options.screenshotFile)) &&
+                 ok;
         }
         if (!folder.isEmpty()) {
             const std::pair<int, const char*> sections[] = {{kSectionButtons, "buttons"},
@@ -218,7 +236,7 @@ void ArmScreenshots(const ShellOptions& options, MainWindow& window) {
                                                             {kSectionOptions, "options"}};
             for (const auto& [id, name] : sections) {
                 window.ShowSection(id);
-                ok = SavePicture(window.grab(),
+                ok = SavePicture(ShapedPicture(window),
                                  QDir(folder).filePath(
                                      QStringLiteral("section-%1.png").arg(QLatin1String(name)))) &&
                      ok;

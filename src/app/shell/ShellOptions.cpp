@@ -104,7 +104,8 @@ ShellParse ParseShellOptions(const std::vector<std::string>& args) {
             o.screenshotFile = value;
         } else if (TakeValue(arg, "--bench", value) &&
                    (value == "mapped" || value == "idle" || value == "ready" || value == "apply" ||
-                    value == "apply-hold" || value == "apply-stay" || value == "stall")) {
+                    value == "apply-hold" || value == "apply-stay" || value == "stall" ||
+                    value == "visit")) {
             o.bench = value;
         } else if (TakeValue(arg, "--screenshots", value) && !value.empty()) {
             o.screenshotFolder = value;

@@ -390,7 +390,7 @@ class MainWindowTest : public QObject {
         auto* options =
             dynamic_cast<app::OptionsSection*>(rig.window->SectionById(app::kSectionOptions));
         QVERIFY(options != nullptr);
-        QVERIFY(!options->Language()->isVisible());
+        QVERIFY2(options->Language() == nullptr, "built only when first shown");
         Click(rig.window->Button(app::kSectionOptions));
         QCOMPARE(rig.window->CurrentSection(), app::kSectionOptions);
         QVERIFY(rig.window->Button(app::kSectionOptions)->IsChecked());
@@ -639,6 +639,45 @@ class MainWindowTest : public QObject {
         WindowRig rig;
         rig.library.~DeviceLibrary();
         new (&rig.library) app::DeviceLibrary(QStringList{rig.data.path()});
+        QVERIFY(!rig.Start());
+        QCOMPARE(rig.window->ExitStatus(), 1);
+    }
+
+    // A damaged library is refused before any of it is drawn, saying what
+    // is wrong and what to do; the start fails as without one.
+    void aDamagedResourceLibraryIsRefused_data() {
+        QTest::addColumn<int>("keep");    // bytes kept from the start (-1: all)
+        QTest::addColumn<int>("flipAt");  // a byte overwritten (-1: none)
+        QTest::addColumn<QString>("said");
+        QTest::newRow("cut short") << 100000 << -1 << QStringLiteral("cut short");
+        QTest::newRow("empty") << 0 << -1 << QStringLiteral("shorter than its header");
+        QTest::newRow("not a pack") << -1 << 0 << QStringLiteral("not a skin pack");
+        QTest::newRow("entry outside") << -1 << 24 + 23 << QStringLiteral("outside the file");
+    }
+    void aDamagedResourceLibraryIsRefused() {
+        QFETCH(int, keep);
+        QFETCH(int, flipAt);
+        QFETCH(QString, said);
+        const QString name = QStringLiteral("VID_1209&PID_3170&MI_02.dll");
+        QFile whole(QDir(QStringLiteral(ZUL_TEST_LIBRARY_DIR)).filePath(name));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QByteArray bytes = whole.readAll();
+        if (keep >= 0) {
+            bytes.truncate(keep);
+        }
+        if (flipAt >= 0) {
+            bytes[flipAt] = static_cast<char>(bytes[flipAt] ^ 0x7f);
+        }
+        WindowRig rig;
+        QFile damaged(QDir(rig.data.path()).filePath(name));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        QCOMPARE(damaged.write(bytes), bytes.size());
+        damaged.close();
+        rig.library.~DeviceLibrary();
+        new (&rig.library) app::DeviceLibrary(QStringList{rig.data.path()});
+        QVERIFY(!rig.library.Load(name.toStdString()));
+        QVERIFY2(rig.library.LastError().contains(said), qPrintable(rig.library.LastError()));
+        QVERIFY(rig.library.LastError().contains(QStringLiteral("reinstall")));
         QVERIFY(!rig.Start());
         QCOMPARE(rig.window->ExitStatus(), 1);
     }

@@ -133,7 +133,7 @@ class EndToEndTest : public QObject {
 
         // The desktop of a --simulate run: the program's own settings file.
         WindowPointerSettings desktop = ChooseWindowPointerSettings(true);
-        QCOMPARE(desktop.place, PointerPlace::kProgramFile);
+        QCOMPARE(ChosenPointerPlace(), PointerPlace::kProgramFile);
         // The desktop scrolls by lines until APPLY says otherwise: zulctl shows
         // a stored one-page wheel as the desktop has it.
         desktop.settings->SetWheelScrollLines(3);
@@ -151,7 +151,7 @@ class EndToEndTest : public QObject {
         QVERIFY2(!loaded, loaded.message().c_str());
         host.editor.StartUpVisit();
         HardwareSection hardware;
-        WindowsSection windows(desktop.place);
+        WindowsSection windows(ChosenPointerPlace());
         host.Add(hardware);
         host.Add(windows);
         host.Window()->show();

@@ -52,17 +52,22 @@ class InWindowTest : public QObject {
         WindowRig rig;
         QVERIFY(StartReady(rig));
         QWidget* window = rig.window.get();
-        auto* cpi1 = ById<skin::SkinSlider>(window, 1047);
-        auto* wheel = ById<skin::SkinSlider>(window, 1040);
-        auto* steadixSwitch = ById<SkinCheckBox>(window, 1081);
-        QVERIFY(cpi1 != nullptr && wheel != nullptr && steadixSwitch != nullptr);
-        QVERIFY(!cpi1->isVisible() && !wheel->isVisible());
+        // The start builds only the first screen's controls; each section's
+        // are built when it is first shown, the advice panel's when it opens.
+        QVERIFY(ById<skin::SkinSlider>(window, 1047) == nullptr);
+        QVERIFY(ById<skin::SkinSlider>(window, 1040) == nullptr);
+        QVERIFY(ById<skin::SkinButton>(window, 1154) == nullptr);
         Press(rig.window->Button(kSectionHardware));
+        auto* cpi1 = ById<skin::SkinSlider>(window, 1047);
+        auto* steadixSwitch = ById<SkinCheckBox>(window, 1081);
+        QVERIFY(cpi1 != nullptr && steadixSwitch != nullptr);
+        QVERIFY(ById<skin::SkinSlider>(window, 1040) == nullptr);
         QVERIFY(cpi1->isVisible());
-        QVERIFY(!wheel->isVisible());
         QVERIFY(!steadixSwitch->isVisible());
         QCOMPARE(ById<skin::SkinHelpEdit>(window, 1113)->text(), QStringLiteral("800"));
         Press(rig.window->Button(kSectionWindows));
+        auto* wheel = ById<skin::SkinSlider>(window, 1040);
+        QVERIFY(wheel != nullptr);
         QVERIFY(!cpi1->isVisible());
         QVERIFY(wheel->isVisible());
         QVERIFY(ById<DoubleClickTest>(window, DoubleClickTest::kButtonId)->isVisible());
@@ -76,10 +81,10 @@ class InWindowTest : public QObject {
         WindowRig rig;
         QVERIFY(StartReady(rig));
         QWidget* window = rig.window.get();
+        Press(rig.window->Button(kIdAdviceOpen));
         auto* topic = ById<skin::SkinButton>(window, 1154);
         auto* title = ById<skin::SkinButton>(window, AdviceContents::kTitleId);
         QVERIFY(topic != nullptr && title != nullptr);
-        Press(rig.window->Button(kIdAdviceOpen));
         QVERIFY(topic->isVisible());
         Press(topic);
         QVERIFY(title->isVisible());

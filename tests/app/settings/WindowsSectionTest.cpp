@@ -361,7 +361,7 @@ class WindowsSectionTest : public QObject {
         // The run's config folder is private (see main).
         const QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
         WindowPointerSettings chosen = ChooseWindowPointerSettings(true);
-        QCOMPARE(chosen.place, PointerPlace::kProgramFile);
+        QCOMPARE(ChosenPointerPlace(), PointerPlace::kProgramFile);
         QVERIFY(chosen.settings->SetMouseSpeed(14));
         QCOMPARE(ChooseWindowPointerSettings(true).settings->MouseSpeed(), 14);
         QVERIFY(config.exists(QStringLiteral("Quorvane Zul")));

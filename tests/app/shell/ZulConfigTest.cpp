@@ -5,8 +5,6 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QtTest>
 #include <atomic>
@@ -33,6 +31,19 @@ bool MakeStaleSocket(const QString& path) {
     const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
     return bound && QFileInfo::exists(path);
+}
+
+// Whether a copy listens on the socket: a connection is taken.
+bool Listening(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const bool connected =
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
 }
 
 // A second copy's start, from another thread while this one answers.
@@ -110,12 +121,7 @@ class ZulConfigTest : public QObject {
         first.setProcessChannelMode(QProcess::ForwardedChannels);
         first.start(QStringLiteral(ZUL_CONFIG), {QStringLiteral("--simulate")});
         QVERIFY(first.waitForStarted());
-        const auto listening = [this] {
-            QLocalSocket probe;
-            probe.connectToServer(Name());
-            return probe.waitForConnected(100);
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(listening(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Listening(Name()), 10000);
 
         QProcess second;
         second.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -238,6 +238,8 @@ class KeyboardReachX11Test : public QObject {
         QWidget* window = rig.window.get();
         QVERIFY(TabTo(keyboard, rig.window->Button(app::kSectionHardware)));
         Tap(keyboard, kXSpace);
+        // The section's controls are built when it is first shown.
+        QTRY_VERIFY(ById<app::SkinCheckBox>(window, kAccelerationSwitch) != nullptr);
         auto* toggle = ById<app::SkinCheckBox>(window, kAccelerationSwitch);
         QTRY_VERIFY(toggle->isVisible());
         QVERIFY(!toggle->IsChecked());
@@ -267,6 +269,7 @@ class KeyboardReachX11Test : public QObject {
         StartReady(rig);
         QVERIFY(TabTo(keyboard, rig.window->Button(app::kSectionWindows)));
         Tap(keyboard, kXSpace);
+        QTRY_VERIFY(ById<app::SkinCheckBox>(rig.window.get(), kOnePageSwitch) != nullptr);
         auto* onePage = ById<app::SkinCheckBox>(rig.window.get(), kOnePageSwitch);
         QTRY_VERIFY(onePage->isVisible());
         QVERIFY(!onePage->IsChecked());

@@ -1,0 +1,4 @@
+// Linked by a fake module, and left where the loader does not look.
+extern "C" int zul_fake_absent_library(void) {
+    return 0;
+}
