@@ -229,23 +229,29 @@ QRegion ImageShape(const QImage& image) {
     const auto seeThrough = [hasAlpha](QRgb p) {
         return (p | 0xFF000000u) == kTransparentColor || (hasAlpha && qAlpha(p) == 0);
     };
-    QRegion shape;
-    for (int y = 0; y < pixels.height(); ++y) {
+    // Rows of runs, top to bottom and left to right: the banded order a
+    // region is made of, so it is built in one step.
+    const int width = pixels.width();
+    const int height = pixels.height();
+    std::vector<QRect> runs;
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         int x = 0;
-        while (x < pixels.width()) {
-            while (x < pixels.width() && seeThrough(line[x])) {
+        while (x < width) {
+            while (x < width && seeThrough(line[x])) {
                 ++x;
             }
             const int start = x;
-            while (x < pixels.width() && !seeThrough(line[x])) {
+            while (x < width && !seeThrough(line[x])) {
                 ++x;
             }
             if (x > start) {
-                shape += QRect(start, y, x - start, 1);
+                runs.emplace_back(start, y, x - start, 1);
             }
         }
     }
+    QRegion shape;
+    shape.setRects(runs.data(), static_cast<int>(runs.size()));
     return shape;
 }
 

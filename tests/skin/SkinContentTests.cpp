@@ -146,6 +146,31 @@ class SkinContentTests : public QObject {
         QCOMPARE(LoadColor(999, Qt::red), QColor(Qt::red));
     }
 
+    // A window's shape holds exactly the drawn pixels: magenta ones (drawn
+    // images) and fully transparent ones (keyed images) are left out, in
+    // runs of any length on any row.
+    void imageShapeHoldsTheDrawnPixels() {
+        QImage image(7, 4, QImage::Format_ARGB32_Premultiplied);
+        const char* rows[] = {"..x.xx.", "xxxxxxx", "m.mxm.x", "......."};
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 7; ++x) {
+                const char c = rows[y][x];
+                image.setPixel(x, y,
+                               c == 'x'   ? qRgb(10, 20, 30)
+                               : c == 'm' ? qRgb(255, 0, 255)
+                                          : 0);
+            }
+        }
+        const QRegion shape = ImageShape(image);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 7; ++x) {
+                QVERIFY2(shape.contains(QPoint(x, y)) == (rows[y][x] == 'x'),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        }
+        QCOMPARE(shape.boundingRect(), QRect(0, 0, 7, 3));
+    }
+
     // A pack file is read where it lies: a bitmap is a view of the mapping,
     // and the memory its drawing took in is given back when asked, while the
     // view still shows the same pixels.

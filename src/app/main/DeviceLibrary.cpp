@@ -58,7 +58,14 @@ bool DeviceLibrary::Load(const std::string& name) {
 }
 
 QImage DeviceLibrary::Bitmap(int id) const {
-    return pack_ ? pack_->Bitmap(id) : QImage();
+    if (!pack_) {
+        return {};
+    }
+    QImage image = pack_->Bitmap(id);
+    if (image.isNull()) {
+        missing_.insert(id);
+    }
+    return image;
 }
 
 QByteArray DeviceLibrary::Resource(int id, const char* type) const {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "skin/SkinImages.h"
@@ -43,12 +44,16 @@ class DeviceLibrary final : public skin::SkinModule {
             pack_->DropBitmapPages(id);
         }
     }
+    // The bitmaps asked for that the library does not have (some are drawn
+    // by the program instead). GUI thread only.
+    const std::set<int>& MissingBitmaps() const { return missing_; }
     // A colour string ("RGB(r,g,b)"); `fallback` when absent or malformed.
     QColor Colour(int id, QColor fallback) const;
 
   private:
     QStringList folders_;
     std::unique_ptr<skin::SkinPackModule> pack_;
+    mutable std::set<int> missing_;
     QString file_;
     QString error_;
 };

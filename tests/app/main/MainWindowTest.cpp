@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "WindowFixture.h"
+#include "app/buttons/ButtonsImages.h"
+#include "app/buttons/ButtonsSection.h"
 #include "app/main/OptionsSection.h"
 #include "app/main/RenameEdit.h"
 #include "app/wait/UpgradeDialog.h"
@@ -641,6 +643,39 @@ class MainWindowTest : public QObject {
         new (&rig.library) app::DeviceLibrary(QStringList{rig.data.path()});
         QVERIFY(!rig.Start());
         QCOMPARE(rig.window->ExitStatus(), 1);
+    }
+
+    // Every picture the window asks the library for is in it: each section
+    // folded and open, the advice panel on a topic, the Macro Manager. Only
+    // the macro editor's own pictures, which the program draws, are not.
+    void everyPictureTheWindowAsksForIsInTheLibrary() {
+        WindowRig rig;
+        StartReady(rig);
+        for (int section : {app::kSectionHardware, app::kSectionWindows, app::kSectionOptions,
+                            app::kSectionButtons}) {
+            Click(rig.window->Button(section));
+            Click(rig.window->Button(app::kIdAdviceOpen));
+            rig.window->grab();
+            Click(rig.window->Button(app::kIdAdviceClose));
+            rig.window->grab();
+        }
+        auto* buttons =
+            dynamic_cast<app::ButtonsSection*>(rig.window->SectionById(app::kSectionButtons));
+        QVERIFY(buttons != nullptr);
+        QTimer::singleShot(200, [] {
+            if (QWidget* manager = QApplication::activeModalWidget()) {
+                manager->grab();
+                manager->close();
+            }
+        });
+        buttons->OpenMacroManager(3);
+        QStringList missing;
+        for (const int id : rig.library.MissingBitmaps()) {
+            if (id < app::img::kEditorListBackground || id > app::img::kButton + 2) {
+                missing << QString::number(id);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
     }
 
     // A damaged library is refused before any of it is drawn, saying what
