@@ -127,6 +127,21 @@ QSize SkinPopupMenu::MenuSize() const {
             scrollable_ ? height() : ContentHeight()};
 }
 
+QString SkinPopupMenu::IndexText(int index) const {
+    return index >= 0 && index < ItemCount() ? items_[static_cast<std::size_t>(index)].text
+                                             : QString();
+}
+
+SkinPopupMenu::Mark SkinPopupMenu::IndexMark(int index) const {
+    return index >= 0 && index < ItemCount() ? items_[static_cast<std::size_t>(index)].mark
+                                             : Mark::None;
+}
+
+bool SkinPopupMenu::IndexEnabled(int index) const {
+    return index >= 0 && index < ItemCount() && items_[static_cast<std::size_t>(index)].enabled &&
+           !items_[static_cast<std::size_t>(index)].separator;
+}
+
 QString SkinPopupMenu::ItemShownText(int index) const {
     if (index < 0 || index >= ItemCount()) {
         return {};
