@@ -36,20 +36,33 @@ QString AccessibleNameOf(const QWidget* widget, const QString& caption) {
     return widget->toolTip();
 }
 
+namespace {
+std::function<void(QAccessibleEvent&)>& Observer() {
+    static std::function<void(QAccessibleEvent&)> observer;
+    return observer;
+}
+}  // namespace
+
+void ObserveAccessibleEvents(std::function<void(QAccessibleEvent&)> observer) {
+    Observer() = std::move(observer);
+}
+
 void NotifyValueChanged(QWidget* widget, const QVariant& value) {
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(widget, value);
-        QAccessible::updateAccessibility(&event);
+    QAccessibleValueChangeEvent event(widget, value);
+    if (Observer()) {
+        Observer()(event);
     }
+    QAccessible::updateAccessibility(&event);
 }
 
 void NotifyCheckedChanged(QWidget* widget, bool /*checked*/) {
-    if (QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(widget, changed);
-        QAccessible::updateAccessibility(&event);
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    if (Observer()) {
+        Observer()(event);
     }
+    QAccessible::updateAccessibility(&event);
 }
 
 namespace {
@@ -77,8 +90,8 @@ class ControlAccessible : public QAccessibleWidget {
 class ButtonAccessible final : public ControlAccessible {
   public:
     explicit ButtonAccessible(SkinButton* button)
-        : ControlAccessible(button, button->IsToggle() ? QAccessible::CheckBox
-                                                       : QAccessible::Button) {}
+        : ControlAccessible(button,
+                            button->IsToggle() ? QAccessible::CheckBox : QAccessible::Button) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -187,7 +200,8 @@ class SpinBoxAccessible final : public ValueAccessible {
 
 class ComboAccessible final : public ControlAccessible {
   public:
-    explicit ComboAccessible(SkinComboBox* combo) : ControlAccessible(combo, QAccessible::ComboBox) {}
+    explicit ComboAccessible(SkinComboBox* combo)
+        : ControlAccessible(combo, QAccessible::ComboBox) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -358,8 +372,8 @@ class ListAccessible final : public RowsAccessible {
     }
     void RowState(int row, QAccessible::State& s) const override {
         s.selected = row == List()->Selected();
-        s.offscreen = row < List()->FirstVisible() ||
-                      row >= List()->FirstVisible() + List()->VisibleRows();
+        s.offscreen =
+            row < List()->FirstVisible() || row >= List()->FirstVisible() + List()->VisibleRows();
     }
 
   private:
@@ -440,7 +454,8 @@ class CaptionAccessible final : public ControlAccessible {
 
 class TextBoxAccessible final : public ControlAccessible {
   public:
-    explicit TextBoxAccessible(SkinTextBox* box) : ControlAccessible(box, QAccessible::StaticText) {}
+    explicit TextBoxAccessible(SkinTextBox* box)
+        : ControlAccessible(box, QAccessible::StaticText) {}
 
   private:
     QString Caption() const override {

@@ -37,5 +37,8 @@ QString AccessibleNameOf(const QWidget* widget, const QString& caption = {});
 // (nothing when no reader listens).
 void NotifyValueChanged(QWidget* widget, const QVariant& value);
 void NotifyCheckedChanged(QWidget* widget, bool checked);
+// Sees every event the two above send, whether or not a reader listens
+// (Qt passes none on while no reader is active); for tests.
+void ObserveAccessibleEvents(std::function<void(QAccessibleEvent&)> observer);
 
 }  // namespace zul::skin

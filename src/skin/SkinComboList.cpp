@@ -32,7 +32,9 @@ SkinComboList::SkinComboList(SkinComboBox* combo)
 
 SkinComboList::~SkinComboList() = default;
 
-QWidget* SkinComboList::ComboBox() const { return combo_; }
+QWidget* SkinComboList::ComboBox() const {
+    return combo_;
+}
 
 void SkinComboList::LoadImages(const int (&ids)[9], const SkinModule* module) {
     for (int i = 0; i < 3; ++i) {

@@ -66,12 +66,11 @@ QLabel* MakeTitle(QWidget* parent, const QString& text, QRect rect, QColor colou
 LinkButton::LinkButton(QWidget* parent, int controlId, const QString& text)
     : SkinWidget<QWidget>(parent), text_(text) {
     static const bool kAccessible = [] {
-        skin::RegisterAccessible(staticMetaObject,
-                                 {QAccessible::Link,
-                                  [](const QWidget& w) {
-                                      return static_cast<const LinkButton&>(w).Text();
-                                  },
-                                  {}});
+        skin::RegisterAccessible(
+            staticMetaObject,
+            {QAccessible::Link,
+             [](const QWidget& w) { return static_cast<const LinkButton&>(w).Text(); },
+             {}});
         return true;
     }();
     (void)kAccessible;
