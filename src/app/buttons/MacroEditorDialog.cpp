@@ -95,6 +95,21 @@ void MacroEditorDialog::DescribeControls() {
             b->SetDescription(QString::fromLatin1(help.text));
         }
     }
+    // What a screen reader calls the buttons without a caption: the text
+    // painted beside a toggle, or what the button does.
+    const struct {
+        int id;
+        const char* name;
+    } kNames[] = {
+        {dlg::kClose, "Close"},
+        {dlg::kRecordDelay, "Record Delay"},
+        {dlg::kDelayEditor, "Enable Advanced Delay Editor"},
+    };
+    for (const auto& entry : kNames) {
+        if (skin::SkinButton* b = ButtonById(entry.id)) {
+            b->setAccessibleName(QString::fromLatin1(entry.name));
+        }
+    }
     if (macroList_) {
         macroList_->SetDescription(QStringLiteral(
             "Your macros by name; pick one to edit it, double-click it to rename it."));
