@@ -6,6 +6,7 @@
 #include <map>
 
 #include "skin/KeyCapture.h"
+#include "skin/KeyNameEdit.h"
 #include "skin/SkinBars.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCaption.h"
@@ -183,6 +184,23 @@ class EditAccessible final : public ValueAccessible {
   private:
     SkinEdit* Edit() const { return static_cast<SkinEdit*>(object()); }
     QString Value() const override { return Edit()->text(); }
+};
+
+// The key field: a key's name, or a number typed in numeric entry.
+class KeyFieldAccessible final : public ControlAccessible {
+  public:
+    explicit KeyFieldAccessible(KeyNameEdit* edit)
+        : ControlAccessible(edit, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !static_cast<KeyNameEdit*>(object())->isReadOnly();
+        s.readOnly = !s.editable;
+        return s;
+    }
+
+  private:
+    QString Value() const override { return static_cast<KeyNameEdit*>(object())->text(); }
 };
 
 class SpinBoxAccessible final : public ValueAccessible {
@@ -531,6 +549,9 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     }
     if (auto* s = qobject_cast<SkinScrollBar*>(widget)) {
         return new ScrollBarAccessible(s);
+    }
+    if (auto* k = qobject_cast<KeyNameEdit*>(widget)) {
+        return new KeyFieldAccessible(k);
     }
     if (auto* e = qobject_cast<SkinEdit*>(widget)) {
         return new EditAccessible(e);

@@ -187,6 +187,8 @@ void MacroEditorDialog::BuildKeyEmulation() {
 
 void MacroEditorDialog::MakeCapture() {
     capture_ = new skin::KeyCapture(this, dlg::kCapture);
+    // It has the keyboard while keys are recorded: a screen reader says so.
+    capture_->setAccessibleName(QStringLiteral("Key recorder"));
     connect(capture_, &skin::KeyCapture::keyDown, this,
             [this](int, int, quint16 flags) { OnScanKeyDown(flags); });
     connect(capture_, &skin::KeyCapture::keyUp, this,

@@ -31,6 +31,7 @@ struct KindRole {
 };
 constexpr KindRole kRoles[] = {
     {"zul::skin::SkinSlider", QAccessible::Slider},
+    {"zul::skin::KeyNameEdit", QAccessible::EditableText},
     {"zul::skin::SkinEdit", QAccessible::SpinBox},
     {"zul::skin::SkinComboBox", QAccessible::ComboBox},
     {"zul::skin::SkinList", QAccessible::List},
@@ -127,7 +128,7 @@ class AccessibilityTest : public QObject {
     void initTestCase() { skin::InstallAccessibility(); }
 
     // Each section shown in turn, with the advice panel shut and open, and
-    // the macro editor: every control a user reaches is in the tree, named,
+    // the macro editor in both its modes: every control a user reaches is in the tree, named,
     // with the role of its kind.
     void everyControlHasANameAndTheRoleOfItsKind() {
         WindowRig rig;
@@ -152,7 +153,8 @@ class AccessibilityTest : public QObject {
             return 0;
         });
         buttons->OpenMacroManager(3);
-        QCOMPARE(editors, 1);
+        buttons->OpenKeyEmulation(3);
+        QCOMPARE(editors, 2);
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
