@@ -66,6 +66,22 @@ void NotifyCheckedChanged(QWidget* widget, bool /*checked*/) {
     QAccessible::updateAccessibility(&event);
 }
 
+void NotifyRowFocus(QWidget* widget, int row) {
+    if (row >= 0 && QAccessible::isActive()) {
+        QAccessibleEvent event(widget, QAccessible::Focus);
+        event.setChild(row);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void NotifyPopup(QWidget* menu, bool shown) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(menu,
+                               shown ? QAccessible::PopupMenuStart : QAccessible::PopupMenuEnd);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 namespace {
 
 // A control of one role whose name comes from AccessibleNameOf.
@@ -100,7 +116,8 @@ class ButtonAccessible final : public ControlAccessible {
             s.checkable = true;
             s.checked = Button()->IsChecked();
         }
-        s.pressed = Button()->CurrentLook() == SkinButton::Look::Pressed;
+        // A checked toggle looks pressed; only a plain button is.
+        s.pressed = !Button()->IsToggle() && Button()->CurrentLook() == SkinButton::Look::Pressed;
         return s;
     }
     QStringList actionNames() const override { return {pressAction()}; }

@@ -37,6 +37,10 @@ QString AccessibleNameOf(const QWidget* widget, const QString& caption = {});
 // (nothing when no reader listens).
 void NotifyValueChanged(QWidget* widget, const QVariant& value);
 void NotifyCheckedChanged(QWidget* widget, bool checked);
+// The highlighted row of a menu or list (-1 for none) has the keyboard's focus.
+void NotifyRowFocus(QWidget* widget, int row);
+// A popup menu opened or closed.
+void NotifyPopup(QWidget* menu, bool shown);
 // Sees every event the two above send, whether or not a reader listens
 // (Qt passes none on while no reader is active); for tests.
 void ObserveAccessibleEvents(std::function<void(QAccessibleEvent&)> observer);

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinComboBox.h"
 #include "skin/SkinPopupMenu.h"
 #include "skin/SkinStyle.h"
@@ -185,6 +186,7 @@ void SkinComboList::Highlight(int entry) {
     }
     highlighted_ = entry;
     update();
+    NotifyRowFocus(this, entry);
     if (subChoices_) {
         subChoices_->CloseMenu(-1);
     }

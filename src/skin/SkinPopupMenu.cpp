@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinStyle.h"
 #include "skin/SkinTimings.h"
 
@@ -362,6 +363,7 @@ void SkinPopupMenu::Highlight(int index) {
     }
     highlighted_ = index;
     update();
+    NotifyRowFocus(this, index);
     SkinPopupMenu* open = OpenSubmenu();
     if (open && index >= 0 && Submenu(index) == open) {
         submenuTimer_.stop();
@@ -550,6 +552,9 @@ bool SkinPopupMenu::event(QEvent* event) {
             QToolTip::showText(help->globalPos(), tip, this);
         }
         return true;
+    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        NotifyPopup(this, event->type() == QEvent::Show);
     }
     return SkinWidget<QWidget>::event(event);
 }
