@@ -36,6 +36,8 @@ class SkinBarBase : public SkinWidget<QWidget> {
     void SetPos(int position);
 
     int Pos() const { return pos_; }
+    int Minimum() const { return minimum_; }
+    int Maximum() const { return maximum_; }
     int PieceX() const { return origin_.x(); }
     // The width the piece is stretched to in determinate mode.
     int FilledWidth() const;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::skin {
@@ -254,11 +255,21 @@ void SkinButton::mouseDoubleClickEvent(QMouseEvent* event) {
     Q_EMIT doubleClicked();
 }
 
+void SkinButton::SetChecked(bool on) {
+    const bool changed = on != checked_;
+    checked_ = on;
+    if (changed && toggle_) {
+        NotifyCheckedChanged(this, on);
+    }
+    update();
+}
+
 void SkinButton::ToggleAt(QPoint p) {
     if (clickToggles_) {
         const bool hit = mask_.isNull() ? rect().contains(p) : IsHitPixel(mask_, p);
         if (hit) {
             checked_ = !checked_;
+            NotifyCheckedChanged(this, checked_);
         }
     }
     update();

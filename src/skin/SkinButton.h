@@ -51,12 +51,10 @@ class SkinButton : public SkinWidget<QWidget> {
     void SetToolTipText(const QString& text) { setToolTip(text); }
 
     void SetToggle(bool on) { toggle_ = on; }
+    bool IsToggle() const { return toggle_; }
     void SetToggleLocked(bool on) { locked_ = on; }
     void SetClickToggling(bool on) { clickToggles_ = on; }
-    void SetChecked(bool on) {
-        checked_ = on;
-        update();
-    }
+    void SetChecked(bool on);
     bool IsChecked() const { return checked_; }
     void SetDrawBackground(bool on) { drawBackground_ = on; }
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinComboList.h"
 #include "skin/SkinStyle.h"
 
@@ -69,8 +70,12 @@ void SkinComboBox::SelectEntry(int index, bool tellOwner) {
     if (index < -1 || index >= entries_.size()) {
         return;
     }
+    const bool moved = index != selected_;
     selected_ = index;
     update();
+    if (moved) {
+        NotifyValueChanged(this, SelectedText());
+    }
     if (tellOwner) {
         Q_EMIT entryChosen(index);
     }

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinComboBox.h"
 #include "skin/SkinPopupMenu.h"
 #include "skin/SkinStyle.h"
@@ -31,6 +32,10 @@ SkinComboList::SkinComboList(SkinComboBox* combo)
 }
 
 SkinComboList::~SkinComboList() = default;
+
+QWidget* SkinComboList::ComboBox() const {
+    return combo_;
+}
 
 void SkinComboList::LoadImages(const int (&ids)[9], const SkinModule* module) {
     for (int i = 0; i < 3; ++i) {
@@ -181,6 +186,7 @@ void SkinComboList::Highlight(int entry) {
     }
     highlighted_ = entry;
     update();
+    NotifyRowFocus(this, entry);
     if (subChoices_) {
         subChoices_->CloseMenu(-1);
     }

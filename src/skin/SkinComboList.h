@@ -27,6 +27,7 @@ class SkinComboList : public SkinWidget<QWidget> {
     explicit SkinComboList(SkinComboBox* combo);
     ~SkinComboList() override;
 
+    QWidget* ComboBox() const;
     void LoadImages(const int (&ids)[9], const SkinModule* module);
     void EntriesChanged();
     void Open();

@@ -20,6 +20,9 @@ class SkinEdit : public SkinWidget<QLineEdit> {
     // and emits `changed`.
     void SetValue(float value);
     float Value() const { return value_; }
+    // The range SetRange gave (0 and 0 without one).
+    float Minimum() const { return minimum_; }
+    float Maximum() const { return maximum_; }
     // Sets the text as typed: it is parsed, passed on and `changed` emitted.
     void SetTextAndParse(const QString& text);
     void SetParseWidth(int width) { parseWidth_ = width; }

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinStyle.h"
 #include "skin/SkinTimings.h"
 
@@ -125,6 +126,21 @@ QSize SkinPopupMenu::MenuSize() const {
     }
     return {fixedWidth_ > 0 ? fixedWidth_ : widest + kExtraWidth,
             scrollable_ ? height() : ContentHeight()};
+}
+
+QString SkinPopupMenu::IndexText(int index) const {
+    return index >= 0 && index < ItemCount() ? items_[static_cast<std::size_t>(index)].text
+                                             : QString();
+}
+
+SkinPopupMenu::Mark SkinPopupMenu::IndexMark(int index) const {
+    return index >= 0 && index < ItemCount() ? items_[static_cast<std::size_t>(index)].mark
+                                             : Mark::None;
+}
+
+bool SkinPopupMenu::IndexEnabled(int index) const {
+    return index >= 0 && index < ItemCount() && items_[static_cast<std::size_t>(index)].enabled &&
+           !items_[static_cast<std::size_t>(index)].separator;
 }
 
 QString SkinPopupMenu::ItemShownText(int index) const {
@@ -347,6 +363,7 @@ void SkinPopupMenu::Highlight(int index) {
     }
     highlighted_ = index;
     update();
+    NotifyRowFocus(this, index);
     SkinPopupMenu* open = OpenSubmenu();
     if (open && index >= 0 && Submenu(index) == open) {
         submenuTimer_.stop();
@@ -535,6 +552,9 @@ bool SkinPopupMenu::event(QEvent* event) {
             QToolTip::showText(help->globalPos(), tip, this);
         }
         return true;
+    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        NotifyPopup(this, event->type() == QEvent::Show);
     }
     return SkinWidget<QWidget>::event(event);
 }

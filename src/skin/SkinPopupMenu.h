@@ -44,6 +44,10 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     // submenus; an empty text and false when there is none.
     QString ItemText(int id) const;
     bool ItemEnabled(int id) const;
+    // The line at `index` (separators included): its text, mark and enabling.
+    QString IndexText(int index) const;
+    Mark IndexMark(int index) const;
+    bool IndexEnabled(int index) const;
     bool IsEmpty() const { return items_.empty(); }
     int ItemCount() const { return static_cast<int>(items_.size()); }
     void SetFixedMenuWidth(int width) { fixedWidth_ = width; }

@@ -21,6 +21,8 @@ class SkinScrollBar : public SkinWidget<QWidget> {
     void SetRange(int minimum, int maximum, int page);
     void SetPos(int position);
     int Pos() const { return pos_; }
+    int Minimum() const { return minimum_; }
+    int Maximum() const { return maximum_; }
     QRect ThumbRect() const;
     // 0 normal, 1 pressed, 2 hover: the look each part is drawn with.
     int LookOf(int part) const;

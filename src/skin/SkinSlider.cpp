@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinStyle.h"
 #include "skin/SkinTimings.h"
 
@@ -85,8 +86,12 @@ void SkinSlider::SetValue(float value) {
     if (!(value >= minimum_ && value <= maximum_)) {
         return;
     }
+    const bool moved = value != value_;
     value_ = value;
     MoveThumb(CentreFor(value));
+    if (moved) {
+        NotifyValueChanged(this, value_);
+    }
     Q_EMIT valueChanged(value_);
 }
 

@@ -1,9 +1,11 @@
 // Lists and combos: what the combo, the event list and the timeline tell
 // their owners.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
 
 #include "SkinTestSupport.h"
+#include "skin/SkinAccessible.h"
 #include "skin/SkinComboBox.h"
 #include "skin/SkinComboList.h"
 #include "skin/SkinEdit.h"
@@ -53,10 +55,64 @@ SkinComboBox* MakeCombo(QWidget* parent, int id, bool dropDown) {
     return combo;
 }
 
+// The names and selected states of an accessible's rows.
+QStringList AccessibleRows(QAccessibleInterface* iface) {
+    QStringList rows;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* row = iface->child(i);
+        if (row->role() != QAccessible::ListItem || iface->indexOfChild(row) != i) {
+            return {QStringLiteral("row %1 is no list item of its list").arg(i)};
+        }
+        rows << row->text(QAccessible::Name) +
+                    (row->state().selected ? QStringLiteral(" *") : QString());
+    }
+    return rows;
+}
+
 class ListTests : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { InstallAccessibility(); }
+
+    // A screen reader finds the combo's choice as its value and the entries
+    // as rows of its list; an event list's rows are its children, with the
+    // selected one marked, and they follow a change.
+    void rowsAreAccessibleChildren() {
+        QWidget owner;
+        owner.resize(300, 300);
+        owner.show();
+        SkinComboBox* combo = MakeCombo(&owner, 72, true);
+        combo->SelectEntry(2, false);
+        QAccessibleInterface* comboIface = QAccessible::queryAccessibleInterface(combo);
+        QCOMPARE(comboIface->role(), QAccessible::ComboBox);
+        QCOMPARE(comboIface->text(QAccessible::Value), QStringLiteral("Entry 2"));
+        QCOMPARE(comboIface->childCount(), 1);
+        QAccessibleInterface* entries = comboIface->child(0);
+        QCOMPARE(entries->role(), QAccessible::List);
+        const QStringList comboRows = AccessibleRows(entries);
+        QCOMPARE(comboRows.size(), 12);
+        QCOMPARE(comboRows.at(2), QStringLiteral("Entry 2 *"));
+        QCOMPARE(comboRows.at(11), QStringLiteral("Entry 11"));
+
+        auto* list = new SkinList(&owner, 73);
+        list->setGeometry(0, 40, 200, 120);
+        for (const char* text : {"A down", "pause", "A up"}) {
+            ListRow row;
+            row.text = QString::fromLatin1(text);
+            list->InsertRow(static_cast<int>(list->Rows().size()), row);
+        }
+        list->SetSelected(1);
+        QAccessibleInterface* listIface = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(listIface->role(), QAccessible::List);
+        QCOMPARE(AccessibleRows(listIface),
+                 (QStringList{list->ShownText(0), list->ShownText(1) + QStringLiteral(" *"),
+                              list->ShownText(2)}));
+        list->RemoveRow(0);
+        QCOMPARE(listIface->childCount(), 2);
+        QCOMPARE(listIface->child(0)->text(QAccessible::Name), list->ShownText(0));
+    }
+
     void comboWithoutListActsAsAButton() {
         QWidget owner;
         SkinComboBox* combo = MakeCombo(&owner, 70, false);

@@ -95,6 +95,21 @@ void MacroEditorDialog::DescribeControls() {
             b->SetDescription(QString::fromLatin1(help.text));
         }
     }
+    // What a screen reader calls the buttons without a caption: the text
+    // painted beside a toggle, or what the button does.
+    const struct {
+        int id;
+        const char* name;
+    } kNames[] = {
+        {dlg::kClose, "Close"},
+        {dlg::kRecordDelay, "Record Delay"},
+        {dlg::kDelayEditor, "Enable Advanced Delay Editor"},
+    };
+    for (const auto& entry : kNames) {
+        if (skin::SkinButton* b = ButtonById(entry.id)) {
+            b->setAccessibleName(QString::fromLatin1(entry.name));
+        }
+    }
     if (macroList_) {
         macroList_->SetDescription(QStringLiteral(
             "Your macros by name; pick one to edit it, double-click it to rename it."));
@@ -172,6 +187,8 @@ void MacroEditorDialog::BuildKeyEmulation() {
 
 void MacroEditorDialog::MakeCapture() {
     capture_ = new skin::KeyCapture(this, dlg::kCapture);
+    // It has the keyboard while keys are recorded: a screen reader says so.
+    capture_->setAccessibleName(QStringLiteral("Key recorder"));
     connect(capture_, &skin::KeyCapture::keyDown, this,
             [this](int, int, quint16 flags) { OnScanKeyDown(flags); });
     connect(capture_, &skin::KeyCapture::keyUp, this,

@@ -185,6 +185,14 @@ const ButtonHelp kButtonHelp[] = {
     {kIdAdviceClose, "Folds the advice panel away."},
 };
 
+// What a screen reader calls the window's buttons that show no caption.
+const ButtonHelp kButtonNames[] = {
+    {kIdMinimise, "Minimise"},
+    {kIdClose, "Close"},
+    {kIdAdviceOpen, "Open advice"},
+    {kIdAdviceClose, "Close advice"},
+};
+
 }  // namespace
 
 void MainWindow::BuildControls() {
@@ -268,6 +276,9 @@ void MainWindow::BuildControls() {
     ConnectControls();
     for (const ButtonHelp& help : kButtonHelp) {
         Button(help.id)->SetDescription(QString::fromLatin1(help.text));
+    }
+    for (const ButtonHelp& name : kButtonNames) {
+        Button(name.id)->setAccessibleName(QString::fromLatin1(name.text));
     }
     hoverHelp_ = std::make_unique<skin::HoverHelp>();
     hoverHelp_->WatchChildren(this);

@@ -7,6 +7,7 @@
 
 #include "app/main/FollowUp.h"
 #include "device/BuildConfig.h"
+#include "skin/SkinAccessible.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinComboBox.h"
 #include "skin/SkinResourceIds.h"
@@ -64,6 +65,15 @@ QLabel* MakeTitle(QWidget* parent, const QString& text, QRect rect, QColor colou
 
 LinkButton::LinkButton(QWidget* parent, int controlId, const QString& text)
     : SkinWidget<QWidget>(parent), text_(text) {
+    static const bool kAccessible = [] {
+        skin::RegisterAccessible(
+            staticMetaObject,
+            {QAccessible::Link,
+             [](const QWidget& w) { return static_cast<const LinkButton&>(w).Text(); },
+             {}});
+        return true;
+    }();
+    (void)kAccessible;
     SetControlId(controlId);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);

@@ -96,6 +96,11 @@ BoundSlider::BoundSlider(SectionHost& host, const SliderLayout& layout)
     Refresh();
 }
 
+void BoundSlider::SetAccessibleName(const QString& name) {
+    slider_->setAccessibleName(name);
+    box_->setAccessibleName(name);
+}
+
 void BoundSlider::SetShown(bool shown) {
     slider_->setVisible(shown);
     box_->setVisible(shown);

@@ -46,6 +46,8 @@ class BoundSlider : public QObject {
     skin::SkinSlider* SliderControl() const { return slider_; }
     skin::SkinHelpEdit* Box() const { return box_; }
 
+    // What a screen reader calls the slider and its number box: the label above them.
+    void SetAccessibleName(const QString& name);
     void SetShown(bool shown);
     // Slider, number box and their enabling from the editor.
     void Refresh();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::app {
@@ -11,6 +12,11 @@ namespace zul::app {
 DoubleClickTest::DoubleClickTest(QWidget* window, const QRect& rect,
                                  std::function<int()> doubleClickMs)
     : SkinWidget<QWidget>(window), doubleClickMs_(std::move(doubleClickMs)) {
+    static const bool kAccessible = [] {
+        skin::RegisterAccessible(staticMetaObject, {QAccessible::Button, {}, {}});
+        return true;
+    }();
+    (void)kAccessible;
     SetControlId(kButtonId);
     setGeometry(rect);
     setFont(skin::MakeFont(14, skin::kWeightBold));

@@ -1,6 +1,7 @@
 #include "app/settings/HardwareSection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/ProfileEditor.h"
 #include "skin/SkinResourceIds.h"
@@ -56,6 +57,18 @@ const CaptionLayout kCaptions[] = {
     {"Contrast", EdgeRect(302, 388, 420, 402), false, false, kCaptionLeft},
 };
 
+// The label each slider and its number box are read out by.
+const std::pair<Slider, const char*> kSliderNames[] = {
+    {Slider::kCpi1, "CPI 1 (LED OFF)"},
+    {Slider::kCpi2, "CPI 2 (LED ON)"},
+    {Slider::kReportRate, "Quorvane Pulsen"},
+    {Slider::kJitterCorrection, "Quorvane Steadix"},
+    {Slider::kAngleSnapping, "Quorvane Glideline"},
+    {Slider::kAcceleration, "Quorvane Velomax"},
+    {Slider::kBrightness, "Brightness"},
+    {Slider::kContrast, "Contrast"},
+};
+
 const QPoint kGlidelinePreviewAt(354, 141);
 const QPoint kSteadixPreviewAt(14, 328);
 
@@ -95,6 +108,9 @@ void HardwareSection::Create(SectionHost& host) {
             }
             host_->ShowNotices();
         });
+    }
+    for (const auto& [slider, name] : kSliderNames) {
+        Bound(slider).SetAccessibleName(QString::fromUtf8(name));
     }
     accelerationSwitch_ = new SkinCheckBox(host, kAccelerationSwitch,
                                            QStringLiteral("Enable hardware cursor acceleration"),

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "app/main/Section.h"
+#include "skin/SkinAccessible.h"
 #include "skin/SkinImages.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
@@ -41,6 +42,17 @@ SkinCheckBox::SkinCheckBox(SectionHost& host, int id, const QString& caption, co
       unchecked_(skin::LoadKeyedPixmap(kUncheckedImage, &host.Skin())),
       checked_image_(skin::LoadKeyedPixmap(kCheckedImage, &host.Skin())),
       hover_(skin::LoadKeyedPixmap(kHoverImage, &host.Skin())) {
+    static const bool kAccessible = [] {
+        skin::RegisterAccessible(
+            staticMetaObject,
+            {QAccessible::CheckBox,
+             [](const QWidget& w) { return static_cast<const SkinCheckBox&>(w).Caption(); },
+             [](const QWidget& w) -> std::optional<bool> {
+                 return static_cast<const SkinCheckBox&>(w).IsChecked();
+             }});
+        return true;
+    }();
+    (void)kAccessible;
     SetControlId(id);
     SetDescription(caption);
     setGeometry(rect);
@@ -56,6 +68,9 @@ void SkinCheckBox::Toggle() {
 }
 
 void SkinCheckBox::SetChecked(bool on) {
+    if (on != checked_) {
+        skin::NotifyCheckedChanged(this, on);
+    }
     checked_ = on;
     update();
 }

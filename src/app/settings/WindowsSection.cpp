@@ -1,5 +1,7 @@
 #include "app/settings/WindowsSection.h"
 
+#include <utility>
+
 #include "app/settings/SectionWidgets.h"
 #include "config/ProfileEditor.h"
 #include "config/SettingsConversions.h"
@@ -19,6 +21,13 @@ const SliderLayout kLayouts[] = {
      EdgeRect(576, 213, 627, 239), kRightColumnImages},
     {Slider::kPointer, 1041, 1089, 51, EdgeRect(299, 322, 570, 356), EdgeRect(576, 331, 613, 349),
      kRightColumnImages},
+};
+
+// The label each slider and its number box are read out by.
+const std::pair<Slider, const char*> kSliderNames[] = {
+    {Slider::kWheelLines, "Scroll wheel speed"},
+    {Slider::kDoubleClick, "Double click speed"},
+    {Slider::kPointer, "Pointer speed"},
 };
 
 const CaptionLayout kCaptions[] = {
@@ -57,6 +66,9 @@ void WindowsSection::Create(SectionHost& host) {
             ShowSwitches();
             host_->ShowNotices();
         });
+    }
+    for (const auto& [slider, name] : kSliderNames) {
+        Bound(slider).SetAccessibleName(QString::fromUtf8(name));
     }
     onePage_ =
         new SkinCheckBox(host, kOnePage, QStringLiteral("One Page"), EdgeRect(27, 118, 200, 141));

@@ -8,6 +8,7 @@
 #include "app/shell/Program.h"
 #include "app/shell/ShellOptions.h"
 #include "device/BuildConfig.h"
+#include "skin/SkinAccessible.h"
 #include "skin/SkinImages.h"
 
 int main(int argc, char** argv) {
@@ -33,5 +34,7 @@ int main(int argc, char** argv) {
     // The desktop matches the windows to the launcher entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(ZUL_APP_ID));
     QApplication::setWindowIcon(zul::skin::ProgramIcon());
+    // Screen readers learn each skinned control's role, name and value.
+    zul::skin::InstallAccessibility();
     return zul::app::RunProgram(parse.options, start);
 }
