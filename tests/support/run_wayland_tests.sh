@@ -41,6 +41,7 @@ done
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 # The socket by its full path: tests may give themselves another runtime folder.
 status=0
-env -u DISPLAY HOME="$private" XDG_RUNTIME_DIR="$private/runtime" TMPDIR="$private" \
+env -u DISPLAY -u XDG_DATA_HOME -u XDG_CONFIG_HOME \
+    HOME="$private" XDG_RUNTIME_DIR="$private/runtime" TMPDIR="$private" \
     WAYLAND_DISPLAY="$private/runtime/$socket" QT_QPA_PLATFORM=wayland timeout 120 "$@" || status=$?
 exit $status
