@@ -32,7 +32,7 @@ tries=0
 while [ ! -S "$private/runtime/$socket" ]; do
     if ! kill -0 "$weston_pid" 2>/dev/null; then
         weston_pid=
-        skip "weston could not start: $(tail -n 3 "$private/weston.log" | tr '\n' ' ')"
+        skip "weston could not start (its last words: $(tail -n 3 "$private/weston.log" | tr '\n' ' '))"
     fi
     tries=$((tries + 1))
     [ $tries -le 200 ] || skip "weston made no socket within 20 seconds"
