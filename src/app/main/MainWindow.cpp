@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cstdio>
 
 #include "app/main/DeviceTimers.h"
@@ -487,7 +488,12 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         gate_.OnLeftDownOnBackground();
         if (event->position().y() < kTitleRows) {
-            dragging_ = true;
+            // The desktop moves the window where it can (always on Wayland,
+            // where a window cannot place itself; on X11 with a window
+            // manager); elsewhere the window follows the pointer itself.
+            QWindow* handle = windowHandle();
+            systemMove_ = handle != nullptr && handle->startSystemMove();
+            dragging_ = !systemMove_;
             dragStart_ = event->globalPosition().toPoint();
             windowStart_ = pos();
         }

@@ -168,7 +168,10 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     Section* SectionById(int id) const;
     const FollowUpState& FollowUp() const { return followUp_; }
     const FollowUpGate& Gate() const { return gate_; }
+    // A drag by the title strip in progress that the window makes itself.
     bool Dragging() const { return dragging_; }
+    // Whether the last press on the title strip handed the move to the desktop.
+    bool LastDragWasSystemMove() const { return systemMove_; }
     const StartMoments& Moments() const { return moments_; }
     // The connect tick (500 ms), the presence poll (1 s) and the follow-up
     // timer (200 ms) with its pending action.
@@ -292,6 +295,7 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     bool enterHeld_ = false;
     bool closeAfterApply_ = false;
     bool dragging_ = false;
+    bool systemMove_ = false;
     QPoint dragStart_;
     QPoint windowStart_;
     StartMoments moments_;

@@ -171,7 +171,24 @@ QPixmap ShapedPicture(QWidget& window) {
     return QPixmap::fromImage(std::move(picture));
 }
 
-QPixmap ScreenPicture(const QWidget& window) {
+QPixmap ScreenPicture(MainWindow& window) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Wayland lets no program read the screen, nor tell where the
+        // compositor put a window: the picture is put together from the
+        // windows' own pictures, the waiting window centred over the main
+        // window.
+        std::fprintf(stderr,
+                     "zul-config: Wayland gives no picture of the screen; start.png is made "
+                     "of the main and waiting windows' own pictures\n");
+        QImage picture = ShapedPicture(window).toImage();
+        QWidget* waiting = window.Waiting();
+        if (waiting != nullptr && waiting->isVisible()) {
+            const QPixmap over = ShapedPicture(*waiting);
+            QPainter painter(&picture);
+            painter.drawPixmap(picture.rect().center() - over.rect().center(), over);
+        }
+        return QPixmap::fromImage(std::move(picture));
+    }
     QScreen* screen = window.screen();
     if (screen == nullptr) {
         return {};
@@ -216,7 +233,10 @@ void ArmScreenshots(const ShellOptions& options, MainWindow& window) {
         }
         poll->stop();
         // The pictures show the window at rest, not under the pointer.
-        QCursor::setPos(window.screen()->geometry().bottomRight());
+        // (Wayland lets no program place the pointer; the hover looks are cleared below.)
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            QCursor::setPos(window.screen()->geometry().bottomRight());
+        }
         // (The skinned controls carry no meta-object of their own: dynamic_cast.)
         for (QWidget* child : window.findChildren<QWidget*>()) {
             if (auto* button = dynamic_cast<skin::SkinButton*>(child)) {

@@ -21,6 +21,46 @@ constexpr milliseconds kConnectWait{2000};
 // The running copy answers from a thread of its own, at once.
 constexpr milliseconds kAnswerWait{2000};
 
+// On Wayland only the compositor lets a window come to the front, and only
+// with an activation token given to the copy the user just started: that
+// copy leaves its token in this file beside the socket (in the user's
+// private folder) before it asks, and the running copy activates with it.
+constexpr const char* kTokenVariable = "XDG_ACTIVATION_TOKEN";
+
+QString TokenFile(const QString& socket) {
+    return socket + QStringLiteral(".activation");
+}
+
+void HandOverToken(const QString& socket) {
+    const QByteArray token = qgetenv(kTokenVariable);
+    QFile file(TokenFile(socket));
+    if (token.isEmpty()) {
+        file.remove();
+        return;
+    }
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.write(token);
+    }
+    // A token is good for one activation: this copy has no use for it now.
+    qunsetenv(kTokenVariable);
+}
+
+// The running copy's Qt (xdg-shell) activates with the variable's token once
+// and clears it.
+void TakeOverToken(const QString& socket) {
+    QFile file(TokenFile(socket));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray token = file.read(4096).trimmed();
+    file.close();
+    file.remove();
+    if (!token.isEmpty()) {
+        qputenv(kTokenVariable, token);
+    }
+}
+
 }  // namespace
 
 QString InstanceSocketName(std::string* note) {
@@ -67,6 +107,7 @@ SingleInstance::Outcome SingleInstance::Start() {
             if (*answer != kInstanceAnswer) {
                 return Outcome::kStarting;
             }
+            HandOverToken(name_);
             connection->Tell(kRaiseRequest);
             return Outcome::kRaised;
         }
@@ -83,6 +124,7 @@ SingleInstance::Outcome SingleInstance::Start() {
     if (auto connection = platform::InstanceConnection::Connect(socket, milliseconds{0})) {
         const std::optional<std::uint32_t> answer = connection->Ask(kInstanceRequest, kAnswerWait);
         if (answer == kInstanceAnswer) {
+            HandOverToken(name_);
             connection->Tell(kRaiseRequest);
             lock_.reset();
             return Outcome::kRaised;
@@ -102,6 +144,7 @@ SingleInstance::Outcome SingleInstance::Start() {
                             const std::lock_guard<std::mutex> hold(mutex_);
                             raise = raise_;
                         }
+                        TakeOverToken(name_);
                         if (raise) {
                             raise();
                         }

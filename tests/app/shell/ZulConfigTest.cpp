@@ -92,6 +92,36 @@ class ZulConfigTest : public QObject {
         QTRY_VERIFY(!rig.window->isMinimized());
     }
 
+    // On Wayland the copy the user started holds the activation token; the
+    // running copy must come to the front with it, as Qt reads it from
+    // XDG_ACTIVATION_TOKEN when the window asks to be activated.
+    void theSecondCopysActivationTokenReachesTheFirst() {
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        app::SingleInstance first(Name());
+        QCOMPARE(first.Start(), Outcome::kFirst);
+        QByteArray seen = "(not raised)";
+        first.SetHandlers(
+            [](quint32 request) {
+                return request == app::kInstanceRequest ? app::kInstanceAnswer : quint32{0};
+            },
+            [&] { seen = qgetenv("XDG_ACTIVATION_TOKEN"); });
+        for (const QByteArray& token : {QByteArray("token-from-the-launcher"), QByteArray()}) {
+            seen = "(not raised)";
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(token));
+            QProcess second;
+            second.setProcessEnvironment(env);
+            second.setProcessChannelMode(QProcess::ForwardedChannels);
+            second.start(QStringLiteral(ZUL_CONFIG), {QStringLiteral("--simulate")});
+            QVERIFY(second.waitForFinished(10000));
+            QCOMPARE(second.exitCode(), 0);
+            QTRY_VERIFY(seen != "(not raised)");
+            QCOMPARE(seen, token);
+            qunsetenv("XDG_ACTIVATION_TOKEN");
+        }
+        QVERIFY(!QFileInfo::exists(Name() + QStringLiteral(".activation")));
+    }
+
     void aCopyWithoutItsWindowYetEndsTheSecondWithoutEffect() {
         app::SingleInstance first(Name());
         QCOMPARE(first.Start(), Outcome::kFirst);
