@@ -596,6 +596,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     SkinWidget<QDialog>::closeEvent(event);
 }
 
+void MainWindow::done(int result) {
+    // A load's waiting window whose run the version check has asked for, or
+    // is running, ends with this window: nothing would end it once this
+    // window is gone, and the program would go on without a window. A save's
+    // ends itself when the save is over.
+    if (waiting_ != nullptr && Flags().saveInProgress == 0) {
+        waiting_->EndDialog(QDialog::Rejected);
+    }
+    SkinWidget<QDialog>::done(result);
+}
+
 void MainWindow::ShowNotices() {
     // What the editor changed or refused on its own is said, never silent;
     // during a load or a save, once it is over.

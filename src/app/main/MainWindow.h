@@ -111,6 +111,9 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     // library loaded: the message is on standard error and the program ends
     // with status 1.
     bool OnInitDialog();
+    // Every way the window ends (CANCEL, OK, the close of the desktop, a
+    // lost mouse) comes here.
+    void done(int result) override;
     // The status the program ends with once the window has closed.
     int ExitStatus() const { return exitStatus_; }
     // A second copy's request: 1125 is answered with 0x2A3B4C5D.

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "WindowFixture.h"
 #include "app/buttons/ButtonsImages.h"
@@ -92,6 +95,77 @@ class UpgradeUser : public QObject {
     FakeClock& clock_;
     bool accept_;
     QTimer timer_;
+};
+
+// The virtual mouse's backend, holding the given occurrence of one command
+// until the test lets it go (a worker's: the GUI thread's requests pass).
+class HeldCommandBackend final : public HidBackend {
+  public:
+    HeldCommandBackend(HidBackend& inner, std::uint8_t command, int occurrence)
+        : inner_(inner), command_(command), occurrence_(occurrence) {}
+
+    void Release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    bool Holding() {
+        std::lock_guard lock(mutex_);
+        return holding_;
+    }
+
+    int Enumerate(std::vector<HidDeviceInfo>& out) override { return inner_.Enumerate(out); }
+    int Open(const std::string& path, HidOpenFlags flags, HidHandle& handle) override {
+        return inner_.Open(path, flags, handle);
+    }
+    int GetInfo(HidHandle handle, HidAttributes& attributes, HidCapabilities& caps) override {
+        return inner_.GetInfo(handle, attributes, caps);
+    }
+    int WriteFeature(HidHandle handle, const std::uint8_t* report, std::size_t size) override {
+        if (size > 2 && report[2] == command_ && std::this_thread::get_id() != gui_ &&
+            ++seen_ == occurrence_) {
+            std::unique_lock lock(mutex_);
+            holding_ = true;
+            changed_.wait(lock, [this] { return released_; });
+            holding_ = false;
+        }
+        return inner_.WriteFeature(handle, report, size);
+    }
+    int ReadFeature(HidHandle handle, std::uint8_t* report, std::size_t size) override {
+        return inner_.ReadFeature(handle, report, size);
+    }
+    void Close(HidHandle handle) override { inner_.Close(handle); }
+    std::string LastError() const override { return inner_.LastError(); }
+
+  private:
+    HidBackend& inner_;
+    const std::uint8_t command_;
+    const int occurrence_;
+    std::atomic<int> seen_{0};
+    const std::thread::id gui_ = std::this_thread::get_id();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool holding_ = false;
+    bool released_ = false;
+};
+
+// Notes a waiting window shown after `armed` is set, and ends it, so that a
+// run nobody would end cannot hold the test.
+class LateWaitingWindow : public QObject {
+  public:
+    LateWaitingWindow() { qApp->installEventFilter(this); }
+    bool armed = false;
+    bool shown = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<app::WaitingDialog*>(watched);
+        if (armed && dialog != nullptr && event->type() == QEvent::Show) {
+            shown = true;
+            QTimer::singleShot(0, dialog, [dialog] { dialog->EndDialog(0); });
+        }
+        return false;
+    }
 };
 
 sim::MouseState AtFirmware(FirmwareVersion version) {
@@ -635,6 +709,36 @@ class MainWindowTest : public QObject {
         const Bytes commands = rig.Commands();
         QVERIFY(std::count(commands.begin(), commands.end(), CMD_READ_PROFILE_BLOCK) == 0);
         QVERIFY(std::count(commands.begin(), commands.end(), CMD_FIRMWARE_START) == 0);
+    }
+
+    // The window closed while the version check is still under way: the
+    // waiting window's run that the check then asks for does not start, so
+    // nothing is left running behind the closed window and nothing is loaded.
+    void closingBeforeTheWaitingWindowShowsEndsTheProgram() {
+        WindowRig rig;
+        // The greeting reads the version first, the waiting window's check second.
+        HeldCommandBackend held(rig.backend, CMD_GET_FIRMWARE_VERSION, 2);
+        rig.backendOverride = &held;
+        // The window and its workers go before the backend they call.
+        const auto windowFirst = qScopeGuard([&rig, &held] {
+            held.Release();
+            rig.window.reset();
+        });
+        LateWaitingWindow late;
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(held.Holding(), kReadyMs);
+        QVERIFY(rig.window->Waiting() != nullptr);
+        QVERIFY(rig.window->close());
+        QVERIFY(!rig.window->isVisible());
+        late.armed = true;
+        held.Release();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rig.window->Waiting() == nullptr || rig.window->Waiting()->VersionWorkerDone(),
+            kReadyMs);
+        QVERIFY(!late.shown);
+        QCOMPARE(rig.window->ExitStatus(), 0);
+        const Bytes commands = rig.Commands();
+        QCOMPARE(std::count(commands.begin(), commands.end(), CMD_READ_PROFILE_BLOCK), 0);
     }
 
     void withoutTheResourceLibraryTheStartFails() {

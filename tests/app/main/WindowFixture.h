@@ -52,8 +52,9 @@ struct WindowRig {
     // Builds the window and runs its start; false when that failed.
     bool Start() {
         Clock& windowClock = windowClockOverride != nullptr ? *windowClockOverride : clock;
+        HidBackend& windowBackend = backendOverride != nullptr ? *backendOverride : backend;
         window = std::make_unique<app::MainWindow>(
-            app::MainWindowParts{backend, windowClock, pointer, macros, transfer, services, library,
+            app::MainWindowParts{windowBackend, windowClock, pointer, macros, transfer, services, library,
                                  app::MakeMainWindowSections});
         if (!window->OnInitDialog()) {
             return false;
@@ -79,6 +80,8 @@ struct WindowRig {
     FakeClock clock;
     // The window's clock when set (the fake clock otherwise).
     Clock* windowClockOverride = nullptr;
+    // The window's backend when set (one that wraps `backend`).
+    HidBackend* backendOverride = nullptr;
     MemoryPointerSettings pointer;
     MacroLibrary macros{data.filePath(QStringLiteral("MacroSet")).toStdString()};
     FirmwareTransfer transfer{clock};
