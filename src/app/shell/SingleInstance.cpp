@@ -1,11 +1,13 @@
 #include "app/shell/SingleInstance.h"
 
-#include <QDir>
 #include <QFile>
 #include <QMetaObject>
 #include <chrono>
+#include <filesystem>
+#include <string_view>
 
 #include "app/main/MainWindow.h"
+#include "device/FileSystem.h"
 #include "platform/FileLock.h"
 #include "platform/InstanceSocket.h"
 
@@ -27,20 +29,25 @@ constexpr milliseconds kAnswerWait{2000};
 // private folder) before it asks, and the running copy activates with it.
 constexpr const char* kTokenVariable = "XDG_ACTIVATION_TOKEN";
 
-QString TokenFile(const QString& socket) {
-    return socket + QStringLiteral(".activation");
+std::filesystem::path TokenFile(const QString& socket) {
+    return std::filesystem::path(
+        QFile::encodeName(socket + QStringLiteral(".activation")).toStdString());
 }
 
+// The file is made new, never through a link another left in its place,
+// readable by the user alone.
 void HandOverToken(const QString& socket) {
     const QByteArray token = qgetenv(kTokenVariable);
-    QFile file(TokenFile(socket));
+    const std::filesystem::path file = TokenFile(socket);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
     if (token.isEmpty()) {
-        file.remove();
         return;
     }
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        file.write(token);
+    if (auto out = CurrentFileSystem().CreateNew(
+            file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)) {
+        out->Write(std::string_view(token.constData(), static_cast<std::size_t>(token.size())));
+        out->Close();
     }
     // A token is good for one activation: this copy has no use for it now.
     qunsetenv(kTokenVariable);
@@ -49,13 +56,20 @@ void HandOverToken(const QString& socket) {
 // The running copy's Qt (xdg-shell) activates with the variable's token once
 // and clears it.
 void TakeOverToken(const QString& socket) {
-    QFile file(TokenFile(socket));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::filesystem::path file = TokenFile(socket);
+    bool notRegular = false;
+    auto in = CurrentFileSystem().OpenRegular(file, notRegular);
+    if (!in) {
         return;
     }
-    const QByteArray token = file.read(4096).trimmed();
-    file.close();
-    file.remove();
+    constexpr std::size_t kMaxToken = 4096;
+    QByteArray token(kMaxToken, '\0');
+    const std::ptrdiff_t got = in->Read(token.data(), kMaxToken);
+    in->Close();
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    token.truncate(got > 0 ? static_cast<int>(got) : 0);
+    token = token.trimmed();
     if (!token.isEmpty()) {
         qputenv(kTokenVariable, token);
     }

@@ -105,6 +105,10 @@ class ZulConfigTest : public QObject {
                 return request == app::kInstanceRequest ? app::kInstanceAnswer : quint32{0};
             },
             [&] { seen = qgetenv("XDG_ACTIVATION_TOKEN"); });
+        // A link left in the token's place is replaced, never written through.
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        QVERIFY(QFile::link(target, Name() + QStringLiteral(".activation")));
         for (const QByteArray& token : {QByteArray("token-from-the-launcher"), QByteArray()}) {
             seen = "(not raised)";
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -120,6 +124,7 @@ class ZulConfigTest : public QObject {
             qunsetenv("XDG_ACTIVATION_TOKEN");
         }
         QVERIFY(!QFileInfo::exists(Name() + QStringLiteral(".activation")));
+        QVERIFY(!QFileInfo::exists(target));
     }
 
     void aCopyWithoutItsWindowYetEndsTheSecondWithoutEffect() {
