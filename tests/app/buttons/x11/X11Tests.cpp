@@ -130,13 +130,21 @@ class X11Tests : public QObject {
         QTest::mouseClick(dialog.ButtonById(dlg::kRecord), Qt::LeftButton, {}, QPoint(5, 5));
         QTRY_COMPARE(QWidget::keyboardGrabber(), static_cast<QWidget*>(dialog.Capture()));
         const unsigned keys[] = {native::kA, native::kB, native::kC, native::kTab};
+        // The clock moves on only once the recorder has the key, so that
+        // each pause falls between the two events it separates.
+        int events = 0;
+        const auto recorded = [&dialog] {
+            return dialog.EventCountText().section(QLatin1Char(' '), 0, 0).toInt();
+        };
         for (int round = 0; round < 2; ++round) {
             for (unsigned key : keys) {
                 keyboard.Key(key, true);
-                QTest::qWait(20);
+                ++events;
+                QTRY_COMPARE(recorded(), events);
                 host.clock.Advance(120);
                 keyboard.Key(key, false);
-                QTest::qWait(20);
+                ++events;
+                QTRY_COMPARE(recorded(), events);
                 host.clock.Advance(250);
             }
         }
