@@ -287,9 +287,10 @@ void MainWindow::BuildControls() {
     // that section is built now.
     currentSection_ = previousSection_ = kSectionButtons;
     if (Section* first = SectionById(kSectionButtons)) {
-        BuildSection(*first);
+        BuildSection(*first);  // which chains the Tab order
+    } else {
+        ChainControls();
     }
-    ChainControls();
     ShowProfiles();
     Button(kSectionButtons)->SetChecked(true);
     LoadBackground();
