@@ -262,10 +262,12 @@ class SkinContentTests : public QObject {
             ++checked;
         }
         QVERIFY(checked > 100);
-        // The program carries the toolkit's 2x images itself; the main
-        // window's large ones only come from the mapped library.
+        // The program carries the 2x images of the toolkit and the small
+        // pieces itself; the main window's large pictures only come from the
+        // mapped library.
         QVERIFY(!ProgramModule().Bitmap2x(res::kMessageBoxBackground).isNull());
         QVERIFY(!ProgramModule().Bitmap2x(res::kScrollThumb).isNull());
+        QVERIFY(!ProgramModule().Bitmap2x(res::kCloseNormal).isNull());
         QVERIFY(ProgramModule().Bitmap2x(res::kBackgroundButtons).isNull());
         QVERIFY(!module->Bitmap2x(res::kBackgroundButtons).isNull());
     }

@@ -477,19 +477,30 @@ QImage Field(int w, int h) {
     return image;
 }
 
+const struct {
+    int folded, open;
+    Section section;
+} kBackgrounds[] = {
+    {res::kBackgroundButtons, res::kBackgroundButtonsAdvice, Section::Buttons},
+    {res::kBackgroundWindows, res::kBackgroundWindowsAdvice, Section::Windows},
+    {res::kBackgroundHardware, res::kBackgroundHardwareAdvice, Section::Hardware},
+    {res::kBackgroundOptions, res::kBackgroundOptionsAdvice, Section::Options},
+};
+
 }  // namespace
 
+bool IsTitleButton(int id) {
+    for (const int button : {res::kCloseNormal, res::kClosePressed, res::kCloseHover,
+                             res::kMinimiseNormal, res::kMinimisePressed, res::kMinimiseHover}) {
+        if (id == button) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void DrawWindowImages(std::map<int, QImage>& images) {
-    const struct {
-        int folded, open;
-        Section section;
-    } backgrounds[] = {
-        {res::kBackgroundButtons, res::kBackgroundButtonsAdvice, Section::Buttons},
-        {res::kBackgroundWindows, res::kBackgroundWindowsAdvice, Section::Windows},
-        {res::kBackgroundHardware, res::kBackgroundHardwareAdvice, Section::Hardware},
-        {res::kBackgroundOptions, res::kBackgroundOptionsAdvice, Section::Options},
-    };
-    for (const auto& b : backgrounds) {
+    for (const auto& b : kBackgrounds) {
         images[b.folded] = Background(b.section, false);
         images[b.open] = Background(b.section, true);
     }

@@ -21,6 +21,7 @@
 #include "IconPainter.h"
 #include "Kit.h"
 #include "Painters.h"
+#include "WindowSkin.h"
 #include "skin/SkinPack.h"
 #include "skin/SkinResourceIds.h"
 
@@ -65,9 +66,18 @@ bool IsMask(int id) {
     return id == zul::skin::res::kSliderThumbMask || id == zul::skin::res::kToggle + 4;
 }
 
-// The 2x image of `single` (already keyed): every pixel whose 1x pixel is
-// see-through is cleared, so that the two show the same shape and no smoothed
-// edge reaches where the 1x image is transparent.
+// A premultiplied pixel of the key colour's hue: an edge smoothed into magenta.
+bool MagentaIsh(const std::byte* pixel) {
+    const int b = static_cast<int>(pixel[0]), g = static_cast<int>(pixel[1]),
+              r = static_cast<int>(pixel[2]);
+    return r - g > 90 && b - g > 90;
+}
+
+// The 2x image of `single` (already keyed), with the 1x image's shape: every
+// pixel whose 1x pixel is see-through is cleared, so that no smoothed edge
+// reaches where the 1x image is transparent; a pixel left empty where the 1x
+// pixel is drawn (an edge that falls a little differently) takes the 1x
+// pixel, so that a window shaped by the 1x image shows no hole.
 pack::Item DoubleItem(int id, const QImage& drawn, const pack::Item& single) {
     pack::Item item = KeyedItem(pack::kBitmap2xTag, id, drawn);
     if (item.width != 2 * single.width || item.height != 2 * single.height) {
@@ -78,9 +88,12 @@ pack::Item DoubleItem(int id, const QImage& drawn, const pack::Item& single) {
     for (std::uint32_t y = 0; y < item.height; ++y) {
         for (std::uint32_t x = 0; x < item.width; ++x) {
             const std::size_t from = (std::size_t{y / 2} * single.width + x / 2) * 4;
+            const std::size_t to = (std::size_t{y} * item.width + x) * 4;
+            const auto at = item.data.begin() + static_cast<std::ptrdiff_t>(to);
             if (single.data[from + 3] == std::byte{0}) {
-                const std::size_t to = (std::size_t{y} * item.width + x) * 4;
-                std::fill_n(item.data.begin() + static_cast<std::ptrdiff_t>(to), 4, std::byte{0});
+                std::fill_n(at, 4, std::byte{0});
+            } else if (item.data[to + 3] == std::byte{0} && !MagentaIsh(&single.data[from])) {
+                std::copy_n(single.data.begin() + static_cast<std::ptrdiff_t>(from), 4, at);
             }
         }
     }
@@ -155,17 +168,18 @@ int main(int argc, char** argv) {
         singles[id] = KeyedItem(pack::kBitmapTag, id, image);
         items.push_back(singles[id]);
     }
-    // The toolkit's 2x images go into both packs; the main window's, four
-    // times the bytes of its large backgrounds, only into the library, which
-    // is mapped, so that a page is read only when it is drawn.
+    // The toolkit's 2x images go into both packs; the main window's (four
+    // times the bytes of its large backgrounds) only into the library, which
+    // is mapped, so that a page is read only when it is drawn; the title
+    // buttons, which message boxes take from the program, into both.
     skingen::SetScale(2);
     const std::map<int, QImage> toolkit = skingen::DrawToolkitImages();
     std::vector<pack::Item> doubles;
     std::vector<pack::Item> windowDoubles;
     for (const auto& [id, image] : skingen::DrawAllImages()) {
         if (!IsMask(id)) {
-            (toolkit.count(id) != 0 ? doubles : windowDoubles)
-                .push_back(DoubleItem(id, image, singles[id]));
+            const bool shared = toolkit.count(id) != 0 || skingen::IsTitleButton(id);
+            (shared ? doubles : windowDoubles).push_back(DoubleItem(id, image, singles[id]));
         }
     }
     skingen::SetScale(1);
