@@ -39,9 +39,10 @@ enum class State { Normal, Pressed, Hover, Disabled };
 // A painter whose sharp-edged (not smoothed) one-pixel strokes land on the
 // same pixels at 2x as at 1x. At 1x a stroke on whole coordinates fills the
 // pixels right of and below the line; through a 2x painter it would straddle
-// the line, half a 1x pixel up and left, so such strokes are moved by half a
-// pixel at 2x. Strokes on half coordinates, fills and smoothed drawing are
-// drawn as they are.
+// the line, half a 1x pixel up and left, and its corners would be bevelled,
+// so such strokes are moved by half a pixel with square corners at 2x.
+// Strokes on half coordinates, fills and smoothed drawing are drawn as they
+// are.
 class Painter : public QPainter {
   public:
     using QPainter::QPainter;
@@ -78,6 +79,10 @@ class Painter : public QPainter {
             setBrush(Qt::NoBrush);
         }
         translate(0.5, 0.5);
+        // Square corners, as the 1x frame has them.
+        QPen square = pen();
+        square.setJoinStyle(Qt::MiterJoin);
+        setPen(square);
         draw();
         restore();
     }
