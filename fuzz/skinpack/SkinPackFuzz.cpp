@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the skin pack's reader: a pack that reads hands out
 // only blocks inside the bytes (every byte of each is read, so that a sanitizer
-// sees any overrun), and one that does not says why.
+// sees any overrun), its images hold their pixels, and each 2x image is twice
+// its 1x image; one that does not read says why.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (block.data() < bytes.data() || block.data() + block.size() > bytes.data() + size ||
             index->Find(entry.tag, entry.id) != &entry) {
             std::abort();
+        }
+        if (pack::IsImageTag(entry.tag) &&
+            block.size() != std::size_t{entry.width} * entry.height * 4) {
+            std::abort();
+        }
+        if (entry.tag == pack::kBitmap2xTag) {
+            const pack::Entry* single = index->Find(pack::kBitmapTag, entry.id);
+            if (single == nullptr || entry.width != 2 * std::uint64_t{single->width} ||
+                entry.height != 2 * std::uint64_t{single->height}) {
+                std::abort();
+            }
         }
         for (const std::byte b : block) {
             sum += static_cast<unsigned>(b);

@@ -18,7 +18,7 @@ bool SkinBackground::LoadImage(int id, const SkinModule* module) {
     compressed_.Release();
     image_ = LoadKeyedPixmap(id, module);
     if (!image_.isNull() && size().isEmpty()) {
-        resize(image_.size());
+        resize(LogicalSize(image_));
     }
     update();
     return !image_.isNull();

@@ -12,7 +12,7 @@ SkinBarBase::SkinBarBase(QWidget* parent, int controlId) : SkinWidget<QWidget>(p
 bool SkinBarBase::LoadImages(int track, int piece, const SkinModule* module) {
     track_ = LoadKeyedPixmap(track, module);
     piece_ = LoadKeyedPixmap(piece, module);
-    resize(track_.size());
+    resize(LogicalSize(track_));
     update();
     return !track_.isNull() && !piece_.isNull();
 }
@@ -51,7 +51,7 @@ void SkinBarBase::StepIt(int n) {
     } else {
         origin_.rx() += n;
         if (origin_.x() >= width() - kEndMargin) {
-            origin_.setX(-piece_.width());
+            origin_.setX(-LogicalSize(piece_).width());
         }
     }
     repaint();
@@ -85,7 +85,8 @@ void SkinBarBase::paintEvent(QPaintEvent*) {
     if (mode_ == kDeterminate) {
         const int w = FilledWidth();
         if (w > 0) {
-            painter.drawPixmap(QRect(origin_.x(), origin_.y(), w, piece_.height()), piece_);
+            painter.drawPixmap(QRect(origin_.x(), origin_.y(), w, LogicalSize(piece_).height()),
+                               piece_);
         }
     } else {
         painter.setClipRect(rect());

@@ -78,7 +78,7 @@ void SkinButton::ApplySize() {
     } else if (useCompressed_) {
         size = compressed_[0].Image().size();
     } else {
-        size = normal_.size();
+        size = LogicalSize(normal_);
     }
     resize(size);
 }

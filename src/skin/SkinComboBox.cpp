@@ -36,7 +36,7 @@ bool SkinComboBox::LoadImages(int normal, int hover, int pressed, int disabled, 
         images_[i + 1] = others[i] == -1 ? images_[0] : LoadKeyedPixmap(others[i], module);
     }
     images_[4] = LoadKeyedPixmap(fifth, module);
-    resize(images_[0].size());
+    resize(LogicalSize(images_[0]));
     if (dropDown_ && !list_) {
         list_ = new SkinComboList(this);
         list_->LoadImages(listImages_, module);

@@ -61,11 +61,11 @@ void SkinComboList::EntriesChanged() {
 
 // The scroll area runs along the right edge, 2 pixels in from the edges.
 QRect SkinComboList::UpArrowRect() const {
-    return QRect(QPoint(width() - 2 - up_[0].width(), 2), up_[0].size());
+    return QRect(QPoint(width() - 2 - LogicalSize(up_[0]).width(), 2), LogicalSize(up_[0]));
 }
 QRect SkinComboList::DownArrowRect() const {
-    return QRect(QPoint(width() - 2 - down_[0].width(), height() - 2 - down_[0].height()),
-                 down_[0].size());
+    const QSize down = LogicalSize(down_[0]);
+    return QRect(QPoint(width() - 2 - down.width(), height() - 2 - down.height()), down);
 }
 QRect SkinComboList::TrackRect() const {
     const QRect up = UpArrowRect();
@@ -73,10 +73,10 @@ QRect SkinComboList::TrackRect() const {
 }
 QRect SkinComboList::ThumbRect() const {
     const QRect track = TrackRect();
-    const int travel = track.height() - thumb_[0].height();
+    const int travel = track.height() - LogicalSize(thumb_[0]).height();
     const int range = EntryCount() - VisibleRows();
     const int offset = range > 0 && travel > 0 ? first_ * travel / range : 0;
-    return QRect(QPoint(track.left(), track.top() + offset), thumb_[0].size());
+    return QRect(QPoint(track.left(), track.top() + offset), LogicalSize(thumb_[0]));
 }
 
 QRect SkinComboList::RowRect(int entry) const {
@@ -262,7 +262,7 @@ void SkinComboList::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (draggingThumb_) {
         const QRect track = TrackRect();
-        const int travel = track.height() - thumb_[0].height();
+        const int travel = track.height() - LogicalSize(thumb_[0]).height();
         if (travel > 0) {
             const int offset = std::clamp(p.y() - dragOffset_ - track.top(), 0, travel);
             ScrollTo(offset * (EntryCount() - VisibleRows()) / travel);

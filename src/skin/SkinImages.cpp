@@ -1,6 +1,7 @@
 #include "skin/SkinImages.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QWidget>
 #include <QtEndian>
@@ -86,10 +87,16 @@ QImage SkinPackModule::Bitmap(int id) const {
     return Image(pack::kBitmapTag, id);
 }
 
+QImage SkinPackModule::Bitmap2x(int id) const {
+    return Image(pack::kBitmap2xTag, id);
+}
+
 void SkinPackModule::DropBitmapPages(int id) const {
-    if (const pack::Entry* entry = index_.Find(pack::kBitmapTag, id)) {
-        const std::span<const std::byte> block = index_.Block(*entry);
-        platform::DropMappedPages(block.data(), block.size());
+    for (const std::uint32_t tag : {pack::kBitmapTag, pack::kBitmap2xTag}) {
+        if (const pack::Entry* entry = index_.Find(tag, id)) {
+            const std::span<const std::byte> block = index_.Block(*entry);
+            platform::DropMappedPages(block.data(), block.size());
+        }
     }
 }
 
@@ -207,8 +214,50 @@ QPixmap KeyedPixmap(const QImage& image, QRgb key) {
     return QPixmap::fromImage(keyed);
 }
 
+qreal ScreenPixelRatio() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+               ? qGuiApp->devicePixelRatio()
+               : 1.0;
+}
+
+QImage ImageForScreen(int id, const SkinModule& module, const QImage& single) {
+    return ImageForRatio(id, module, single, ScreenPixelRatio());
+}
+
+QImage ImageForRatio(int id, const SkinModule& module, const QImage& single, qreal ratio) {
+    if (ratio <= 1.0 || single.isNull()) {
+        return single;
+    }
+    QImage doubled = module.Bitmap2x(id);
+    if (doubled.isNull() || doubled.size() != single.size() * 2) {
+        return single;
+    }
+    if (!qFuzzyCompare(ratio, 2.0)) {
+        // Already keyed and premultiplied, so smoothing blends see-through
+        // pixels as transparent, never as magenta.
+        doubled = doubled.scaled(qRound(single.width() * ratio), qRound(single.height() * ratio),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        doubled.setDevicePixelRatio(ratio);
+        return doubled;
+    }
+    doubled.setDevicePixelRatio(2.0);
+    return doubled;
+}
+
 QPixmap LoadKeyedPixmap(int id, const SkinModule* module) {
-    return KeyedPixmap(LoadBitmap(id, module));
+    const QImage single = LoadBitmap(id, module);
+    if (single.isNull() || ScreenPixelRatio() <= 1.0) {
+        return KeyedPixmap(single);
+    }
+    const QImage shown = ImageForScreen(id, module ? *module : ProgramModule(), single);
+    if (shown.devicePixelRatio() == 1.0) {
+        return KeyedPixmap(single);
+    }
+    return QPixmap::fromImage(shown, Qt::NoFormatConversion);
+}
+
+QSize LogicalSize(const QPixmap& pixmap) {
+    return pixmap.deviceIndependentSize().toSize();
 }
 
 bool IsHitPixel(const QImage& mask, QPoint p) {

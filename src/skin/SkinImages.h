@@ -33,6 +33,13 @@ class SkinModule {
     // The bitmap with this number; null if absent. A premultiplied image is
     // already keyed (see KeyedPixmap); any other is as drawn, magenta and all.
     virtual QImage Bitmap(int id) const = 0;
+    // The same bitmap drawn at twice the size (2w x 2h, keyed and
+    // premultiplied), for screens of more than one device pixel per pixel;
+    // null if the source has none (an older pack).
+    virtual QImage Bitmap2x(int id) const {
+        (void)id;
+        return {};
+    }
     // The raw bytes of a resource of the given type ("PNG"); empty if absent.
     virtual QByteArray Resource(int id, const char* type) const = 0;
     // The string with this number; empty if absent.
@@ -55,13 +62,14 @@ class SkinPackModule final : public SkinModule {
     ~SkinPackModule() override;
 
     QImage Bitmap(int id) const override;
+    QImage Bitmap2x(int id) const override;
     // Blocks of other tags, by the tag's name ("PNG" is "PNG ").
     QByteArray Resource(int id, const char* type) const override;
     QString String(int id) const override;
     // The program's icon at `size` pixels; null if not drawn at that size.
     QImage Icon(int size) const;
     std::vector<int> IconSizes() const;
-    // Gives back the memory that drawing bitmap `id` took in; the next draw
+    // Gives back the memory that drawing bitmap `id` (at either size) took in; the next draw
     // takes it in again from the file. Views of it stay valid.
     void DropBitmapPages(int id) const;
 
@@ -92,7 +100,23 @@ QImage LoadBitmap(int id, const SkinModule* module = nullptr);
 // The image with its magenta pixels made transparent (done once, at load).
 // A premultiplied image is taken as keyed already and is not copied.
 QPixmap KeyedPixmap(const QImage& image, QRgb key = kTransparentColor);
+// The keyed bitmap to draw on this program's screens: where a device pixel
+// ratio above 1 is in use and `module` (the program's own when null) has the
+// bitmap at 2x, that one, with its device pixel ratio set (smoothly resized
+// to the ratio when it is not 2), so that it covers the same logical pixels;
+// otherwise the 1x bitmap as KeyedPixmap gives it. Sizes, hit tests and
+// shapes stay with the 1x bitmap (LoadBitmap) and LogicalSize.
 QPixmap LoadKeyedPixmap(int id, const SkinModule* module = nullptr);
+// The image to draw for bitmap `id` of `module`, whose 1x image is `single`
+// (LoadBitmap): as LoadKeyedPixmap chooses, or `single` itself.
+QImage ImageForScreen(int id, const SkinModule& module, const QImage& single);
+// The same for screens of device pixel ratio `ratio`.
+QImage ImageForRatio(int id, const SkinModule& module, const QImage& single, qreal ratio);
+// The device pixel ratio the images are chosen for: the highest of the
+// screens (QT_SCALE_FACTOR included); 1 without a GUI application.
+qreal ScreenPixelRatio();
+// A pixmap's size in logical pixels, whatever its device pixel ratio.
+QSize LogicalSize(const QPixmap& pixmap);
 // True when the pixel at `p` of `mask` is the hit colour.
 bool IsHitPixel(const QImage& mask, QPoint p);
 // The image's drawn pixels: all but magenta and fully transparent ones.

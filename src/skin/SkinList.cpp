@@ -70,7 +70,7 @@ QRect SkinList::TextRect(int row, const QRect& rowRect) const {
     int x = 4;
     const auto icon = icons_.find(rows_[static_cast<std::size_t>(row)].type);
     if (icon != icons_.end() && !icon->second.isNull()) {
-        x += icon->second.width() + 4;
+        x += LogicalSize(icon->second).width() + 4;
     }
     return QRect(x, rowRect.top(), std::max(0, RowWidth() - 4 - x), rowRect.height());
 }
@@ -384,7 +384,8 @@ void SkinList::paintEvent(QPaintEvent*) {
         }
         const auto icon = icons_.find(row.type);
         if (icon != icons_.end() && !icon->second.isNull()) {
-            painter.drawPixmap(4, r.top() + (kRowHeight - icon->second.height()) / 2, icon->second);
+            painter.drawPixmap(4, r.top() + (kRowHeight - LogicalSize(icon->second).height()) / 2,
+                               icon->second);
         }
         painter.setPen(i == selected_ ? kTextColor : kEditTextColor);
         painter.drawText(TextRect(i, r), Qt::AlignVCenter | Qt::AlignLeft, ShownText(i));

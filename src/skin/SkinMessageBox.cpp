@@ -229,6 +229,8 @@ void SkinMessageBox::InitDialog() {
     }
     initialised_ = true;
     plainBackground_ = LoadBitmap(backgroundId_, module_);
+    plainShown_ =
+        ImageForScreen(backgroundId_, module_ ? *module_ : ProgramModule(), plainBackground_);
     if (!plainBackground_.isNull()) {
         resize(plainBackground_.size());
     }
@@ -269,6 +271,28 @@ void SkinMessageBox::InitDialog() {
     }
 }
 
+namespace {
+
+// Rows above `split` (logical), that row repeated `extra` times, then the
+// rest: at the image's own device pixel ratio.
+QImage Grown(QImage plain, int split, int extra) {
+    const qreal ratio = plain.devicePixelRatio();
+    plain.setDevicePixelRatio(1.0);  // the pieces are placed in pixels
+    const int at = std::clamp(qRound(split * ratio), 0, plain.height() - 1);
+    const int more = qRound(extra * ratio);
+    QImage grown(plain.width(), plain.height() + more, QImage::Format_RGB32);
+    QPainter painter(&grown);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, plain.copy(0, 0, plain.width(), at));
+    painter.drawImage(QRect(0, at, plain.width(), more), plain.copy(0, at, plain.width(), 1));
+    painter.drawImage(0, at + more, plain.copy(0, at, plain.width(), plain.height() - at));
+    painter.end();
+    grown.setDevicePixelRatio(ratio);
+    return grown;
+}
+
+}  // namespace
+
 void SkinMessageBox::FitToText() {
     if (plainBackground_.isNull()) {
         return;  // a plain panel keeps the size it was given
@@ -285,18 +309,11 @@ void SkinMessageBox::FitToText() {
     if (background_.isNull() || background_.height() != height) {
         if (extra == 0) {
             background_ = plainBackground_;
+            shownBackground_ = plainShown_;
         } else {
-            // Rows above the text's middle, that row repeated, then the rest.
             const int split = std::clamp(textMargins_.top() + room / 2, 0, plain.height() - 1);
-            background_ = QImage(plain.width(), height, QImage::Format_RGB32);
-            QPainter painter(&background_);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, plainBackground_.copy(0, 0, plain.width(), split));
-            painter.drawImage(QRect(0, split, plain.width(), extra),
-                              plainBackground_.copy(0, split, plain.width(), 1));
-            painter.drawImage(
-                0, split + extra,
-                plainBackground_.copy(0, split, plain.width(), plain.height() - split));
+            background_ = Grown(plainBackground_, split, extra);
+            shownBackground_ = Grown(plainShown_, split, extra);
         }
         ShapeWindowToImage(this, background_);
     }
@@ -392,7 +409,7 @@ bool SkinMessageBox::event(QEvent* event) {
 void SkinMessageBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!background_.isNull()) {
-        painter.drawImage(0, 0, background_);
+        painter.drawImage(0, 0, shownBackground_);
     } else {
         painter.fillRect(rect(), kPanelColor);
     }

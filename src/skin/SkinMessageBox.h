@@ -143,7 +143,9 @@ class SkinMessageBox : public SkinWidget<QDialog> {
     int backgroundId_ = 0;
     const SkinModule* module_ = nullptr;
     QImage plainBackground_;  // as loaded
-    QImage background_;       // as drawn: grown to the box's height
+    QImage background_;       // grown to the box's height: its size and shape
+    QImage plainShown_;       // the pictures drawn (2x on a dense screen)
+    QImage shownBackground_;
     bool closeButton_ = true;
     bool closeCompressed_ = true;
     std::array<int, 27> images_;

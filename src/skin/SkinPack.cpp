@@ -61,9 +61,10 @@ std::optional<Index> Index::Parse(std::span<const std::byte> file, std::string& 
         return std::nullopt;
     }
     const std::uint64_t version = ReadLe(&file[8], 4);
-    if (version != kVersion) {
+    if (version < kOldestVersion || version > kVersion) {
         error = "the skin pack has version " + std::to_string(version) + "; this program reads " +
-                std::to_string(kVersion);
+                std::to_string(kOldestVersion) + " to " + std::to_string(kVersion) +
+                " (install the resource library that came with the program)";
         return std::nullopt;
     }
     const std::uint64_t count = ReadLe(&file[12], 4);
@@ -115,6 +116,19 @@ std::optional<Index> Index::Parse(std::span<const std::byte> file, std::string& 
             return std::nullopt;
         }
         index.entries_.push_back(entry);
+    }
+    // A double-size image stands in for its own image on a dense screen, so
+    // it must cover exactly the same logical pixels.
+    for (const Entry& entry : index.entries_) {
+        if (entry.tag != kBitmap2xTag) {
+            continue;
+        }
+        const Entry* single = index.Find(kBitmapTag, entry.id);
+        if (single == nullptr || entry.width != 2 * std::uint64_t{single->width} ||
+            entry.height != 2 * std::uint64_t{single->height}) {
+            error = Describe(entry) + " is not twice the size of its BMP image";
+            return std::nullopt;
+        }
     }
     return index;
 }

@@ -6,7 +6,8 @@
 //
 // Layout, little-endian:
 //   0   "ZULSKIN\x1a"                 magic
-//   8   u32 version (1)
+//   8   u32 version (2; a version 1 pack, which has no double-size images,
+//       reads as well)
 //   12  u32 entry count
 //   16  u64 length of the whole file
 //   24  entries, 32 bytes each, sorted by (tag, id), no two alike:
@@ -24,7 +25,9 @@
 
 namespace zul::skin::pack {
 
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
+// The oldest version this reader takes.
+inline constexpr std::uint32_t kOldestVersion = 1;
 inline constexpr std::size_t kHeaderSize = 24;
 inline constexpr std::size_t kEntrySize = 32;
 inline constexpr std::size_t kFirstBlock = 4096;
@@ -40,6 +43,9 @@ constexpr std::uint32_t Tag(const char (&name)[5]) {
 }
 // Images: premultiplied ARGB32 pixels (one native-endian 32-bit word each).
 inline constexpr std::uint32_t kBitmapTag = Tag("BMP ");
+// The same image drawn at twice the size for screens of two device pixels per
+// pixel: 2w x 2h pixels under the number of its BMP entry, keyed the same way.
+inline constexpr std::uint32_t kBitmap2xTag = Tag("BMP2");
 // The program's icon, as images; the id is the size.
 inline constexpr std::uint32_t kIconTag = Tag("ICON");
 // Strings in UTF-8.
@@ -47,7 +53,7 @@ inline constexpr std::uint32_t kStringTag = Tag("STR ");
 
 // An image-carrying tag: its blocks hold width × height × 4 bytes.
 constexpr bool IsImageTag(std::uint32_t tag) {
-    return tag == kBitmapTag || tag == kIconTag;
+    return tag == kBitmapTag || tag == kBitmap2xTag || tag == kIconTag;
 }
 
 struct Entry {

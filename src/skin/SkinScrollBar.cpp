@@ -49,12 +49,12 @@ void SkinScrollBar::SetPos(int position) {
 }
 
 int SkinScrollBar::ArrowLength() const {
-    const QSize s = back_[0].size();
+    const QSize s = LogicalSize(back_[0]);
     return orientation_ == Qt::Vertical ? s.height() : s.width();
 }
 
 int SkinScrollBar::ThumbLength() const {
-    const QSize s = thumb_[0].size();
+    const QSize s = LogicalSize(thumb_[0]);
     return orientation_ == Qt::Vertical ? s.height() : s.width();
 }
 

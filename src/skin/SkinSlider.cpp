@@ -35,7 +35,7 @@ bool SkinSlider::LoadImages(const SkinModule* module, int track, int trackDisabl
     thumbDisabled_ = LoadKeyedPixmap(thumbDisabled, module);
     thumb2_ = LoadKeyedPixmap(kThumbImage2, module);
     mask_ = LoadBitmap(kThumbMask, module);
-    resize(track_.size());
+    resize(LogicalSize(track_));
     update();
     return !track_.isNull() && !thumb_.isNull();
 }
@@ -72,7 +72,7 @@ float SkinSlider::ValueFor(int centre) const {
 }
 
 QRect SkinSlider::ThumbRect() const {
-    const QSize s = thumb_.size();
+    const QSize s = LogicalSize(thumb_);
     return QRect(centre_ - s.width() / 2, (height() - s.height()) / 2, s.width(), s.height());
 }
 

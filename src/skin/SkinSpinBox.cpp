@@ -72,7 +72,7 @@ bool SkinSpinBox::LoadImages(const SkinModule* module, int background, int upNor
                              int upHover, int downNormal, int downPressed, int downHover) {
     background_ = LoadKeyedPixmap(background, module);
     if (!background_.isNull()) {
-        resize(background_.size());
+        resize(LogicalSize(background_));
     }
     const bool up = up_->LoadImages(upNormal, upPressed, upHover, -1, -1, -1, -1, module);
     const bool down = down_->LoadImages(downNormal, downPressed, downHover, -1, -1, -1, -1, module);

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
+#include <span>
 
 #include "skin/SkinImages.h"
 #include "skin/SkinResourceIds.h"
@@ -204,6 +206,129 @@ class SkinContentTests : public QObject {
                  qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(before).arg(after)));
         QCOMPARE(image, first);
         QCOMPARE(module->Bitmap(42), first);
+    }
+
+    // Every image of the resource library but the hit masks has its 2x
+    // image: twice as wide and high, see-through wherever the 1x image is,
+    // and with no pixel of the key colour blended into an edge.
+    void doubleImagesAreTwiceTheirImagesAndKeyed() {
+        QFile file(QStringLiteral(ZUL_LIBRARY_PACK));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        std::string why;
+        const auto index =
+            pack::Index::Parse(std::span(reinterpret_cast<const std::byte*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size())),
+                               why);
+        QVERIFY2(index, why.c_str());
+        QString error;
+        const auto module = SkinPackModule::FromBytes(
+            std::span(reinterpret_cast<const std::byte*>(bytes.constData()),
+                      static_cast<std::size_t>(bytes.size())),
+            error);
+        QVERIFY2(module, qPrintable(error));
+        int checked = 0;
+        for (const pack::Entry& entry : index->Entries()) {
+            if (entry.tag != pack::kBitmapTag) {
+                continue;
+            }
+            const QImage single = module->Bitmap(entry.id);
+            const QImage doubled = module->Bitmap2x(entry.id);
+            if (entry.id == res::kSliderThumbMask || entry.id == res::kToggle + 4) {
+                QVERIFY2(doubled.isNull(), "a hit mask is never drawn");
+                continue;
+            }
+            QVERIFY2(!doubled.isNull(), qPrintable(QString::number(entry.id)));
+            QCOMPARE(doubled.size(), single.size() * 2);
+            for (int y = 0; y < doubled.height(); ++y) {
+                for (int x = 0; x < doubled.width(); ++x) {
+                    const QRgb p = doubled.pixel(x, y);
+                    if (qAlpha(single.pixel(x / 2, y / 2)) == 0 && qAlpha(p) != 0) {
+                        QFAIL(qPrintable(QStringLiteral("image %1 (%2, %3) shows where its 1x "
+                                                        "image is see-through")
+                                             .arg(entry.id)
+                                             .arg(x)
+                                             .arg(y)));
+                    }
+                    if (qAlpha(p) != 0 && qRed(p) - qGreen(p) > 90 && qBlue(p) - qGreen(p) > 90) {
+                        QFAIL(qPrintable(QStringLiteral("image %1 (%2, %3) is magenta-ish: %4")
+                                             .arg(entry.id)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(p, 8, 16)));
+                    }
+                }
+            }
+            ++checked;
+        }
+        QVERIFY(checked > 100);
+        // The program carries the 2x images of the toolkit and the small
+        // pieces itself; the main window's large pictures only come from the
+        // mapped library.
+        QVERIFY(!ProgramModule().Bitmap2x(res::kMessageBoxBackground).isNull());
+        QVERIFY(!ProgramModule().Bitmap2x(res::kScrollThumb).isNull());
+        QVERIFY(!ProgramModule().Bitmap2x(res::kCloseNormal).isNull());
+        QVERIFY(ProgramModule().Bitmap2x(res::kBackgroundButtons).isNull());
+        QVERIFY(!module->Bitmap2x(res::kBackgroundButtons).isNull());
+    }
+
+    // What is drawn at each device pixel ratio: the 1x image at 1, the 2x
+    // image as it lies at 2, the 2x image smoothly resized at 1.5, always
+    // covering the 1x image's logical size; an older pack without 2x images
+    // gives its 1x image at every ratio.
+    void theImageForTheRatioKeepsItsLogicalSize_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("withDoubles");
+        QTest::addColumn<qreal>("drawnRatio");
+        QTest::newRow("1x screen") << 1.0 << true << 1.0;
+        QTest::newRow("2x screen") << 2.0 << true << 2.0;
+        QTest::newRow("1.5x screen") << 1.5 << true << 1.5;
+        QTest::newRow("1.25x screen") << 1.25 << true << 1.25;
+        QTest::newRow("2x screen, older pack") << 2.0 << false << 1.0;
+    }
+    void theImageForTheRatioKeepsItsLogicalSize() {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, withDoubles);
+        QFETCH(qreal, drawnRatio);
+        const int id = res::kMessageBoxBackground;
+        const QImage single = ProgramModule().Bitmap(id);
+        QVERIFY(!single.isNull());
+        // The same images in a pack with or without the 2x one (an older pack).
+        std::vector<pack::Item> items;
+        const auto item = [](std::uint32_t tag, const QImage& image) {
+            pack::Item it{tag,
+                          res::kMessageBoxBackground,
+                          static_cast<std::uint32_t>(image.width()),
+                          static_cast<std::uint32_t>(image.height()),
+                          {}};
+            it.data.resize(static_cast<std::size_t>(image.sizeInBytes()));
+            std::memcpy(it.data.data(), image.constBits(), it.data.size());
+            return it;
+        };
+        items.push_back(item(pack::kBitmapTag, single));
+        if (withDoubles) {
+            items.push_back(item(pack::kBitmap2xTag, ProgramModule().Bitmap2x(id)));
+        }
+        std::string buildError;
+        const std::vector<std::byte> bytes = pack::Build(std::move(items), buildError);
+        QString error;
+        const auto module = SkinPackModule::FromBytes(bytes, error);
+        QVERIFY2(module, qPrintable(error));
+
+        const QImage drawn = ImageForRatio(id, *module, module->Bitmap(id), ratio);
+        QCOMPARE(drawn.devicePixelRatio(), drawnRatio);
+        QCOMPARE(drawn.deviceIndependentSize().toSize(), single.size());
+        // The rounded corners stay see-through, and no edge turns magenta.
+        QCOMPARE(qAlpha(drawn.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(drawn.pixel(drawn.width() - 1, drawn.height() - 1)), 0);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb p = drawn.pixel(x, y);
+                QVERIFY(!(qAlpha(p) != 0 && qRed(p) - qGreen(p) > 90 && qBlue(p) - qGreen(p) > 90));
+            }
+        }
+        const QPixmap pixmap = QPixmap::fromImage(drawn);
+        QCOMPARE(LogicalSize(pixmap), single.size());
     }
 };
 

@@ -82,6 +82,60 @@ TEST(SkinPack, BuildRefusesTwoBlocksOfOneNumber) {
     EXPECT_TRUE(Build(items, error).empty()) << "an image with too few bytes";
 }
 
+// A pack written before the 2x images existed reads as it did, and finds no
+// 2x image.
+TEST(SkinPack, ReadsAPackOfTheFirstVersion) {
+    std::vector<std::byte> file = SamplePack();
+    Put(file, 8, 1, 4);
+    std::string error;
+    const auto index = Index::Parse(file, error);
+    ASSERT_TRUE(index) << error;
+    EXPECT_NE(index->Find(kBitmapTag, 5), nullptr);
+    EXPECT_EQ(index->Find(kBitmap2xTag, 5), nullptr);
+}
+
+struct Doubled {
+    const char* name;
+    std::int32_t id;
+    std::uint32_t width, height;
+    const char* said;  // empty when the pack reads
+};
+
+class DoubledImage : public testing::TestWithParam<Doubled> {};
+
+// A 2x image stands in for its 1x image on a dense screen: it must be there
+// under the same number and cover exactly twice its width and height.
+TEST_P(DoubledImage, IsTwiceItsImageOrRefused) {
+    const Doubled& d = GetParam();
+    std::vector<Item> items;
+    items.push_back({kBitmapTag, 5, 2, 3, std::vector<std::byte>(2 * 3 * 4)});
+    items.push_back(
+        {kBitmap2xTag, d.id, d.width, d.height, std::vector<std::byte>(d.width * d.height * 4)});
+    std::string error;
+    const std::vector<std::byte> file = Build(std::move(items), error);
+    ASSERT_FALSE(file.empty()) << error;
+    const auto index = Index::Parse(file, error);
+    if (std::string(d.said).empty()) {
+        ASSERT_TRUE(index) << error;
+        const Entry* doubled = index->Find(kBitmap2xTag, 5);
+        ASSERT_NE(doubled, nullptr);
+        EXPECT_EQ(index->Block(*doubled).size(), 4u * 6u * 4u);
+        EXPECT_NE(index->Find(kBitmapTag, 5), nullptr);
+    } else {
+        EXPECT_FALSE(index);
+        EXPECT_NE(error.find(d.said), std::string::npos) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DoubledImage,
+    testing::Values(Doubled{"twice", 5, 4, 6, ""},
+                    Doubled{"too_short", 5, 4, 5, "BMP2 5 is not twice the size"},
+                    Doubled{"too_wide", 5, 5, 6, "BMP2 5 is not twice the size"},
+                    Doubled{"same_size", 5, 2, 3, "BMP2 5 is not twice the size"},
+                    Doubled{"no_single_image", 6, 4, 6, "BMP2 6 is not twice the size"}),
+    [](const testing::TestParamInfo<Doubled>& info) { return std::string(info.param.name); });
+
 struct Damage {
     const char* name;
     std::function<void(std::vector<std::byte>&)> apply;
@@ -106,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"cut_short", [](auto& f) { f.resize(f.size() - 1); }, "cut short"},
         Damage{"added_to", [](auto& f) { f.push_back(std::byte{0}); }, "cut short or added to"},
         Damage{"magic", [](auto& f) { f[0] = std::byte{'X'}; }, "not a skin pack"},
-        Damage{"version", [](auto& f) { Put(f, 8, 2, 4); }, "version 2"},
+        Damage{"version", [](auto& f) { Put(f, 8, kVersion + 1, 4); }, "version 3"},
+        Damage{"version_zero", [](auto& f) { Put(f, 8, 0, 4); }, "version 0"},
         Damage{"count_past_end", [](auto& f) { Put(f, 12, 0xFFFFFFFF, 4); }, "past the end"},
         Damage{"offset_past_end", [](auto& f) { Put(f, kFirst + 16, f.size() + 64, 8); },
                "outside the file"},

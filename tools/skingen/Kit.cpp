@@ -2,13 +2,71 @@
 
 namespace skingen {
 
+namespace {
+int scale = 1;
+}  // namespace
+
+int Scale() {
+    return scale;
+}
+
+void SetScale(int value) {
+    scale = value;
+}
+
 QImage Blank(int w, int h, QColor fill) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(fill);
+    if (scale == 1) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(fill);
+        return image;
+    }
+    QImage image(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fill == kMagenta ? QColor(Qt::transparent) : fill);
+    image.setDevicePixelRatio(scale);
     return image;
 }
 
-void Bevel(QPainter& p, QRect r, QColor light, QColor dark) {
+bool Painter::Whole(const QPainterPath& path) {
+    // Control points of curves do not place the stroke.
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type != QPainterPath::CurveToDataElement && !Whole(QPointF(e.x, e.y))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QRect Area(const QImage& image) {
+    return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
+}
+
+void KeyPixels(QImage& image, QRect r) {
+    const int s = qRound(image.devicePixelRatio());
+    const QRect pixels(r.topLeft() * s, r.size() * s);
+    if (!image.hasAlphaChannel()) {
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                image.setPixelColor(x, y, kMagenta);
+            }
+        }
+        return;
+    }
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            image.setPixel(x, y, 0);
+        }
+    }
+}
+
+QImage Crop(const QImage& image, QRect r) {
+    const int s = qRound(image.devicePixelRatio());
+    QImage part = image.copy(QRect(r.topLeft() * s, r.size() * s));
+    part.setDevicePixelRatio(s);
+    return part;
+}
+
+void Bevel(Painter& p, QRect r, QColor light, QColor dark) {
     p.setPen(light);
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
@@ -65,18 +123,19 @@ QPainterPath Chamfered(QRectF r, qreal cut) {
 }
 
 void CutCorners(QImage& image, int cut) {
-    const int w = image.width(), h = image.height();
+    const QRect area = Area(image);
+    const int w = area.width(), h = area.height();
     for (int i = 0; i < cut; ++i) {
         for (int j = 0; j < cut - i; ++j) {
-            image.setPixelColor(j, i, kMagenta);
-            image.setPixelColor(w - 1 - j, i, kMagenta);
-            image.setPixelColor(j, h - 1 - i, kMagenta);
-            image.setPixelColor(w - 1 - j, h - 1 - i, kMagenta);
+            KeyPixels(image, QRect(j, i, 1, 1));
+            KeyPixels(image, QRect(w - 1 - j, i, 1, 1));
+            KeyPixels(image, QRect(j, h - 1 - i, 1, 1));
+            KeyPixels(image, QRect(w - 1 - j, h - 1 - i, 1, 1));
         }
     }
 }
 
-void ButtonPlate(QPainter& p, QRect r, State s, bool accent, int cut) {
+void ButtonPlate(Painter& p, QRect r, State s, bool accent, int cut) {
     QColor top = accent ? kAccentLight : kRaised;
     QColor bottom = accent ? kAccentDark : kPanel;
     QColor edge = accent ? kAccentDark : kEdge;
@@ -112,7 +171,7 @@ void ButtonPlate(QPainter& p, QRect r, State s, bool accent, int cut) {
     }
 }
 
-void Hatch(QPainter& p, QRect r, QColor color, int step) {
+void Hatch(Painter& p, QRect r, QColor color, int step) {
     p.save();
     p.setClipRect(r);
     p.setPen(color);

@@ -14,26 +14,25 @@ namespace res = zul::skin::res;
 
 QImage BarPiece() {
     QImage image = Blank(31, 19);
-    QPainter p(&image);
+    Painter p(&image);
     QLinearGradient g(0, 0, 0, 19);
     g.setColorAt(0, kAccentLight);
     g.setColorAt(0.5, kAccent);
     g.setColorAt(1, kAccentDark);
-    p.fillRect(image.rect(), g);
+    p.fillRect(Area(image), g);
     return image;
 }
 
 QImage BarTrack() {
     QImage image = Blank(291, 21, kField);
-    QPainter p(&image);
-    Bevel(p, image.rect().adjusted(0, 0, -1, -1), kPanel, kEdge);
+    Painter p(&image);
+    Bevel(p, Area(image).adjusted(0, 0, -1, -1), kPanel, kEdge);
     return image;
 }
 
 QImage MessageBoxBackground() {
-    QImage image(358, 143, QImage::Format_ARGB32);
-    image.fill(kMagenta);
-    QPainter p(&image);
+    QImage image = Blank(358, 143);
+    Painter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     QPainterPath body;
     body.addRoundedRect(QRectF(0, 0, 358, 143), 6, 6);
@@ -49,7 +48,7 @@ QImage MessageBoxBackground() {
 // Set A is the accent button, set B the quiet one.
 QImage MessageButton(bool accent, State s) {
     QImage image = Blank(49, 24);
-    QPainter p(&image);
+    Painter p(&image);
     const QRect r(0, 0, 49, 24);
     QColor fill = accent ? kAccent : kPanelLight;
     if (s == State::Hover) {
@@ -66,15 +65,16 @@ QImage MessageButton(bool accent, State s) {
         Bevel(p, r.adjusted(1, 1, -2, -2), fill.lighter(130), fill.darker(130));
     }
     // Magenta corners keep the corners see-through.
+    p.end();
     for (QPoint c : {QPoint(0, 0), QPoint(48, 0), QPoint(0, 23), QPoint(48, 23)}) {
-        image.setPixelColor(c, kMagenta);
+        KeyPixels(image, QRect(c, QSize(1, 1)));
     }
     return image;
 }
 
 QImage SliderTrack(bool enabled) {
     QImage image = Blank(120, 20);
-    QPainter p(&image);
+    Painter p(&image);
     const QRect groove(2, 8, 116, 4);
     p.fillRect(groove, kField);
     Bevel(p, groove.adjusted(-1, -1, 0, 0), kPanel, enabled ? kGrey : kEdge);
@@ -83,7 +83,7 @@ QImage SliderTrack(bool enabled) {
 
 QImage SliderThumb(bool enabled) {
     QImage image = Blank(11, 18);
-    QPainter p(&image);
+    Painter p(&image);
     const QRect r(0, 0, 11, 18);
     p.fillRect(r.adjusted(1, 0, -1, 0), enabled ? kAccent : kGrey);
     Bevel(p, r.adjusted(1, 0, -2, -1), enabled ? kAccentLight : kWhite,
@@ -93,7 +93,7 @@ QImage SliderThumb(bool enabled) {
 
 QImage SpinBackground() {
     QImage image = Blank(45, 19, kPanelLight);
-    QPainter p(&image);
+    Painter p(&image);
     p.fillRect(QRect(1, 1, 31, 16), kField);
     p.setPen(kEdge);
     p.drawRect(QRect(0, 0, 44, 18));
@@ -102,8 +102,8 @@ QImage SpinBackground() {
 
 QImage Arrow(int w, int h, Qt::ArrowType direction, State s) {
     QImage image = Blank(w, h, s == State::Pressed ? kPanel : kPanelLight);
-    QPainter p(&image);
-    Bevel(p, image.rect().adjusted(0, 0, -1, -1), s == State::Pressed ? kPanel : kEdge,
+    Painter p(&image);
+    Bevel(p, Area(image).adjusted(0, 0, -1, -1), s == State::Pressed ? kPanel : kEdge,
           s == State::Pressed ? kEdge : kPanel);
     const QColor arrow = s == State::Normal ? kGrey : kAccent;
     const bool vertical = direction == Qt::UpArrow || direction == Qt::DownArrow;
@@ -115,7 +115,7 @@ QImage Arrow(int w, int h, Qt::ArrowType direction, State s) {
 
 QImage RowIcon(int type) {
     QImage image = Blank(14, 14);
-    QPainter p(&image);
+    Painter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     switch (type) {
         case 0:  // press: an arrow down onto a key
@@ -144,7 +144,7 @@ QImage RowIcon(int type) {
 QImage ScrollThumb(State s, bool vertical) {
     const int w = vertical ? 17 : 30, h = vertical ? 30 : 17;
     QImage image = Blank(w, h);
-    QPainter p(&image);
+    Painter p(&image);
     const QColor fill = s == State::Normal  ? QColor(88, 88, 92)
                         : s == State::Hover ? kAccentLight
                                             : kAccent;
@@ -165,7 +165,7 @@ QImage ScrollThumb(State s, bool vertical) {
 // A switch: a pill with a knob, left when off and right when on.
 QImage Toggle(bool checked, State s, bool mask = false) {
     QImage image = Blank(60, 24, mask ? QColor(0, 0, 0) : kMagenta);
-    QPainter p(&image);
+    Painter p(&image);
     QPainterPath pill;
     pill.addRoundedRect(QRectF(1, 2, 58, 20), 10, 10);
     if (mask) {
@@ -190,7 +190,7 @@ QImage Toggle(bool checked, State s, bool mask = false) {
 
 QImage Combo(State s) {
     QImage image = Blank(140, 22, kPanel);
-    QPainter p(&image);
+    Painter p(&image);
     const QRect arrowBox(118, 1, 21, 20);
     p.fillRect(arrowBox, s == State::Pressed ? kAccent : kPanelLight);
     p.setPen(s == State::Hover || s == State::Pressed ? kAccent
@@ -204,16 +204,16 @@ QImage Combo(State s) {
 
 QImage PanelBackground() {
     QImage image = Blank(200, 120, kPanelLight);
-    QPainter p(&image);
+    Painter p(&image);
     p.fillRect(QRect(0, 0, 200, 20), kPanel);
     p.fillRect(QRect(0, 20, 200, 1), kAccent);
-    Bevel(p, image.rect().adjusted(0, 0, -1, -1), kEdge, kPanel);
+    Bevel(p, Area(image).adjusted(0, 0, -1, -1), kEdge, kPanel);
     return image;
 }
 
 QImage IconButton(bool second) {
     QImage image = Blank(24, 24);
-    QPainter p(&image);
+    Painter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(second ? kAccent : kPanelLight);
@@ -228,6 +228,14 @@ QImage IconButton(bool second) {
 std::map<int, QImage> DrawAllImages() {
     std::map<int, QImage> images;
     DrawWindowImages(images);
+    for (auto& [id, image] : DrawToolkitImages()) {
+        images[id] = std::move(image);
+    }
+    return images;
+}
+
+std::map<int, QImage> DrawToolkitImages() {
+    std::map<int, QImage> images;
     images[res::kBarPiece] = BarPiece();
     images[res::kBarTrack] = BarTrack();
     images[res::kMessageBoxBackground] = MessageBoxBackground();

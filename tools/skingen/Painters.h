@@ -7,8 +7,12 @@
 
 namespace skingen {
 
-// Every image the program carries, by resource number.
+// Every image the program carries, by resource number: the main window's
+// (DrawWindowImages) and the toolkit's.
 std::map<int, QImage> DrawAllImages();
+// The toolkit's own images: message boxes, scroll bars, lists and the other
+// controls.
+std::map<int, QImage> DrawToolkitImages();
 // Every string the skin carries (the colours), by resource number.
 std::map<int, QString> AllStrings();
 

@@ -21,7 +21,7 @@ enum class Section { Buttons, Windows, Hardware, Options };
 
 // A group of controls: a raised panel with a header band whose left end
 // carries an accent tick; captions are the window's.
-void Group(QPainter& p, QRect r, int header = 18) {
+void Group(Painter& p, QRect r, int header = 18) {
     const QPainterPath shape = Chamfered(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 6);
     p.fillPath(shape, QColor(37, 37, 40));
     QLinearGradient band(0, r.top(), 0, r.top() + header);
@@ -40,12 +40,12 @@ void Group(QPainter& p, QRect r, int header = 18) {
 }
 
 // A recessed field where a preview or a test area sits.
-void Well(QPainter& p, QRect r) {
+void Well(Painter& p, QRect r) {
     p.fillRect(r, kField);
     Bevel(p, r.adjusted(-1, -1, 0, 0), QColor(18, 18, 18), kEdge);
 }
 
-void Logo(QPainter& p, QPoint at) {
+void Logo(Painter& p, QPoint at) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath chevron;
@@ -71,7 +71,7 @@ void Logo(QPainter& p, QPoint at) {
 
 // The frame every section shares: title strip, tab row, section area,
 // Profiles area and the command row.
-void Chrome(QPainter& p, int width) {
+void Chrome(Painter& p, int width) {
     const int w = kFoldedWidth;
     p.fillRect(QRect(0, 0, width, kHeight), kBody);
     // Title strip, rows 0..25.
@@ -106,7 +106,7 @@ void Chrome(QPainter& p, int width) {
 }
 
 // The advice panel, x 641..840, drawn when the background is the wide one.
-void AdvicePanel(QPainter& p) {
+void AdvicePanel(Painter& p) {
     const QRect panel(641, 26, 200, kHeight - 26);
     QLinearGradient g(panel.topLeft(), panel.topRight());
     g.setColorAt(0, QColor(24, 24, 27));
@@ -123,7 +123,7 @@ void AdvicePanel(QPainter& p) {
     p.drawRect(QRect(0, 0, kOpenWidth - 1, kHeight - 1));
 }
 
-void HardwareSection(QPainter& p) {
+void HardwareSection(Painter& p) {
     Group(p, QRect(8, 68, 286, 116), 18);     // Quorvane Sensora
     Group(p, QRect(8, 190, 286, 74), 24);     // Quorvane Pulsen
     Group(p, QRect(8, 272, 286, 132), 22);    // Quorvane Steadix
@@ -134,20 +134,20 @@ void HardwareSection(QPainter& p) {
     Group(p, QRect(296, 276, 336, 128), 22);  // LCD setup
 }
 
-void WindowsSection(QPainter& p) {
+void WindowsSection(Painter& p) {
     Group(p, QRect(8, 68, 624, 100), 22);   // Scroll wheel speed
     Group(p, QRect(8, 174, 624, 118), 22);  // Double click speed
     Well(p, QRect(386, 244, 100, 44));      // the "Test" area
     Group(p, QRect(8, 298, 624, 106), 22);  // Pointer speed
 }
 
-void OptionsSection(QPainter& p) {
+void OptionsSection(Painter& p) {
     Group(p, QRect(8, 68, 310, 170), 22);    // versions
     Group(p, QRect(322, 68, 310, 170), 22);  // links
     Group(p, QRect(8, 244, 310, 80), 22);    // language
 }
 
-void ButtonsSection(QPainter& p) {
+void ButtonsSection(Painter& p) {
     Group(p, QRect(282, 68, 350, 236), 22);  // Button setup
     Group(p, QRect(282, 310, 350, 94), 22);  // Left/Right Handed Mode
     // The mouse's stage.
@@ -160,7 +160,7 @@ void ButtonsSection(QPainter& p) {
 QImage Background(Section section, bool advice, bool withMouse = true) {
     const int width = advice ? kOpenWidth : kFoldedWidth;
     QImage image = Blank(width, kHeight, kBody);
-    QPainter p(&image);
+    Painter p(&image);
     Chrome(p, width);
     switch (section) {
         case Section::Buttons:
@@ -188,16 +188,16 @@ QImage Background(Section section, bool advice, bool withMouse = true) {
 }
 
 QImage LeftHandedPicture() {
-    QImage image = Background(Section::Buttons, false, false).copy(0, 57, 273, 349);
-    QPainter p(&image);
-    DrawMouse(p, image.rect(), true);
+    QImage image = Crop(Background(Section::Buttons, false, false), QRect(0, 57, 273, 349));
+    Painter p(&image);
+    DrawMouse(p, Area(image), true);
     return image;
 }
 
 // A title-strip button: a glyph on a small plate.
 QImage TitleButton(bool close, State s) {
     QImage image = Blank(23, 16);
-    QPainter p(&image);
+    Painter p(&image);
     const QRect r(0, 0, 23, 16);
     QColor fill = s == State::Hover     ? (close ? QColor(200, 60, 40) : kAccent)
                   : s == State::Pressed ? kAccentDark
@@ -219,14 +219,14 @@ QImage TitleButton(bool close, State s) {
 
 QImage Plate(int w, int h, State s, bool accent = false, int cut = 3) {
     QImage image = Blank(w, h);
-    QPainter p(&image);
+    Painter p(&image);
     ButtonPlate(p, QRect(0, 0, w, h), s, accent, cut);
     return image;
 }
 
 QImage SectionTab(bool highlighted) {
     QImage image = Blank(158, 24, kField);
-    QPainter p(&image);
+    Painter p(&image);
     QLinearGradient g(0, 0, 0, 24);
     g.setColorAt(0, highlighted ? QColor(62, 62, 66) : QColor(38, 38, 41));
     g.setColorAt(1, highlighted ? QColor(44, 44, 48) : QColor(24, 24, 26));
@@ -244,7 +244,7 @@ QImage SectionTab(bool highlighted) {
 
 QImage Handed(State s) {
     QImage image = Plate(80, 26, s, false, 4);
-    QPainter p(&image);
+    Painter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // A small mouse outline on the left.
     const QColor ink = s == State::Disabled ? kEdge : s == State::Pressed ? kAccent : kGrey;
@@ -259,7 +259,7 @@ QImage Handed(State s) {
 
 QImage CheckBox(bool checked, State s) {
     QImage image = Blank(18, 18);
-    QPainter p(&image);
+    Painter p(&image);
     p.fillRect(QRect(1, 1, 16, 16), kField);
     p.setPen(s == State::Hover || checked ? kAccent : kEdge);
     p.drawRect(QRect(1, 1, 15, 15));
@@ -277,7 +277,7 @@ QImage CheckBox(bool checked, State s) {
 
 QImage SliderTrack(int width, bool enabled) {
     QImage image = Blank(width, 34);
-    QPainter p(&image);
+    Painter p(&image);
     const int left = 7, right = width - 8;
     // Ticks at every tenth of the travel, longer at the ends and the middle.
     for (int i = 0; i <= 10; ++i) {
@@ -310,7 +310,7 @@ enum class Thumb { Enabled, Disabled, Held };
 
 QImage SliderThumb(Thumb look) {
     QImage image = Blank(15, 26);
-    QPainter p(&image);
+    Painter p(&image);
     const bool enabled = look != Thumb::Disabled;
     const bool held = look == Thumb::Held;
     QLinearGradient g(0, 0, 15, 0);
@@ -332,7 +332,7 @@ QImage SliderThumb(Thumb look) {
 // drags it and a press beside it walks.
 QImage SliderThumbMask() {
     QImage image = Blank(15, 26, QColor(0, 0, 0));
-    QPainter p(&image);
+    Painter p(&image);
     p.setPen(kGreen);
     p.setBrush(kGreen);
     p.drawPath(ThumbShape());
@@ -343,7 +343,7 @@ QImage SliderThumbMask() {
 // straightens as the level rises.
 QImage GlidelinePreview(int level) {
     QImage image = Blank(206, 23, kField);
-    QPainter p(&image);
+    Painter p(&image);
     p.setPen(QColor(30, 30, 32));
     for (int x = 10; x < 206; x += 16) {
         p.drawLine(x, 1, x, 21);
@@ -375,7 +375,7 @@ QImage GlidelinePreview(int level) {
 // reports (with its prediction dotted at the strong level).
 QImage SteadixPreview(int stage) {
     QImage image = Blank(190, 46, kField);
-    QPainter p(&image);
+    Painter p(&image);
     p.setPen(QColor(28, 28, 30));
     for (int y = 7; y < 46; y += 10) {
         p.drawLine(1, y, 188, y);
@@ -415,7 +415,7 @@ QImage SteadixPreview(int stage) {
 
 QImage AdviceStrip(bool opens, State s) {
     QImage image = Blank(24, 341);
-    QPainter p(&image);
+    Painter p(&image);
     ButtonPlate(p, QRect(0, 0, 24, 341), s, false, 5);
     if (s != State::Pressed) {
         p.fillRect(QRect(opens ? 2 : 20, 8, 2, 325), s == State::Hover ? kAccent : kAccentDark);
@@ -443,7 +443,7 @@ QImage AdviceStrip(bool opens, State s) {
 QImage AdviceTopic(State s) {
     constexpr int kWidth = 170;
     QImage image = Blank(kWidth, 16);
-    QPainter p(&image);
+    Painter p(&image);
     if (s != State::Normal) {
         p.fillRect(QRect(0, 0, kWidth, 16), s == State::Pressed ? kAccentDark : kPanelLight);
         p.fillRect(QRect(0, 0, 2, 16), kAccent);
@@ -454,7 +454,7 @@ QImage AdviceTopic(State s) {
 
 QImage AdviceTitle(State s) {
     QImage image = Blank(176, 21);
-    QPainter p(&image);
+    Painter p(&image);
     ButtonPlate(p, QRect(0, 0, 176, 21), s == State::Disabled ? State::Disabled : s, false, 3);
     if (s != State::Disabled) {
         Triangle(p, QRectF(6, 6, 6, 9), Qt::LeftArrow, s == State::Normal ? kAccent : kWhite);
@@ -464,7 +464,7 @@ QImage AdviceTitle(State s) {
 
 QImage AdviceHeading() {
     QImage image = Blank(200, 22, QColor(40, 40, 44));
-    QPainter p(&image);
+    Painter p(&image);
     p.fillRect(QRect(0, 20, 200, 2), kAccent);
     Hatch(p, QRect(140, 0, 60, 20), QColor(255, 255, 255, 12), 4);
     return image;
@@ -472,24 +472,35 @@ QImage AdviceHeading() {
 
 QImage Field(int w, int h) {
     QImage image = Blank(w, h, kField);
-    QPainter p(&image);
+    Painter p(&image);
     Bevel(p, QRect(0, 0, w - 1, h - 1), QColor(18, 18, 18), kEdge);
     return image;
 }
 
+const struct {
+    int folded, open;
+    Section section;
+} kBackgrounds[] = {
+    {res::kBackgroundButtons, res::kBackgroundButtonsAdvice, Section::Buttons},
+    {res::kBackgroundWindows, res::kBackgroundWindowsAdvice, Section::Windows},
+    {res::kBackgroundHardware, res::kBackgroundHardwareAdvice, Section::Hardware},
+    {res::kBackgroundOptions, res::kBackgroundOptionsAdvice, Section::Options},
+};
+
 }  // namespace
 
+bool IsTitleButton(int id) {
+    for (const int button : {res::kCloseNormal, res::kClosePressed, res::kCloseHover,
+                             res::kMinimiseNormal, res::kMinimisePressed, res::kMinimiseHover}) {
+        if (id == button) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void DrawWindowImages(std::map<int, QImage>& images) {
-    const struct {
-        int folded, open;
-        Section section;
-    } backgrounds[] = {
-        {res::kBackgroundButtons, res::kBackgroundButtonsAdvice, Section::Buttons},
-        {res::kBackgroundWindows, res::kBackgroundWindowsAdvice, Section::Windows},
-        {res::kBackgroundHardware, res::kBackgroundHardwareAdvice, Section::Hardware},
-        {res::kBackgroundOptions, res::kBackgroundOptionsAdvice, Section::Options},
-    };
-    for (const auto& b : backgrounds) {
+    for (const auto& b : kBackgrounds) {
         images[b.folded] = Background(b.section, false);
         images[b.open] = Background(b.section, true);
     }

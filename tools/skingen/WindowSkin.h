@@ -9,6 +9,9 @@
 namespace skingen {
 
 void DrawWindowImages(std::map<int, QImage>& images);
+// The title strip's close and minimise buttons, which the message boxes
+// take from the program's own images too.
+bool IsTitleButton(int id);
 void WriteWindowStrings(std::map<int, QString>& strings);
 
 }  // namespace skingen

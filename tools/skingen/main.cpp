@@ -1,20 +1,29 @@
-// Draws the program's skin into one skin pack: zul-skingen <pack> <source>
-// writes the pack (every image keyed and premultiplied, the skin's strings,
-// the program's icon at every size) and a C++ source that carries the same
-// pack in the program's read-only data, page-aligned.
+// Draws the program's skin into skin packs:
+// zul-skingen <library pack> <program pack> <source> writes the library pack
+// (every image keyed and premultiplied at 1x and at 2x, the skin's strings,
+// the program's icon at every size), the program's pack (the same without
+// the main window's 2x images, which the resource library carries) and a C++
+// source that carries the program's pack in its read-only data, page-aligned.
 // zul-skingen --icons <folder> <name> draws the desktop icons instead.
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "IconPainter.h"
+#include "Kit.h"
 #include "Painters.h"
+#include "WindowSkin.h"
 #include "skin/SkinPack.h"
+#include "skin/SkinResourceIds.h"
 
 namespace {
 
@@ -52,9 +61,60 @@ pack::Item KeyedItem(std::uint32_t tag, int id, const QImage& drawn) {
     return item;
 }
 
+// Hit masks are read, never drawn: they have no 2x image.
+bool IsMask(int id) {
+    return id == zul::skin::res::kSliderThumbMask || id == zul::skin::res::kToggle + 4;
+}
+
+// A premultiplied pixel of the key colour's hue: an edge smoothed into magenta.
+bool MagentaIsh(const std::byte* pixel) {
+    const int b = static_cast<int>(pixel[0]), g = static_cast<int>(pixel[1]),
+              r = static_cast<int>(pixel[2]);
+    return r - g > 90 && b - g > 90;
+}
+
+// The 2x image of `single` (already keyed), with the 1x image's shape: every
+// pixel whose 1x pixel is see-through is cleared, so that no smoothed edge
+// reaches where the 1x image is transparent; a pixel left empty where the 1x
+// pixel is drawn (an edge that falls a little differently) takes the 1x
+// pixel, so that a window shaped by the 1x image shows no hole.
+pack::Item DoubleItem(int id, const QImage& drawn, const pack::Item& single) {
+    pack::Item item = KeyedItem(pack::kBitmap2xTag, id, drawn);
+    if (item.width != 2 * single.width || item.height != 2 * single.height) {
+        std::fprintf(stderr, "zul-skingen: the 2x image %d is %ux%u, not twice %ux%u\n", id,
+                     item.width, item.height, single.width, single.height);
+        std::exit(1);
+    }
+    for (std::uint32_t y = 0; y < item.height; ++y) {
+        for (std::uint32_t x = 0; x < item.width; ++x) {
+            const std::size_t from = (std::size_t{y / 2} * single.width + x / 2) * 4;
+            const std::size_t to = (std::size_t{y} * item.width + x) * 4;
+            const auto at = item.data.begin() + static_cast<std::ptrdiff_t>(to);
+            if (single.data[from + 3] == std::byte{0}) {
+                std::fill_n(at, 4, std::byte{0});
+            } else if (item.data[to + 3] == std::byte{0} && !MagentaIsh(&single.data[from])) {
+                std::copy_n(single.data.begin() + static_cast<std::ptrdiff_t>(from), 4, at);
+            }
+        }
+    }
+    return item;
+}
+
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// The pack of `items`; empty (with the reason on stderr) when it cannot be built.
+QByteArray BuildPack(std::vector<pack::Item> items) {
+    std::string error;
+    const std::vector<std::byte> bytes = pack::Build(std::move(items), error);
+    if (bytes.empty()) {
+        std::fprintf(stderr, "zul-skingen: %s\n", error.c_str());
+        return {};
+    }
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
 }
 
 // The pack's bytes in the program: the assembler includes the file; the
@@ -92,8 +152,9 @@ int main(int argc, char** argv) {
                    ? 0
                    : 1;
     }
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: zul-skingen <pack> <embedding source>\n");
+    if (argc != 4) {
+        std::fprintf(stderr,
+                     "usage: zul-skingen <library pack> <program pack> <embedding source>\n");
         return 2;
     }
     // The drawings use fonts, which need a GUI application; no display is involved.
@@ -102,9 +163,27 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
 
     std::vector<pack::Item> items;
+    std::map<int, pack::Item> singles;
     for (const auto& [id, image] : skingen::DrawAllImages()) {
-        items.push_back(KeyedItem(pack::kBitmapTag, id, image));
+        singles[id] = KeyedItem(pack::kBitmapTag, id, image);
+        items.push_back(singles[id]);
     }
+    // The toolkit's 2x images go into both packs; the main window's (four
+    // times the bytes of its large backgrounds) only into the library, which
+    // is mapped, so that a page is read only when it is drawn; the title
+    // buttons, which message boxes take from the program, into both.
+    skingen::SetScale(2);
+    const std::map<int, QImage> toolkit = skingen::DrawToolkitImages();
+    std::vector<pack::Item> doubles;
+    std::vector<pack::Item> windowDoubles;
+    for (const auto& [id, image] : skingen::DrawAllImages()) {
+        if (!IsMask(id)) {
+            const bool shared = toolkit.count(id) != 0 || skingen::IsTitleButton(id);
+            (shared ? doubles : windowDoubles).push_back(DoubleItem(id, image, singles[id]));
+        }
+    }
+    skingen::SetScale(1);
+    items.insert(items.end(), doubles.begin(), doubles.end());
     for (const auto& [id, text] : skingen::AllStrings()) {
         const QByteArray utf8 = text.toUtf8();
         pack::Item item;
@@ -118,18 +197,21 @@ int main(int argc, char** argv) {
     for (const int size : skingen::kIconSizes) {
         items.push_back(KeyedItem(pack::kIconTag, size, skingen::DrawAppIcon(size)));
     }
-    std::string error;
-    const std::vector<std::byte> bytes = pack::Build(std::move(items), error);
-    if (bytes.empty()) {
-        std::fprintf(stderr, "zul-skingen: %s\n", error.c_str());
+    std::vector<pack::Item> libraryItems = items;
+    libraryItems.insert(libraryItems.end(), windowDoubles.begin(), windowDoubles.end());
+    const QByteArray libraryBytes = BuildPack(std::move(libraryItems));
+    const QByteArray packBytes = BuildPack(std::move(items));
+    if (libraryBytes.isEmpty() || packBytes.isEmpty()) {
         return 1;
     }
-    const QByteArray packBytes(reinterpret_cast<const char*>(bytes.data()),
-                               static_cast<qsizetype>(bytes.size()));
-    const QString packPath = QString::fromLocal8Bit(argv[1]);
-    const QString sourcePath = QString::fromLocal8Bit(argv[2]);
-    if (!WriteFile(packPath, packBytes)) {
+    const QString packPath = QString::fromLocal8Bit(argv[2]);
+    const QString sourcePath = QString::fromLocal8Bit(argv[3]);
+    if (!WriteFile(QString::fromLocal8Bit(argv[1]), libraryBytes)) {
         std::fprintf(stderr, "zul-skingen: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteFile(packPath, packBytes)) {
+        std::fprintf(stderr, "zul-skingen: cannot write %s\n", argv[2]);
         return 1;
     }
     // The source is rewritten only when it changes, so that an unchanged
@@ -138,7 +220,7 @@ int main(int argc, char** argv) {
     QFile old(sourcePath);
     if (!(old.open(QIODevice::ReadOnly) && old.readAll() == source) &&
         !WriteFile(sourcePath, source)) {
-        std::fprintf(stderr, "zul-skingen: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "zul-skingen: cannot write %s\n", argv[3]);
         return 1;
     }
     return 0;

@@ -20,13 +20,15 @@ class ButtonsImages final : public skin::SkinModule {
     // `primary` (may be null) is asked first.
     explicit ButtonsImages(const skin::SkinModule* primary) : primary_(primary) {}
     QImage Bitmap(int id) const override;
+    QImage Bitmap2x(int id) const override;
     QByteArray Resource(int id, const char* type) const override;
 
   private:
     const skin::SkinModule* primary_;
 };
 
-// Draws one of the images above; null for any other number.
-QImage DrawButtonsImage(int id);
+// Draws one of the images above at `scale` (1 or 2: twice the pixels, the
+// device pixel ratio set); null for any other number.
+QImage DrawButtonsImage(int id, int scale = 1);
 
 }  // namespace zul::app

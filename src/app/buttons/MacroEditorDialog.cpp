@@ -168,8 +168,8 @@ skin::SkinButton* MacroEditorDialog::ButtonById(int id) const {
 }
 
 void MacroEditorDialog::BuildKeyEmulation() {
-    background_ = skin::KeyedPixmap(images_.Bitmap(img::kKeyEmulationBackground));
-    setFixedSize(background_.size());
+    background_ = skin::LoadKeyedPixmap(img::kKeyEmulationBackground, &images_);
+    setFixedSize(skin::LogicalSize(background_));
     keyEmulation_ = std::make_unique<KeyEmulationEditor>(library_, setup_.profile, setup_.button);
     keyEmulation_->Open();
     reservedName_ = keyEmulation_->Name();

@@ -49,8 +49,8 @@ int TimelineLength(int lastEnd, float scale) {
 
 void MacroEditorDialog::BuildMacroManager() {
     editor_ = std::make_unique<MacroEditor>(library_, clock_);
-    background_ = skin::KeyedPixmap(images_.Bitmap(img::kEditorListBackground));
-    setFixedSize(background_.size());
+    background_ = skin::LoadKeyedPixmap(img::kEditorListBackground, &images_);
+    setFixedSize(skin::LogicalSize(background_));
 
     macroList_ = new skin::SkinList(this, dlg::kMacroList);
     macroList_->setGeometry(20, 74, 170, 276);
@@ -60,8 +60,7 @@ void MacroEditorDialog::BuildMacroManager() {
     eventList_->SetColumns({170, 160});
     eventList_->SetKeyPromptRunner([this](skin::SkinMessageBox& box) { return RunBox(box); });
     for (int type = 0; type < 4; ++type) {
-        eventList_->SetTypeIcon(type,
-                                skin::KeyedPixmap(images_.Bitmap(skin::res::kRowIcons + type)));
+        eventList_->SetTypeIcon(type, skin::LoadKeyedPixmap(skin::res::kRowIcons + type, &images_));
     }
     timeline_ = new skin::SkinSliderList(this, dlg::kTimeline);
     timeline_->setGeometry(210, 74, 330, 236);
@@ -172,8 +171,8 @@ void MacroEditorDialog::ShowTimeline() {
 
 void MacroEditorDialog::SetLayout(bool timeline) {
     delayEditorShown_ = timeline;
-    background_ = skin::KeyedPixmap(
-        images_.Bitmap(timeline ? img::kEditorTimelineBackground : img::kEditorListBackground));
+    background_ = skin::LoadKeyedPixmap(
+        timeline ? img::kEditorTimelineBackground : img::kEditorListBackground, &images_);
     eventList_->setVisible(!timeline);
     ButtonById(dlg::kRecord)->setVisible(!timeline);
     ButtonById(dlg::kRecordDelay)->setVisible(!timeline);

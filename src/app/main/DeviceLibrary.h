@@ -35,6 +35,7 @@ class DeviceLibrary final : public skin::SkinModule {
     const QString& LastError() const { return error_; }
 
     QImage Bitmap(int id) const override;
+    QImage Bitmap2x(int id) const override { return pack_ ? pack_->Bitmap2x(id) : QImage(); }
     QByteArray Resource(int id, const char* type) const override;
     QString String(int id) const override;
     // Gives back the memory that drawing bitmap `id` took in (a background

@@ -395,12 +395,14 @@ void MainWindow::LoadBackground() {
     }
     backgroundId_ = id;
     background_ = library_.Bitmap(id);
+    backgroundShown_ = skin::ImageForScreen(id, library_, background_);
     // Folded, the open strip stands beyond the background's right edge: the
     // window takes in its picture, and the shape leaves out its rounded
     // corners and the column above and below it.
     const bool strip =
         !adviceOpen_ && !background_.isNull() && background_.width() <= kAdviceOpenStrip.right();
     strip_ = strip ? library_.Bitmap(res::kAdviceOpenNormal) : QImage();
+    stripShown_ = skin::ImageForScreen(res::kAdviceOpenNormal, library_, strip_);
     QSize size(adviceOpen_ ? kOpenWidth : kFoldedWidth, kWindowHeight);
     if (!background_.isNull()) {
         QRegion shape = skin::ImageShape(background_);
@@ -464,9 +466,9 @@ void MainWindow::SetAdviceOpen(bool open) {
 void MainWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (!background_.isNull()) {
-        painter.drawImage(0, 0, background_);
+        painter.drawImage(0, 0, backgroundShown_);
         if (!strip_.isNull()) {
-            painter.drawImage(kAdviceOpenStrip.topLeft(), strip_);
+            painter.drawImage(kAdviceOpenStrip.topLeft(), stripShown_);
         } else if (!adviceOpen_ && background_.width() <= kAdviceOpenStrip.right()) {
             painter.fillRect(kAdviceOpenStrip, skin::kPanelColor);
         }

@@ -261,8 +261,12 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     bool adviceOpen_ = false;
     // The background on screen and, while folded, the open strip beside it:
     // views of the library, not copies.
+    // The 1x pictures give the window's size and shape; the shown ones are
+    // what is drawn (the 2x pictures on a dense screen).
     QImage background_;
     QImage strip_;
+    QImage backgroundShown_;
+    QImage stripShown_;
     int backgroundId_ = 0;
     QColor captionColour_;
     QColor textColour_;

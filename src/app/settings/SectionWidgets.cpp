@@ -84,9 +84,9 @@ void SkinCheckBox::paintEvent(QPaintEvent*) {
     const QPixmap& box = checked_ ? checked_image_
                          : enabled && (IsHovering() || pressed_) && !hover_.isNull() ? hover_
                                                                                      : unchecked_;
-    const int boxWidth = box.isNull() ? 0 : box.width();
+    const int boxWidth = box.isNull() ? 0 : skin::LogicalSize(box).width();
     if (!box.isNull()) {
-        painter.drawPixmap(0, (height() - box.height()) / 2, box);
+        painter.drawPixmap(0, (height() - skin::LogicalSize(box).height()) / 2, box);
     }
     painter.setPen(colour_);
     const QRect textArea = rect().adjusted(boxWidth + 7, 0, 0, 0);
@@ -134,7 +134,7 @@ SkinPicture::SkinPicture(QWidget* window, int controlId, int imageId,
       imageId_(imageId),
       pixmap_(skin::LoadKeyedPixmap(imageId, &module)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(QRect(topLeft, pixmap_.isNull() ? QSize(1, 1) : pixmap_.size()));
+    setGeometry(QRect(topLeft, pixmap_.isNull() ? QSize(1, 1) : skin::LogicalSize(pixmap_)));
     hide();
 }
 

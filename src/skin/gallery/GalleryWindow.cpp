@@ -52,13 +52,14 @@ class ImageCatalogue : public QWidget {
                              cell_.height());
             const QPixmap& image = images_[i];
             if (!image.isNull()) {
-                const QSize fitted = image.size().boundedTo(cell.size()) == image.size()
-                                         ? image.size()
-                                         : image.size().scaled(cell.size(), Qt::KeepAspectRatio);
+                const QSize size = LogicalSize(image);
+                const QSize fitted = size.boundedTo(cell.size()) == size
+                                         ? size
+                                         : size.scaled(cell.size(), Qt::KeepAspectRatio);
                 const QRect target(cell.left() + (cell.width() - fitted.width()) / 2,
                                    cell.top() + (cell.height() - fitted.height()) / 2,
                                    fitted.width(), fitted.height());
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, fitted != image.size());
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, fitted != size);
                 painter.drawPixmap(target, image);
             }
             painter.setPen(image.isNull() ? QColor(220, 60, 60) : kGreyColor);

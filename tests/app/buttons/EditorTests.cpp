@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "ButtonsTestSupport.h"
+#include "app/buttons/ButtonsImages.h"
 #include "app/buttons/MacroEditorDialog.h"
 #include "macro/KeyTables.h"
 #include "skin/HoverHelp.h"
@@ -594,6 +595,38 @@ class EditorTests : public QObject {
         // No macro: RECORD does nothing.
         e.Click(dlg::kRecord);
         QCOMPARE(e.dialog->TitleText(), QStringLiteral("Macro Edit"));
+    }
+
+    // The dialogs' own backgrounds at 2x lie on the same pixels as at 1x:
+    // below the title strip's gradient, every 2 x 2 block of the 2x image is
+    // its 1x pixel, frames included (a frame straddling its line would not be).
+    void dialogBackgroundsAtTwiceTheSizeKeepTheirFrames_data() {
+        QTest::addColumn<int>("id");
+        QTest::newRow("macro list") << img::kEditorListBackground;
+        QTest::newRow("key emulation") << img::kKeyEmulationBackground;
+    }
+    void dialogBackgroundsAtTwiceTheSizeKeepTheirFrames() {
+        QFETCH(int, id);
+        const ButtonsImages images(nullptr);
+        const QImage single = images.Bitmap(id);
+        const QImage doubled = images.Bitmap2x(id);
+        QCOMPARE(doubled.size(), single.size() * 2);
+        QCOMPARE(doubled.devicePixelRatio(), 1.0);
+        for (int y = 30; y < single.height(); ++y) {
+            for (int x = 0; x < single.width(); ++x) {
+                const QRgb p = single.pixel(x, y);
+                for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                    const QRgb q = doubled.pixel(2 * x + d.x(), 2 * y + d.y());
+                    if (q != p) {
+                        QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 at 1x, %4 at 2x")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(p, 8, 16)
+                                             .arg(q, 8, 16)));
+                    }
+                }
+            }
+        }
     }
 };
 
