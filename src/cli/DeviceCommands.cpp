@@ -12,6 +12,7 @@
 #include "device/Connection.h"
 #include "device/Cp1252.h"
 #include "device/HidInterface.h"
+#include "i18n/Translations.h"
 #include "upgrade/VersionCheck.h"
 
 namespace zul::cli {
@@ -143,20 +144,26 @@ int RunName(CliContext& context, int profile, const std::optional<std::string>& 
 }  // namespace
 
 void AddDeviceCommands(CLI::App& app, CliContext& context, Action& action) {
-    app.add_subcommand("list", "List the mouse's HID interfaces")->callback([&] {
-        action = [&context] { return RunList(context); };
-    });
-    app.add_subcommand("info", "Connect and show the versions and the active profile")
+    app.add_subcommand("list", zul::i18n::TrUtf8("zulctl", "List the mouse's HID interfaces"))
+        ->callback([&] { action = [&context] { return RunList(context); }; });
+    app.add_subcommand(
+           "info",
+           zul::i18n::TrUtf8("zulctl", "Connect and show the versions and the active profile"))
         ->callback([&] { action = [&context] { return RunInfo(context); }; });
 
-    auto* name = app.add_subcommand("name", "Read a profile's name, or write a new one");
+    auto* name = app.add_subcommand(
+        "name", zul::i18n::TrUtf8("zulctl", "Read a profile's name, or write a new one"));
     auto profile = std::make_shared<int>(1);
     auto newName = std::make_shared<std::string>();
-    name->add_option("PROFILE", *profile, "Profile 1 to 5")->required()->check(CLI::Range(1, 5));
+    name->add_option("PROFILE", *profile, zul::i18n::TrUtf8("zulctl", "Profile 1 to 5"))
+        ->required()
+        ->check(CLI::Range(1, 5));
     auto* nameOption = name->add_option(
         "NEW-NAME", *newName,
-        "The new name: 1 to 11 characters that Windows-1252 holds. All five profiles are "
-        "loaded and saved back, as the window's rename and APPLY do.");
+        zul::i18n::TrUtf8(
+            "zulctl",
+            "The new name: 1 to 11 characters that Windows-1252 holds. All five profiles are "
+            "loaded and saved back, as the window's rename and APPLY do."));
     name->callback([&context, &action, profile, newName, nameOption] {
         std::optional<std::string> value;
         if (nameOption->count() > 0) {

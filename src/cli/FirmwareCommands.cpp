@@ -14,6 +14,7 @@
 #include "cli/ProfileSession.h"
 #include "device/Commands.h"
 #include "device/FileStore.h"
+#include "i18n/Translations.h"
 #include "platform/DeviceWatcher.h"
 #include "platform/Paths.h"
 #include "upgrade/FirmwareResource.h"
@@ -373,26 +374,38 @@ bool RefuseIfUpgradeNeeded(CliContext& context) {
 }
 
 void AddFirmwareCommands(CLI::App& app, CliContext& context, Action& action) {
-    auto* firmware = app.add_subcommand("firmware", "Check, build or flash the mouse's firmware");
+    auto* firmware = app.add_subcommand(
+        "firmware", zul::i18n::TrUtf8("zulctl", "Check, build or flash the mouse's firmware"));
     firmware->require_subcommand(1);
 
-    firmware->add_subcommand("check", "Show the versions and whether an upgrade is needed")
+    firmware
+        ->add_subcommand(
+            "check",
+            zul::i18n::TrUtf8("zulctl", "Show the versions and whether an upgrade is needed"))
         ->callback([&] { action = [&context] { return RunCheck(context); }; });
 
     auto* image = firmware->add_subcommand(
-        "image", "Build the firmware image exactly as it would be sent, and write it to a file");
+        "image",
+        zul::i18n::TrUtf8(
+            "zulctl",
+            "Build the firmware image exactly as it would be sent, and write it to a file"));
     auto hex = std::make_shared<std::string>();
     auto out = std::make_shared<std::string>();
-    image->add_option("--hex", *hex, "Intel HEX file (default: the firmware this build carries)")
+    image
+        ->add_option("--hex", *hex,
+                     zul::i18n::TrUtf8("zulctl",
+                                       "Intel HEX file (default: the firmware this build carries)"))
         ->check(CLI::ExistingFile);
-    image->add_option("--out", *out, "Where to write the 32 KiB image")->required();
+    image->add_option("--out", *out, zul::i18n::TrUtf8("zulctl", "Where to write the 32 KiB image"))
+        ->required();
     image->callback([&context, &action, hex, out] {
         action = [&context, hex, out] { return RunImage(context, *hex, *out); };
     });
 
-    auto* flash = firmware->add_subcommand("flash", "Upgrade the mouse's firmware");
+    auto* flash = firmware->add_subcommand(
+        "flash", zul::i18n::TrUtf8("zulctl", "Upgrade the mouse's firmware"));
     auto yes = std::make_shared<bool>(false);
-    flash->add_flag("--yes,-y", *yes, "Do not ask before upgrading");
+    flash->add_flag("--yes,-y", *yes, zul::i18n::TrUtf8("zulctl", "Do not ask before upgrading"));
     flash->callback(
         [&context, &action, yes] { action = [&context, yes] { return RunFlash(context, *yes); }; });
 }

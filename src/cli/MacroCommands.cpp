@@ -10,6 +10,7 @@
 #include "cli/CliCommands.h"
 #include "cli/MacroWords.h"
 #include "device/Cp1252.h"
+#include "i18n/Translations.h"
 #include "macro/KeyTables.h"
 #include "macro/MacroEditor.h"
 #include "macro/MacroLibrary.h"
@@ -186,39 +187,49 @@ int RunList(bool json) {
 }  // namespace
 
 void AddMacroCommands(CLI::App& app, CliContext& context, Action& action) {
-    auto* macro = app.add_subcommand("macro", "Show, write and list macro files");
+    auto* macro = app.add_subcommand(
+        "macro", zul::i18n::TrUtf8("zulctl", "Show, write and list macro files"));
     macro->require_subcommand(1);
     auto json = std::make_shared<bool>(false);
 
-    auto* show = macro->add_subcommand("show", "Show a macro file as the editor shows it");
+    auto* show = macro->add_subcommand(
+        "show", zul::i18n::TrUtf8("zulctl", "Show a macro file as the editor shows it"));
     auto file = std::make_shared<std::string>();
     show->add_option("FILE", *file,
-                     "The .rma file; a bare name (Fire or Fire.rma) that is no file here is "
-                     "looked for in the library")
+                     zul::i18n::TrUtf8(
+                         "zulctl",
+                         "The .rma file; a bare name (Fire or Fire.rma) that is no file here is "
+                         "looked for in the library"))
         ->required();
-    show->add_flag("--json", *json, "Print data as JSON");
+    show->add_flag("--json", *json, zul::i18n::TrUtf8("zulctl", "Print data as JSON"));
     show->callback([&context, &action, file, json] {
         action = [&context, file, json] { return RunShow(*json || context.Options().json, *file); };
     });
 
-    auto* write = macro->add_subcommand("write", "Write a macro file as the library does");
+    auto* write = macro->add_subcommand(
+        "write", zul::i18n::TrUtf8("zulctl", "Write a macro file as the library does"));
     auto target = std::make_shared<std::string>();
     auto name = std::make_shared<std::string>();
     auto events = std::make_shared<std::vector<std::string>>();
     write
-        ->add_option("FILE", *target,
-                     "The .rma file to write; a bare name (Fire.rma) goes into the library")
+        ->add_option(
+            "FILE", *target,
+            zul::i18n::TrUtf8(
+                "zulctl", "The .rma file to write; a bare name (Fire.rma) goes into the library"))
         ->required();
-    write->add_option("NAME", *name, "The macro's name")->required();
-    write->add_option("EVENT", *events,
-                      "Events at their time in ms (A@0 A-up@100, 0x001E@0), or the editor's "
-                      "words in order (press:A pause:0.100 release:A, mouse:'Wheel Up')");
+    write->add_option("NAME", *name, zul::i18n::TrUtf8("zulctl", "The macro's name"))->required();
+    write->add_option(
+        "EVENT", *events,
+        zul::i18n::TrUtf8("zulctl",
+                          "Events at their time in ms (A@0 A-up@100, 0x001E@0), or the editor's "
+                          "words in order (press:A pause:0.100 release:A, mouse:'Wheel Up')"));
     write->callback([&action, target, name, events] {
         action = [target, name, events] { return RunWrite(*target, *name, *events); };
     });
 
-    auto* list = macro->add_subcommand("list", "List the macro library with event counts");
-    list->add_flag("--json", *json, "Print data as JSON");
+    auto* list = macro->add_subcommand(
+        "list", zul::i18n::TrUtf8("zulctl", "List the macro library with event counts"));
+    list->add_flag("--json", *json, zul::i18n::TrUtf8("zulctl", "Print data as JSON"));
     list->callback([&context, &action, json] {
         action = [&context, json] { return RunList(*json || context.Options().json); };
     });

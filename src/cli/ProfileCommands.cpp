@@ -18,6 +18,7 @@
 #include "cli/SettingsTable.h"
 #include "device/Cp1252.h"
 #include "device/FileStore.h"
+#include "i18n/Translations.h"
 
 namespace zul::cli {
 
@@ -161,26 +162,33 @@ int RunSet(CliContext& context, int profile, const std::vector<std::string>& ass
 }
 
 void AddProfileCommands(CLI::App& app, CliContext& context, Action& action) {
-    auto* dump = app.add_subcommand("dump", "Show the five profiles of the mouse");
+    auto* dump = app.add_subcommand(
+        "dump", zul::i18n::TrUtf8("zulctl", "Show the five profiles of the mouse"));
     auto json = std::make_shared<bool>(false);
-    dump->add_flag("--json", *json, "Print the profile records as JSON");
+    dump->add_flag("--json", *json,
+                   zul::i18n::TrUtf8("zulctl", "Print the profile records as JSON"));
     dump->callback([&context, &action, json] {
         action = [&context, json] { return RunDump(context, *json || context.Options().json); };
     });
 
     auto* set = app.add_subcommand(
-        "set", std::string("Change settings of a profile and save all five profiles to the "
-                           "mouse.") +
-                   kDesktopHelp);
+        "set", zul::i18n::TrUtf8("zulctl",
+                                 "Change settings of a profile and save all five "
+                                 "profiles to the mouse.") +
+                   zul::i18n::TrUtf8("zulctl", kDesktopHelp));
     auto profile = std::make_shared<int>(0);
     auto assignments = std::make_shared<std::vector<std::string>>();
-    set->add_option("--profile", *profile, "The profile to change (1..5; default: the active one)")
+    set->add_option(
+           "--profile", *profile,
+           zul::i18n::TrUtf8("zulctl", "The profile to change (1..5; default: the active one)"))
         ->check(CLI::Range(1, 5));
     set->add_option("KEY=VALUE", *assignments, SettingKeysHelp());
     auto from = std::make_shared<std::string>();
     set->add_option("--from", *from,
-                    "A JSON object of settings, as 'zulctl --json dump' gives one profile's "
-                    "\"settings\" (or the profile's whole object)")
+                    zul::i18n::TrUtf8(
+                        "zulctl",
+                        "A JSON object of settings, as 'zulctl --json dump' gives one profile's "
+                        "\"settings\" (or the profile's whole object)"))
         ->type_name("FILE");
     set->callback([&context, &action, profile, assignments, from] {
         action = [&context, profile, assignments, from] {

@@ -13,6 +13,7 @@
 #include "config/ProFile.h"
 #include "config/ProfileCompare.h"
 #include "device/Cp1252.h"
+#include "i18n/Translations.h"
 
 namespace zul::cli {
 
@@ -147,53 +148,68 @@ nlohmann::ordered_json SettingsJson(const ProfileValues& values) {
 }
 
 void AddProfileFileCommands(CLI::App& app, CliContext& context, Action& action) {
-    auto* profile = app.add_subcommand("profile", "Save a profile to a .pro file or load one");
+    auto* profile = app.add_subcommand(
+        "profile", zul::i18n::TrUtf8("zulctl", "Save a profile to a .pro file or load one"));
     profile->require_subcommand(1);
     auto number = std::make_shared<int>(1);
     auto file = std::make_shared<std::string>();
-    auto* exportCommand = profile->add_subcommand("export", "Save profile N to a .pro file");
-    exportCommand->add_option("N", *number, "Profile 1..5")->required()->check(CLI::Range(1, 5));
-    exportCommand->add_option("FILE", *file, "The .pro file to write")->required();
+    auto* exportCommand = profile->add_subcommand(
+        "export", zul::i18n::TrUtf8("zulctl", "Save profile N to a .pro file"));
+    exportCommand->add_option("N", *number, zul::i18n::TrUtf8("zulctl", "Profile 1..5"))
+        ->required()
+        ->check(CLI::Range(1, 5));
+    exportCommand->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The .pro file to write"))
+        ->required();
     exportCommand->callback([&context, &action, number, file] {
         action = [&context, number, file] { return RunExport(context, *number, *file); };
     });
     auto* importCommand = profile->add_subcommand(
         "import",
-        std::string("Load a .pro file into profile N and save to the mouse.") + kDesktopHelp);
-    importCommand->add_option("N", *number, "Profile 1..5")->required()->check(CLI::Range(1, 5));
-    importCommand->add_option("FILE", *file, "The .pro file to read")->required();
+        zul::i18n::TrUtf8("zulctl", "Load a .pro file into profile N and save to the mouse.") +
+            zul::i18n::TrUtf8("zulctl", kDesktopHelp));
+    importCommand->add_option("N", *number, zul::i18n::TrUtf8("zulctl", "Profile 1..5"))
+        ->required()
+        ->check(CLI::Range(1, 5));
+    importCommand->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The .pro file to read"))
+        ->required();
     importCommand->callback([&context, &action, number, file] {
         action = [&context, number, file] { return RunImport(context, *number, *file); };
     });
 
-    auto* pro = app.add_subcommand("pro", "Look into .pro profile files");
+    auto* pro =
+        app.add_subcommand("pro", zul::i18n::TrUtf8("zulctl", "Look into .pro profile files"));
     pro->require_subcommand(1);
-    auto* show = pro->add_subcommand("show", "Show the elements of a .pro file");
+    auto* show = pro->add_subcommand(
+        "show", zul::i18n::TrUtf8("zulctl", "Show the elements of a .pro file"));
     auto json = std::make_shared<bool>(false);
-    show->add_option("FILE", *file, "The .pro file")->required();
-    show->add_flag("--json", *json, "Print the elements as JSON");
+    show->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The .pro file"))->required();
+    show->add_flag("--json", *json, zul::i18n::TrUtf8("zulctl", "Print the elements as JSON"));
     show->callback([&context, &action, file, json] {
         action = [&context, file, json] {
             return RunProShow(*file, *json || context.Options().json);
         };
     });
 
-    auto* backup = app.add_subcommand("backup", "Save the mouse's five profiles to a JSON file");
-    backup->add_option("FILE", *file, "The .json file to write")->required();
+    auto* backup = app.add_subcommand(
+        "backup", zul::i18n::TrUtf8("zulctl", "Save the mouse's five profiles to a JSON file"));
+    backup->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The .json file to write"))
+        ->required();
     backup->callback([&context, &action, file] {
         action = [&context, file] { return RunBackup(context, *file); };
     });
     auto* restore = app.add_subcommand(
-        "restore", std::string("Write a JSON backup back to the mouse.") + kDesktopHelp);
-    restore->add_option("FILE", *file, "The backup file")->required();
+        "restore", zul::i18n::TrUtf8("zulctl", "Write a JSON backup back to the mouse.") +
+                       zul::i18n::TrUtf8("zulctl", kDesktopHelp));
+    restore->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The backup file"))->required();
     restore->callback([&context, &action, file] {
         action = [&context, file] { return RunRestore(context, *file); };
     });
     auto* diff = app.add_subcommand(
-        "diff",
-        "List what differs between a JSON backup and the mouse (exit 0: the same, 3: "
-        "different, 1: failure)");
-    diff->add_option("FILE", *file, "The backup file")->required();
+        "diff", zul::i18n::TrUtf8(
+                    "zulctl",
+                    "List what differs between a JSON backup and the mouse (exit 0: the same, 3: "
+                    "different, 1: failure)"));
+    diff->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The backup file"))->required();
     diff->callback([&context, &action, file] {
         action = [&context, file] { return RunDiff(context, *file); };
     });

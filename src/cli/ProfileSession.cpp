@@ -10,6 +10,7 @@
 #include "device/FileStore.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
+#include "i18n/Translations.h"
 #include "platform/Paths.h"
 #include "platform/PointerSettingsGio.h"
 
@@ -124,10 +125,11 @@ int ProfileSession::SaveSet(const DeviceProfileSet& set) {
     return kExitOk;
 }
 
-const char* const kDesktopHelp =
+const char* const kDesktopHelp = QT_TRANSLATE_NOOP(
+    "zulctl",
     " The active profile's pointer settings (wheel, double-click, pointer speed and "
     "precision) are then applied to the desktop (GNOME, or the program's settings file); "
-    "--no-desktop leaves the desktop alone.";
+    "--no-desktop leaves the desktop alone.");
 
 std::string ProfileSession::DesktopName() const {
     const auto* desktop = dynamic_cast<const platform::DesktopPointerSettings*>(pointer_.get());
