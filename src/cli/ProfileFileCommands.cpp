@@ -22,7 +22,8 @@ namespace {
 bool ReadProOrSay(const std::string& file, ProFileContents& contents) {
     const ProFileResult read = ReadProFile(file, contents);
     if (!read.ok) {
-        PrintError(file + ": " + kInvalidProFileMessage + " (" + read.error + ")");
+        PrintError(file + ": " + zul::i18n::TrUtf8("core", kInvalidProFileMessage) + " (" +
+                   read.error + ")");
     }
     return read.ok;
 }

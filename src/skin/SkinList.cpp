@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "i18n/Translations.h"
 #include "skin/SkinEdit.h"
 #include "skin/SkinMessageBox.h"
 #include "skin/SkinResourceIds.h"
@@ -164,12 +165,12 @@ void SkinList::EditRow(int row) {
         SkinMessageBox box(window());
         box.SetBackground(res::kMessageBoxBackground);
         box.SetCloseImagesCompressed(false);
-        box.SetCaption(QStringLiteral("Edit Key"));
-        box.SetText(QStringLiteral("Please type new Key"));
-        box.AddButton(QStringLiteral("OK"), 191, 1, 27,
-                      QStringLiteral("Puts the key shown in the field on this line."));
-        box.AddButton(QStringLiteral("Cancel"), 260, 2, 27,
-                      QStringLiteral("Leaves the line's key as it was."));
+        box.SetCaption(i18n::Tr("Skin", "Edit Key"));
+        box.SetText(i18n::Tr("Skin", "Please type new Key"));
+        box.AddButton(i18n::Tr("Skin", "OK"), 191, 1, 27,
+                      i18n::Tr("Skin", "Puts the key shown in the field on this line."));
+        box.AddButton(i18n::Tr("Skin", "Cancel"), 260, 2, 27,
+                      i18n::Tr("Skin", "Leaves the line's key as it was."));
         box.SetInputField(QRect(109, 86, 140, 18), kGreyColor);
         box.SetKeyCapture(true);
         if (keyPrompt_(box) == 1 && box.Captured().valid) {

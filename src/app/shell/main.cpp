@@ -8,6 +8,8 @@
 #include "app/shell/Program.h"
 #include "app/shell/ShellOptions.h"
 #include "device/BuildConfig.h"
+#include "i18n/Translations.h"
+#include "platform/PointerSettingsFile.h"
 #include "skin/SkinAccessible.h"
 #include "skin/SkinImages.h"
 
@@ -34,6 +36,12 @@ int main(int argc, char** argv) {
     // The desktop matches the windows to the launcher entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(ZUL_APP_ID));
     QApplication::setWindowIcon(zul::skin::ProgramIcon());
+    // The language chosen in the window before, else the environment's.
+    const std::string chosen =
+        zul::platform::ReadProgramLanguage(zul::platform::DefaultPointerSettingsFile());
+    if (chosen.empty() || !zul::i18n::UseLanguage(chosen)) {
+        zul::i18n::UseLanguage(zul::i18n::EnvironmentLanguage());
+    }
     // Screen readers learn each skinned control's role, name and value.
     zul::skin::InstallAccessibility();
     return zul::app::RunProgram(parse.options, start);
