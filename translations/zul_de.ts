@@ -1194,6 +1194,10 @@ Der Start geht weiter, sobald es endet.</translation>
         <source>Answers this message with “%1” and closes it.</source>
         <translation>Beantwortet diese Meldung mit „%1“ und schließt sie.</translation>
     </message>
+    <message>
+        <source>%1 sec delay</source>
+        <translation>%1 s Pause</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade</name>
@@ -1342,6 +1346,78 @@ Drücken Sie OK, um fortzufahren.</translation>
     <message>
         <source>Upgrade Firmware</source>
         <translation>Firmware-Upgrade</translation>
+    </message>
+    <message>
+        <source>In left-handed mode Button %1 cannot play a macro: &quot;%2&quot; moves to Button %3, and Button %3&apos;s function to Button %1.</source>
+        <translation>Im Linkshändermodus kann Taste %1 kein Makro abspielen: „%2“ wandert zu Taste %3, und die Funktion von Taste %3 zu Taste %1.</translation>
+    </message>
+    <message>
+        <source>In right-handed mode Button %1 cannot play a macro: &quot;%2&quot; moves to Button %3, and Button %3&apos;s function to Button %1.</source>
+        <translation>Im Rechtshändermodus kann Taste %1 kein Makro abspielen: „%2“ wandert zu Taste %3, und die Funktion von Taste %3 zu Taste %1.</translation>
+    </message>
+    <message>
+        <source>No button was set to &quot;Left Click&quot;, so Button 1 is &quot;Left Click&quot; again: the mouse always keeps one.</source>
+        <translation>Keine Taste war auf „Linksklick“ gesetzt, daher ist Taste 1 wieder „Linksklick“: Die Maus behält immer einen.</translation>
+    </message>
+    <message>
+        <source>Profile %1, Button %2: the macro &quot;%3&quot; holds no events, and the mouse keeps no macro without them: the button is &quot;%4&quot; again.</source>
+        <translation>Profil %1, Taste %2: Das Makro „%3“ enthält keine Ereignisse, und ohne sie speichert die Maus kein Makro: Die Taste ist wieder „%4“.</translation>
+    </message>
+    <message>
+        <source>its name is longer than the 99 characters the mouse keeps; rename it in the Macro Manager first</source>
+        <translation>sein Name ist länger als die 99 Zeichen, die die Maus speichert; benennen Sie es zuerst in der Makroverwaltung um</translation>
+    </message>
+    <message>
+        <source>it holds no events yet, and the mouse keeps no macro without them; record it in the Macro Manager first</source>
+        <translation>es enthält noch keine Ereignisse, und ohne sie speichert die Maus kein Makro; nehmen Sie es zuerst in der Makroverwaltung auf</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; was not given to Button %2: %3.</source>
+        <translation>Das Makro „%1“ wurde Taste %2 nicht zugewiesen: %3.</translation>
+    </message>
+    <message>
+        <source>The file gives Button %1 the macro &quot;%2&quot;, but in left-handed mode that button cannot play a macro. Button %1 keeps &quot;%3&quot;.</source>
+        <translation>Die Datei weist Taste %1 das Makro „%2“ zu, aber im Linkshändermodus kann diese Taste kein Makro abspielen. Taste %1 behält „%3“.</translation>
+    </message>
+    <message>
+        <source>The file gives Button %1 the macro &quot;%2&quot;, but in right-handed mode that button cannot play a macro. Button %1 keeps &quot;%3&quot;.</source>
+        <translation>Die Datei weist Taste %1 das Makro „%2“ zu, aber im Rechtshändermodus kann diese Taste kein Makro abspielen. Taste %1 behält „%3“.</translation>
+    </message>
+    <message>
+        <source>The file gives Button %1 the macro &quot;%2&quot;, but %4. Button %1 keeps &quot;%3&quot;.</source>
+        <translation>Die Datei weist Taste %1 das Makro „%2“ zu, aber %4. Taste %1 behält „%3“.</translation>
+    </message>
+    <message>
+        <source>The file gives Button %1 the macro &quot;%2&quot;, which the macro library does not hold (or does not offer). Button %1 keeps &quot;%3&quot;.</source>
+        <translation>Die Datei weist Taste %1 das Makro „%2“ zu, das die Makrobibliothek nicht enthält (oder nicht anbietet). Taste %1 behält „%3“.</translation>
+    </message>
+    <message>
+        <source>The file switches Quorvane Steadix off, which this window does not offer; Steadix is left at level %1 and its slider stays free.</source>
+        <translation>Die Datei schaltet Quorvane Steadix aus, was dieses Fenster nicht anbietet; Steadix bleibt auf Stufe %1, und sein Schieberegler bleibt frei.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s profile name &quot;%1&quot; is cut to its first 11 characters, all the mouse gives back.</source>
+        <translation>Der Profilname „%1“ aus der Datei wird auf seine ersten 11 Zeichen gekürzt, mehr gibt die Maus nicht zurück.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s profile name &quot;%1&quot; was not taken: %2.</source>
+        <translation>Der Profilname „%1“ aus der Datei wurde nicht übernommen: %2.</translation>
+    </message>
+    <message>
+        <source>Button %1&apos;s macro &quot;%2&quot; holds no events, and the mouse keeps no macro without them: the button is &quot;%3&quot; again. Record the macro, then assign it.</source>
+        <translation>Das Makro „%2“ von Taste %1 enthält keine Ereignisse, und ohne sie speichert die Maus kein Makro: Die Taste ist wieder „%3“. Nehmen Sie das Makro auf und weisen Sie es dann zu.</translation>
+    </message>
+    <message>
+        <source>a profile name must not be empty</source>
+        <translation>ein Profilname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>a profile name must not hold control characters</source>
+        <translation>ein Profilname darf keine Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>a profile name holds at most 11 characters; the mouse gives back no more</source>
+        <translation>ein Profilname hat höchstens 11 Zeichen; mehr gibt die Maus nicht zurück</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1701,478 @@ Drücken Sie OK, um fortzufahren.</translation>
     <message>
         <source>Subcommands</source>
         <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>No Quorvane Zul detected!
+Check that the mouse is plugged in, and see what &apos;zulctl list&apos; finds.
+If it is listed but cannot be opened, install the udev rule:
+  sudo cp packaging/70-quorvane-zul.rules /etc/udev/rules.d/
+  sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+To try the program without a mouse, add --simulate.
+</source>
+        <translation>Keine Quorvane Zul gefunden!
+Prüfen Sie, ob die Maus eingesteckt ist, und sehen Sie nach, was &apos;zulctl list&apos; findet.
+Wird sie aufgeführt, lässt sich aber nicht öffnen, installieren Sie die udev-Regel:
+  sudo cp packaging/70-quorvane-zul.rules /etc/udev/rules.d/
+  sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+Um das Programm ohne Maus auszuprobieren, fügen Sie --simulate hinzu.
+</translation>
+    </message>
+    <message>
+        <source>zulctl: %s
+</source>
+        <translation>zulctl: %s
+</translation>
+    </message>
+    <message>
+        <source>zulctl: waiting for another program that uses the same state file
+</source>
+        <translation>zulctl: warte auf ein anderes Programm, das dieselbe Zustandsdatei verwendet
+</translation>
+    </message>
+    <message>
+        <source>cannot lock the virtual mouse&apos;s state: %1</source>
+        <translation>der Zustand der virtuellen Maus lässt sich nicht sperren: %1</translation>
+    </message>
+    <message>
+        <source>cannot load the virtual mouse: %1</source>
+        <translation>die virtuelle Maus lässt sich nicht laden: %1</translation>
+    </message>
+    <message>
+        <source>cannot save the virtual mouse: %1</source>
+        <translation>die virtuelle Maus lässt sich nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1 Close it if this command fails.</source>
+        <translation>Warnung: %1 Schließen Sie es, falls dieser Befehl scheitert.</translation>
+    </message>
+    <message>
+        <source>the mouse was found but may not be opened (permission denied). Install packaging/70-quorvane-zul.rules into /etc/udev/rules.d/, run &apos;sudo udevadm control --reload&apos; and plug the mouse in again.</source>
+        <translation>die Maus wurde gefunden, darf aber nicht geöffnet werden (Zugriff verweigert). Installieren Sie packaging/70-quorvane-zul.rules nach /etc/udev/rules.d/, führen Sie &apos;sudo udevadm control --reload&apos; aus und stecken Sie die Maus neu ein.</translation>
+    </message>
+    <message>
+        <source>the mouse did not answer the greeting. Unplug it, plug it in again and retry.</source>
+        <translation>die Maus hat auf die Begrüßung nicht geantwortet. Ziehen Sie sie ab, stecken Sie sie wieder ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>no Quorvane Zul at &apos;%1&apos;. &apos;zulctl list&apos; shows the paths of the mice.</source>
+        <translation>keine Quorvane Zul unter &apos;%1&apos;. &apos;zulctl list&apos; zeigt die Pfade der Mäuse.</translation>
+    </message>
+    <message>
+        <source>cannot save the virtual mouse: %1. What this command changed on it is lost.</source>
+        <translation>die virtuelle Maus lässt sich nicht speichern: %1. Was dieser Befehl an ihr geändert hat, ist verloren.</translation>
+    </message>
+    <message>
+        <source>Configuration interface: %s
+</source>
+        <translation>Konfigurationsschnittstelle: %s
+</translation>
+    </message>
+    <message>
+        <source>%d mice; choose one with --device &apos;PATH&apos;.
+</source>
+        <translation>%d Mäuse; wählen Sie eine mit --device &apos;PFAD&apos;.
+</translation>
+    </message>
+    <message>
+        <source>Software version: %s
+</source>
+        <translation>Software-Version: %s
+</translation>
+    </message>
+    <message>
+        <source>Firmware version: %s
+</source>
+        <translation>Firmware-Version: %s
+</translation>
+    </message>
+    <message>
+        <source>Upgrade needed:   %s
+</source>
+        <translation>Upgrade nötig:    %s
+</translation>
+    </message>
+    <message>
+        <source>Active profile:   %u
+</source>
+        <translation>Aktives Profil:   %u
+</translation>
+    </message>
+    <message>
+        <source>Active profile:   unknown (the mouse reported profile %u, which does not exist)
+</source>
+        <translation>Aktives Profil:   unbekannt (die Maus meldete Profil %u, das es nicht gibt)
+</translation>
+    </message>
+    <message>
+        <source>Active profile:   unknown (the mouse did not answer)
+</source>
+        <translation>Aktives Profil:   unbekannt (die Maus hat nicht geantwortet)
+</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was written.</source>
+        <translation>%1. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>reading the name of profile %1 failed (error %2)</source>
+        <translation>der Name von Profil %1 ließ sich nicht lesen (Fehler %2)</translation>
+    </message>
+    <message>
+        <source>the mouse did not report its firmware version (error %1). Unplug it, plug it in again and retry.</source>
+        <translation>die Maus hat ihre Firmware-Version nicht gemeldet (Fehler %1). Ziehen Sie sie ab, stecken Sie sie wieder ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Note: no backup of the profiles was made: there is no user data folder.
+</source>
+        <translation>Hinweis: Es wurde keine Sicherung der Profile angelegt: Es gibt keinen Datenordner des Benutzers.
+</translation>
+    </message>
+    <message>
+        <source>Note: the mouse did not give its profiles; no backup was made.
+</source>
+        <translation>Hinweis: Die Maus hat ihre Profile nicht geliefert; es wurde keine Sicherung angelegt.
+</translation>
+    </message>
+    <message>
+        <source>The profiles were saved to %s.
+</source>
+        <translation>Die Profile wurden in %s gesichert.
+</translation>
+    </message>
+    <message>
+        <source>Your profiles were saved to %s before the upgrade.
+</source>
+        <translation>Ihre Profile wurden vor dem Upgrade in %s gesichert.
+</translation>
+    </message>
+    <message>
+        <source>Run: zulctl restore %s to put them back later.
+</source>
+        <translation>Mit zulctl restore %s spielen Sie sie später zurück.
+</translation>
+    </message>
+    <message>
+        <source>The profiles are back on the mouse.
+</source>
+        <translation>Die Profile sind wieder in der Maus.
+</translation>
+    </message>
+    <message>
+        <source>Firmware version:%s
+</source>
+        <translation>Firmware-Version:%s
+</translation>
+    </message>
+    <message>
+        <source>this build carries no firmware resource; give one with --hex FILE</source>
+        <translation>dieses Programm bringt keine Firmware mit; geben Sie eine mit --hex DATEI an</translation>
+    </message>
+    <message>
+        <source>--out %1 is the HEX file itself; give another file</source>
+        <translation>--out %1 ist die HEX-Datei selbst; geben Sie eine andere Datei an</translation>
+    </message>
+    <message>
+        <source>%1 %2; check the path</source>
+        <translation>%1 %2; prüfen Sie den Pfad</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3; nothing was written</source>
+        <translation>%1, Zeile %2: %3; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1; check the folder and the free space</source>
+        <translation>%1; prüfen Sie den Ordner und den freien Platz</translation>
+    </message>
+    <message>
+        <source>Image:           %s
+</source>
+        <translation>Abbild:          %s
+</translation>
+    </message>
+    <message>
+        <source>Size:            %zu bytes
+</source>
+        <translation>Größe:           %zu Bytes
+</translation>
+    </message>
+    <message>
+        <source>Trailer CRC:     0x%04X over 0x%04X bytes
+</source>
+        <translation>Trailer-CRC:     0x%04X über 0x%04X Bytes
+</translation>
+    </message>
+    <message>
+        <source>Whole-image CRC: 0x%04X
+</source>
+        <translation>CRC des Abbilds: 0x%04X
+</translation>
+    </message>
+    <message>
+        <source>Marker byte:     0x%02X
+</source>
+        <translation>Markierungsbyte: 0x%02X
+</translation>
+    </message>
+    <message>
+        <source>the upgrade did not finish within 10 minutes. Unplug the mouse, plug it in again and run &apos;zulctl firmware flash&apos; again.</source>
+        <translation>das Upgrade wurde nicht innerhalb von 10 Minuten fertig. Ziehen Sie die Maus ab, stecken Sie sie wieder ein und führen Sie &apos;zulctl firmware flash&apos; erneut aus.</translation>
+    </message>
+    <message>
+        <source>(virtual mouse unplugged)
+</source>
+        <translation>(virtuelle Maus abgezogen)
+</translation>
+    </message>
+    <message>
+        <source>(virtual mouse plugged in again)
+</source>
+        <translation>(virtuelle Maus wieder eingesteckt)
+</translation>
+    </message>
+    <message>
+        <source>The firmware is up to date (%s); nothing to do.
+</source>
+        <translation>Die Firmware ist aktuell (%s); nichts zu tun.
+</translation>
+    </message>
+    <message>
+        <source>Firmware on the mouse: %s
+</source>
+        <translation>Firmware der Maus: %s
+</translation>
+    </message>
+    <message>
+        <source>the mouse did not report its firmware version after the backup. Unplug it, plug it in again and run &apos;zulctl firmware flash&apos; again.</source>
+        <translation>die Maus hat nach der Sicherung ihre Firmware-Version nicht gemeldet. Ziehen Sie sie ab, stecken Sie sie wieder ein und führen Sie &apos;zulctl firmware flash&apos; erneut aus.</translation>
+    </message>
+    <message>
+        <source>The firmware was not upgraded.
+</source>
+        <translation>Die Firmware wurde nicht aktualisiert.
+</translation>
+    </message>
+    <message>
+        <source>the firmware upgrade failed: the mouse %1. Unplug it, plug it in again and run &apos;zulctl firmware flash&apos; again.</source>
+        <translation>das Firmware-Upgrade ist gescheitert: die Maus %1. Ziehen Sie sie ab, stecken Sie sie wieder ein und führen Sie &apos;zulctl firmware flash&apos; erneut aus.</translation>
+    </message>
+    <message>
+        <source>Firmware upgraded from %s to %s.
+</source>
+        <translation>Firmware von %s auf %s aktualisiert.
+</translation>
+    </message>
+    <message>
+        <source>the mouse&apos;s firmware %1 is older than this program needs; run &apos;zulctl firmware flash&apos; first.</source>
+        <translation>die Firmware %1 der Maus ist älter, als dieses Programm braucht; führen Sie zuerst &apos;zulctl firmware flash&apos; aus.</translation>
+    </message>
+    <message>
+        <source>cannot open %1. Check the path and that you may read the file.</source>
+        <translation>%1 lässt sich nicht öffnen. Prüfen Sie den Pfad und ob Sie die Datei lesen dürfen.</translation>
+    </message>
+    <message>
+        <source>%1 %2. Check the path.</source>
+        <translation>%1 %2. Prüfen Sie den Pfad.</translation>
+    </message>
+    <message>
+        <source>%1 is not a macro file this program can read: its tag is foreign, its version is newer than 1001, or it is damaged.</source>
+        <translation>%1 ist keine Makrodatei, die dieses Programm lesen kann: Ihre Kennung ist fremd, ihre Version neuer als 1001, oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Name: %s
+Events: %u
+</source>
+        <translation>Name: %s
+Ereignisse: %u
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not end in .rma; a macro file does. Nothing was written.</source>
+        <translation>&apos;%1&apos; endet nicht auf .rma, wie es eine Makrodatei tut. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>cannot find or make the macro folder; set HOME or XDG_DATA_HOME</source>
+        <translation>der Makroordner lässt sich weder finden noch anlegen; setzen Sie HOME oder XDG_DATA_HOME</translation>
+    </message>
+    <message>
+        <source>the macro name has %1 characters (an emoji counts as two); a button of the mouse keeps at most %2. Give a shorter name. Nothing was written.</source>
+        <translation>der Makroname hat %1 Zeichen (ein Emoji zählt doppelt); eine Taste der Maus speichert höchstens %2. Geben Sie einen kürzeren Namen an. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>a macro name must be 1 to 99 characters (its file name, with .rma, at most 255 bytes), without &apos;/&apos;, &apos;\&apos; or control characters, and not &apos;.&apos; or &apos;..&apos;. Nothing was written.</source>
+        <translation>ein Makroname muss 1 bis 99 Zeichen lang sein (sein Dateiname mit .rma höchstens 255 Bytes), ohne &apos;/&apos;, &apos;\&apos; oder Steuerzeichen, und nicht &apos;.&apos; oder &apos;..&apos;. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2. Check that the folder exists and that you may write to it.</source>
+        <translation>%1 lässt sich nicht schreiben: %2. Prüfen Sie, ob der Ordner existiert und ob Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Macro %s (%u event%s) written to %s.
+</source>
+        <translation>Makro %s (%u Ereignis(se)%.0s) nach %s geschrieben.
+</translation>
+    </message>
+    <message>
+        <source>cannot find the user data folder: set HOME or XDG_DATA_HOME</source>
+        <translation>der Datenordner des Benutzers ist nicht zu finden: Setzen Sie HOME oder XDG_DATA_HOME</translation>
+    </message>
+    <message>
+        <source>cannot create the macro folder %1. Check its permissions.</source>
+        <translation>der Makroordner %1 lässt sich nicht anlegen. Prüfen Sie seine Rechte.</translation>
+    </message>
+    <message>
+        <source>%3zu  %-40s %3u event%s
+</source>
+        <translation>%3zu  %-40s %3u Ereignis(se)%.0s
+</translation>
+    </message>
+    <message>
+        <source>No macros in %s
+</source>
+        <translation>Keine Makros in %s
+</translation>
+    </message>
+    <message>
+        <source>Profile %d: %s%s
+</source>
+        <translation>Profil %d: %s%s
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; %2. Check the path and that you may read the file.</source>
+        <translation>&apos;%1&apos; %2. Prüfen Sie den Pfad und ob Sie die Datei lesen dürfen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no JSON object of settings</source>
+        <translation>&apos;%1&apos; enthält kein JSON-Objekt mit Einstellungen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos; must be a whole number or a text</source>
+        <translation>&apos;%1&apos; in &apos;%2&apos; muss eine ganze Zahl oder ein Text sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not JSON: %2</source>
+        <translation>&apos;%1&apos; ist kein JSON: %2</translation>
+    </message>
+    <message>
+        <source>name at least one setting, for example: zulctl set cpi1=800</source>
+        <translation>nennen Sie mindestens eine Einstellung, zum Beispiel: zulctl set cpi1=800</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>No button was left as Left Click, so Button 1 became Left Click (it was %s).
+</source>
+        <translation>Keine Taste war mehr Linksklick, daher ist Taste 1 wieder Linksklick (sie war %s).
+</translation>
+    </message>
+    <message>
+        <source>Profile %d saved; all five profiles written to the mouse.
+</source>
+        <translation>Profil %d gespeichert; alle fünf Profile in die Maus geschrieben.
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2. Check the folder and that you may write to it.</source>
+        <translation>%1 lässt sich nicht schreiben: %2. Prüfen Sie den Ordner und ob Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Profile %d saved to %s.
+</source>
+        <translation>Profil %d in %s gespeichert.
+</translation>
+    </message>
+    <message>
+        <source>%s loaded into profile %d and saved to the mouse.
+</source>
+        <translation>%s in Profil %d geladen und in der Maus gespeichert.
+</translation>
+    </message>
+    <message>
+        <source>The profiles of the mouse were saved to %s.
+</source>
+        <translation>Die Profile der Maus wurden in %s gesichert.
+</translation>
+    </message>
+    <message>
+        <source>The profiles of %s were written to the mouse.
+</source>
+        <translation>Die Profile aus %s wurden in die Maus geschrieben.
+</translation>
+    </message>
+    <message>
+        <source>The mouse holds the profiles of %s.
+</source>
+        <translation>Die Maus enthält die Profile aus %s.
+</translation>
+    </message>
+    <message>
+        <source>(values: %s -&gt; mouse)
+</source>
+        <translation>(Werte: %s -&gt; Maus)
+</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>the mouse went away while its profiles were read (%1). Plug it in again and retry.</source>
+        <translation>die Maus ist verschwunden, während ihre Profile gelesen wurden (%1). Stecken Sie sie wieder ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>the mouse reported an active profile or a count that does not exist; nothing was changed. Unplug it, plug it in again and retry.</source>
+        <translation>die Maus meldete ein aktives Profil oder eine Anzahl, die es nicht gibt; es wurde nichts geändert. Ziehen Sie sie ab, stecken Sie sie wieder ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>the profiles could not be read from the mouse (error %1). Unplug it, plug it in again and retry.</source>
+        <translation>die Profile ließen sich nicht aus der Maus lesen (Fehler %1). Ziehen Sie sie ab, stecken Sie sie wieder ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>the mouse went away while the profiles were written (%1); it may hold some of the new values, and the desktop was left alone. Plug it in again and run the command again.</source>
+        <translation>die Maus ist verschwunden, während die Profile geschrieben wurden (%1); sie kann einige der neuen Werte enthalten, und der Desktop blieb unverändert. Stecken Sie sie wieder ein und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>the profiles were not all written to the mouse (error %1); it may hold some of the new values. Unplug it, plug it in again and run the command again.</source>
+        <translation>die Profile wurden nicht alle in die Maus geschrieben (Fehler %1); sie kann einige der neuen Werte enthalten. Ziehen Sie sie ab, stecken Sie sie wieder ein und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>the profiles were saved to the mouse, but %1 refused some of the pointer settings; they stay as they were. Check that you may write there and run the command again.</source>
+        <translation>die Profile wurden in der Maus gespeichert, aber %1 hat einige der Zeigereinstellungen abgelehnt; sie bleiben, wie sie waren. Prüfen Sie, ob Sie dort schreiben dürfen, und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>The pointer settings of profile %d (the active one) were applied to %s.
+</source>
+        <translation>Die Zeigereinstellungen von Profil %d (dem aktiven) wurden für %s übernommen.
+</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s pointer settings were left alone (--no-desktop).
+</source>
+        <translation>Die Zeigereinstellungen des Desktops blieben unverändert (--no-desktop).
+</translation>
+    </message>
+    <message>
+        <source>%1. Check the folder and that you may write to it.</source>
+        <translation>%1. Prüfen Sie den Ordner und ob Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>%1 %2. Check the path and that you may read the file.</source>
+        <translation>%1 %2. Prüfen Sie den Pfad und ob Sie die Datei lesen dürfen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile backup: %2%3</source>
+        <translation>%1 ist keine Profilsicherung: %2%3</translation>
+    </message>
+    <message>
+        <source>yes (run &apos;zulctl firmware flash&apos;)</source>
+        <translation>ja (&apos;zulctl firmware flash&apos; ausführen)</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitDifferent = 3;  // diff: the mouse and the backup differ
 // The profiles were saved to the mouse, but the desktop refused the pointer settings.
 inline constexpr int kExitDesktopRefused = 4;
+
+// `text` (a translated message) with %1, %2, ... replaced by `args` in turn.
+std::string Fill(const std::string& text, std::initializer_list<std::string> args);
 
 // "No Quorvane Zul detected!" and what to check, on standard error.
 void PrintNoMouse();

@@ -64,19 +64,24 @@ int RunShow(bool json, const std::string& given) {
     entry.name = Utf8ToUtf16(std::filesystem::path(file).stem().string());
     RmaParse parse = RmaParse::kIgnored;
     if (!ReadMacroFile(file, entry, &parse)) {
-        PrintError("cannot open " + file + ". Check the path and that you may read the file.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8(
+                     "zulctl", "cannot open %1. Check the path and that you may read the file."),
+                 {file}));
         return kExitFailure;
     }
     if (parse == RmaParse::kRefused) {
         std::string ignored;
-        PrintError(file + " " + DescribeFileRead(ReadWholeFile(file, 0, ignored), 0) +
-                   ". Check the path.");
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1 %2. Check the path."),
+                        {file, DescribeFileRead(ReadWholeFile(file, 0, ignored), 0)}));
         return kExitFailure;
     }
     if (parse != RmaParse::kRead) {
-        PrintError(file +
-                   " is not a macro file this program can read: its tag is foreign, its version "
-                   "is newer than 1001, or it is damaged.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8("zulctl",
+                                   "%1 is not a macro file this program can read: its tag is "
+                                   "foreign, its version is newer than 1001, or it is damaged."),
+                 {file}));
         return kExitFailure;
     }
     const auto lines = MacroToList(entry.events, entry.offsets, entry.eventCount);
@@ -95,7 +100,8 @@ int RunShow(bool json, const std::string& given) {
         std::printf("%s\n", out.dump(2).c_str());
         return kExitOk;
     }
-    std::printf("Name: %s\nEvents: %u\n", Printable(name).c_str(), entry.eventCount);
+    std::printf(zul::i18n::TrUtf8("zulctl", "Name: %s\nEvents: %u\n").c_str(),
+                Printable(name).c_str(), entry.eventCount);
     for (const EventListItem& line : lines) {
         std::printf("  %-8s %s\n", TypeWord(line.type), Utf16ToUtf8(line.text).c_str());
     }
@@ -105,8 +111,10 @@ int RunShow(bool json, const std::string& given) {
 int RunWrite(const std::string& target, const std::string& name,
              const std::vector<std::string>& words) {
     if (!target.ends_with(".rma")) {
-        PrintError("'" + target +
-                   "' does not end in .rma; a macro file does. Nothing was written.");
+        PrintError(Fill(
+            zul::i18n::TrUtf8("zulctl",
+                              "'%1' does not end in .rma; a macro file does. Nothing was written."),
+            {target}));
         return kExitUsage;
     }
     std::filesystem::path file = target;
@@ -115,7 +123,8 @@ int RunWrite(const std::string& target, const std::string& name,
         const std::filesystem::path data = platform::UserDataFolder();
         MacroLibrary library(data / "MacroSet");
         if (data.empty() || !library.EnsureFolder()) {
-            PrintError("cannot find or make the macro folder; set HOME or XDG_DATA_HOME");
+            PrintError(zul::i18n::TrUtf8(
+                "zulctl", "cannot find or make the macro folder; set HOME or XDG_DATA_HOME"));
             return kExitFailure;
         }
         file = library.Folder() / target;
@@ -123,44 +132,52 @@ int RunWrite(const std::string& target, const std::string& name,
     MacroEntry entry;
     entry.name = Utf8ToUtf16(name);
     if (MacroNameTooLong(entry.name)) {
-        PrintError("the macro name has " + std::to_string(entry.name.size()) +
-                   " characters (an emoji counts as two); a button of the mouse keeps at most " +
-                   std::to_string(kMaxMacroNameLength) +
-                   ". Give a shorter name. Nothing was written.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8(
+                     "zulctl",
+                     "the macro name has %1 characters (an emoji counts as two); a button of the "
+                     "mouse keeps at most %2. Give a shorter name. Nothing was written."),
+                 {std::to_string(entry.name.size()), std::to_string(kMaxMacroNameLength)}));
         return kExitUsage;
     }
     if (!IsValidMacroName(entry.name)) {
-        PrintError(
-            "a macro name must be 1 to 99 characters (its file name, with .rma, at most 255 "
-            "bytes), without '/', '\\' or control characters, and not '.' or '..'. Nothing was "
-            "written.");
+        PrintError(zul::i18n::TrUtf8("zulctl",
+                                     "a macro name must be 1 to 99 characters (its file name, with "
+                                     ".rma, at most 255 bytes), without '/', '\\' or control "
+                                     "characters, and not '.' or '..'. Nothing was written."));
         return kExitUsage;
     }
     std::string error;
     if (!ParseMacroWords(words, entry, error)) {
-        PrintError(error + ". Nothing was written.");
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1. Nothing was written."), {error}));
         return kExitUsage;
     }
     if (std::string why; !WriteMacroFile(file, entry, {}, &why)) {
-        PrintError("cannot write " + Quoted(file.string()) + ": " + why +
-                   ". Check that the folder exists and that you may write to it.");
+        PrintError(Fill(
+            zul::i18n::TrUtf8(
+                "zulctl",
+                "cannot write %1: %2. Check that the folder exists and that you may write to it."),
+            {Quoted(file.string()), why}));
         return kExitFailure;
     }
-    std::printf("Macro %s (%u event%s) written to %s.\n", Printable(name).c_str(), entry.eventCount,
-                entry.eventCount == 1 ? "" : "s", Quoted(file.string()).c_str());
+    std::printf(zul::i18n::TrUtf8("zulctl", "Macro %s (%u event%s) written to %s.\n").c_str(),
+                Printable(name).c_str(), entry.eventCount, entry.eventCount == 1 ? "" : "s",
+                Quoted(file.string()).c_str());
     return kExitOk;
 }
 
 int RunList(bool json) {
     const std::filesystem::path data = platform::UserDataFolder();
     if (data.empty()) {
-        PrintError("cannot find the user data folder: set HOME or XDG_DATA_HOME");
+        PrintError(zul::i18n::TrUtf8(
+            "zulctl", "cannot find the user data folder: set HOME or XDG_DATA_HOME"));
         return kExitFailure;
     }
     MacroLibrary library(data / "MacroSet");
     if (!library.EnsureFolder()) {
-        PrintError("cannot create the macro folder " + library.Folder().string() +
-                   ". Check its permissions.");
+        PrintError(Fill(zul::i18n::TrUtf8(
+                            "zulctl", "cannot create the macro folder %1. Check its permissions."),
+                        {library.Folder().string()}));
         return kExitFailure;
     }
     nlohmann::json out = nlohmann::json::array();
@@ -172,14 +189,16 @@ int RunList(bool json) {
         if (json) {
             out.push_back({{"name", name}, {"eventCount", entry.eventCount}});
         } else {
-            std::printf("%3zu  %-40s %3u event%s\n", i + 1, Printable(name).c_str(),
-                        entry.eventCount, entry.eventCount == 1 ? "" : "s");
+            std::printf(zul::i18n::TrUtf8("zulctl", "%3zu  %-40s %3u event%s\n").c_str(), i + 1,
+                        Printable(name).c_str(), entry.eventCount,
+                        entry.eventCount == 1 ? "" : "s");
         }
     }
     if (json) {
         std::printf("%s\n", out.dump(2).c_str());
     } else if (count == 0) {
-        std::printf("No macros in %s\n", Quoted(library.Folder().string()).c_str());
+        std::printf(zul::i18n::TrUtf8("zulctl", "No macros in %s\n").c_str(),
+                    Quoted(library.Folder().string()).c_str());
     }
     return kExitOk;
 }

@@ -53,11 +53,14 @@ int RunExport(CliContext& context, int profile, const std::string& file) {
     session.Editor().SelectProfile(profile);
     const ProFileResult written = WriteProFile(file, session.Editor().SaveToProFile());
     if (!written.ok) {
-        PrintError("cannot write " + file + ": " + written.error +
-                   ". Check the folder and that you may write to it.");
+        PrintError(Fill(
+            zul::i18n::TrUtf8(
+                "zulctl", "cannot write %1: %2. Check the folder and that you may write to it."),
+            {file, written.error}));
         return kExitFailure;
     }
-    std::printf("Profile %d saved to %s.\n", profile, Quoted(file).c_str());
+    std::printf(zul::i18n::TrUtf8("zulctl", "Profile %d saved to %s.\n").c_str(), profile,
+                Quoted(file).c_str());
     return kExitOk;
 }
 
@@ -78,7 +81,10 @@ int RunImport(CliContext& context, int profile, const std::string& file) {
     editor.PrepareApply();
     if (editor.Button(0) != firstButton) {
         std::printf(
-            "No button was left as Left Click, so Button 1 became Left Click (it was %s).\n",
+            zul::i18n::TrUtf8(
+                "zulctl",
+                "No button was left as Left Click, so Button 1 became Left Click (it was %s).\n")
+                .c_str(),
             Printable(firstButton.text).c_str());
     }
     // The file gives the whole profile; the other four stay as the mouse holds them.
@@ -90,8 +96,9 @@ int RunImport(CliContext& context, int profile, const std::string& file) {
     if (saved == kExitFailure) {
         return saved;
     }
-    std::printf("%s loaded into profile %d and saved to the mouse.\n", Quoted(file).c_str(),
-                profile);
+    std::printf(
+        zul::i18n::TrUtf8("zulctl", "%s loaded into profile %d and saved to the mouse.\n").c_str(),
+        Quoted(file).c_str(), profile);
     return saved;
 }
 
@@ -99,14 +106,18 @@ int RunBackup(CliContext& context, const std::string& file) {
     if (!WriteBackup(context, file)) {
         return kExitFailure;
     }
-    std::printf("The profiles of the mouse were saved to %s.\n", Quoted(file).c_str());
+    std::printf(
+        zul::i18n::TrUtf8("zulctl", "The profiles of the mouse were saved to %s.\n").c_str(),
+        Quoted(file).c_str());
     return kExitOk;
 }
 
 int RunRestore(CliContext& context, const std::string& file) {
     const int result = RestoreBackup(context, file);
     if (result == kExitOk) {
-        std::printf("The profiles of %s were written to the mouse.\n", Quoted(file).c_str());
+        std::printf(
+            zul::i18n::TrUtf8("zulctl", "The profiles of %s were written to the mouse.\n").c_str(),
+            Quoted(file).c_str());
     }
     return result;
 }
@@ -127,10 +138,12 @@ int RunDiff(CliContext& context, const std::string& file) {
         std::printf("%s\n", Printable(line).c_str());
     }
     if (lines.empty()) {
-        std::printf("The mouse holds the profiles of %s.\n", Quoted(file).c_str());
+        std::printf(zul::i18n::TrUtf8("zulctl", "The mouse holds the profiles of %s.\n").c_str(),
+                    Quoted(file).c_str());
         return kExitOk;
     }
-    std::printf("(values: %s -> mouse)\n", Quoted(file).c_str());
+    std::printf(zul::i18n::TrUtf8("zulctl", "(values: %s -> mouse)\n").c_str(),
+                Quoted(file).c_str());
     return kExitDifferent;
 }
 

@@ -76,21 +76,35 @@ QRect SkinList::TextRect(int row, const QRect& rowRect) const {
     return QRect(x, rowRect.top(), std::max(0, RowWidth() - 4 - x), rowRect.height());
 }
 
+// A pause line keeps the macro's own words ("0.100 sec delay"); it is shown
+// in the program's language, its number as the locale writes numbers.
+QString SkinList::DisplayText(int row) const {
+    const ListRow& r = rows_[static_cast<std::size_t>(row)];
+    static const QString kSuffix = QStringLiteral(" sec delay");
+    if (r.type == kRowTypePause && r.text.endsWith(kSuffix)) {
+        bool ok = false;
+        const double seconds = QLocale::c().toDouble(r.text.chopped(kSuffix.size()), &ok);
+        if (ok) {
+            return i18n::Tr("Skin", "%1 sec delay").arg(QLocale().toString(seconds, 'f', 3));
+        }
+    }
+    return r.text;
+}
+
 QString SkinList::ShownText(int row) const {
     if (row < 0 || row >= static_cast<int>(rows_.size())) {
         return {};
     }
     const QRect room = TextRect(row, QRect(0, 0, width(), kRowHeight));
-    return QFontMetrics(font_).elidedText(rows_[static_cast<std::size_t>(row)].text, Qt::ElideRight,
-                                          room.width());
+    return QFontMetrics(font_).elidedText(DisplayText(row), Qt::ElideRight, room.width());
 }
 
 bool SkinList::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const int row = RowAt(help->pos());
-        if (row >= 0 && ShownText(row) != rows_[static_cast<std::size_t>(row)].text) {
-            QToolTip::showText(help->globalPos(), rows_[static_cast<std::size_t>(row)].text, this);
+        if (row >= 0 && ShownText(row) != DisplayText(row)) {
+            QToolTip::showText(help->globalPos(), DisplayText(row), this);
         } else {
             QToolTip::hideText();
         }

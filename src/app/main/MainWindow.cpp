@@ -631,19 +631,48 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     SkinWidget<QDialog>::closeEvent(event);
 }
 
+QString TranslatedNotice(const ProfileEditor::NoticeText& notice) {
+    // An argument that is a text of its own (a reason, a function's name) is
+    // translated too; names and numbers have no translation and stay.
+    QStringList args;
+    for (const std::string& arg : notice.args) {
+        QString text = i18n::Tr("core", arg.c_str());
+        if (text == QString::fromStdString(arg)) {
+            text = i18n::Tr("Functions", arg.c_str());
+        }
+        args << text;
+    }
+    const QString text = i18n::Tr("core", notice.text);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype index = text[i] == QLatin1Char('%') && i + 1 < text.size() &&
+                                        text[i + 1] >= QLatin1Char('1') &&
+                                        text[i + 1] <= QLatin1Char('9')
+                                    ? text[i + 1].unicode() - u'1'
+                                    : args.size();
+        if (index < args.size()) {
+            out += args[index];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 void MainWindow::ShowNotices() {
     // What the editor changed or refused on its own is said, never silent;
     // during a load or a save, once it is over.
     if (waiting_ != nullptr) {
         return;
     }
-    const std::vector<std::string> notices = editor_.TakeNotices();
+    const std::vector<ProfileEditor::NoticeText> notices = editor_.TakeNoticeTexts();
     if (notices.empty()) {
         return;
     }
     // One box each: a box holds four lines.
-    for (const std::string& notice : notices) {
-        ShowMessage(QString(), QString::fromStdString(notice));
+    for (const ProfileEditor::NoticeText& notice : notices) {
+        ShowMessage(QString(), TranslatedNotice(notice));
     }
 }
 

@@ -99,6 +99,9 @@ struct MainWindowParts {
     std::function<MainWindowSections()> makeSections;
 };
 
+// A notice of the editor in the program's language, its arguments filled in.
+QString TranslatedNotice(const ProfileEditor::NoticeText& notice);
+
 class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, public WaitingHost {
     Q_OBJECT
 

@@ -183,6 +183,23 @@ class LanguageTest : public QObject {
         QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
     }
 
+    // The editor's notices are shown in the program's language, with the
+    // texts among their arguments (a reason, a function) translated too and
+    // names left as they are; in English they read as the editor words them.
+    void theEditorsNoticesAreTranslatedWithTheirArguments() {
+        const ProfileEditor::NoticeText notice{
+            "The file gives Button %1 the macro \"%2\", but %4. Button %1 keeps \"%3\".",
+            {"4", "Fire", "Left Click", "a profile name must not be empty"}};
+        QCOMPARE(app::TranslatedNotice(notice), QString::fromStdString(notice.Filled()));
+        QCOMPARE(QString::fromStdString(notice.Filled()),
+                 QStringLiteral("The file gives Button 4 the macro \"Fire\", but a profile name "
+                                "must not be empty. Button 4 keeps \"Left Click\"."));
+        QVERIFY(i18n::UseLanguage("de"));
+        QCOMPARE(app::TranslatedNotice(notice),
+                 QStringLiteral("Die Datei weist Taste 4 das Makro „Fire“ zu, aber ein Profilname "
+                                "darf nicht leer sein. Taste 4 behält „Linksklick“."));
+    }
+
     // Choosing "Deutsch" in the drop-down changes the captions at once, in
     // the sections built already and in those built later, and keeps the
     // choice in the settings file; "English" goes back.
