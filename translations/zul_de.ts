@@ -932,6 +932,30 @@ Der Start geht weiter, sobald es endet.</translation>
         <source>Virtual mouse</source>
         <translation>Virtuelle Maus</translation>
     </message>
+    <message>
+        <source>Usage: zul-config [options]
+The configuration program of the Quorvane Zul mouse.
+
+  --simulate[=FILE]       use the virtual mouse; with FILE, its state is kept there
+  --simulate-latency=MS   the virtual mouse answers each HID call after MS ms
+  --trace                 print every feature report on standard error
+  --help                  show this text
+  --version               show the program&apos;s version
+
+Qt&apos;s own options (-platform, -display, -style and the others) are passed to Qt.
+</source>
+        <translation>Aufruf: zul-config [Optionen]
+Das Einrichtungsprogramm der Maus Quorvane Zul.
+
+  --simulate[=FILE]       die virtuelle Maus verwenden; mit FILE wird ihr Zustand dort gehalten
+  --simulate-latency=MS   die virtuelle Maus beantwortet jeden HID-Aufruf nach MS ms
+  --trace                 jeden Feature-Report auf die Standardfehlerausgabe schreiben
+  --help                  diesen Text zeigen
+  --version               die Version des Programms zeigen
+
+Qts eigene Optionen (-platform, -display, -style und die anderen) gehen an Qt.
+</translation>
+    </message>
 </context>
 <context>
     <name>Sections</name>
