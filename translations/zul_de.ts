@@ -1443,6 +1443,82 @@ Drücken Sie OK, um fortzufahren.</translation>
         <source>a profile name holds at most 11 characters; the mouse gives back no more</source>
         <translation>ein Profilname hat höchstens 11 Zeichen; mehr gibt die Maus nicht zurück</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>CPI 1</source>
+        <translation>CPI 1</translation>
+    </message>
+    <message>
+        <source>CPI 2</source>
+        <translation>CPI 2</translation>
+    </message>
+    <message>
+        <source>Report rate</source>
+        <translation>Abfragerate</translation>
+    </message>
+    <message>
+        <source>LCD brightness</source>
+        <translation>LCD-Helligkeit</translation>
+    </message>
+    <message>
+        <source>LCD contrast</source>
+        <translation>LCD-Kontrast</translation>
+    </message>
+    <message>
+        <source>Hardware acceleration switched on</source>
+        <translation>Hardware-Beschleunigung an</translation>
+    </message>
+    <message>
+        <source>Hardware acceleration</source>
+        <translation>Hardware-Beschleunigung</translation>
+    </message>
+    <message>
+        <source>Glideline level</source>
+        <translation>Glideline-Stufe</translation>
+    </message>
+    <message>
+        <source>Steadix switched off</source>
+        <translation>Steadix aus</translation>
+    </message>
+    <message>
+        <source>Steadix level</source>
+        <translation>Steadix-Stufe</translation>
+    </message>
+    <message>
+        <source>Handedness</source>
+        <translation>Händigkeit</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Mausrad</translation>
+    </message>
+    <message>
+        <source>The wheel scrolls one page at a time</source>
+        <translation>Mausrad blättert seitenweise</translation>
+    </message>
+    <message>
+        <source>Double-click speed</source>
+        <translation>Doppelklick-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Pointer speed</source>
+        <translation>Zeigergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Enhance pointer precision</source>
+        <translation>Zeigerpräzision verbessern</translation>
+    </message>
+    <message>
+        <source>The profile the mouse uses</source>
+        <translation>Das Profil, das die Maus verwendet</translation>
+    </message>
 </context>
 <context>
     <name>zulctl</name>
@@ -2197,6 +2273,10 @@ Ereignisse: %u
     <message>
         <source>no</source>
         <translation>nein</translation>
+    </message>
+    <message>
+        <source> (active)</source>
+        <translation> (aktiv)</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,28 @@ std::string Fill(const std::string& text, std::initializer_list<std::string> arg
     return out;
 }
 
+std::string TranslatedWord(const std::string& text) {
+    if (std::string translated = zul::i18n::TrUtf8("core", text.c_str()); translated != text) {
+        return translated;
+    }
+    const std::size_t space = text.find_last_of(' ');
+    if (space != std::string::npos && space + 1 < text.size() &&
+        text.find_first_not_of("0123456789", space + 1) == std::string::npos) {
+        return zul::i18n::TrUtf8("core", text.substr(0, space).c_str()) + text.substr(space);
+    }
+    return text;
+}
+
+std::string LabelColumn(const std::string& label) {
+    std::string column = label + ":";
+    std::size_t characters = 0;
+    for (const char c : column) {
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a continuation byte
+    }
+    column.append(characters < 27 ? 27 - characters : 1, ' ');
+    return column;
+}
+
 void PrintError(const std::string& message) {
     std::fprintf(stderr, zul::i18n::TrUtf8("zulctl", "zulctl: %s\n").c_str(), message.c_str());
 }

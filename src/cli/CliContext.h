@@ -27,6 +27,15 @@ inline constexpr int kExitDesktopRefused = 4;
 // `text` (a translated message) with %1, %2, ... replaced by `args` in turn.
 std::string Fill(const std::string& text, std::initializer_list<std::string> args);
 
+// A label of the text views in the program's language: a text the core
+// marks, or a numbered label ("Button 4"). The values stay the words `set`
+// takes.
+std::string TranslatedWord(const std::string& text);
+
+// "Label:" padded to the 27 columns of the text views, counted in
+// characters; a longer label keeps one space before its value.
+std::string LabelColumn(const std::string& label);
+
 // "No Quorvane Zul detected!" and what to check, on standard error.
 void PrintNoMouse();
 

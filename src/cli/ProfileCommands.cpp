@@ -26,10 +26,12 @@ namespace {
 
 void PrintShown(const ProfileEditor& editor, int profile, bool active) {
     std::printf(zul::i18n::TrUtf8("zulctl", "Profile %d: %s%s\n").c_str(), profile,
-                Printable(editor.Caption(profile)).c_str(), active ? " (active)" : "");
+                Printable(editor.Caption(profile)).c_str(),
+                active ? zul::i18n::TrUtf8("zulctl", " (active)").c_str() : "");
     const ProfileRecord& record = editor.Set().profiles[static_cast<std::size_t>(profile - 1)];
     for (const ShownLine& line : DumpLines(ValuesOf(editor, record))) {
-        std::printf("  %-27s%s\n", (line.label + ":").c_str(), Printable(line.text).c_str());
+        std::printf("  %s%s\n", LabelColumn(TranslatedWord(line.label)).c_str(),
+                    Printable(line.text).c_str());
     }
 }
 

@@ -40,7 +40,8 @@ int RunProShow(const std::string& file, bool json) {
         return kExitOk;
     }
     for (const ShownLine& line : ProShowLines(values)) {
-        std::printf("%-27s%s\n", (line.label + ":").c_str(), Printable(line.text).c_str());
+        std::printf("%s%s\n", LabelColumn(TranslatedWord(line.label)).c_str(),
+                    Printable(line.text).c_str());
     }
     return kExitOk;
 }

@@ -153,6 +153,13 @@ TEST_F(ZulctlTest, SpeaksTheLanguageTheEnvironmentAsksFor) {
          ""},
         {"fr:de_AT.UTF-8", "help profile", {"Ein Profil in eine .pro-Datei speichern"}, ""},
         {"de", "lsit", {}, "zulctl: 'lsit' ist kein Befehl. Meinten Sie 'list'?"},
+        // The labels in German, the values the words `set` takes; a label's
+        // umlaut counts as one column.
+        {"de",
+         "--simulate dump",
+         {"Profil 1: Default (aktiv)\n", "\n  Abfragerate:               1000 Hz\n",
+          "\n  Händigkeit:                right\n", "\n  Taste 1:                   Left Click\n"},
+         ""},
         {"en", "--help", {"Usage: zulctl [OPTIONS] COMMAND", "Subcommands:", "Options:"}, ""},
     };
     for (const Case& c : cases) {
