@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -138,6 +139,9 @@ int main(int argc, char** argv) {
     // Qt's translator, as the window has it: one catalogue of texts for both
     // programs and the core's marked texts. zulctl follows the environment.
     QCoreApplication application(argc, argv);
+    // Qt sets the C library's locale from the environment; zulctl reads and
+    // writes numbers and files in the "C" locale, as it did without Qt.
+    std::setlocale(LC_ALL, "C");
     zul::i18n::UseLanguage(zul::i18n::EnvironmentLanguage());
     CLI::App app{zul::i18n::TrUtf8(
                      "zulctl", "zulctl: configure the Quorvane Zul mouse from the command line"),
