@@ -68,6 +68,11 @@ if(TARGET zul-config)
     install(FILES "$<TARGET_FILE_DIR:zul-config>/${ZUL_RESOURCE_LIBRARY_NAME}"
             DESTINATION ${ZUL_RESOURCE_LIBRARY_DIR})
 endif()
+if(ZUL_QM_FILES)
+    # Both programs carry their translations; the installed copies are the
+    # ones they read when run from where they were installed.
+    install(FILES ${ZUL_QM_FILES} DESTINATION ${ZUL_TRANSLATIONS_DIR})
+endif()
 if(TARGET zul-pointer-gio)
     # GNOME's pointer settings, which both programs open (dlopen) from their
     # library folder at the first use: a private module, no soname.

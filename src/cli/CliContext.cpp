@@ -5,6 +5,7 @@
 #include "device/Connection.h"
 #include "device/Cp1252.h"
 #include "device/TraceBackend.h"
+#include "i18n/Translations.h"
 #include "platform/HidapiBackend.h"
 #include "platform/OtherHolders.h"
 #include "sim/SimEnvironment.h"
@@ -15,23 +16,66 @@
 namespace zul::cli {
 
 void PrintNoMouse() {
-    std::fprintf(stderr,
-                 "No Quorvane Zul detected!\n"
-                 "Check that the mouse is plugged in, and see what 'zulctl list' finds.\n"
-                 "If it is listed but cannot be opened, install the udev rule:\n"
-                 "  sudo cp packaging/70-quorvane-zul.rules /etc/udev/rules.d/\n"
-                 "  sudo udevadm control --reload && sudo udevadm trigger\n"
-                 "To try the program without a mouse, add --simulate.\n");
+    std::fputs(
+        zul::i18n::TrUtf8("zulctl",
+                          "No Quorvane Zul detected!\n"
+                          "Check that the mouse is plugged in, and see what 'zulctl list' finds.\n"
+                          "If it is listed but cannot be opened, install the udev rule:\n"
+                          "  sudo cp packaging/70-quorvane-zul.rules /etc/udev/rules.d/\n"
+                          "  sudo udevadm control --reload && sudo udevadm trigger\n"
+                          "To try the program without a mouse, add --simulate.\n")
+            .c_str(),
+        stderr);
+}
+
+std::string Fill(const std::string& text, std::initializer_list<std::string> args) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < args.size()) {
+            out += *(args.begin() + (next - '1'));
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string TranslatedWord(const std::string& text) {
+    if (std::string translated = zul::i18n::TrUtf8("core", text.c_str()); translated != text) {
+        return translated;
+    }
+    const std::size_t space = text.find_last_of(' ');
+    if (space != std::string::npos && space + 1 < text.size() &&
+        text.find_first_not_of("0123456789", space + 1) == std::string::npos) {
+        return zul::i18n::TrUtf8("core", text.substr(0, space).c_str()) + text.substr(space);
+    }
+    return text;
+}
+
+std::string LabelColumn(const std::string& label) {
+    std::string column = label + ":";
+    std::size_t characters = 0;
+    for (const char c : column) {
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a continuation byte
+    }
+    column.append(characters < 27 ? 27 - characters : 1, ' ');
+    return column;
 }
 
 void PrintError(const std::string& message) {
-    std::fprintf(stderr, "zulctl: %s\n", message.c_str());
+    std::fprintf(stderr, zul::i18n::TrUtf8("zulctl", "zulctl: %s\n").c_str(), message.c_str());
 }
 
 namespace {
 
 void SayWaitingForState() {
-    std::fprintf(stderr, "zulctl: waiting for another program that uses the same state file\n");
+    std::fputs(zul::i18n::TrUtf8(
+                   "zulctl", "zulctl: waiting for another program that uses the same state file\n")
+                   .c_str(),
+               stderr);
 }
 
 }  // namespace
@@ -106,11 +150,14 @@ bool CliContext::Init() {
             stateLock_ =
                 platform::FileLock::Acquire(options_.simulateFile, error, SayWaitingForState);
             if (!stateLock_) {
-                PrintError("cannot lock the virtual mouse's state: " + error);
+                PrintError(
+                    Fill(zul::i18n::TrUtf8("zulctl", "cannot lock the virtual mouse's state: %1"),
+                         {error}));
                 return false;
             }
             if (!sim::LoadStateFile(options_.simulateFile, state, error)) {
-                PrintError("cannot load the virtual mouse: " + error);
+                PrintError(Fill(zul::i18n::TrUtf8("zulctl", "cannot load the virtual mouse: %1"),
+                                {error}));
                 return false;
             }
         }
@@ -119,7 +166,8 @@ bool CliContext::Init() {
             // What the mouse stores reaches the file at once, as a real mouse
             // keeps it: a killed zulctl loses nothing the mouse had taken.
             sim::KeepStateFile(*mouse_, options_.simulateFile, [](const std::string& error) {
-                PrintError("cannot save the virtual mouse: " + error);
+                PrintError(Fill(zul::i18n::TrUtf8("zulctl", "cannot save the virtual mouse: %1"),
+                                {error}));
             });
         }
         if (const char* noWait = std::getenv("ZUL_NO_DEVICE_WAIT");
@@ -146,7 +194,8 @@ bool CliContext::Init() {
 
 void CliContext::WarnAboutOtherHolders() {
     for (const std::string& warning : platform::MouseHolderWarnings(*backend_)) {
-        PrintError("warning: " + warning + " Close it if this command fails.");
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl", "warning: %1 Close it if this command fails."),
+                        {warning}));
     }
 }
 
@@ -159,14 +208,19 @@ bool CliContext::Connect() {
     }
     if (connection_->LastOpenDeniedAccess()) {
         PrintError(
-            "the mouse was found but may not be opened (permission denied). Install "
-            "packaging/70-quorvane-zul.rules into /etc/udev/rules.d/, run "
-            "'sudo udevadm control --reload' and plug the mouse in again.");
+            zul::i18n::TrUtf8("zulctl",
+                              "the mouse was found but may not be opened (permission denied). "
+                              "Install packaging/70-quorvane-zul.rules into /etc/udev/rules.d/, "
+                              "run 'sudo udevadm control --reload' and plug the mouse in again."));
     } else if (connection_->LastFoundInterface()) {
-        PrintError("the mouse did not answer the greeting. Unplug it, plug it in again and retry.");
+        PrintError(zul::i18n::TrUtf8(
+            "zulctl",
+            "the mouse did not answer the greeting. Unplug it, plug it in again and retry."));
     } else if (!options_.devicePath.empty()) {
-        PrintError("no Quorvane Zul at '" + options_.devicePath +
-                   "'. 'zulctl list' shows the paths of the mice.");
+        PrintError(Fill(
+            zul::i18n::TrUtf8(
+                "zulctl", "no Quorvane Zul at '%1'. 'zulctl list' shows the paths of the mice."),
+            {options_.devicePath}));
     } else {
         PrintNoMouse();
     }
@@ -179,8 +233,11 @@ bool CliContext::SaveSimulation() {
     }
     std::string error;
     if (!sim::SaveStateFile(options_.simulateFile, mouse_->StoredState(), error)) {
-        PrintError("cannot save the virtual mouse: " + error +
-                   ". What this command changed on it is lost.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8(
+                     "zulctl",
+                     "cannot save the virtual mouse: %1. What this command changed on it is lost."),
+                 {error}));
         return false;
     }
     return true;

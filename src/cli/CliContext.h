@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,18 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitDifferent = 3;  // diff: the mouse and the backup differ
 // The profiles were saved to the mouse, but the desktop refused the pointer settings.
 inline constexpr int kExitDesktopRefused = 4;
+
+// `text` (a translated message) with %1, %2, ... replaced by `args` in turn.
+std::string Fill(const std::string& text, std::initializer_list<std::string> args);
+
+// A label of the text views in the program's language: a text the core
+// marks, or a numbered label ("Button 4"). The values stay the words `set`
+// takes.
+std::string TranslatedWord(const std::string& text);
+
+// "Label:" padded to the 27 columns of the text views, counted in
+// characters; a longer label keeps one space before its value.
+std::string LabelColumn(const std::string& label);
 
 // "No Quorvane Zul detected!" and what to check, on standard error.
 void PrintNoMouse();

@@ -12,6 +12,7 @@
 #include "device/Connection.h"
 #include "device/Cp1252.h"
 #include "device/HidInterface.h"
+#include "i18n/Translations.h"
 #include "upgrade/VersionCheck.h"
 
 namespace zul::cli {
@@ -66,9 +67,12 @@ int RunList(CliContext& context) {
     if (context.Options().json) {
         std::printf("%s\n", json.dump(2).c_str());
     } else if (found) {
-        std::printf("Configuration interface: %s\n", configuration.c_str());
+        std::printf(zul::i18n::TrUtf8("zulctl", "Configuration interface: %s\n").c_str(),
+                    configuration.c_str());
         if (mice > 1) {
-            std::printf("%d mice; choose one with --device 'PATH'.\n", mice);
+            std::printf(
+                zul::i18n::TrUtf8("zulctl", "%d mice; choose one with --device 'PATH'.\n").c_str(),
+                mice);
         }
     } else {
         PrintNoMouse();
@@ -97,18 +101,28 @@ int RunInfo(CliContext& context) {
             {"activeProfile", !activeResult ? active + 1 : 0}};
         std::printf("%s\n", json.dump(2).c_str());
     } else {
-        std::printf("Software version: %s\n", software.c_str());
-        std::printf("Firmware version: %s\n", firmware.c_str());
-        std::printf("Upgrade needed:   %s\n", upgrade ? "yes (run 'zulctl firmware flash')" : "no");
+        std::printf(zul::i18n::TrUtf8("zulctl", "Software version: %s\n").c_str(),
+                    software.c_str());
+        std::printf(zul::i18n::TrUtf8("zulctl", "Firmware version: %s\n").c_str(),
+                    firmware.c_str());
+        std::printf(zul::i18n::TrUtf8("zulctl", "Upgrade needed:   %s\n").c_str(),
+                    (upgrade ? zul::i18n::TrUtf8("zulctl", "yes (run 'zulctl firmware flash')")
+                             : zul::i18n::TrUtf8("zulctl", "no"))
+                        .c_str());
         if (!activeResult) {
-            std::printf("Active profile:   %u\n", active + 1u);
+            std::printf(zul::i18n::TrUtf8("zulctl", "Active profile:   %u\n").c_str(), active + 1u);
         } else if (activeResult == DeviceErrc::kValueOutOfRange) {
-            std::printf(
-                "Active profile:   unknown (the mouse reported profile %u, which does "
-                "not exist)\n",
-                link.input[4] + 1u);
+            std::printf(zul::i18n::TrUtf8(
+                            "zulctl",
+                            "Active profile:   unknown (the mouse reported profile %u, which does "
+                            "not exist)\n")
+                            .c_str(),
+                        link.input[4] + 1u);
         } else {
-            std::printf("Active profile:   unknown (the mouse did not answer)\n");
+            std::fputs(zul::i18n::TrUtf8("zulctl",
+                                         "Active profile:   unknown (the mouse did not answer)\n")
+                           .c_str(),
+                       stdout);
         }
     }
     return !versionResult && !activeResult ? kExitOk : kExitFailure;
@@ -120,7 +134,7 @@ int RunName(CliContext& context, int profile, const std::optional<std::string>& 
         // loaded and written back inside one save bracket.
         if (const std::string problem = ProfileNameProblem(Utf8ToUtf16(*newName), false);
             !problem.empty()) {
-            PrintError(problem + ". Nothing was written.");
+            PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1. Nothing was written."), {problem}));
             return kExitUsage;
         }
         return RunSet(context, profile, {"name=" + *newName});
@@ -132,8 +146,9 @@ int RunName(CliContext& context, int profile, const std::optional<std::string>& 
     const auto index = static_cast<std::uint8_t>(profile - 1);
     ProfileNameRead read;
     if (const std::error_code result = ReadProfileName(link, index, read)) {
-        PrintError("reading the name of profile " + std::to_string(profile) + " failed (error " +
-                   std::to_string(ShownErrorNumber(result)) + ")");
+        PrintError(
+            Fill(zul::i18n::TrUtf8("zulctl", "reading the name of profile %1 failed (error %2)"),
+                 {std::to_string(profile), std::to_string(ShownErrorNumber(result))}));
         return kExitFailure;
     }
     std::printf("%s\n", Printable(read.name).c_str());
@@ -143,20 +158,26 @@ int RunName(CliContext& context, int profile, const std::optional<std::string>& 
 }  // namespace
 
 void AddDeviceCommands(CLI::App& app, CliContext& context, Action& action) {
-    app.add_subcommand("list", "List the mouse's HID interfaces")->callback([&] {
-        action = [&context] { return RunList(context); };
-    });
-    app.add_subcommand("info", "Connect and show the versions and the active profile")
+    app.add_subcommand("list", zul::i18n::TrUtf8("zulctl", "List the mouse's HID interfaces"))
+        ->callback([&] { action = [&context] { return RunList(context); }; });
+    app.add_subcommand(
+           "info",
+           zul::i18n::TrUtf8("zulctl", "Connect and show the versions and the active profile"))
         ->callback([&] { action = [&context] { return RunInfo(context); }; });
 
-    auto* name = app.add_subcommand("name", "Read a profile's name, or write a new one");
+    auto* name = app.add_subcommand(
+        "name", zul::i18n::TrUtf8("zulctl", "Read a profile's name, or write a new one"));
     auto profile = std::make_shared<int>(1);
     auto newName = std::make_shared<std::string>();
-    name->add_option("PROFILE", *profile, "Profile 1 to 5")->required()->check(CLI::Range(1, 5));
+    name->add_option("PROFILE", *profile, zul::i18n::TrUtf8("zulctl", "Profile 1 to 5"))
+        ->required()
+        ->check(CLI::Range(1, 5));
     auto* nameOption = name->add_option(
         "NEW-NAME", *newName,
-        "The new name: 1 to 11 characters that Windows-1252 holds. All five profiles are "
-        "loaded and saved back, as the window's rename and APPLY do.");
+        zul::i18n::TrUtf8(
+            "zulctl",
+            "The new name: 1 to 11 characters that Windows-1252 holds. All five profiles are "
+            "loaded and saved back, as the window's rename and APPLY do."));
     name->callback([&context, &action, profile, newName, nameOption] {
         std::optional<std::string> value;
         if (nameOption->count() > 0) {

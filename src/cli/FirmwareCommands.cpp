@@ -14,6 +14,7 @@
 #include "cli/ProfileSession.h"
 #include "device/Commands.h"
 #include "device/FileStore.h"
+#include "i18n/Translations.h"
 #include "platform/DeviceWatcher.h"
 #include "platform/Paths.h"
 #include "upgrade/FirmwareResource.h"
@@ -49,9 +50,10 @@ bool AskYesNo(const char* question) {
 // Reads the connected mouse's firmware version; says what to do when it cannot.
 bool ReadVersionOrSay(CliContext& context, FirmwareVersion& version) {
     if (const std::error_code result = ReadFirmwareVersion(context.Connection().Link(), version)) {
-        PrintError("the mouse did not report its firmware version (error " +
-                   std::to_string(ShownErrorNumber(result)) +
-                   "). Unplug it, plug it in again and retry.");
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl",
+                                          "the mouse did not report its firmware version (error "
+                                          "%1). Unplug it, plug it in again and retry."),
+                        {std::to_string(ShownErrorNumber(result))}));
         return false;
     }
     return true;
@@ -67,7 +69,11 @@ std::string RunBackupBeforeFlash(CliContext& context) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (folder.empty() || error) {
-        std::printf("Note: no backup of the profiles was made: there is no user data folder.\n");
+        std::fputs(zul::i18n::TrUtf8(
+                       "zulctl",
+                       "Note: no backup of the profiles was made: there is no user data folder.\n")
+                       .c_str(),
+                   stdout);
         return {};
     }
     char stamp[32];
@@ -79,10 +85,14 @@ std::string RunBackupBeforeFlash(CliContext& context) {
         (folder / ("profiles-before-upgrade-" + std::string(stamp) + ".json")).string();
     // An old firmware may not answer the profile commands; then there is no backup.
     if (!WriteBackup(context, path, false)) {
-        std::printf("Note: the mouse did not give its profiles; no backup was made.\n");
+        std::fputs(zul::i18n::TrUtf8(
+                       "zulctl", "Note: the mouse did not give its profiles; no backup was made.\n")
+                       .c_str(),
+                   stdout);
         return {};
     }
-    std::printf("The profiles were saved to %s.\n", Quoted(path).c_str());
+    std::printf(zul::i18n::TrUtf8("zulctl", "The profiles were saved to %s.\n").c_str(),
+                Quoted(path).c_str());
     return path;
 }
 
@@ -91,13 +101,18 @@ void OfferBackupRestore(CliContext& context, const std::string& backupPath) {
     if (backupPath.empty()) {
         return;
     }
-    std::printf("Your profiles were saved to %s before the upgrade.\n", Quoted(backupPath).c_str());
+    std::printf(
+        zul::i18n::TrUtf8("zulctl", "Your profiles were saved to %s before the upgrade.\n").c_str(),
+        Quoted(backupPath).c_str());
     if (!AskYesNo("Put them back on the mouse now?")) {
-        std::printf("Run: zulctl restore %s to put them back later.\n", Quoted(backupPath).c_str());
+        std::printf(
+            zul::i18n::TrUtf8("zulctl", "Run: zulctl restore %s to put them back later.\n").c_str(),
+            Quoted(backupPath).c_str());
         return;
     }
     if (RestoreBackup(context, backupPath) != kExitFailure) {
-        std::printf("The profiles are back on the mouse.\n");
+        std::fputs(zul::i18n::TrUtf8("zulctl", "The profiles are back on the mouse.\n").c_str(),
+                   stdout);
     }
 }
 
@@ -119,9 +134,14 @@ int RunCheck(CliContext& context) {
         std::printf("%s\n", json.dump(2).c_str());
     } else {
         std::printf("%s\n", texts.statusLine.c_str());
-        std::printf("Software version: %s\n", texts.software.c_str());
-        std::printf("Firmware version:%s\n", texts.firmware.c_str());
-        std::printf("Upgrade needed:   %s\n", needed ? "yes (run 'zulctl firmware flash')" : "no");
+        std::printf(zul::i18n::TrUtf8("zulctl", "Software version: %s\n").c_str(),
+                    texts.software.c_str());
+        std::printf(zul::i18n::TrUtf8("zulctl", "Firmware version:%s\n").c_str(),
+                    texts.firmware.c_str());
+        std::printf(zul::i18n::TrUtf8("zulctl", "Upgrade needed:   %s\n").c_str(),
+                    (needed ? zul::i18n::TrUtf8("zulctl", "yes (run 'zulctl firmware flash')")
+                            : zul::i18n::TrUtf8("zulctl", "no"))
+                        .c_str());
     }
     return kExitOk;
 }
@@ -132,29 +152,33 @@ int RunImage(CliContext& /*context*/, const std::string& hexPath, const std::str
     if (hexPath.empty()) {
         const auto resource = FirmwareHexResource();
         if (!resource) {
-            PrintError("this build carries no firmware resource; give one with --hex FILE");
+            PrintError(zul::i18n::TrUtf8(
+                "zulctl", "this build carries no firmware resource; give one with --hex FILE"));
             return kExitFailure;
         }
         hex = *resource;
     } else {
         std::error_code same;
         if (std::filesystem::equivalent(hexPath, outPath, same)) {
-            PrintError("--out " + outPath + " is the HEX file itself; give another file");
+            PrintError(Fill(
+                zul::i18n::TrUtf8("zulctl", "--out %1 is the HEX file itself; give another file"),
+                {outPath}));
             return kExitUsage;
         }
         if (const FileRead read = ReadWholeFile(hexPath, kMaxHexTextBytes, text);
             read != FileRead::kOk) {
-            PrintError(hexPath + " " + DescribeFileRead(read, kMaxHexTextBytes) +
-                       "; check the path");
+            PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1 %2; check the path"),
+                            {hexPath, DescribeFileRead(read, kMaxHexTextBytes)}));
             return kExitFailure;
         }
         hex = text;
     }
     auto image = std::make_unique<FirmwareImage>();
     if (!BuildFirmwareImage(hex, *image)) {
-        PrintError(std::string(hexPath.empty() ? "the firmware resource" : hexPath) + ", line " +
-                   std::to_string(image->parse.line) + ": " +
-                   DescribeHexParseError(image->parse.error) + "; nothing was written");
+        PrintError(
+            Fill(zul::i18n::TrUtf8("zulctl", "%1, line %2: %3; nothing was written"),
+                 {std::string(hexPath.empty() ? "the firmware resource" : hexPath),
+                  std::to_string(image->parse.line), DescribeHexParseError(image->parse.error)}));
         return kExitFailure;
     }
     std::string error;
@@ -162,15 +186,18 @@ int RunImage(CliContext& /*context*/, const std::string& hexPath, const std::str
             outPath,
             std::string_view(reinterpret_cast<const char*>(image->Data()), kFirmwareImageSize),
             error)) {
-        PrintError(error + "; check the folder and the free space");
+        PrintError(
+            Fill(zul::i18n::TrUtf8("zulctl", "%1; check the folder and the free space"), {error}));
         return kExitFailure;
     }
-    std::printf("Image:           %s\n", Quoted(outPath).c_str());
-    std::printf("Size:            %zu bytes\n", kFirmwareImageSize);
-    std::printf("Trailer CRC:     0x%04X over 0x%04X bytes\n", image->TrailerCrc(),
-                image->TrailerLength());
-    std::printf("Whole-image CRC: 0x%04X\n", image->imageCrc);
-    std::printf("Marker byte:     0x%02X\n", image->marker);
+    std::printf(zul::i18n::TrUtf8("zulctl", "Image:           %s\n").c_str(),
+                Quoted(outPath).c_str());
+    std::printf(zul::i18n::TrUtf8("zulctl", "Size:            %zu bytes\n").c_str(),
+                kFirmwareImageSize);
+    std::printf(zul::i18n::TrUtf8("zulctl", "Trailer CRC:     0x%04X over 0x%04X bytes\n").c_str(),
+                image->TrailerCrc(), image->TrailerLength());
+    std::printf(zul::i18n::TrUtf8("zulctl", "Whole-image CRC: 0x%04X\n").c_str(), image->imageCrc);
+    std::printf(zul::i18n::TrUtf8("zulctl", "Marker byte:     0x%02X\n").c_str(), image->marker);
     return kExitOk;
 }
 
@@ -242,8 +269,9 @@ class TerminalHost final : public VersionCheckHost {
         }
         if (flow.State() != UpgradeState::kFinished) {
             PrintError(
-                "the upgrade did not finish within 10 minutes. Unplug the mouse, plug it "
-                "in again and run 'zulctl firmware flash' again.");
+                zul::i18n::TrUtf8("zulctl",
+                                  "the upgrade did not finish within 10 minutes. Unplug the mouse, "
+                                  "plug it in again and run 'zulctl firmware flash' again."));
             return;
         }
         ShowChanges(flow, shownChanges, shownProgress);
@@ -277,11 +305,12 @@ class TerminalHost final : public VersionCheckHost {
         if (flow.State() == UpgradeState::kUnplugRequested && unpluggedAt == 0) {
             mouse->Unplug();
             unpluggedAt = now;
-            std::printf("(virtual mouse unplugged)\n");
+            std::fputs(zul::i18n::TrUtf8("zulctl", "(virtual mouse unplugged)\n").c_str(), stdout);
         } else if (unpluggedAt != 0 && now >= unpluggedAt + 3000 && !mouse->Present() &&
                    !mouse->Restarting()) {
             mouse->Plug();
-            std::printf("(virtual mouse plugged in again)\n");
+            std::fputs(zul::i18n::TrUtf8("zulctl", "(virtual mouse plugged in again)\n").c_str(),
+                       stdout);
         }
     }
 
@@ -310,11 +339,13 @@ int RunFlash(CliContext& context, bool yes) {
         return kExitFailure;
     }
     if (!FirmwareUpgradeNeeded(before)) {
-        std::printf("The firmware is up to date (%s); nothing to do.\n",
+        std::printf(zul::i18n::TrUtf8("zulctl", "The firmware is up to date (%s); nothing to do.\n")
+                        .c_str(),
                     VersionText(before).c_str());
         return kExitOk;
     }
-    std::printf("Firmware on the mouse: %s\n", VersionText(before).c_str());
+    std::printf(zul::i18n::TrUtf8("zulctl", "Firmware on the mouse: %s\n").c_str(),
+                VersionText(before).c_str());
     // The backup is made only when the firmware will really be replaced.
     const std::string backup = RunBackupBeforeFlash(context);
     // The version the mouse reported before anything was sent decides
@@ -326,32 +357,36 @@ int RunFlash(CliContext& context, bool yes) {
     // The check reads the version afresh: the link's last reply belongs to the backup.
     const bool checked = QueryFirmwareVersion(context.Connection().Link(), versions, host);
     if (!host.DialogRan() && checked) {
-        std::printf("The firmware is up to date (%s); nothing to do.\n",
+        std::printf(zul::i18n::TrUtf8("zulctl", "The firmware is up to date (%s); nothing to do.\n")
+                        .c_str(),
                     versions.texts.firmware.substr(1).c_str());
         return kExitOk;
     }
     if (!host.DialogRan()) {
-        PrintError(
-            "the mouse did not report its firmware version after the backup. Unplug it, "
-            "plug it in again and run 'zulctl firmware flash' again.");
+        PrintError(zul::i18n::TrUtf8(
+            "zulctl",
+            "the mouse did not report its firmware version after the backup. Unplug it, plug it in "
+            "again and run 'zulctl firmware flash' again."));
         return kExitFailure;
     }
     if (!checked && !host.Succeeded()) {
-        std::printf("The firmware was not upgraded.\n");
+        std::fputs(zul::i18n::TrUtf8("zulctl", "The firmware was not upgraded.\n").c_str(), stdout);
         return kExitFailure;
     }
     FirmwareVersion after;
     const bool afterRead = context.Connection().Link().open != 0 &&
                            !ReadFirmwareVersion(context.Connection().Link(), after);
     if (!host.Succeeded() || !afterRead || !(before < after)) {
-        PrintError("the firmware upgrade failed: the mouse " +
-                   (afterRead ? "still runs " + VersionText(after)
-                              : std::string("did not report its version")) +
-                   ". Unplug it, plug it in again and run 'zulctl firmware flash' again.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8("zulctl",
+                                   "the firmware upgrade failed: the mouse %1. Unplug it, plug it "
+                                   "in again and run 'zulctl firmware flash' again."),
+                 {(afterRead ? "still runs " + VersionText(after)
+                             : std::string("did not report its version"))}));
         return kExitFailure;
     }
-    std::printf("Firmware upgraded from %s to %s.\n", VersionText(before).c_str(),
-                VersionText(after).c_str());
+    std::printf(zul::i18n::TrUtf8("zulctl", "Firmware upgraded from %s to %s.\n").c_str(),
+                VersionText(before).c_str(), VersionText(after).c_str());
     OfferBackupRestore(context, backup);
     return kExitOk;
 }
@@ -367,32 +402,46 @@ bool RefuseIfUpgradeNeeded(CliContext& context) {
         return false;
     }
     std::fprintf(stderr, "%s\n", kUpgradePromptText);
-    PrintError("the mouse's firmware " + VersionText(version) +
-               " is older than this program needs; run 'zulctl firmware flash' first.");
+    PrintError(Fill(zul::i18n::TrUtf8("zulctl",
+                                      "the mouse's firmware %1 is older than this program needs; "
+                                      "run 'zulctl firmware flash' first."),
+                    {VersionText(version)}));
     return true;
 }
 
 void AddFirmwareCommands(CLI::App& app, CliContext& context, Action& action) {
-    auto* firmware = app.add_subcommand("firmware", "Check, build or flash the mouse's firmware");
+    auto* firmware = app.add_subcommand(
+        "firmware", zul::i18n::TrUtf8("zulctl", "Check, build or flash the mouse's firmware"));
     firmware->require_subcommand(1);
 
-    firmware->add_subcommand("check", "Show the versions and whether an upgrade is needed")
+    firmware
+        ->add_subcommand(
+            "check",
+            zul::i18n::TrUtf8("zulctl", "Show the versions and whether an upgrade is needed"))
         ->callback([&] { action = [&context] { return RunCheck(context); }; });
 
     auto* image = firmware->add_subcommand(
-        "image", "Build the firmware image exactly as it would be sent, and write it to a file");
+        "image",
+        zul::i18n::TrUtf8(
+            "zulctl",
+            "Build the firmware image exactly as it would be sent, and write it to a file"));
     auto hex = std::make_shared<std::string>();
     auto out = std::make_shared<std::string>();
-    image->add_option("--hex", *hex, "Intel HEX file (default: the firmware this build carries)")
+    image
+        ->add_option("--hex", *hex,
+                     zul::i18n::TrUtf8("zulctl",
+                                       "Intel HEX file (default: the firmware this build carries)"))
         ->check(CLI::ExistingFile);
-    image->add_option("--out", *out, "Where to write the 32 KiB image")->required();
+    image->add_option("--out", *out, zul::i18n::TrUtf8("zulctl", "Where to write the 32 KiB image"))
+        ->required();
     image->callback([&context, &action, hex, out] {
         action = [&context, hex, out] { return RunImage(context, *hex, *out); };
     });
 
-    auto* flash = firmware->add_subcommand("flash", "Upgrade the mouse's firmware");
+    auto* flash = firmware->add_subcommand(
+        "flash", zul::i18n::TrUtf8("zulctl", "Upgrade the mouse's firmware"));
     auto yes = std::make_shared<bool>(false);
-    flash->add_flag("--yes,-y", *yes, "Do not ask before upgrading");
+    flash->add_flag("--yes,-y", *yes, zul::i18n::TrUtf8("zulctl", "Do not ask before upgrading"));
     flash->callback(
         [&context, &action, yes] { action = [&context, yes] { return RunFlash(context, *yes); }; });
 }

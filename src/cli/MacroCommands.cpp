@@ -10,6 +10,7 @@
 #include "cli/CliCommands.h"
 #include "cli/MacroWords.h"
 #include "device/Cp1252.h"
+#include "i18n/Translations.h"
 #include "macro/KeyTables.h"
 #include "macro/MacroEditor.h"
 #include "macro/MacroLibrary.h"
@@ -63,19 +64,24 @@ int RunShow(bool json, const std::string& given) {
     entry.name = Utf8ToUtf16(std::filesystem::path(file).stem().string());
     RmaParse parse = RmaParse::kIgnored;
     if (!ReadMacroFile(file, entry, &parse)) {
-        PrintError("cannot open " + file + ". Check the path and that you may read the file.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8(
+                     "zulctl", "cannot open %1. Check the path and that you may read the file."),
+                 {file}));
         return kExitFailure;
     }
     if (parse == RmaParse::kRefused) {
         std::string ignored;
-        PrintError(file + " " + DescribeFileRead(ReadWholeFile(file, 0, ignored), 0) +
-                   ". Check the path.");
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1 %2. Check the path."),
+                        {file, DescribeFileRead(ReadWholeFile(file, 0, ignored), 0)}));
         return kExitFailure;
     }
     if (parse != RmaParse::kRead) {
-        PrintError(file +
-                   " is not a macro file this program can read: its tag is foreign, its version "
-                   "is newer than 1001, or it is damaged.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8("zulctl",
+                                   "%1 is not a macro file this program can read: its tag is "
+                                   "foreign, its version is newer than 1001, or it is damaged."),
+                 {file}));
         return kExitFailure;
     }
     const auto lines = MacroToList(entry.events, entry.offsets, entry.eventCount);
@@ -94,7 +100,8 @@ int RunShow(bool json, const std::string& given) {
         std::printf("%s\n", out.dump(2).c_str());
         return kExitOk;
     }
-    std::printf("Name: %s\nEvents: %u\n", Printable(name).c_str(), entry.eventCount);
+    std::printf(zul::i18n::TrUtf8("zulctl", "Name: %s\nEvents: %u\n").c_str(),
+                Printable(name).c_str(), entry.eventCount);
     for (const EventListItem& line : lines) {
         std::printf("  %-8s %s\n", TypeWord(line.type), Utf16ToUtf8(line.text).c_str());
     }
@@ -104,8 +111,10 @@ int RunShow(bool json, const std::string& given) {
 int RunWrite(const std::string& target, const std::string& name,
              const std::vector<std::string>& words) {
     if (!target.ends_with(".rma")) {
-        PrintError("'" + target +
-                   "' does not end in .rma; a macro file does. Nothing was written.");
+        PrintError(Fill(
+            zul::i18n::TrUtf8("zulctl",
+                              "'%1' does not end in .rma; a macro file does. Nothing was written."),
+            {target}));
         return kExitUsage;
     }
     std::filesystem::path file = target;
@@ -114,7 +123,8 @@ int RunWrite(const std::string& target, const std::string& name,
         const std::filesystem::path data = platform::UserDataFolder();
         MacroLibrary library(data / "MacroSet");
         if (data.empty() || !library.EnsureFolder()) {
-            PrintError("cannot find or make the macro folder; set HOME or XDG_DATA_HOME");
+            PrintError(zul::i18n::TrUtf8(
+                "zulctl", "cannot find or make the macro folder; set HOME or XDG_DATA_HOME"));
             return kExitFailure;
         }
         file = library.Folder() / target;
@@ -122,44 +132,52 @@ int RunWrite(const std::string& target, const std::string& name,
     MacroEntry entry;
     entry.name = Utf8ToUtf16(name);
     if (MacroNameTooLong(entry.name)) {
-        PrintError("the macro name has " + std::to_string(entry.name.size()) +
-                   " characters (an emoji counts as two); a button of the mouse keeps at most " +
-                   std::to_string(kMaxMacroNameLength) +
-                   ". Give a shorter name. Nothing was written.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8(
+                     "zulctl",
+                     "the macro name has %1 characters (an emoji counts as two); a button of the "
+                     "mouse keeps at most %2. Give a shorter name. Nothing was written."),
+                 {std::to_string(entry.name.size()), std::to_string(kMaxMacroNameLength)}));
         return kExitUsage;
     }
     if (!IsValidMacroName(entry.name)) {
-        PrintError(
-            "a macro name must be 1 to 99 characters (its file name, with .rma, at most 255 "
-            "bytes), without '/', '\\' or control characters, and not '.' or '..'. Nothing was "
-            "written.");
+        PrintError(zul::i18n::TrUtf8("zulctl",
+                                     "a macro name must be 1 to 99 characters (its file name, with "
+                                     ".rma, at most 255 bytes), without '/', '\\' or control "
+                                     "characters, and not '.' or '..'. Nothing was written."));
         return kExitUsage;
     }
     std::string error;
     if (!ParseMacroWords(words, entry, error)) {
-        PrintError(error + ". Nothing was written.");
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1. Nothing was written."), {error}));
         return kExitUsage;
     }
     if (std::string why; !WriteMacroFile(file, entry, {}, &why)) {
-        PrintError("cannot write " + Quoted(file.string()) + ": " + why +
-                   ". Check that the folder exists and that you may write to it.");
+        PrintError(Fill(
+            zul::i18n::TrUtf8(
+                "zulctl",
+                "cannot write %1: %2. Check that the folder exists and that you may write to it."),
+            {Quoted(file.string()), why}));
         return kExitFailure;
     }
-    std::printf("Macro %s (%u event%s) written to %s.\n", Printable(name).c_str(), entry.eventCount,
-                entry.eventCount == 1 ? "" : "s", Quoted(file.string()).c_str());
+    std::printf(zul::i18n::TrUtf8("zulctl", "Macro %s (%u event%s) written to %s.\n").c_str(),
+                Printable(name).c_str(), entry.eventCount, entry.eventCount == 1 ? "" : "s",
+                Quoted(file.string()).c_str());
     return kExitOk;
 }
 
 int RunList(bool json) {
     const std::filesystem::path data = platform::UserDataFolder();
     if (data.empty()) {
-        PrintError("cannot find the user data folder: set HOME or XDG_DATA_HOME");
+        PrintError(zul::i18n::TrUtf8(
+            "zulctl", "cannot find the user data folder: set HOME or XDG_DATA_HOME"));
         return kExitFailure;
     }
     MacroLibrary library(data / "MacroSet");
     if (!library.EnsureFolder()) {
-        PrintError("cannot create the macro folder " + library.Folder().string() +
-                   ". Check its permissions.");
+        PrintError(Fill(zul::i18n::TrUtf8(
+                            "zulctl", "cannot create the macro folder %1. Check its permissions."),
+                        {library.Folder().string()}));
         return kExitFailure;
     }
     nlohmann::json out = nlohmann::json::array();
@@ -171,14 +189,16 @@ int RunList(bool json) {
         if (json) {
             out.push_back({{"name", name}, {"eventCount", entry.eventCount}});
         } else {
-            std::printf("%3zu  %-40s %3u event%s\n", i + 1, Printable(name).c_str(),
-                        entry.eventCount, entry.eventCount == 1 ? "" : "s");
+            std::printf(zul::i18n::TrUtf8("zulctl", "%3zu  %-40s %3u event%s\n").c_str(), i + 1,
+                        Printable(name).c_str(), entry.eventCount,
+                        entry.eventCount == 1 ? "" : "s");
         }
     }
     if (json) {
         std::printf("%s\n", out.dump(2).c_str());
     } else if (count == 0) {
-        std::printf("No macros in %s\n", Quoted(library.Folder().string()).c_str());
+        std::printf(zul::i18n::TrUtf8("zulctl", "No macros in %s\n").c_str(),
+                    Quoted(library.Folder().string()).c_str());
     }
     return kExitOk;
 }
@@ -186,39 +206,49 @@ int RunList(bool json) {
 }  // namespace
 
 void AddMacroCommands(CLI::App& app, CliContext& context, Action& action) {
-    auto* macro = app.add_subcommand("macro", "Show, write and list macro files");
+    auto* macro = app.add_subcommand(
+        "macro", zul::i18n::TrUtf8("zulctl", "Show, write and list macro files"));
     macro->require_subcommand(1);
     auto json = std::make_shared<bool>(false);
 
-    auto* show = macro->add_subcommand("show", "Show a macro file as the editor shows it");
+    auto* show = macro->add_subcommand(
+        "show", zul::i18n::TrUtf8("zulctl", "Show a macro file as the editor shows it"));
     auto file = std::make_shared<std::string>();
     show->add_option("FILE", *file,
-                     "The .rma file; a bare name (Fire or Fire.rma) that is no file here is "
-                     "looked for in the library")
+                     zul::i18n::TrUtf8(
+                         "zulctl",
+                         "The .rma file; a bare name (Fire or Fire.rma) that is no file here is "
+                         "looked for in the library"))
         ->required();
-    show->add_flag("--json", *json, "Print data as JSON");
+    show->add_flag("--json", *json, zul::i18n::TrUtf8("zulctl", "Print data as JSON"));
     show->callback([&context, &action, file, json] {
         action = [&context, file, json] { return RunShow(*json || context.Options().json, *file); };
     });
 
-    auto* write = macro->add_subcommand("write", "Write a macro file as the library does");
+    auto* write = macro->add_subcommand(
+        "write", zul::i18n::TrUtf8("zulctl", "Write a macro file as the library does"));
     auto target = std::make_shared<std::string>();
     auto name = std::make_shared<std::string>();
     auto events = std::make_shared<std::vector<std::string>>();
     write
-        ->add_option("FILE", *target,
-                     "The .rma file to write; a bare name (Fire.rma) goes into the library")
+        ->add_option(
+            "FILE", *target,
+            zul::i18n::TrUtf8(
+                "zulctl", "The .rma file to write; a bare name (Fire.rma) goes into the library"))
         ->required();
-    write->add_option("NAME", *name, "The macro's name")->required();
-    write->add_option("EVENT", *events,
-                      "Events at their time in ms (A@0 A-up@100, 0x001E@0), or the editor's "
-                      "words in order (press:A pause:0.100 release:A, mouse:'Wheel Up')");
+    write->add_option("NAME", *name, zul::i18n::TrUtf8("zulctl", "The macro's name"))->required();
+    write->add_option(
+        "EVENT", *events,
+        zul::i18n::TrUtf8("zulctl",
+                          "Events at their time in ms (A@0 A-up@100, 0x001E@0), or the editor's "
+                          "words in order (press:A pause:0.100 release:A, mouse:'Wheel Up')"));
     write->callback([&action, target, name, events] {
         action = [target, name, events] { return RunWrite(*target, *name, *events); };
     });
 
-    auto* list = macro->add_subcommand("list", "List the macro library with event counts");
-    list->add_flag("--json", *json, "Print data as JSON");
+    auto* list = macro->add_subcommand(
+        "list", zul::i18n::TrUtf8("zulctl", "List the macro library with event counts"));
+    list->add_flag("--json", *json, zul::i18n::TrUtf8("zulctl", "Print data as JSON"));
     list->callback([&context, &action, json] {
         action = [&context, json] { return RunList(*json || context.Options().json); };
     });

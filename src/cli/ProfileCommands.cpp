@@ -18,17 +18,20 @@
 #include "cli/SettingsTable.h"
 #include "device/Cp1252.h"
 #include "device/FileStore.h"
+#include "i18n/Translations.h"
 
 namespace zul::cli {
 
 namespace {
 
 void PrintShown(const ProfileEditor& editor, int profile, bool active) {
-    std::printf("Profile %d: %s%s\n", profile, Printable(editor.Caption(profile)).c_str(),
-                active ? " (active)" : "");
+    std::printf(zul::i18n::TrUtf8("zulctl", "Profile %d: %s%s\n").c_str(), profile,
+                Printable(editor.Caption(profile)).c_str(),
+                active ? zul::i18n::TrUtf8("zulctl", " (active)").c_str() : "");
     const ProfileRecord& record = editor.Set().profiles[static_cast<std::size_t>(profile - 1)];
     for (const ShownLine& line : DumpLines(ValuesOf(editor, record))) {
-        std::printf("  %-27s%s\n", (line.label + ":").c_str(), Printable(line.text).c_str());
+        std::printf("  %s%s\n", LabelColumn(TranslatedWord(line.label)).c_str(),
+                    Printable(line.text).c_str());
     }
 }
 
@@ -72,8 +75,9 @@ bool SettingsFromJsonFile(const std::string& path, std::vector<std::string>& out
     std::string text;
     if (const FileRead read = ReadWholeFile(path, kMaxSettingsJsonBytes, text);
         read != FileRead::kOk) {
-        PrintError("'" + path + "' " + DescribeFileRead(read, kMaxSettingsJsonBytes) +
-                   ". Check the path and that you may read the file.");
+        PrintError(Fill(
+            zul::i18n::TrUtf8("zulctl", "'%1' %2. Check the path and that you may read the file."),
+            {path, DescribeFileRead(read, kMaxSettingsJsonBytes)}));
         return false;
     }
     try {
@@ -82,7 +86,8 @@ bool SettingsFromJsonFile(const std::string& path, std::vector<std::string>& out
             root = root.at("settings");
         }
         if (!root.is_object()) {
-            PrintError("'" + path + "' holds no JSON object of settings");
+            PrintError(
+                Fill(zul::i18n::TrUtf8("zulctl", "'%1' holds no JSON object of settings"), {path}));
             return false;
         }
         for (const auto& [key, value] : root.items()) {
@@ -94,14 +99,16 @@ bool SettingsFromJsonFile(const std::string& path, std::vector<std::string>& out
             } else if (value.is_number_integer()) {
                 text = value.dump();
             } else {
-                PrintError("'" + key + "' in '" + path + "' must be a whole number or a text");
+                PrintError(Fill(
+                    zul::i18n::TrUtf8("zulctl", "'%1' in '%2' must be a whole number or a text"),
+                    {key, path}));
                 return false;
             }
             out.push_back(key + "=" + text);
         }
         return true;
     } catch (const nlohmann::json::exception& e) {
-        PrintError("'" + path + "' is not JSON: " + e.what());
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl", "'%1' is not JSON: %2"), {path, e.what()}));
         return false;
     }
 }
@@ -110,7 +117,8 @@ bool SettingsFromJsonFile(const std::string& path, std::vector<std::string>& out
 
 int RunSet(CliContext& context, int profile, const std::vector<std::string>& assignments) {
     if (assignments.empty()) {
-        PrintError("name at least one setting, for example: zulctl set cpi1=800");
+        PrintError(zul::i18n::TrUtf8(
+            "zulctl", "name at least one setting, for example: zulctl set cpi1=800"));
         return kExitUsage;
     }
     std::vector<SettingChange> changes;
@@ -134,7 +142,7 @@ int RunSet(CliContext& context, int profile, const std::vector<std::string>& ass
     int active = session.MouseActiveProfile();
     std::string error;
     if (!ApplySettingChanges(editor, changes, active, error)) {
-        PrintError(error + " Nothing was written.");
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1 Nothing was written."), {error}));
         return kExitUsage;
     }
     const ButtonControl firstButton = editor.Button(0);
@@ -142,7 +150,10 @@ int RunSet(CliContext& context, int profile, const std::vector<std::string>& ass
     const bool guarded = editor.Button(0) != firstButton;
     if (guarded) {
         std::printf(
-            "No button was left as Left Click, so Button 1 became Left Click (it was %s).\n",
+            zul::i18n::TrUtf8(
+                "zulctl",
+                "No button was left as Left Click, so Button 1 became Left Click (it was %s).\n")
+                .c_str(),
             Printable(firstButton.text).c_str());
     }
     // Only what the command named changes; every other value is written back
@@ -156,31 +167,41 @@ int RunSet(CliContext& context, int profile, const std::vector<std::string>& ass
     if (saved == kExitFailure) {
         return saved;
     }
-    std::printf("Profile %d saved; all five profiles written to the mouse.\n", edited);
+    std::printf(
+        zul::i18n::TrUtf8("zulctl", "Profile %d saved; all five profiles written to the mouse.\n")
+            .c_str(),
+        edited);
     return saved;
 }
 
 void AddProfileCommands(CLI::App& app, CliContext& context, Action& action) {
-    auto* dump = app.add_subcommand("dump", "Show the five profiles of the mouse");
+    auto* dump = app.add_subcommand(
+        "dump", zul::i18n::TrUtf8("zulctl", "Show the five profiles of the mouse"));
     auto json = std::make_shared<bool>(false);
-    dump->add_flag("--json", *json, "Print the profile records as JSON");
+    dump->add_flag("--json", *json,
+                   zul::i18n::TrUtf8("zulctl", "Print the profile records as JSON"));
     dump->callback([&context, &action, json] {
         action = [&context, json] { return RunDump(context, *json || context.Options().json); };
     });
 
     auto* set = app.add_subcommand(
-        "set", std::string("Change settings of a profile and save all five profiles to the "
-                           "mouse.") +
-                   kDesktopHelp);
+        "set", zul::i18n::TrUtf8("zulctl",
+                                 "Change settings of a profile and save all five "
+                                 "profiles to the mouse.") +
+                   zul::i18n::TrUtf8("zulctl", kDesktopHelp));
     auto profile = std::make_shared<int>(0);
     auto assignments = std::make_shared<std::vector<std::string>>();
-    set->add_option("--profile", *profile, "The profile to change (1..5; default: the active one)")
+    set->add_option(
+           "--profile", *profile,
+           zul::i18n::TrUtf8("zulctl", "The profile to change (1..5; default: the active one)"))
         ->check(CLI::Range(1, 5));
     set->add_option("KEY=VALUE", *assignments, SettingKeysHelp());
     auto from = std::make_shared<std::string>();
     set->add_option("--from", *from,
-                    "A JSON object of settings, as 'zulctl --json dump' gives one profile's "
-                    "\"settings\" (or the profile's whole object)")
+                    zul::i18n::TrUtf8(
+                        "zulctl",
+                        "A JSON object of settings, as 'zulctl --json dump' gives one profile's "
+                        "\"settings\" (or the profile's whole object)"))
         ->type_name("FILE");
     set->callback([&context, &action, profile, assignments, from] {
         action = [&context, profile, assignments, from] {

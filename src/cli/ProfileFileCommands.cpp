@@ -13,6 +13,7 @@
 #include "config/ProFile.h"
 #include "config/ProfileCompare.h"
 #include "device/Cp1252.h"
+#include "i18n/Translations.h"
 
 namespace zul::cli {
 
@@ -21,7 +22,8 @@ namespace {
 bool ReadProOrSay(const std::string& file, ProFileContents& contents) {
     const ProFileResult read = ReadProFile(file, contents);
     if (!read.ok) {
-        PrintError(file + ": " + kInvalidProFileMessage + " (" + read.error + ")");
+        PrintError(file + ": " + zul::i18n::TrUtf8("core", kInvalidProFileMessage) + " (" +
+                   read.error + ")");
     }
     return read.ok;
 }
@@ -38,7 +40,8 @@ int RunProShow(const std::string& file, bool json) {
         return kExitOk;
     }
     for (const ShownLine& line : ProShowLines(values)) {
-        std::printf("%-27s%s\n", (line.label + ":").c_str(), Printable(line.text).c_str());
+        std::printf("%s%s\n", LabelColumn(TranslatedWord(line.label)).c_str(),
+                    Printable(line.text).c_str());
     }
     return kExitOk;
 }
@@ -51,11 +54,14 @@ int RunExport(CliContext& context, int profile, const std::string& file) {
     session.Editor().SelectProfile(profile);
     const ProFileResult written = WriteProFile(file, session.Editor().SaveToProFile());
     if (!written.ok) {
-        PrintError("cannot write " + file + ": " + written.error +
-                   ". Check the folder and that you may write to it.");
+        PrintError(Fill(
+            zul::i18n::TrUtf8(
+                "zulctl", "cannot write %1: %2. Check the folder and that you may write to it."),
+            {file, written.error}));
         return kExitFailure;
     }
-    std::printf("Profile %d saved to %s.\n", profile, Quoted(file).c_str());
+    std::printf(zul::i18n::TrUtf8("zulctl", "Profile %d saved to %s.\n").c_str(), profile,
+                Quoted(file).c_str());
     return kExitOk;
 }
 
@@ -76,7 +82,10 @@ int RunImport(CliContext& context, int profile, const std::string& file) {
     editor.PrepareApply();
     if (editor.Button(0) != firstButton) {
         std::printf(
-            "No button was left as Left Click, so Button 1 became Left Click (it was %s).\n",
+            zul::i18n::TrUtf8(
+                "zulctl",
+                "No button was left as Left Click, so Button 1 became Left Click (it was %s).\n")
+                .c_str(),
             Printable(firstButton.text).c_str());
     }
     // The file gives the whole profile; the other four stay as the mouse holds them.
@@ -88,8 +97,9 @@ int RunImport(CliContext& context, int profile, const std::string& file) {
     if (saved == kExitFailure) {
         return saved;
     }
-    std::printf("%s loaded into profile %d and saved to the mouse.\n", Quoted(file).c_str(),
-                profile);
+    std::printf(
+        zul::i18n::TrUtf8("zulctl", "%s loaded into profile %d and saved to the mouse.\n").c_str(),
+        Quoted(file).c_str(), profile);
     return saved;
 }
 
@@ -97,14 +107,18 @@ int RunBackup(CliContext& context, const std::string& file) {
     if (!WriteBackup(context, file)) {
         return kExitFailure;
     }
-    std::printf("The profiles of the mouse were saved to %s.\n", Quoted(file).c_str());
+    std::printf(
+        zul::i18n::TrUtf8("zulctl", "The profiles of the mouse were saved to %s.\n").c_str(),
+        Quoted(file).c_str());
     return kExitOk;
 }
 
 int RunRestore(CliContext& context, const std::string& file) {
     const int result = RestoreBackup(context, file);
     if (result == kExitOk) {
-        std::printf("The profiles of %s were written to the mouse.\n", Quoted(file).c_str());
+        std::printf(
+            zul::i18n::TrUtf8("zulctl", "The profiles of %s were written to the mouse.\n").c_str(),
+            Quoted(file).c_str());
     }
     return result;
 }
@@ -125,10 +139,12 @@ int RunDiff(CliContext& context, const std::string& file) {
         std::printf("%s\n", Printable(line).c_str());
     }
     if (lines.empty()) {
-        std::printf("The mouse holds the profiles of %s.\n", Quoted(file).c_str());
+        std::printf(zul::i18n::TrUtf8("zulctl", "The mouse holds the profiles of %s.\n").c_str(),
+                    Quoted(file).c_str());
         return kExitOk;
     }
-    std::printf("(values: %s -> mouse)\n", Quoted(file).c_str());
+    std::printf(zul::i18n::TrUtf8("zulctl", "(values: %s -> mouse)\n").c_str(),
+                Quoted(file).c_str());
     return kExitDifferent;
 }
 
@@ -147,53 +163,68 @@ nlohmann::ordered_json SettingsJson(const ProfileValues& values) {
 }
 
 void AddProfileFileCommands(CLI::App& app, CliContext& context, Action& action) {
-    auto* profile = app.add_subcommand("profile", "Save a profile to a .pro file or load one");
+    auto* profile = app.add_subcommand(
+        "profile", zul::i18n::TrUtf8("zulctl", "Save a profile to a .pro file or load one"));
     profile->require_subcommand(1);
     auto number = std::make_shared<int>(1);
     auto file = std::make_shared<std::string>();
-    auto* exportCommand = profile->add_subcommand("export", "Save profile N to a .pro file");
-    exportCommand->add_option("N", *number, "Profile 1..5")->required()->check(CLI::Range(1, 5));
-    exportCommand->add_option("FILE", *file, "The .pro file to write")->required();
+    auto* exportCommand = profile->add_subcommand(
+        "export", zul::i18n::TrUtf8("zulctl", "Save profile N to a .pro file"));
+    exportCommand->add_option("N", *number, zul::i18n::TrUtf8("zulctl", "Profile 1..5"))
+        ->required()
+        ->check(CLI::Range(1, 5));
+    exportCommand->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The .pro file to write"))
+        ->required();
     exportCommand->callback([&context, &action, number, file] {
         action = [&context, number, file] { return RunExport(context, *number, *file); };
     });
     auto* importCommand = profile->add_subcommand(
         "import",
-        std::string("Load a .pro file into profile N and save to the mouse.") + kDesktopHelp);
-    importCommand->add_option("N", *number, "Profile 1..5")->required()->check(CLI::Range(1, 5));
-    importCommand->add_option("FILE", *file, "The .pro file to read")->required();
+        zul::i18n::TrUtf8("zulctl", "Load a .pro file into profile N and save to the mouse.") +
+            zul::i18n::TrUtf8("zulctl", kDesktopHelp));
+    importCommand->add_option("N", *number, zul::i18n::TrUtf8("zulctl", "Profile 1..5"))
+        ->required()
+        ->check(CLI::Range(1, 5));
+    importCommand->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The .pro file to read"))
+        ->required();
     importCommand->callback([&context, &action, number, file] {
         action = [&context, number, file] { return RunImport(context, *number, *file); };
     });
 
-    auto* pro = app.add_subcommand("pro", "Look into .pro profile files");
+    auto* pro =
+        app.add_subcommand("pro", zul::i18n::TrUtf8("zulctl", "Look into .pro profile files"));
     pro->require_subcommand(1);
-    auto* show = pro->add_subcommand("show", "Show the elements of a .pro file");
+    auto* show = pro->add_subcommand(
+        "show", zul::i18n::TrUtf8("zulctl", "Show the elements of a .pro file"));
     auto json = std::make_shared<bool>(false);
-    show->add_option("FILE", *file, "The .pro file")->required();
-    show->add_flag("--json", *json, "Print the elements as JSON");
+    show->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The .pro file"))->required();
+    show->add_flag("--json", *json, zul::i18n::TrUtf8("zulctl", "Print the elements as JSON"));
     show->callback([&context, &action, file, json] {
         action = [&context, file, json] {
             return RunProShow(*file, *json || context.Options().json);
         };
     });
 
-    auto* backup = app.add_subcommand("backup", "Save the mouse's five profiles to a JSON file");
-    backup->add_option("FILE", *file, "The .json file to write")->required();
+    auto* backup = app.add_subcommand(
+        "backup", zul::i18n::TrUtf8("zulctl", "Save the mouse's five profiles to a JSON file"));
+    backup->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The .json file to write"))
+        ->required();
     backup->callback([&context, &action, file] {
         action = [&context, file] { return RunBackup(context, *file); };
     });
     auto* restore = app.add_subcommand(
-        "restore", std::string("Write a JSON backup back to the mouse.") + kDesktopHelp);
-    restore->add_option("FILE", *file, "The backup file")->required();
+        "restore", zul::i18n::TrUtf8("zulctl", "Write a JSON backup back to the mouse.") +
+                       zul::i18n::TrUtf8("zulctl", kDesktopHelp));
+    restore->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The backup file"))->required();
     restore->callback([&context, &action, file] {
         action = [&context, file] { return RunRestore(context, *file); };
     });
     auto* diff = app.add_subcommand(
-        "diff",
-        "List what differs between a JSON backup and the mouse (exit 0: the same, 3: "
-        "different, 1: failure)");
-    diff->add_option("FILE", *file, "The backup file")->required();
+        "diff", zul::i18n::TrUtf8(
+                    "zulctl",
+                    "List what differs between a JSON backup and the mouse (exit 0: the same, 3: "
+                    "different, 1: failure)"));
+    diff->add_option("FILE", *file, zul::i18n::TrUtf8("zulctl", "The backup file"))->required();
     diff->callback([&context, &action, file] {
         action = [&context, file] { return RunDiff(context, *file); };
     });

@@ -10,6 +10,7 @@
 #include "device/FileStore.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
+#include "i18n/Translations.h"
 #include "platform/Paths.h"
 #include "platform/PointerSettingsGio.h"
 
@@ -31,8 +32,9 @@ std::unique_ptr<PointerSettings> CliPointerSettings(const CliContext& context) {
         return std::make_unique<platform::FilePointerSettings>(
             platform::DefaultPointerSettingsFile());
     }
-    return platform::CreateDesktopPointerSettings(
-        [](const std::string& why) { PrintError("warning: " + why); });
+    return platform::CreateDesktopPointerSettings([](const std::string& why) {
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl", "warning: %1"), {why}));
+    });
 }
 
 ProfileSession::ProfileSession(CliContext& context) : context_(context) {
@@ -55,20 +57,24 @@ bool ProfileSession::Load(bool requireCurrentFirmware) {
         LoadAllProfiles(context_.Connection().Link(), context_.GetClock(), kStateLoadingProfiles,
                         editor_->Set(), ShowMacroMessage);
     if (IsDeviceGone(result)) {
-        PrintError("the mouse went away while its profiles were read (" + result.message() +
-                   "). Plug it in again and retry.");
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl",
+                                          "the mouse went away while its profiles were read (%1). "
+                                          "Plug it in again and retry."),
+                        {result.message()}));
         return false;
     }
     if (result == DeviceErrc::kValueOutOfRange) {
-        PrintError(
-            "the mouse reported an active profile or a count that does not exist; nothing "
-            "was changed. Unplug it, plug it in again and retry.");
+        PrintError(zul::i18n::TrUtf8(
+            "zulctl",
+            "the mouse reported an active profile or a count that does not exist; nothing was "
+            "changed. Unplug it, plug it in again and retry."));
         return false;
     }
     if (result) {
-        PrintError("the profiles could not be read from the mouse (error " +
-                   std::to_string(ShownErrorNumber(result)) +
-                   "). Unplug it, plug it in again and retry.");
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl",
+                                          "the profiles could not be read from the mouse (error "
+                                          "%1). Unplug it, plug it in again and retry."),
+                        {std::to_string(ShownErrorNumber(result))}));
         return false;
     }
     mouseActive_ = editor_->Set().activeProfile;
@@ -97,37 +103,52 @@ int ProfileSession::SaveSet(const DeviceProfileSet& set) {
             applied = index;
         });
     if (IsDeviceGone(result)) {
-        PrintError("the mouse went away while the profiles were written (" + result.message() +
-                   "); it may hold some of the new values, and the desktop was left alone. Plug "
-                   "it in again and run the command again.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8("zulctl",
+                                   "the mouse went away while the profiles were written (%1); it "
+                                   "may hold some of the new values, and the desktop was left "
+                                   "alone. Plug it in again and run the command again."),
+                 {result.message()}));
         return kExitFailure;
     }
     if (result) {
-        PrintError("the profiles were not all written to the mouse (error " +
-                   std::to_string(ShownErrorNumber(result)) +
-                   "); it may hold some of the new values. Unplug it, plug it in again and run "
-                   "the command again.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8(
+                     "zulctl",
+                     "the profiles were not all written to the mouse (error %1); it may hold some "
+                     "of the new values. Unplug it, plug it in again and run the command again."),
+                 {std::to_string(ShownErrorNumber(result))}));
         return kExitFailure;
     }
     if (!pointerOk) {
-        PrintError("the profiles were saved to the mouse, but " + DesktopName() +
-                   " refused some of the pointer settings; they stay as they were. Check that "
-                   "you may write there and run the command again.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8("zulctl",
+                                   "the profiles were saved to the mouse, but %1 refused some of "
+                                   "the pointer settings; they stay as they were. Check that you "
+                                   "may write there and run the command again."),
+                 {DesktopName()}));
         return kExitDesktopRefused;
     }
     if (applied >= 0) {
-        std::printf("The pointer settings of profile %d (the active one) were applied to %s.\n",
+        std::printf(zul::i18n::TrUtf8(
+                        "zulctl",
+                        "The pointer settings of profile %d (the active one) were applied to %s.\n")
+                        .c_str(),
                     applied + 1, DesktopName().c_str());
     } else if (!desktop) {
-        std::printf("The desktop's pointer settings were left alone (--no-desktop).\n");
+        std::fputs(zul::i18n::TrUtf8(
+                       "zulctl", "The desktop's pointer settings were left alone (--no-desktop).\n")
+                       .c_str(),
+                   stdout);
     }
     return kExitOk;
 }
 
-const char* const kDesktopHelp =
+const char* const kDesktopHelp = QT_TRANSLATE_NOOP(
+    "zulctl",
     " The active profile's pointer settings (wheel, double-click, pointer speed and "
     "precision) are then applied to the desktop (GNOME, or the program's settings file); "
-    "--no-desktop leaves the desktop alone.";
+    "--no-desktop leaves the desktop alone.");
 
 std::string ProfileSession::DesktopName() const {
     const auto* desktop = dynamic_cast<const platform::DesktopPointerSettings*>(pointer_.get());
@@ -149,7 +170,9 @@ bool WriteBackup(CliContext& context, const std::string& path, bool requireCurre
     // leave neither the old profiles nor the new ones.
     std::string error;
     if (!ReplaceFile(path, BackupToJson(set), error)) {
-        PrintError(error + ". Check the folder and that you may write to it.");
+        PrintError(
+            Fill(zul::i18n::TrUtf8("zulctl", "%1. Check the folder and that you may write to it."),
+                 {error}));
         return false;
     }
     return true;
@@ -160,13 +183,15 @@ bool ReadBackupFile(const std::string& path, DeviceProfileSet& set,
     std::string text;
     if (const FileRead read = ReadWholeFile(path, kMaxBackupFileBytes, text);
         read != FileRead::kOk) {
-        PrintError(path + " " + DescribeFileRead(read, kMaxBackupFileBytes) +
-                   ". Check the path and that you may read the file.");
+        PrintError(Fill(
+            zul::i18n::TrUtf8("zulctl", "%1 %2. Check the path and that you may read the file."),
+            {path, DescribeFileRead(read, kMaxBackupFileBytes)}));
         return false;
     }
     std::string error;
     if (!BackupFromJson(text, set, error)) {
-        PrintError(path + " is not a profile backup: " + error + failureNote);
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1 is not a profile backup: %2%3"),
+                        {path, error, failureNote}));
         return false;
     }
     return true;

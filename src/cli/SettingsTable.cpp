@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "config/ButtonRules.h"
+#include "config/UiText.h"
 #include "device/Cp1252.h"
 #include "macro/MacroModel.h"
 
@@ -103,7 +104,7 @@ void KeepCpi(const ProfileRecord& edited, ProfileRecord& out) {
 // the wheel, since moving the wheel slider unchecks it.
 const ProfileSetting kTable[] = {
     {.key = "name",
-     .label = "Name",
+     .label = ZUL_TEXT("core", "Name"),
      .kind = Kind::kName,
      .keep =
          [](const ProfileRecord& edited, ProfileRecord& out) {
@@ -121,19 +122,19 @@ const ProfileSetting kTable[] = {
      .proShowPlace = ProShowPlace::kHead,
      .helpPlace = HelpPlace::kLast},
     {.key = "cpi1",
-     .label = "CPI 1",
+     .label = ZUL_TEXT("core", "CPI 1"),
      .slider = Slider::kCpi1,
      .subject = "CPI 1",
      .inFile = &ProfileSettings::cpi1,
      .keep = KeepCpi<0>},
     {.key = "cpi2",
-     .label = "CPI 2",
+     .label = ZUL_TEXT("core", "CPI 2"),
      .slider = Slider::kCpi2,
      .subject = "CPI 2",
      .inFile = &ProfileSettings::cpi2,
      .keep = KeepCpi<1>},
     {.key = "rate",
-     .label = "Report rate",
+     .label = ZUL_TEXT("core", "Report rate"),
      .slider = Slider::kReportRate,
      .subject = "the report rate (Hz)",
      .shownAs = "{} Hz",
@@ -141,7 +142,7 @@ const ProfileSetting kTable[] = {
      .keep = [](const ProfileRecord& edited,
                 ProfileRecord& out) { out.settings.reportRate = edited.settings.reportRate; }},
     {.key = "brightness",
-     .label = "LCD brightness",
+     .label = ZUL_TEXT("core", "LCD brightness"),
      .slider = Slider::kBrightness,
      .subject = "the LCD brightness",
      .inFile = &ProfileSettings::lcdBrightness,
@@ -150,14 +151,14 @@ const ProfileSetting kTable[] = {
              out.settings.lcdBrightness = edited.settings.lcdBrightness;
          }},
     {.key = "contrast",
-     .label = "LCD contrast",
+     .label = ZUL_TEXT("core", "LCD contrast"),
      .slider = Slider::kContrast,
      .subject = "the LCD contrast",
      .inFile = &ProfileSettings::lcdContrast,
      .keep = [](const ProfileRecord& edited,
                 ProfileRecord& out) { out.settings.lcdContrast = edited.settings.lcdContrast; }},
     {.key = "accel-enabled",
-     .label = "Hardware acceleration switched on",
+     .label = ZUL_TEXT("core", "Hardware acceleration switched on"),
      .kind = Kind::kSwitch,
      .get = &ProfileEditor::AccelerationEnabled,
      .set = &ProfileEditor::SetAccelerationEnabled,
@@ -168,7 +169,7 @@ const ProfileSetting kTable[] = {
      .inProShow = false,
      .helpPlace = HelpPlace::kAfterNext},
     {.key = "accel",
-     .label = "Hardware acceleration",
+     .label = ZUL_TEXT("core", "Hardware acceleration"),
      .slider = Slider::kAcceleration,
      .subject = "the hardware acceleration (%)",
      .locked = "hardware acceleration is off; add accel-enabled=on.",
@@ -177,7 +178,7 @@ const ProfileSetting kTable[] = {
      .dumpLine = AccelerationLine,
      .proShowLine = AccelerationLine},
     {.key = "glideline",
-     .label = "Glideline level",
+     .label = ZUL_TEXT("core", "Glideline level"),
      .slider = Slider::kAngleSnapping,
      .subject = "the Glideline level",
      .inFile = &ProfileSettings::angleSnappingLevel,
@@ -186,7 +187,7 @@ const ProfileSetting kTable[] = {
              out.settings.angleSnapping = edited.settings.angleSnapping;
          }},
     {.key = "steadix-disabled",
-     .label = "Steadix switched off",
+     .label = ZUL_TEXT("core", "Steadix switched off"),
      .kind = Kind::kSwitch,
      .get = &ProfileEditor::JitterDisabled,
      .set = &ProfileEditor::SetJitterDisabled,
@@ -197,7 +198,7 @@ const ProfileSetting kTable[] = {
      .inProShow = false,  // on the Steadix line
      .helpPlace = HelpPlace::kAfterNext},
     {.key = "steadix",
-     .label = "Steadix level",
+     .label = ZUL_TEXT("core", "Steadix level"),
      .slider = Slider::kJitterCorrection,
      .subject = "the Steadix level",
      .locked = "Steadix is disabled; add steadix-disabled=off.",
@@ -208,7 +209,7 @@ const ProfileSetting kTable[] = {
              return own.Text() + (On(values, "steadix-disabled") ? " (disabled)" : "");
          }},
     {.key = "handed",
-     .label = "Handedness",
+     .label = ZUL_TEXT("core", "Handedness"),
      .kind = Kind::kHand,
      .inFile = &ProfileSettings::leftHanded,
      .keepsButtons = true,
@@ -216,14 +217,14 @@ const ProfileSetting kTable[] = {
      .proShowPlace = ProShowPlace::kHead},
     {.key = "button",
      .count = static_cast<int>(kScreenButtonCount),
-     .label = "Button",
+     .label = ZUL_TEXT("core", "Button"),
      .kind = Kind::kButton,
      .keepsButtons = true,
      .fromEditor = ButtonInEditor,
      .fromFile = ButtonInFile,
      .proShowPlace = ProShowPlace::kTail},
     {.key = "wheel",
-     .label = "Wheel",
+     .label = ZUL_TEXT("core", "Wheel"),
      .slider = Slider::kWheelLines,
      .subject = "the wheel lines",
      .inFile = &ProfileSettings::wheelLines,
@@ -237,7 +238,7 @@ const ProfileSetting kTable[] = {
              return own.Text() + " lines" + (On(values, "one-page") ? ", one page" : "");
          }},
     {.key = "one-page",
-     .label = "The wheel scrolls one page at a time",
+     .label = ZUL_TEXT("core", "The wheel scrolls one page at a time"),
      .kind = Kind::kSwitch,
      .get = &ProfileEditor::OnePage,
      .set = &ProfileEditor::SetOnePage,
@@ -252,7 +253,7 @@ const ProfileSetting kTable[] = {
      .inDump = false,  // on the wheel's line
      .inProShow = false},
     {.key = "double-click",
-     .label = "Double-click speed",
+     .label = ZUL_TEXT("core", "Double-click speed"),
      .slider = Slider::kDoubleClick,
      .subject = "the double-click speed",
      .inFile = &ProfileSettings::doubleClickLevel,
@@ -261,7 +262,7 @@ const ProfileSetting kTable[] = {
              out.buttons.doubleClickLevel = edited.buttons.doubleClickLevel;
          }},
     {.key = "pointer",
-     .label = "Pointer speed",
+     .label = ZUL_TEXT("core", "Pointer speed"),
      .slider = Slider::kPointer,
      .subject = "the pointer speed notch",
      .shownAs = "notch {}",
@@ -269,7 +270,7 @@ const ProfileSetting kTable[] = {
      .keep = [](const ProfileRecord& edited,
                 ProfileRecord& out) { out.settings.pointerNotch = edited.settings.pointerNotch; }},
     {.key = "precision",
-     .label = "Enhance pointer precision",
+     .label = ZUL_TEXT("core", "Enhance pointer precision"),
      .kind = Kind::kSwitch,
      .get = &ProfileEditor::EnhancePrecision,
      .set = &ProfileEditor::SetEnhancePrecision,
@@ -279,7 +280,7 @@ const ProfileSetting kTable[] = {
              out.settings.enhancePointerPrecision = edited.settings.enhancePointerPrecision;
          }},
     {.key = "active",
-     .label = "The profile the mouse uses",
+     .label = ZUL_TEXT("core", "The profile the mouse uses"),
      .kind = Kind::kActive,
      .inDump = false,
      .inProShow = false,

@@ -1,6 +1,8 @@
 // zulctl: the command-line tool for the Quorvane Zul.
 #include <CLI/CLI.hpp>
+#include <QCoreApplication>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
 #include "device/BuildConfig.h"
+#include "i18n/Translations.h"
 #include "platform/PosixFileSystem.h"
 
 using namespace zul::cli;
@@ -46,6 +49,52 @@ std::string NearestCommand(const CLI::App& parent, const std::string& word) {
     return best;
 }
 
+// "'WORD' is no command." with "Did you mean 'NEAREST'?" when one is near.
+std::string NoCommand(const std::string& word, const std::string& nearest) {
+    QString text = zul::i18n::Tr("zulctl", "'%1' is no command.").arg(QString::fromStdString(word));
+    if (!nearest.empty()) {
+        text += QLatin1Char(' ') +
+                zul::i18n::Tr("zulctl", "Did you mean '%1'?").arg(QString::fromStdString(nearest));
+    }
+    return text.toStdString();
+}
+
+// CLI11's own words in the help, in the program's language.
+void TranslateHelpLabels(CLI::App& app) {
+    auto formatter = app.get_formatter();
+    formatter->label("Usage", zul::i18n::TrUtf8("zulctl", "Usage"));
+    formatter->label("OPTIONS", zul::i18n::TrUtf8("zulctl", "OPTIONS"));
+    formatter->label("SUBCOMMAND", zul::i18n::TrUtf8("zulctl", "COMMAND"));
+    formatter->label("SUBCOMMANDS", zul::i18n::TrUtf8("zulctl", "COMMANDS"));
+    formatter->label("Positionals", zul::i18n::TrUtf8("zulctl", "Arguments"));
+    formatter->label("REQUIRED", zul::i18n::TrUtf8("zulctl", "REQUIRED"));
+    formatter->label("Excludes", zul::i18n::TrUtf8("zulctl", "Excludes"));
+    formatter->label("Needs", zul::i18n::TrUtf8("zulctl", "Needs"));
+    formatter->label("TEXT", zul::i18n::TrUtf8("zulctl", "TEXT"));
+    formatter->label("INT", zul::i18n::TrUtf8("zulctl", "INT"));
+    formatter->label("UINT", zul::i18n::TrUtf8("zulctl", "UINT"));
+    formatter->label("FLOAT", zul::i18n::TrUtf8("zulctl", "FLOAT"));
+    app.set_help_flag("-h,--help", zul::i18n::TrUtf8("zulctl", "Print this help message and exit"));
+}
+
+// The groups the help lists options and commands under: CLI11 names them
+// "Options" and "Subcommands" when they are made; renamed once all are there.
+void TranslateGroups(CLI::App& app) {
+    static const std::string options = zul::i18n::TrUtf8("zulctl", "Options");
+    static const std::string commands = zul::i18n::TrUtf8("zulctl", "Subcommands");
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_group() == "Options") {
+            option->group(options);
+        }
+    }
+    for (CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+        if (sub->get_group() == "Subcommands") {
+            sub->group(commands);
+        }
+        TranslateGroups(*sub);
+    }
+}
+
 // After a parse error: a word that is no command of the level it stands at
 // gets "did you mean"; true when one was said.
 bool SuggestCommand(CLI::App& app, int argc, char** argv) {
@@ -71,11 +120,13 @@ bool SuggestCommand(CLI::App& app, int argc, char** argv) {
             return false;  // an argument of a command
         }
         const std::string nearest = NearestCommand(*level, word);
-        std::fprintf(stderr,
-                     "zulctl: '%s' is no command.%s%s%s Run 'zulctl help%s%s' for the commands.\n",
-                     word.c_str(), nearest.empty() ? "" : " Did you mean '", nearest.c_str(),
-                     nearest.empty() ? "" : "'?", level == &app ? "" : " ",
-                     level == &app ? "" : level->get_name().c_str());
+        const std::string command =
+            level == &app ? std::string("zulctl help") : "zulctl help " + level->get_name();
+        std::fprintf(stderr, "zulctl: %s %s\n", NoCommand(word, nearest).c_str(),
+                     zul::i18n::Tr("zulctl", "Run '%1' for the commands.")
+                         .arg(QString::fromStdString(command))
+                         .toStdString()
+                         .c_str());
         return true;
     }
     return false;
@@ -85,34 +136,56 @@ bool SuggestCommand(CLI::App& app, int argc, char** argv) {
 
 int main(int argc, char** argv) {
     zul::platform::InstallFileSystem();
-    CLI::App app{"zulctl: configure the Quorvane Zul mouse from the command line", "zulctl"};
+    // Qt's translator, as the window has it: one catalogue of texts for both
+    // programs and the core's marked texts. zulctl follows the environment.
+    QCoreApplication application(argc, argv);
+    // Qt sets the C library's locale from the environment; zulctl reads and
+    // writes numbers and files in the "C" locale, as it did without Qt.
+    std::setlocale(LC_ALL, "C");
+    zul::i18n::UseLanguage(zul::i18n::EnvironmentLanguage());
+    CLI::App app{zul::i18n::TrUtf8(
+                     "zulctl", "zulctl: configure the Quorvane Zul mouse from the command line"),
+                 "zulctl"};
+    TranslateHelpLabels(app);
     app.require_subcommand(1);
-    app.set_version_flag("--version", "zulctl " + std::to_string(zul::config::kSoftwareMajor) +
-                                          "." + std::to_string(zul::config::kSoftwareMinor) + "." +
-                                          std::to_string(zul::config::kSoftwarePatch));
+    app.set_version_flag(
+        "--version",
+        "zulctl " + std::to_string(zul::config::kSoftwareMajor) + "." +
+            std::to_string(zul::config::kSoftwareMinor) + "." +
+            std::to_string(zul::config::kSoftwarePatch),
+        zul::i18n::TrUtf8("zulctl", "Display program version information and exit"));
     // Global options are also taken after the command: `zulctl info --json`.
     app.fallthrough();
-    app.footer(
+    app.footer(zul::i18n::TrUtf8(
+        "zulctl",
         "Exit status: 0 success; 1 the mouse, a file or the operation failed; 2 usage error; "
         "3 diff found differences; 4 the profiles were saved to the mouse but the desktop "
-        "refused the pointer settings (set, name, restore, profile import).");
+        "refused the pointer settings (set, name, restore, profile import)."));
 
     CliOptions options;
     std::string simulateFile;
     // --simulate alone starts the virtual mouse from its defaults;
     // --simulate=FILE keeps its state in FILE between runs.
-    auto* simulate = app.add_option("--simulate", simulateFile,
-                                    "Use the built-in virtual mouse (state kept in FILE if given)")
-                         ->expected(0, 1)
-                         ->type_name("FILE");
-    app.add_flag("--trace", options.trace, "Write every feature report to standard error");
-    app.add_flag("--json", options.json, "Print data as JSON");
+    auto* simulate =
+        app.add_option(
+               "--simulate", simulateFile,
+               zul::i18n::TrUtf8("zulctl",
+                                 "Use the built-in virtual mouse (state kept in FILE if given)"))
+            ->expected(0, 1)
+            ->type_name("FILE");
+    app.add_flag("--trace", options.trace,
+                 zul::i18n::TrUtf8("zulctl", "Write every feature report to standard error"));
+    app.add_flag("--json", options.json, zul::i18n::TrUtf8("zulctl", "Print data as JSON"));
     app.add_option("--device", options.devicePath,
-                   "The mouse to use, by the path 'zulctl list' shows (default: the first "
-                   "that answers)")
+                   zul::i18n::TrUtf8(
+                       "zulctl",
+                       "The mouse to use, by the path 'zulctl list' shows (default: the first "
+                       "that answers)"))
         ->type_name("PATH");
-    app.add_flag("--no-desktop", options.noDesktop,
-                 "Do not apply the active profile's pointer settings to the desktop");
+    app.add_flag(
+        "--no-desktop", options.noDesktop,
+        zul::i18n::TrUtf8("zulctl",
+                          "Do not apply the active profile's pointer settings to the desktop"));
 
     CliContext context;
     Action action;
@@ -121,9 +194,11 @@ int main(int argc, char** argv) {
     AddFirmwareCommands(app, context, action);
     AddProfileCommands(app, context, action);
 
-    auto* help = app.add_subcommand("help", "Show the help of a command: zulctl help COMMAND");
+    auto* help = app.add_subcommand(
+        "help", zul::i18n::TrUtf8("zulctl", "Show the help of a command: zulctl help COMMAND"));
     auto helpWords = std::make_shared<std::vector<std::string>>();
-    help->add_option("COMMAND", *helpWords, "A command, e.g. set or 'macro write'");
+    help->add_option("COMMAND", *helpWords,
+                     zul::i18n::TrUtf8("zulctl", "A command, e.g. set or 'macro write'"));
     help->callback([&app, &action, helpWords] {
         action = [&app, helpWords] {
             CLI::App* level = &app;
@@ -132,9 +207,7 @@ int main(int argc, char** argv) {
                     level = level->get_subcommand(word);
                 } catch (const CLI::OptionNotFound&) {
                     const std::string nearest = NearestCommand(*level, word);
-                    std::fprintf(stderr, "zulctl: '%s' is no command.%s%s%s\n", word.c_str(),
-                                 nearest.empty() ? "" : " Did you mean '", nearest.c_str(),
-                                 nearest.empty() ? "" : "'?");
+                    std::fprintf(stderr, "zulctl: %s\n", NoCommand(word, nearest).c_str());
                     return kExitUsage;
                 }
             }
@@ -142,6 +215,8 @@ int main(int argc, char** argv) {
             return kExitOk;
         };
     });
+
+    TranslateGroups(app);
 
     try {
         app.parse(argc, argv);
@@ -171,7 +246,11 @@ int main(int argc, char** argv) {
                                                 "import", "image", "flash",  "write",   "help"};
         for (const char* name : kTextOnly) {
             if (command->get_name() == name) {
-                std::fprintf(stderr, "zulctl: %s has no JSON form; it prints text.\n", name);
+                std::fprintf(stderr, "zulctl: %s\n",
+                             zul::i18n::Tr("zulctl", "%1 has no JSON form; it prints text.")
+                                 .arg(QString::fromLatin1(name))
+                                 .toStdString()
+                                 .c_str());
             }
         }
     }

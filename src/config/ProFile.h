@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "config/ProfileSettings.h"
+#include "config/UiText.h"
 
 namespace zul {
 
 inline constexpr std::u16string_view kProFileExtension = u".pro";
 inline constexpr std::u16string_view kProFileDefaultName = u"ZULprofile";
 inline constexpr std::u16string_view kProFileFilter = u"DUV Files (*.pro)|*.pro||";
-inline constexpr char kInvalidProFileMessage[] = "This file is not a valid profile file.";
+inline constexpr char kInvalidProFileMessage[] =
+    ZUL_TEXT("core", "This file is not a valid profile file.");
 // Real files are a few hundred bytes.
 inline constexpr std::size_t kMaxProFileBytes = 1 << 20;
 

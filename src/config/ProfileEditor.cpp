@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "config/ProfileNames.h"
+#include "config/UiText.h"
 #include "device/Commands.h"
 #include "device/Cp1252.h"
 #include "macro/MacroLibrary.h"
@@ -107,22 +108,49 @@ void ProfileEditor::SetLeftHanded(bool on) {
         moved[oldSlot] = assignments_[oldSlot];
         moved[newSlot] = assignments_[newSlot];
         std::swap(controls[static_cast<std::size_t>(b)], controls[static_cast<std::size_t>(other)]);
-        Notice(std::string("In ") + (on ? "left" : "right") + "-handed mode Button " +
-               std::to_string(b + 1) + " cannot play a macro: \"" +
-               Utf16ToUtf8(buttons_[static_cast<std::size_t>(b)].text) + "\" moves to Button " +
-               std::to_string(other + 1) + ", and Button " + std::to_string(other + 1) +
-               "'s function to Button " + std::to_string(b + 1) + ".");
+        Notice(on ? ZUL_TEXT("core",
+                             "In left-handed mode Button %1 cannot play a macro: \"%2\" "
+                             "moves to Button %3, and Button %3's function to Button %1.")
+                  : ZUL_TEXT("core",
+                             "In right-handed mode Button %1 cannot play a macro: \"%2\" "
+                             "moves to Button %3, and Button %3's function to Button %1."),
+               {std::to_string(b + 1), Utf16ToUtf8(buttons_[static_cast<std::size_t>(b)].text),
+                std::to_string(other + 1)});
     }
     assignments_ = moved;
     buttons_ = controls;
     leftHanded_ = on;
 }
 
-void ProfileEditor::Notice(std::string text) {
-    notices_.push_back(std::move(text));
+void ProfileEditor::Notice(const char* text, std::vector<std::string> args) {
+    notices_.push_back({text, std::move(args)});
+}
+
+std::string ProfileEditor::NoticeText::Filled() const {
+    std::string out;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const std::size_t index = c[0] == '%' && c[1] >= '1' && c[1] <= '9'
+                                      ? static_cast<std::size_t>(c[1] - '1')
+                                      : args.size();
+        if (index < args.size()) {
+            out += args[index];
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
 }
 
 std::vector<std::string> ProfileEditor::TakeNotices() {
+    std::vector<std::string> texts;
+    for (const NoticeText& notice : std::exchange(notices_, {})) {
+        texts.push_back(notice.Filled());
+    }
+    return texts;
+}
+
+std::vector<ProfileEditor::NoticeText> ProfileEditor::TakeNoticeTexts() {
     return std::exchange(notices_, {});
 }
 
@@ -148,9 +176,9 @@ void ProfileEditor::EnsureLeftClick() {
                                    [](const ButtonControl& b) { return b.text == kLeftClickText; });
     if (!shown) {
         SelectItem(0, kItemLeftClick);
-        Notice(
-            "No button was set to \"Left Click\", so Button 1 is \"Left Click\" again: the "
-            "mouse always keeps one.");
+        Notice(ZUL_TEXT("core",
+                        "No button was set to \"Left Click\", so Button 1 is \"Left "
+                        "Click\" again: the mouse always keeps one."));
     }
 }
 
@@ -305,11 +333,12 @@ void ProfileEditor::PrepareApply() {
                 continue;
             }
             const int item = DefaultItemOfButton(button);
-            Notice("Profile " + std::to_string(p + 1) + ", Button " + std::to_string(button + 1) +
-                   ": the macro \"" + Utf16ToUtf8(FieldText(slot.macroName)) +
-                   "\" holds no events, and the mouse keeps no macro without them: the button is "
-                   "\"" +
-                   Utf16ToUtf8(FunctionItemText(item)) + "\" again.");
+            Notice(ZUL_TEXT("core",
+                            "Profile %1, Button %2: the macro \"%3\" holds no events, "
+                            "and the mouse keeps no macro without them: the button is "
+                            "\"%4\" again."),
+                   {std::to_string(p + 1), std::to_string(button + 1),
+                    Utf16ToUtf8(FieldText(slot.macroName)), Utf16ToUtf8(FunctionItemText(item))});
             slot.functionCode = CodeOfItem(item);
             slot.eventCount = 0;
             record.codeCopies[s] = CodeOfItem(item);

@@ -13,6 +13,7 @@
 #include "config/PointerSettings.h"
 #include "config/ProFile.h"
 #include "config/ProfileSettings.h"
+#include "config/UiText.h"
 #include "device/ProfileSet.h"
 
 namespace zul {
@@ -159,6 +160,16 @@ class ProfileEditor {
     // left-click guard, a macro a file names that cannot be placed, ...):
     // one sentence each, for the window to show.
     std::vector<std::string> TakeNotices();
+    // The same as texts to translate: each sentence marked with
+    // ZUL_TEXT("core", ...), its %1, %2, ... taking `args` (numbers, names,
+    // and marked texts of their own).
+    struct NoticeText {
+        const char* text;
+        std::vector<std::string> args;
+        // In English: the text with its args.
+        std::string Filled() const;
+    };
+    std::vector<NoticeText> TakeNoticeTexts();
 
   private:
     struct SliderControl {
@@ -178,7 +189,7 @@ class ProfileEditor {
     void SelectItem(int button, int item);
     bool AssignFromLibrary(int button, std::u16string_view macroName);
     void SetRecordName(std::u16string_view name);
-    void Notice(std::string text);
+    void Notice(const char* text, std::vector<std::string> args = {});
     bool MacroFromLibrary(std::u16string_view macroName, CarriedMacro& out) const;
     // Takes the library's events into the assignment when it has the macro;
     // whether the assignment has events for the mouse to play.
@@ -208,7 +219,7 @@ class ProfileEditor {
     std::array<bool, kProfileCount> settingsFilled_{};
     CurrentSettings currentSettings_;
     DeviceProfileSet set_{};
-    std::vector<std::string> notices_;
+    std::vector<NoticeText> notices_;
 };
 
 }  // namespace zul

@@ -4,6 +4,7 @@
 
 #include "config/ProfileEditor.h"
 #include "config/ProfileNames.h"
+#include "config/UiText.h"
 #include "device/Cp1252.h"
 #include "macro/MacroLibrary.h"
 
@@ -64,12 +65,14 @@ std::string ProfileEditor::MacroProblem(std::u16string_view macroName) const {
         return {};
     }
     if (macroName.size() > kSlotNameUnits - 1) {
-        return "its name is longer than the 99 characters the mouse keeps; rename it in the "
-               "Macro Manager first";
+        return ZUL_TEXT("core",
+                        "its name is longer than the 99 characters the mouse keeps; "
+                        "rename it in the Macro Manager first");
     }
     if (macro.eventCount == 0) {
-        return "it holds no events yet, and the mouse keeps no macro without them; record it in "
-               "the Macro Manager first";
+        return ZUL_TEXT("core",
+                        "it holds no events yet, and the mouse keeps no macro without "
+                        "them; record it in the Macro Manager first");
     }
     return {};
 }
@@ -79,8 +82,8 @@ bool ProfileEditor::AssignMacro(int button, std::u16string_view macroName) {
         return false;
     }
     if (const std::string problem = MacroProblem(macroName); !problem.empty()) {
-        Notice("The macro \"" + Utf16ToUtf8(macroName) + "\" was not given to Button " +
-               std::to_string(button + 1) + ": " + problem + ".");
+        Notice(ZUL_TEXT("core", "The macro \"%1\" was not given to Button %2: %3."),
+               {Utf16ToUtf8(macroName), std::to_string(button + 1), problem});
         return false;
     }
     return AssignFromLibrary(button, macroName);
@@ -216,20 +219,31 @@ void ProfileEditor::LoadFromProFile(const ProFileContents& contents) {
         if (button.macroName.empty()) {
             continue;
         }
-        const std::string what = "Button " + std::to_string(b + 1) + " keeps \"" +
-                                 Utf16ToUtf8(buttons_[static_cast<std::size_t>(b)].text) + "\"";
+        // %1 the button, %2 the macro, %3 what the button keeps.
+        std::vector<std::string> args = {std::to_string(b + 1), Utf16ToUtf8(button.macroName),
+                                         Utf16ToUtf8(buttons_[static_cast<std::size_t>(b)].text)};
         if (!ButtonTakesMacros(b)) {
-            Notice("The file gives Button " + std::to_string(b + 1) + " the macro \"" +
-                   Utf16ToUtf8(button.macroName) + "\", but in " +
-                   (leftHanded_ ? "left" : "right") +
-                   "-handed mode that button cannot play a macro. " + what + ".");
+            Notice(leftHanded_ ? ZUL_TEXT("core",
+                                          "The file gives Button %1 the macro \"%2\", but in "
+                                          "left-handed mode that button cannot play a macro. "
+                                          "Button %1 keeps \"%3\".")
+                               : ZUL_TEXT("core",
+                                          "The file gives Button %1 the macro \"%2\", but in "
+                                          "right-handed mode that button cannot play a macro. "
+                                          "Button %1 keeps \"%3\"."),
+                   std::move(args));
         } else if (const std::string problem = MacroProblem(button.macroName); !problem.empty()) {
-            Notice("The file gives Button " + std::to_string(b + 1) + " the macro \"" +
-                   Utf16ToUtf8(button.macroName) + "\", but " + problem + ". " + what + ".");
+            args.push_back(problem);
+            Notice(ZUL_TEXT("core",
+                            "The file gives Button %1 the macro \"%2\", but %4. Button "
+                            "%1 keeps \"%3\"."),
+                   std::move(args));
         } else if (!AssignFromLibrary(b, button.macroName)) {
-            Notice("The file gives Button " + std::to_string(b + 1) + " the macro \"" +
-                   Utf16ToUtf8(button.macroName) +
-                   "\", which the macro library does not hold (or does not offer). " + what + ".");
+            Notice(ZUL_TEXT("core",
+                            "The file gives Button %1 the macro \"%2\", which the macro "
+                            "library does not hold (or does not offer). Button %1 keeps "
+                            "\"%3\"."),
+                   std::move(args));
         }
     }
     // The Steadix switch has no control on the window: a file that turns it
@@ -237,11 +251,11 @@ void ProfileEditor::LoadFromProFile(const ProFileContents& contents) {
     if (jitterDisabled_) {
         SetJitterDisabled(false);
         currentSettings_.jitterCorrectionDisabled = 0;
-        Notice(
-            "The file switches Quorvane Steadix off, which this window does not offer; Steadix "
-            "is left at level " +
-            std::to_string(StoredSliderValue(Slider::kJitterCorrection)) +
-            " and its slider stays free.");
+        Notice(ZUL_TEXT("core",
+                        "The file switches Quorvane Steadix off, which this window does "
+                        "not offer; Steadix is left at level %1 and its slider stays "
+                        "free."),
+               {std::to_string(StoredSliderValue(Slider::kJitterCorrection))});
     }
     // "Profiles" and the "Profile Name N" an unnamed profile shows stand for
     // no name: the profile keeps its own.
@@ -253,12 +267,14 @@ void ProfileEditor::LoadFromProFile(const ProFileContents& contents) {
         std::u16string name = contents.name;
         if (name.size() > kTypedNameLength) {
             name.resize(kTypedNameLength);
-            Notice("The file's profile name \"" + Utf16ToUtf8(contents.name) +
-                   "\" is cut to its first 11 characters, all the mouse gives back.");
+            Notice(ZUL_TEXT("core",
+                            "The file's profile name \"%1\" is cut to its first 11 "
+                            "characters, all the mouse gives back."),
+                   {Utf16ToUtf8(contents.name)});
         }
         if (const std::string problem = ProfileNameProblem(name, false); !problem.empty()) {
-            Notice("The file's profile name \"" + Utf16ToUtf8(contents.name) +
-                   "\" was not taken: " + problem + ".");
+            Notice(ZUL_TEXT("core", "The file's profile name \"%1\" was not taken: %2."),
+                   {Utf16ToUtf8(contents.name), problem});
         } else {
             captions_[Slot(current_)] = name;
             settings_[Slot(current_)].name = name;

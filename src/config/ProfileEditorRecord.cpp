@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/ProfileEditor.h"
+#include "config/UiText.h"
 #include "device/Cp1252.h"
 #include "macro/MacroLibrary.h"
 
@@ -51,12 +52,12 @@ void ProfileEditor::ButtonsToRecord(ProfileRecord& record) {
             // The mouse keeps no macro without events (nor its name): the
             // button goes back to its own function rather than show a macro
             // it will not play. A nameless one read that way stays as read.
-            Notice("Button " + std::to_string(button + 1) + "'s macro \"" +
-                   Utf16ToUtf8(assignment.macroName) +
-                   "\" holds no events, and the mouse keeps no macro without them: the button "
-                   "is \"" +
-                   Utf16ToUtf8(FunctionItemText(DefaultItemOfButton(button))) +
-                   "\" again. Record the macro, then assign it.");
+            Notice(ZUL_TEXT("core",
+                            "Button %1's macro \"%2\" holds no events, and the mouse "
+                            "keeps no macro without them: the button is \"%3\" again. "
+                            "Record the macro, then assign it."),
+                   {std::to_string(button + 1), Utf16ToUtf8(assignment.macroName),
+                    Utf16ToUtf8(FunctionItemText(DefaultItemOfButton(button)))});
             item = DefaultItemOfButton(button);
             SelectItem(button, item);
         }

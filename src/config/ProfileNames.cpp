@@ -3,18 +3,19 @@
 #include <cstddef>
 
 #include "config/ProfileEditor.h"
+#include "config/UiText.h"
 #include "device/Cp1252.h"
 
 namespace zul {
 
 std::string ProfileNameProblem(std::u16string_view name, bool emptyAllowed) {
     if (name.empty()) {
-        return emptyAllowed ? std::string() : "a profile name must not be empty";
+        return emptyAllowed ? std::string() : ZUL_TEXT("core", "a profile name must not be empty");
     }
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char16_t c = name[i];
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
-            return "a profile name must not hold control characters";
+            return ZUL_TEXT("core", "a profile name must not hold control characters");
         }
         if (!Cp1252Holds(c)) {
             // A character outside the basic plane is named whole.
@@ -25,7 +26,8 @@ std::string ProfileNameProblem(std::u16string_view name, bool emptyAllowed) {
         }
     }
     if (name.size() > kTypedNameLength) {
-        return "a profile name holds at most 11 characters; the mouse gives back no more";
+        return ZUL_TEXT("core",
+                        "a profile name holds at most 11 characters; the mouse gives back no more");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 target_sources(zul_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Archive.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ButtonRules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LanguageChoice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileCompare.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileEditor.cpp

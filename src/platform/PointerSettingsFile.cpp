@@ -19,6 +19,8 @@ constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 // The group of the values. Files written before it was there hold the keys
 // alone; readers that skip lines without '=' skip the group line.
 constexpr const char* kGroup = "Pointer";
+// The group of the program's own choices (its language).
+constexpr const char* kProgramGroup = "Program";
 
 struct KeyFileFree {
     void operator()(GKeyFile* file) const { g_key_file_free(file); }
@@ -49,7 +51,63 @@ void ReadInt(GKeyFile* file, const char* key, int& value) {
     }
 }
 
+// The file as it is, to change some keys and keep the others (the pointer
+// values and the program's language share it); empty when missing or unreadable.
+KeyFilePtr LoadForChange(const std::filesystem::path& path) {
+    KeyFilePtr file(g_key_file_new());
+    std::string text;
+    if (ReadWholeFile(path, kMaxSettingsFileBytes, text) == FileRead::kOk) {
+        text = WithGroup(text);
+        if (!g_key_file_load_from_data(file.get(), text.data(), text.size(),
+                                       G_KEY_FILE_KEEP_COMMENTS, nullptr)) {
+            file.reset(g_key_file_new());
+        }
+    }
+    return file;
+}
+
+bool StoreKeyFile(const std::filesystem::path& path, GKeyFile* file) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    gsize length = 0;
+    gchar* data = g_key_file_to_data(file, &length, nullptr);
+    const std::string text(data, length);
+    g_free(data);
+    std::string ignored;
+    return ReplaceFile(path, text, ignored);
+}
+
 }  // namespace
+
+std::string ReadProgramLanguage(const std::filesystem::path& path) {
+    std::string text;
+    if (ReadWholeFile(path, kMaxSettingsFileBytes, text) != FileRead::kOk) {
+        return {};
+    }
+    text = WithGroup(text);
+    const KeyFilePtr file(g_key_file_new());
+    if (!g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_NONE,
+                                   nullptr)) {
+        return {};
+    }
+    gchar* value = g_key_file_get_string(file.get(), kProgramGroup, "language", nullptr);
+    if (value == nullptr) {
+        return {};
+    }
+    std::string language(value);
+    g_free(value);
+    return language;
+}
+
+bool StoreProgramLanguage(const std::filesystem::path& path, const std::string& language) {
+    const KeyFilePtr file = LoadForChange(path);
+    if (language.empty()) {
+        g_key_file_remove_key(file.get(), kProgramGroup, "language", nullptr);
+    } else {
+        g_key_file_set_string(file.get(), kProgramGroup, "language", language.c_str());
+    }
+    return StoreKeyFile(path, file.get());
+}
 
 FilePointerSettings::FilePointerSettings(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -75,9 +133,7 @@ FilePointerSettings::Values FilePointerSettings::Load() const {
 }
 
 bool FilePointerSettings::Store(const Values& values) const {
-    std::error_code error;
-    std::filesystem::create_directories(path_.parent_path(), error);
-    const KeyFilePtr file(g_key_file_new());
+    const KeyFilePtr file = LoadForChange(path_);
     g_key_file_set_integer(file.get(), kGroup, "mouse-speed", values.speed);
     g_key_file_set_integer(file.get(), kGroup, "wheel-lines", values.wheelLines);
     g_key_file_set_integer(file.get(), kGroup, "double-click-ms", values.doubleClickMs);
@@ -88,12 +144,7 @@ bool FilePointerSettings::Store(const Values& values) const {
         file.get(), nullptr, nullptr,
         " Pointer settings of the Quorvane Zul profiles; wheel-lines -1 scrolls by pages.",
         nullptr);
-    gsize length = 0;
-    gchar* data = g_key_file_to_data(file.get(), &length, nullptr);
-    const std::string text(data, length);
-    g_free(data);
-    std::string ignored;
-    return ReplaceFile(path_, text, ignored);
+    return StoreKeyFile(path_, file.get());
 }
 
 bool FilePointerSettings::SetMouseSpeed(int speed) {

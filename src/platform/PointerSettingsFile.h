@@ -40,6 +40,14 @@ class FilePointerSettings final : public PointerSettings {
     std::filesystem::path path_;
 };
 
+// The language chosen in the Options section, kept in the same file (key
+// "language" of the group [Program]) and left alone by the pointer values;
+// empty when none was chosen (a file of an earlier version): the program
+// follows the environment.
+std::string ReadProgramLanguage(const std::filesystem::path& path);
+// Stores `language` ("de"), keeping the file's other keys; empty removes it.
+bool StoreProgramLanguage(const std::filesystem::path& path, const std::string& language);
+
 // The file in the per-user config folder; empty path when there is no such folder.
 std::filesystem::path DefaultPointerSettingsFile();
 

@@ -1,5 +1,6 @@
 #include "skin/SkinButton.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -190,6 +191,15 @@ void SkinButton::paintEvent(QPaintEvent*) {
     if (caption_.isEmpty()) {
         return;
     }
+    const QRect r = CaptionArea();
+    QFont font = DrawnFont();
+    painter.setPen(CaptionColorFor(look));
+    const QString text = FitCaption(font, r.width());
+    painter.setFont(font);
+    painter.drawText(r, textFormat_, text);
+}
+
+QRect SkinButton::CaptionArea() const {
     QRect r = textRect_.value_or(rect());
     if (edges_[0])
         r.setLeft(*edges_[0]);
@@ -199,14 +209,15 @@ void SkinButton::paintEvent(QPaintEvent*) {
         r.setRight(*edges_[2]);
     if (edges_[3])
         r.setBottom(*edges_[3]);
+    return r;
+}
+
+QFont SkinButton::DrawnFont() const {
     QFont font = font_;
     if (spacing_ != 0) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing_);
     }
-    painter.setPen(CaptionColorFor(look));
-    const QString text = FitCaption(font, r.width());
-    painter.setFont(font);
-    painter.drawText(r, textFormat_, text);
+    return font;
 }
 
 // A single-line caption wider than its room is drawn smaller, down to 9
@@ -217,7 +228,9 @@ QString SkinButton::FitCaption(QFont& font, int room) const {
     }
     constexpr int kMargin = 4, kSmallest = 9;
     int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    while (QFontMetrics(font).horizontalAdvance(caption_) > room - kMargin && pixels > kSmallest) {
+    // Measured as the ellipsis below measures, in fractions of a pixel: a
+    // caption rounded down to the room's width would otherwise be cut.
+    while (QFontMetricsF(font).horizontalAdvance(caption_) > room - kMargin && pixels > kSmallest) {
         font.setPixelSize(--pixels);
     }
     return QFontMetrics(font).elidedText(caption_, Qt::ElideRight, room - kMargin);

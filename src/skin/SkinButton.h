@@ -48,6 +48,9 @@ class SkinButton : public SkinWidget<QWidget> {
     // The caption as drawn in `room` pixels; `font` becomes the font it is drawn in.
     QString FitCaption(QFont& font, int room) const;
     QFont CaptionFont() const { return font_; }
+    // Where the caption is drawn, and its font before FitCaption shrinks it.
+    QRect CaptionArea() const;
+    QFont DrawnFont() const;
     void SetToolTipText(const QString& text) { setToolTip(text); }
 
     void SetToggle(bool on) { toggle_ = on; }

@@ -150,8 +150,8 @@ void SkinComboBox::paintEvent(QPaintEvent*) {
     painter.fillRect(area, kPanelColor);
     painter.setFont(font_);
     painter.setPen(isEnabled() ? kTextColor : kGreyColor);
-    painter.drawText(area.adjusted(4, 0, 0, 0),
-                     Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, SelectedText());
+    painter.drawText(TextArea(), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                     SelectedText());
 }
 
 }  // namespace zul::skin

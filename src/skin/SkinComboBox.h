@@ -40,6 +40,12 @@ class SkinComboBox : public SkinWidget<QWidget> {
 
     SkinComboList* List() const { return list_; }
     void SetTextArea(const QRect& area) { textArea_ = area; }
+    // Where the selected entry is written, and in which font.
+    QRect TextArea() const {
+        return (textArea_.isValid() ? textArea_ : rect().adjusted(2, 2, -height(), -2))
+            .adjusted(4, 0, 0, 0);
+    }
+    const QFont& TextFont() const { return font_; }
     bool IsPressed() const { return pressed_; }
     void SetPressed(bool on) {
         pressed_ = on;

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "i18n/Translations.h"
 #include "skin/SkinEdit.h"
 #include "skin/SkinMessageBox.h"
 #include "skin/SkinResourceIds.h"
@@ -75,21 +76,35 @@ QRect SkinList::TextRect(int row, const QRect& rowRect) const {
     return QRect(x, rowRect.top(), std::max(0, RowWidth() - 4 - x), rowRect.height());
 }
 
+// A pause line keeps the macro's own words ("0.100 sec delay"); it is shown
+// in the program's language, its number as the locale writes numbers.
+QString SkinList::DisplayText(int row) const {
+    const ListRow& r = rows_[static_cast<std::size_t>(row)];
+    static const QString kSuffix = QStringLiteral(" sec delay");
+    if (r.type == kRowTypePause && r.text.endsWith(kSuffix)) {
+        bool ok = false;
+        const double seconds = QLocale::c().toDouble(r.text.chopped(kSuffix.size()), &ok);
+        if (ok) {
+            return i18n::Tr("Skin", "%1 sec delay").arg(QLocale().toString(seconds, 'f', 3));
+        }
+    }
+    return r.text;
+}
+
 QString SkinList::ShownText(int row) const {
     if (row < 0 || row >= static_cast<int>(rows_.size())) {
         return {};
     }
     const QRect room = TextRect(row, QRect(0, 0, width(), kRowHeight));
-    return QFontMetrics(font_).elidedText(rows_[static_cast<std::size_t>(row)].text, Qt::ElideRight,
-                                          room.width());
+    return QFontMetrics(font_).elidedText(DisplayText(row), Qt::ElideRight, room.width());
 }
 
 bool SkinList::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const int row = RowAt(help->pos());
-        if (row >= 0 && ShownText(row) != rows_[static_cast<std::size_t>(row)].text) {
-            QToolTip::showText(help->globalPos(), rows_[static_cast<std::size_t>(row)].text, this);
+        if (row >= 0 && ShownText(row) != DisplayText(row)) {
+            QToolTip::showText(help->globalPos(), DisplayText(row), this);
         } else {
             QToolTip::hideText();
         }
@@ -164,12 +179,12 @@ void SkinList::EditRow(int row) {
         SkinMessageBox box(window());
         box.SetBackground(res::kMessageBoxBackground);
         box.SetCloseImagesCompressed(false);
-        box.SetCaption(QStringLiteral("Edit Key"));
-        box.SetText(QStringLiteral("Please type new Key"));
-        box.AddButton(QStringLiteral("OK"), 191, 1, 27,
-                      QStringLiteral("Puts the key shown in the field on this line."));
-        box.AddButton(QStringLiteral("Cancel"), 260, 2, 27,
-                      QStringLiteral("Leaves the line's key as it was."));
+        box.SetCaption(i18n::Tr("Skin", "Edit Key"));
+        box.SetText(i18n::Tr("Skin", "Please type new Key"));
+        box.AddButton(i18n::Tr("Skin", "OK"), 191, 1, 27,
+                      i18n::Tr("Skin", "Puts the key shown in the field on this line."));
+        box.AddButton(i18n::Tr("Skin", "Cancel"), 260, 2, 27,
+                      i18n::Tr("Skin", "Leaves the line's key as it was."));
         box.SetInputField(QRect(109, 86, 140, 18), kGreyColor);
         box.SetKeyCapture(true);
         if (keyPrompt_(box) == 1 && box.Captured().valid) {

@@ -93,6 +93,8 @@ class SkinList : public SkinWidget<QWidget> {
     SkinScrollBar* ScrollBar() const { return bar_; }
     // A row's text as drawn: cut with "…" where it is wider than its room;
     // the whole text is the row's tooltip then.
+    // The text of `row` as shown, before it is cut to the row's width.
+    QString DisplayText(int row) const;
     QString ShownText(int row) const;
     int RowAt(QPoint p) const;
     int ColumnAt(int x) const;

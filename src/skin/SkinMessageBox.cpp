@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "i18n/Translations.h"
 #include "macro/KeyTables.h"
 #include "platform/ScanCodes.h"
 #include "skin/HoverHelp.h"
@@ -238,7 +239,7 @@ void SkinMessageBox::InitDialog() {
     help_ = std::make_unique<HoverHelp>();
     if (closeButton_) {
         close_ = new SkinButton(this, kIdMessageBoxClose);
-        close_->SetDescription(QStringLiteral("Closes this window without choosing an answer."));
+        close_->SetDescription(i18n::Tr("Skin", "Closes this window without choosing an answer."));
         help_->Watch(close_);
         ConnectClicks(close_, this, [this] { reject(); });
         const bool loaded =
@@ -345,8 +346,8 @@ void SkinMessageBox::CreateButton(int index) {
     slot.button->SetDescription(
         !slot.description.isEmpty() ? slot.description
         : slot.caption.isEmpty()
-            ? QStringLiteral("Answers this message and closes it.")
-            : QStringLiteral("Answers this message with \u201C%1\u201D and closes it.")
+            ? i18n::Tr("Skin", "Answers this message and closes it.")
+            : i18n::Tr("Skin", "Answers this message with \u201C%1\u201D and closes it.")
                   .arg(slot.caption));
     if (help_) {
         help_->Watch(slot.button);

@@ -6,26 +6,31 @@
 #include <memory>
 #include <system_error>
 
+#include "config/UiText.h"
 #include "device/BuildConfig.h"
 #include "device/Commands.h"
 #include "device/HidInterface.h"
 
 namespace zul {
 
-const char* const kUpgradeDownloadingText =
-    "\n\nDo not disconnect the device.\nDownloading new firmware to device now ......";
+const char* const kUpgradeDownloadingText = ZUL_TEXT(
+    "core", "\n\nDo not disconnect the device.\nDownloading new firmware to device now ......");
 const char* const kUpgradeReprogrammingText =
-    "\n\nDownload completed. Reprogramming the device now.\r\n";
-const char* const kUpgradeUnplugText = "\n\nDownload completed. Please unplug the device now.\r\n";
-const char* const kUpgradeRestartText = "\n\nPlease wait for your Zul Mouse to restart";
-const char* const kUpgradeConnectText = "\n\nPlease connect the Device now.\r\n";
-const char* const kUpgradeSuccessText =
+    ZUL_TEXT("core", "\n\nDownload completed. Reprogramming the device now.\r\n");
+const char* const kUpgradeUnplugText =
+    ZUL_TEXT("core", "\n\nDownload completed. Please unplug the device now.\r\n");
+const char* const kUpgradeRestartText =
+    ZUL_TEXT("core", "\n\nPlease wait for your Zul Mouse to restart");
+const char* const kUpgradeConnectText = ZUL_TEXT("core", "\n\nPlease connect the Device now.\r\n");
+const char* const kUpgradeSuccessText = ZUL_TEXT(
+    "core",
     "\n\nFirmware upgrade was successful!\nOnce your mouse becomes responsive again,\nPress OK "
-    "to continue.";
+    "to continue.");
 const char* const kUpgradeFailureText =
-    "\n\nFirmware upgrade was NOT successful!\nPlease restart the application and try "
-    "again.\nPress OK to continue.";
-const char* const kUpgradeAlertCaption = "Alert";
+    ZUL_TEXT("core",
+             "\n\nFirmware upgrade was NOT successful!\nPlease restart the application and try "
+             "again.\nPress OK to continue.");
+const char* const kUpgradeAlertCaption = ZUL_TEXT("core", "Alert");
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "config/UiText.h"
 #include "device/BuildConfig.h"
 #include "device/Commands.h"
 #include "device/ProcessFlags.h"
@@ -9,12 +10,13 @@
 
 namespace zul {
 
-const char* const kUpgradePromptText =
+const char* const kUpgradePromptText = ZUL_TEXT(
+    "core",
     "In order to use this software, your mouse needs to be firmware upgraded. Upgrading for the "
     "first time can take several minutes, during which the software and/or your mouse might "
     "become temporarily unresponsive. You can check the progress on the built in display on the "
-    "mouse. DO NOT close the software or unplug your mouse while the upgrade is in progress.";
-const char* const kUpgradeCaption = "Upgrade Firmware";
+    "mouse. DO NOT close the software or unplug your mouse while the upgrade is in progress.");
+const char* const kUpgradeCaption = ZUL_TEXT("core", "Upgrade Firmware");
 
 namespace {
 

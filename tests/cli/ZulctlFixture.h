@@ -43,10 +43,11 @@ class ZulctlFixture : public ::testing::Test {
         const auto errFile = dir_ / "stderr.txt";
         const auto inFile = dir_ / "stdin.txt";
         std::ofstream(inFile) << input;
-        const std::string command =
-            "ZUL_NO_DEVICE_WAIT=1 HOME='" + dir_.string() + "' XDG_CONFIG_HOME='" + dir_.string() +
-            "/config' XDG_DATA_HOME='" + dir_.string() + "/data' '" + ZULCTL_PATH + "' " + args +
-            " <'" + inFile.string() + "' 2>'" + errFile.string() + "'";
+        const std::string command = "LANGUAGE='" + language_ + "' ZUL_NO_DEVICE_WAIT=1 HOME='" +
+                                    dir_.string() + "' XDG_CONFIG_HOME='" + dir_.string() +
+                                    "/config' XDG_DATA_HOME='" + dir_.string() + "/data' '" +
+                                    ZULCTL_PATH + "' " + args + " <'" + inFile.string() + "' 2>'" +
+                                    errFile.string() + "'";
         const CliRun result = RunCommand(command);
         Outcome run;
         run.exitCode = result.exitCode;
@@ -57,6 +58,8 @@ class ZulctlFixture : public ::testing::Test {
         run.err = text.str();
         return run;
     }
+    // The language zulctl is asked for (LANGUAGE); English unless a test says.
+    void SetLanguage(std::string language) { language_ = std::move(language); }
     // zulctl on the virtual mouse kept in the state file.
     Outcome Sim(const std::string& args, const std::string& input = "") {
         return Zulctl("--simulate='" + state_ + "' " + args, input);
@@ -87,6 +90,7 @@ class ZulctlFixture : public ::testing::Test {
 
     std::filesystem::path dir_;
     std::string state_;
+    std::string language_ = "en";
 };
 
 }  // namespace zul::test

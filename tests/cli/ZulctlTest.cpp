@@ -135,6 +135,44 @@ TEST_F(ZulctlTest, UsageErrorsExitWith2) {
     }
 }
 
+// The help and the messages in the language the environment asks for:
+// CLI11's own words, the groups, the commands' texts and zulctl's messages.
+TEST_F(ZulctlTest, SpeaksTheLanguageTheEnvironmentAsksFor) {
+    struct Case {
+        const char* language;
+        const char* args;
+        std::vector<const char*> out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"de",
+         "--help",
+         {"Aufruf: zulctl [OPTIONEN] BEFEHL",
+          "Optionen:", "Befehle:", "Die fünf Profile der Maus zeigen",
+          "Diese Hilfe ausgeben und beenden", "Rückgabewert: 0 Erfolg"},
+         ""},
+        {"fr:de_AT.UTF-8", "help profile", {"Ein Profil in eine .pro-Datei speichern"}, ""},
+        {"de", "lsit", {}, "zulctl: 'lsit' ist kein Befehl. Meinten Sie 'list'?"},
+        // The labels in German, the values the words `set` takes; a label's
+        // umlaut counts as one column.
+        {"de",
+         "--simulate dump",
+         {"Profil 1: Default (aktiv)\n", "\n  Abfragerate:               1000 Hz\n",
+          "\n  Händigkeit:                right\n", "\n  Taste 1:                   Left Click\n"},
+         ""},
+        {"en", "--help", {"Usage: zulctl [OPTIONS] COMMAND", "Subcommands:", "Options:"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.args);
+        SetLanguage(c.language);
+        const Outcome run = Zulctl(c.args);
+        for (const char* text : c.out) {
+            EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+        }
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(ZulctlTest, DamagedStateFileIsReportedNotReplaced) {
     std::ofstream(state_) << "{ not json";
     const Outcome run = Zulctl("--simulate=" + state_ + " info");

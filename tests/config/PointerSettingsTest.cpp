@@ -53,6 +53,31 @@ TEST(FilePointerSettings, KeepsEveryValueAndStartsFromDefaults) {
     EXPECT_EQ(again.GetMouseParameters(), kNoPrecision);
 }
 
+// The language chosen in the window shares the file with the pointer
+// values: each writer keeps the other's keys, and a file of an earlier
+// version (no language) means "follow the environment".
+TEST(FilePointerSettings, TheLanguageAndThePointerValuesKeepEachOther) {
+    test::TempFolder folder;
+    const auto path = folder.Path() / "config" / "pointer.conf";
+    {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "mouse-speed=7\nwheel-lines=5\n";
+    }
+    EXPECT_EQ(ReadProgramLanguage(path), "");
+    EXPECT_TRUE(StoreProgramLanguage(path, "de"));
+    EXPECT_EQ(ReadProgramLanguage(path), "de");
+    FilePointerSettings settings(path);
+    EXPECT_EQ(settings.MouseSpeed(), 7);
+    EXPECT_EQ(settings.WheelScrollLines(), 5);
+    EXPECT_TRUE(settings.SetMouseSpeed(12));
+    EXPECT_EQ(ReadProgramLanguage(path), "de");
+    EXPECT_EQ(FilePointerSettings(path).WheelScrollLines(), 5);
+    EXPECT_TRUE(StoreProgramLanguage(path, ""));
+    EXPECT_EQ(ReadProgramLanguage(path), "");
+    EXPECT_EQ(FilePointerSettings(path).MouseSpeed(), 12);
+    EXPECT_EQ(ReadProgramLanguage(folder.Path() / "missing.conf"), "");
+}
+
 // Files as the earlier program wrote them (keys without a group), files
 // with the group, and files that are not ours.
 TEST(FilePointerSettings, ReadsFilesWithAndWithoutTheGroup) {

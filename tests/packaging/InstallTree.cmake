@@ -19,7 +19,8 @@ set(expected
     share/bash-completion/completions/zulctl
     share/zsh/vendor-completions/_zulctl
     lib/udev/rules.d/70-quorvane-zul.rules
-    lib/quorvane-zul/libzul-pointer-gio.so)
+    lib/quorvane-zul/libzul-pointer-gio.so
+    share/quorvane-zul/translations/zul_de.qm)
 if(WITH_PROGRAM)
     list(APPEND expected
          bin/zul-config

@@ -8,6 +8,7 @@
 #include "app/buttons/MouseLcd.h"
 #include "config/ProfileEditor.h"
 #include "device/Clock.h"
+#include "i18n/Translations.h"
 #include "macro/KeyEmulationEditor.h"
 #include "macro/MacroEditor.h"
 #include "macro/MacroLibrary.h"
@@ -37,6 +38,33 @@ ButtonsSection::ButtonsSection() : clock_(&DefaultClock()) {
     runDialog_ = [](MacroEditorDialog& dialog) { return dialog.exec(); };
 }
 
+namespace {
+
+// The functions a button can have, as the core names them (FunctionItemText):
+// the profiles keep these English names; the window shows them translated.
+[[maybe_unused]] constexpr const char* kFunctionNames[] = {
+    QT_TRANSLATE_NOOP("Functions", "Left Click"),
+    QT_TRANSLATE_NOOP("Functions", "Middle Click"),
+    QT_TRANSLATE_NOOP("Functions", "Right Click"),
+    QT_TRANSLATE_NOOP("Functions", "IE Forward"),
+    QT_TRANSLATE_NOOP("Functions", "IE Backward"),
+    QT_TRANSLATE_NOOP("Functions", "Tilt Left"),
+    QT_TRANSLATE_NOOP("Functions", "Tilt Right"),
+    QT_TRANSLATE_NOOP("Functions", "Mouse Wheel Up"),
+    QT_TRANSLATE_NOOP("Functions", "Mouse Wheel Down"),
+    QT_TRANSLATE_NOOP("Functions", "Disable"),
+    QT_TRANSLATE_NOOP("Functions", "Basic Macro"),
+    QT_TRANSLATE_NOOP("Functions", "Advanced Macro"),
+};
+
+// What a button's combo shows for its text: a function in the program's
+// language; a macro's name as it is.
+QString DisplayedFunction(const QString& text) {
+    return i18n::Tr("Functions", text.toUtf8().constData());
+}
+
+}  // namespace
+
 ButtonsSection::~ButtonsSection() = default;
 
 QWidget* ButtonsSection::Picture() const {
@@ -48,8 +76,14 @@ void ButtonsSection::Create(SectionHost& host) {
     images_ = std::make_unique<ButtonsImages>(&host.Skin());
     QWidget* window = host.Window();
 
-    auto caption = [&](const QString& text, QRect place, bool bold) {
-        auto* label = new QLabel(text, window);
+    // A caption in the program's language: `text` is marked with
+    // QT_TRANSLATE_NOOP("Buttons", ...), and %1 takes `number` when it is set.
+    auto caption = [&](const char* text, QRect place, bool bold, int number = 0) {
+        auto* label = new QLabel(window);
+        i18n::OnLanguage(label, [label, text, number] {
+            const QString translated = i18n::Tr("Buttons", text);
+            label->setText(number > 0 ? translated.arg(number) : translated);
+        });
         label->setFont(
             skin::MakeFont(skin::kTextHeight, bold ? skin::kWeightBold : skin::kWeightNormal));
         label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -74,12 +108,14 @@ void ButtonsSection::Create(SectionHost& host) {
     controls_.emplace_back(lcd_);
 
     // Captions sit in the header bands of the background's two groups.
-    caption(QStringLiteral("Button setup"), QRect(kCaptionX, 68, 330, 22), true);
+    caption(QT_TRANSLATE_NOOP("Buttons", "Button setup"), QRect(kCaptionX, 68, 330, 22), true);
     for (int b = 0; b < 10; ++b) {
         const int y = kRowTop + kRowStep * b;
-        caption(QStringLiteral("Button %1").arg(b + 1), QRect(kCaptionX, y + 1, 95, 20), false);
+        caption(QT_TRANSLATE_NOOP("Buttons", "Button %1"), QRect(kCaptionX, y + 1, 95, 20), false,
+                b + 1);
         if (b == 9) {
-            caption(QStringLiteral("CPI / LCD Menu"), QRect(kComboX + 6, y + 1, 140, 20), false);
+            caption(QT_TRANSLATE_NOOP("Buttons", "CPI / LCD Menu"),
+                    QRect(kComboX + 6, y + 1, 140, 20), false);
             break;
         }
         auto* combo = new skin::SkinComboBox(window, kIdFirstButtonCombo + b);
@@ -87,10 +123,12 @@ void ButtonsSection::Create(SectionHost& host) {
                           skin::res::kCombo + 3, -1, images_.get());
         combo->SetTextArea(QRect(4, 1, 112, 20));
         combo->move(kComboX, y);
-        combo->SetDescription(
-            QStringLiteral(
-                "Chooses what mouse button %1 does: a click, a key, a macro or a special function.")
-                .arg(b + 1));
+        i18n::OnLanguage(combo, [this, combo, b] {
+            combo->SetDescription(i18n::Tr("Buttons",
+                                           "Chooses what mouse button %1 does: a click, "
+                                           "a key, a macro or a special function.")
+                                      .arg(b + 1));
+        });
         combo->hide();
         combos_[static_cast<std::size_t>(b)] = combo;
         controls_.emplace_back(combo);
@@ -98,7 +136,8 @@ void ButtonsSection::Create(SectionHost& host) {
         QObject::connect(combo, &skin::SkinComboBox::clicked, window,
                          [this, b] { OpenButtonMenu(b); });
     }
-    caption(QStringLiteral("Left/Right Handed Mode"), QRect(kCaptionX, 310, 330, 22), true);
+    caption(QT_TRANSLATE_NOOP("Buttons", "Left/Right Handed Mode"), QRect(kCaptionX, 310, 330, 22),
+            true);
     for (const bool left : {true, false}) {
         auto* b = new skin::SkinButton(window, left ? kIdLeftHanded : kIdRightHanded);
         b->LoadImages(skin::res::kHandedNormal, skin::res::kHandedPressed, skin::res::kHandedHover,
@@ -106,20 +145,26 @@ void ButtonsSection::Create(SectionHost& host) {
         b->SetCaptionRect(QRect(22, 0, 58, 26));  // beside the image's little mouse
         b->SetToggle(true);
         b->SetToggleLocked(true);
-        b->SetCaption(left ? QStringLiteral("Left") : QStringLiteral("Right"));
         b->SetCaptionFont(skin::kTextHeight, QStringLiteral("Arial"), skin::kTextColor,
                           skin::kTextColor, skin::kTextColor, skin::kGreyColor, true);
-        b->SetDescription(
-            left ? QStringLiteral(
-                       "Sets the mouse up for the left hand: the main and secondary buttons swap.")
-                 : QStringLiteral(
-                       "Sets the mouse up for the right hand, with the usual button order."));
+        i18n::OnLanguage(b, [b, left] {
+            b->SetCaption(left ? i18n::Tr("Buttons", "Left") : i18n::Tr("Buttons", "Right"));
+            b->SetDescription(left ? i18n::Tr("Buttons",
+                                              "Sets the mouse up for the left hand: the "
+                                              "main and secondary buttons swap.")
+                                   : i18n::Tr("Buttons",
+                                              "Sets the mouse up for the right hand, "
+                                              "with the usual button order."));
+        });
         b->move(left ? 407 : 492, 337);
         b->hide();
         (left ? left_ : right_) = b;
         controls_.emplace_back(b);
         skin::ConnectClicks(b, window, [this, left] { OnHanded(left); });
     }
+    // The functions the combos show follow a language switch.
+    QObject::connect(&i18n::LanguageSwitch::Instance(), &i18n::LanguageSwitch::changed, window,
+                     [this] { Refresh(); });
 }
 
 void ButtonsSection::SetShown(bool shown) {
@@ -139,7 +184,7 @@ void ButtonsSection::Refresh() {
     const ProfileEditor& editor = host_->Editor();
     for (int b = 0; b < 9; ++b) {
         auto* combo = combos_[static_cast<std::size_t>(b)];
-        const QString text = ToQ(editor.Button(b).text);
+        const QString text = DisplayedFunction(ToQ(editor.Button(b).text));
         if (combo->Entries().size() != 1 || combo->Entries().front() != text) {
             combo->ClearEntries();
             combo->AddEntry(text);
@@ -183,13 +228,13 @@ void ButtonsSection::OpenButtonMenu(int button) {
         const QString text = ToQ(FunctionItemText(item));
         // The current function is marked.
         menu_->AppendItem(
-            base + kMenuFunction + item, text, true,
+            base + kMenuFunction + item, DisplayedFunction(text), true,
             text == current ? skin::SkinPopupMenu::Mark::Check : skin::SkinPopupMenu::Mark::None);
     }
     menuMacros_.clear();
     if (editor.ButtonTakesMacros(button)) {
         menu_->AppendSeparator();
-        skin::SkinPopupMenu* macros = menu_->AppendSubmenu(QStringLiteral("Assign Macro"));
+        skin::SkinPopupMenu* macros = menu_->AppendSubmenu(i18n::Tr("Buttons", "Assign Macro"));
         // The reserved key emulations have their own item below.
         QStringList hidden;
         for (auto& name : editor.OfferedMacros()) {
@@ -224,13 +269,14 @@ void ButtonsSection::OpenButtonMenu(int button) {
         // Key Emulation: the menu says so rather than leaving it out unseen.
         if (!hidden.isEmpty()) {
             macros->AppendSeparator();
-            macros->AppendItem(base + kMenuMacroHidden,
-                               QStringLiteral("Not offered (the name holds \"KeyEmulation\"): %1")
-                                   .arg(hidden.join(QStringLiteral(", "))),
-                               false);
+            macros->AppendItem(
+                base + kMenuMacroHidden,
+                i18n::Tr("Buttons", "Not offered (the name holds \"KeyEmulation\"): %1")
+                    .arg(hidden.join(QStringLiteral(", "))),
+                false);
         }
-        menu_->AppendItem(base + kMenuMacroManager, QStringLiteral("Macro Manager"));
-        menu_->AppendItem(base + kMenuKeyEmulation, kKeyEmulationItem.toString());
+        menu_->AppendItem(base + kMenuMacroManager, i18n::Tr("Buttons", "Macro Manager"));
+        menu_->AppendItem(base + kMenuKeyEmulation, i18n::Tr("Buttons", kKeyEmulationItem));
     }
     auto* combo = combos_[static_cast<std::size_t>(button)];
     QObject::connect(menu_.get(), &skin::SkinPopupMenu::triggered, host_->Window(),
@@ -272,7 +318,9 @@ int ButtonsSection::OpenMacroManager(int button) {
     setup.macroUsers = [&editor](const std::u16string& name) {
         QStringList users;
         for (const ProfileEditor::MacroUser& user : editor.MacroUsers(name)) {
-            users << QStringLiteral("Profile %1, Button %2").arg(user.profile).arg(user.button + 1);
+            users << i18n::Tr("Buttons", "Profile %1, Button %2")
+                         .arg(user.profile)
+                         .arg(user.button + 1);
         }
         return users;
     };

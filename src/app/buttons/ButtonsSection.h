@@ -41,7 +41,7 @@ inline constexpr int kMenuMacro = 16;          // + the macro's place in "Assign
 inline constexpr int kMenuMacroManager = 200;  // "Macro Manager"
 inline constexpr int kMenuKeyEmulation = 201;  // "Key Emulation..."
 inline constexpr int kMenuMacroHidden = 202;   // the disabled line naming hidden macros
-inline constexpr QStringView kKeyEmulationItem = u"Key Emulation...";
+inline constexpr const char* kKeyEmulationItem = QT_TRANSLATE_NOOP("Buttons", "Key Emulation...");
 
 class ButtonsSection final : public Section {
   public:

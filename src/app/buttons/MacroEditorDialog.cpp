@@ -8,6 +8,7 @@
 
 #include "app/buttons/ButtonsImages.h"
 #include "app/buttons/MacroOrder.h"
+#include "i18n/Translations.h"
 #include "macro/MacroLibrary.h"
 #include "skin/HoverHelp.h"
 #include "skin/KeyNameEdit.h"
@@ -46,8 +47,8 @@ MacroEditorDialog::MacroEditorDialog(QWidget* owner, MacroLibrary& library, Cloc
     connect(&focusCaptureTimer_, &QTimer::timeout, this,
             [this] { capture_->setFocus(Qt::OtherFocusReason); });
     setWindowTitle(setup_.mode == DialogMode::MacroManagerMode
-                       ? QStringLiteral("Advanced Macro Editor")
-                       : QStringLiteral("Key Emulation"));
+                       ? i18n::Tr("MacroEditor", "Advanced Macro Editor")
+                       : i18n::Tr("MacroEditor", "Key Emulation"));
     if (setup_.mode == DialogMode::MacroManagerMode) {
         BuildMacroManager();
     } else {
@@ -74,25 +75,48 @@ void MacroEditorDialog::DescribeControls() {
         int id;
         const char* text;
     } kHelp[] = {
-        {dlg::kOk, "Keeps the changes to your macros and closes the editor."},
-        {dlg::kCancel, "Throws away the changes made since the editor opened and closes it."},
-        {dlg::kClose, "Closes the editor without keeping the changes, as CANCEL does."},
-        {dlg::kHelp, "Opens the web page that answers common questions about macros."},
-        {dlg::kNew, "Adds a new macro to the list; type its name and press Enter."},
-        {dlg::kDelete, "Deletes the selected macro and its file."},
-        {dlg::kRecord, "Clears the selected macro and records the keys you press next."},
-        {dlg::kStopRecording, "Ends the recording and keeps the keys recorded so far."},
-        {dlg::kRecordDelay, "When checked, recording keeps the pauses between your keys."},
-        {dlg::kDelayEditor, "Shows the macro as bars on a timeline, where pauses are dragged."},
-        {dlg::kAdd, "Adds a bar for a key you type at the end of the timeline."},
-        {dlg::kDel, "Removes the selected bar from the timeline."},
-        {dlg::kLoop, "Plays the macro again and again."},
-        {dlg::kRepeat, "Plays the macro for as long as the button is held."},
-        {dlg::kClear, "Empties the key field so that you can type the keys again."},
+        {dlg::kOk, QT_TRANSLATE_NOOP("MacroEditor",
+                                     "Keeps the changes to your macros and closes the editor.")},
+        {dlg::kCancel,
+         QT_TRANSLATE_NOOP("MacroEditor",
+                           "Throws away the changes made since the editor opened and closes it.")},
+        {dlg::kClose,
+         QT_TRANSLATE_NOOP("MacroEditor",
+                           "Closes the editor without keeping the changes, as CANCEL does.")},
+        {dlg::kHelp,
+         QT_TRANSLATE_NOOP("MacroEditor",
+                           "Opens the web page that answers common questions about macros.")},
+        {dlg::kNew,
+         QT_TRANSLATE_NOOP("MacroEditor",
+                           "Adds a new macro to the list; type its name and press Enter.")},
+        {dlg::kDelete,
+         QT_TRANSLATE_NOOP("MacroEditor", "Deletes the selected macro and its file.")},
+        {dlg::kRecord,
+         QT_TRANSLATE_NOOP("MacroEditor",
+                           "Clears the selected macro and records the keys you press next.")},
+        {dlg::kStopRecording,
+         QT_TRANSLATE_NOOP("MacroEditor",
+                           "Ends the recording and keeps the keys recorded so far.")},
+        {dlg::kRecordDelay,
+         QT_TRANSLATE_NOOP("MacroEditor",
+                           "When checked, recording keeps the pauses between your keys.")},
+        {dlg::kDelayEditor,
+         QT_TRANSLATE_NOOP("MacroEditor",
+                           "Shows the macro as bars on a timeline, where pauses are dragged.")},
+        {dlg::kAdd, QT_TRANSLATE_NOOP("MacroEditor",
+                                      "Adds a bar for a key you type at the end of the timeline.")},
+        {dlg::kDel,
+         QT_TRANSLATE_NOOP("MacroEditor", "Removes the selected bar from the timeline.")},
+        {dlg::kLoop, QT_TRANSLATE_NOOP("MacroEditor", "Plays the macro again and again.")},
+        {dlg::kRepeat,
+         QT_TRANSLATE_NOOP("MacroEditor", "Plays the macro for as long as the button is held.")},
+        {dlg::kClear,
+         QT_TRANSLATE_NOOP("MacroEditor",
+                           "Empties the key field so that you can type the keys again.")},
     };
     for (const auto& help : kHelp) {
         if (skin::SkinButton* b = ButtonById(help.id)) {
-            b->SetDescription(QString::fromLatin1(help.text));
+            b->SetDescription(i18n::Tr("MacroEditor", help.text));
         }
     }
     // What a screen reader calls the buttons without a caption: the text
@@ -101,27 +125,30 @@ void MacroEditorDialog::DescribeControls() {
         int id;
         const char* name;
     } kNames[] = {
-        {dlg::kClose, "Close"},
-        {dlg::kRecordDelay, "Record Delay"},
-        {dlg::kDelayEditor, "Enable Advanced Delay Editor"},
+        {dlg::kClose, QT_TRANSLATE_NOOP("MacroEditor", "Close")},
+        {dlg::kRecordDelay, QT_TRANSLATE_NOOP("MacroEditor", "Record Delay")},
+        {dlg::kDelayEditor, QT_TRANSLATE_NOOP("MacroEditor", "Enable Advanced Delay Editor")},
     };
     for (const auto& entry : kNames) {
         if (skin::SkinButton* b = ButtonById(entry.id)) {
-            b->setAccessibleName(QString::fromLatin1(entry.name));
+            b->setAccessibleName(i18n::Tr("MacroEditor", entry.name));
         }
     }
     if (macroList_) {
-        macroList_->SetDescription(QStringLiteral(
-            "Your macros by name; pick one to edit it, double-click it to rename it."));
+        macroList_->SetDescription(
+            i18n::Tr("MacroEditor",
+                     "Your macros by name; pick one to edit it, double-click it to rename it."));
         eventList_->SetDescription(
-            QStringLiteral("The keys, buttons and pauses of the macro in order; right-click to "
-                           "insert or delete."));
-        timeline_->SetDescription(QStringLiteral(
+            i18n::Tr("MacroEditor",
+                     "The keys, buttons and pauses of the macro in order; right-click to "
+                     "insert or delete."));
+        timeline_->SetDescription(i18n::Tr(
+            "MacroEditor",
             "Each key as a bar from its press to its release; drag a bar to move it in time."));
     }
     if (keyField_) {
-        keyField_->SetDescription(
-            QStringLiteral("The keys this button sends together, up to eight; type them here."));
+        keyField_->SetDescription(i18n::Tr(
+            "MacroEditor", "The keys this button sends together, up to eight; type them here."));
     }
 }
 
@@ -179,16 +206,16 @@ void MacroEditorDialog::BuildKeyEmulation() {
     keyField_->setMaxLength(8 * (1 + skin::KeyNameEdit::kMaxText));
     keyField_->setGeometry(30, 70, 300, 24);
     keyField_->setText(QString::fromStdU16String(keyEmulation_->KeyField()));
-    MakeButton(dlg::kOk, QStringLiteral("OK"), QRect(65, 128, 70, 24), false);
-    MakeButton(dlg::kCancel, QStringLiteral("CANCEL"), QRect(145, 128, 70, 24), false);
-    MakeButton(dlg::kClear, QStringLiteral("CLEAR"), QRect(225, 128, 70, 24), false);
+    MakeButton(dlg::kOk, i18n::Tr("MacroEditor", "OK"), QRect(65, 128, 70, 24), false);
+    MakeButton(dlg::kCancel, i18n::Tr("MacroEditor", "CANCEL"), QRect(145, 128, 70, 24), false);
+    MakeButton(dlg::kClear, i18n::Tr("MacroEditor", "CLEAR"), QRect(225, 128, 70, 24), false);
     MakeCapture();
 }
 
 void MacroEditorDialog::MakeCapture() {
     capture_ = new skin::KeyCapture(this, dlg::kCapture);
     // It has the keyboard while keys are recorded: a screen reader says so.
-    capture_->setAccessibleName(QStringLiteral("Key recorder"));
+    capture_->setAccessibleName(i18n::Tr("MacroEditor", "Key recorder"));
     connect(capture_, &skin::KeyCapture::keyDown, this,
             [this](int, int, quint16 flags) { OnScanKeyDown(flags); });
     connect(capture_, &skin::KeyCapture::keyUp, this,
@@ -245,16 +272,18 @@ void MacroEditorDialog::paintEvent(QPaintEvent*) {
     p.setPen(skin::kTextColor);
     p.setFont(skin::MakeFont(skin::kCaptionHeight, skin::kWeightBold));
     if (setup_.mode == DialogMode::KeyEmulationMode) {
-        p.drawText(QRect(0, 0, width(), 28), Qt::AlignCenter, QStringLiteral("Key Emulation"));
+        p.drawText(QRect(0, 0, width(), 28), Qt::AlignCenter,
+                   i18n::Tr("MacroEditor", "Key Emulation"));
         p.setFont(skin::MakeFont(skin::kTextHeight, skin::kWeightBold));
         p.drawText(QRect(20, 38, width() - 40, 24), Qt::AlignCenter,
-                   QStringLiteral("Please type up to 8 keys"));
+                   i18n::Tr("MacroEditor", "Please type up to 8 keys"));
         return;
     }
-    p.drawText(QRect(0, 0, width(), 28), Qt::AlignCenter, QStringLiteral("Advanced Macro Editor"));
+    p.drawText(QRect(0, 0, width(), 28), Qt::AlignCenter,
+               i18n::Tr("MacroEditor", "Advanced Macro Editor"));
     p.setFont(skin::MakeFont(skin::kTextHeight, skin::kWeightBold));
     p.drawText(QRect(20, 48, 170, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Macro List"));
+               i18n::Tr("MacroEditor", "Macro List"));
     p.drawText(QRect(210, 34, 330, 18), Qt::AlignLeft | Qt::AlignVCenter, titleText_);
     p.setFont(skin::MakeFont(skin::kTextHeight));
     // A check box's caption stands right of its image.
@@ -264,17 +293,17 @@ void MacroEditorDialog::paintEvent(QPaintEvent*) {
     };
     if (delayEditorShown_) {
         p.drawText(QRect(366, 320, 174, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Record Control"));
+                   i18n::Tr("MacroEditor", "Record Control"));
     } else {
         p.drawText(QRect(232, 52, 140, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Key"));
+                   i18n::Tr("MacroEditor", "Key"));
         p.drawText(QRect(380, 52, 160, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Delay timeline"));
+                   i18n::Tr("MacroEditor", "Delay timeline"));
         p.drawText(besideToggle(dlg::kRecordDelay), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Record Delay"));
+                   i18n::Tr("MacroEditor", "Record Delay"));
     }
     p.drawText(besideToggle(dlg::kDelayEditor), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Enable Advanced Delay Editor"));
+               i18n::Tr("MacroEditor", "Enable Advanced Delay Editor"));
 }
 
 bool MacroEditorDialog::TakesListNotices() const {
@@ -350,7 +379,8 @@ void MacroEditorDialog::MacroRowRenamed(int row, int to) {
         if (!editor_->RenameMacro(entry, entry, name)) {
             Refuse(MacroNameTooLong(name)
                        ? NameTooLongText()
-                       : QStringLiteral("This name is already taken or cannot be a file name."));
+                       : i18n::Tr("MacroEditor",
+                                  "This name is already taken or cannot be a file name."));
         } else if (known && old.name != name && setup_.macroRenamed) {
             // The buttons that play it follow the new name.
             setup_.macroRenamed(old.name, name);
@@ -478,7 +508,7 @@ void MacroEditorDialog::ShowSaveFailure() {
     const auto& failures = library_.SaveFailures();
     QString text;
     if (failures.empty()) {
-        text = QStringLiteral("The macro library could not be changed.");
+        text = i18n::Tr("MacroEditor", "The macro library could not be changed.");
     } else {
         // The system's words, and the file where they do not name it; a
         // path said once, so that the message fits the box.
@@ -497,14 +527,15 @@ void MacroEditorDialog::ShowSaveFailure() {
                            : first.file.filename().string()) +
                       ")";
         }
-        text = QStringLiteral("\"%1\" was not saved: %2.")
+        text = i18n::Tr("MacroEditor", "\"%1\" was not saved: %2.")
                    .arg(QString::fromStdU16String(first.macro), QString::fromStdString(reason));
         if (failures.size() > 1) {
-            text += QStringLiteral(" %1 more were not saved either.").arg(failures.size() - 1);
+            text +=
+                i18n::Tr("MacroEditor", " %1 more were not saved either.").arg(failures.size() - 1);
         }
     }
-    text += QStringLiteral(" Your edits are kept.");
-    Refuse(text, QStringLiteral("Macro not saved"));
+    text += i18n::Tr("MacroEditor", " Your edits are kept.");
+    Refuse(text, i18n::Tr("MacroEditor", "Macro not saved"));
 }
 
 void MacroEditorDialog::ShowPauseLimit() {
@@ -513,14 +544,16 @@ void MacroEditorDialog::ShowPauseLimit() {
     }
     switch (editor_->TakePauseLimit()) {
         case PauseLimit::kCut:
-            Refuse(QStringLiteral("A macro lasts at most 65.535 sec, so the pause was cut to "
-                                  "the time that was left. The list shows the pause as stored."),
-                   QStringLiteral("Macro Edit"));
+            Refuse(i18n::Tr("MacroEditor",
+                            "A macro lasts at most 65.535 sec, so the pause was cut to "
+                            "the time that was left. The list shows the pause as stored."),
+                   i18n::Tr("MacroEditor", "Macro Edit"));
             break;
         case PauseLimit::kRefused:
-            Refuse(QStringLiteral("This macro's pauses already add up to 65.535 sec, the most a "
-                                  "macro can last. Shorten a pause to make room for another."),
-                   QStringLiteral("Macro Edit"));
+            Refuse(i18n::Tr("MacroEditor",
+                            "This macro's pauses already add up to 65.535 sec, the most a "
+                            "macro can last. Shorten a pause to make room for another."),
+                   i18n::Tr("MacroEditor", "Macro Edit"));
             break;
         case PauseLimit::kNone:
             break;
@@ -580,13 +613,13 @@ bool MacroEditorDialog::AskDelete(const QString& text) {
     skin::SkinMessageBox box(this);
     box.SetBackground(skin::res::kMessageBoxBackground, &images_);
     box.SetCloseImagesCompressed(false);
-    box.SetCaption(QStringLiteral("Macro List"));
+    box.SetCaption(i18n::Tr("MacroEditor", "Macro List"));
     box.SetText(text);
     box.SetTextMargins(16, kMessageTextTop, 16, kMessageTextBottom);
-    box.AddButton(QStringLiteral("Delete"), 191, 1, 27,
-                  QStringLiteral("Deletes the macro; the buttons that play it lose it."));
-    box.AddButton(QStringLiteral("Cancel"), 260, 2, 27,
-                  QStringLiteral("Keeps the macro as it is."));
+    box.AddButton(i18n::Tr("MacroEditor", "Delete"), 191, 1, 27,
+                  i18n::Tr("MacroEditor", "Deletes the macro; the buttons that play it lose it."));
+    box.AddButton(i18n::Tr("MacroEditor", "Cancel"), 260, 2, 27,
+                  i18n::Tr("MacroEditor", "Keeps the macro as it is."));
     lastMessage_ = text;
     return RunBox(box) == 1;
 }
@@ -600,8 +633,8 @@ void MacroEditorDialog::Refuse(const QString& text, const QString& caption) {
     // Every line between the caption's band and the button's: a reason with
     // a file's path takes four.
     box.SetTextMargins(16, kMessageTextTop, 16, kMessageTextBottom);
-    box.AddButton(QStringLiteral("OK"), 155, 1, 30,
-                  QStringLiteral("Closes this message and goes back to the editor."));
+    box.AddButton(i18n::Tr("MacroEditor", "OK"), 155, 1, 30,
+                  i18n::Tr("MacroEditor", "Closes this message and goes back to the editor."));
     lastMessage_ = text;
     RunBox(box);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "i18n/Translations.h"
 #include "macro/KeyEmulationEditor.h"
 #include "macro/MacroEditor.h"
 #include "macro/MacroTimeline.h"
@@ -67,7 +68,8 @@ inline constexpr int kButtonCount = 9;
 
 // The message for a macro name longer than a button keeps.
 inline QString NameTooLongText() {
-    return QStringLiteral(
+    return i18n::Tr(
+        "MacroEditor",
         "A macro name can have at most 99 characters: a button of the mouse keeps no more. "
         "Type a shorter name.");
 }
@@ -190,7 +192,8 @@ class MacroEditorDialog : public skin::SkinWidget<QDialog> {
     void AddTimelineBar();
     int ContextPosition() const;
     int RunBox(skin::SkinMessageBox& box);
-    void Refuse(const QString& text, const QString& caption = QStringLiteral("Macro List"));
+    void Refuse(const QString& text,
+                const QString& caption = i18n::Tr("MacroEditor", "Macro List"));
     // Says why the library could not be saved; the dialog stays open.
     void ShowSaveFailure();
     // Says when a pause met the longest macro.

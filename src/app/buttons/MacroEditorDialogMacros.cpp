@@ -8,6 +8,7 @@
 #include "app/buttons/ButtonsImages.h"
 #include "app/buttons/MacroEditorDialog.h"
 #include "app/buttons/MacroOrder.h"
+#include "i18n/Translations.h"
 #include "macro/KeyTables.h"
 #include "macro/MacroLibrary.h"
 #include "macro/MacroTimeline.h"
@@ -66,22 +67,22 @@ void MacroEditorDialog::BuildMacroManager() {
     timeline_->setGeometry(210, 74, 330, 236);
     timeline_->hide();
 
-    MakeButton(dlg::kNew, QStringLiteral("New"), QRect(20, 358, 70, 24), false);
-    MakeButton(dlg::kDelete, QStringLiteral("Delete"), QRect(100, 358, 70, 24), false);
-    MakeButton(dlg::kRecord, QStringLiteral("RECORD"), QRect(210, 320, 120, 24), true);
-    MakeButton(dlg::kStopRecording, QStringLiteral("STOP RECORDING"), QRect(210, 320, 120, 24),
-               true)
+    MakeButton(dlg::kNew, i18n::Tr("MacroEditor", "New"), QRect(20, 358, 70, 24), false);
+    MakeButton(dlg::kDelete, i18n::Tr("MacroEditor", "Delete"), QRect(100, 358, 70, 24), false);
+    MakeButton(dlg::kRecord, i18n::Tr("MacroEditor", "RECORD"), QRect(210, 320, 120, 24), true);
+    MakeButton(dlg::kStopRecording, i18n::Tr("MacroEditor", "STOP RECORDING"),
+               QRect(210, 320, 120, 24), true)
         ->hide();
     MakeToggle(dlg::kRecordDelay, QPoint(342, 322));
-    MakeButton(dlg::kAdd, QStringLiteral("+ADD"), QRect(210, 320, 70, 24), false)->hide();
-    MakeButton(dlg::kDel, QStringLiteral("-DEL"), QRect(286, 320, 70, 24), false)->hide();
+    MakeButton(dlg::kAdd, i18n::Tr("MacroEditor", "+ADD"), QRect(210, 320, 70, 24), false)->hide();
+    MakeButton(dlg::kDel, i18n::Tr("MacroEditor", "-DEL"), QRect(286, 320, 70, 24), false)->hide();
     MakeToggle(dlg::kDelayEditor, QPoint(210, 356));
     // Loop and Repeat exist but are never shown: nothing stores them.
     MakeToggle(dlg::kLoop, QPoint(20, 392))->hide();
     MakeToggle(dlg::kRepeat, QPoint(100, 392))->hide();
-    MakeButton(dlg::kOk, QStringLiteral("OK"), QRect(314, 388, 70, 24), false);
-    MakeButton(dlg::kCancel, QStringLiteral("CANCEL"), QRect(392, 388, 70, 24), false);
-    MakeButton(dlg::kHelp, QStringLiteral("HELP"), QRect(470, 388, 70, 24), false);
+    MakeButton(dlg::kOk, i18n::Tr("MacroEditor", "OK"), QRect(314, 388, 70, 24), false);
+    MakeButton(dlg::kCancel, i18n::Tr("MacroEditor", "CANCEL"), QRect(392, 388, 70, 24), false);
+    MakeButton(dlg::kHelp, i18n::Tr("MacroEditor", "HELP"), QRect(470, 388, 70, 24), false);
 
     MakeCapture();
 
@@ -93,7 +94,7 @@ void MacroEditorDialog::BuildMacroManager() {
     eventCount_->setFont(skin::MakeFont(skin::kTextHeight));
     eventCount_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
-    titleText_ = QStringLiteral("Macro Edit");
+    titleText_ = i18n::Tr("MacroEditor", "Macro Edit");
     editor_->MacroNames();
     const int chosen = setup_.button >= 0 && setup_.button < kButtonCount
                            ? setup_.macroIndexes[static_cast<std::size_t>(setup_.button)]
@@ -137,7 +138,9 @@ void MacroEditorDialog::ShowEvents() {
 }
 
 QString MacroEditorDialog::EventCountText() const {
-    return editor_ ? QStringLiteral("%1 / %2 events").arg(editor_->KeyCount()).arg(kMaxMacroEvents)
+    return editor_ ? i18n::Tr("MacroEditor", "%1 / %2 events")
+                         .arg(editor_->KeyCount())
+                         .arg(kMaxMacroEvents)
                    : QString();
 }
 
@@ -146,10 +149,11 @@ void MacroEditorDialog::StopAtEventLimit() {
         return;
     }
     StopRecording();
-    Refuse(QStringLiteral("Recording stopped: a macro holds at most %1 events, and this one has "
-                          "them all. Delete some lines to record more.")
+    Refuse(i18n::Tr("MacroEditor",
+                    "Recording stopped: a macro holds at most %1 events, and this one has "
+                    "them all. Delete some lines to record more.")
                .arg(kMaxMacroEvents),
-           QStringLiteral("Macro Edit"));
+           i18n::Tr("MacroEditor", "Macro Edit"));
 }
 
 void MacroEditorDialog::ShowTimeline() {
@@ -201,7 +205,7 @@ void MacroEditorDialog::StartRecording(bool replace) {
     ButtonById(dlg::kStopRecording)->setEnabled(true);
     macroList_->setEnabled(false);
     eventList_->setEnabled(false);
-    titleText_ = QStringLiteral("Macro Edit Recording");
+    titleText_ = i18n::Tr("MacroEditor", "Macro Edit Recording");
     ShowEvents();
     update();
     SetCapturing(true);
@@ -217,7 +221,7 @@ void MacroEditorDialog::StopRecording() {
     }
     macroList_->setEnabled(true);
     eventList_->setEnabled(true);
-    titleText_ = QStringLiteral("Macro Edit");
+    titleText_ = i18n::Tr("MacroEditor", "Macro Edit");
     ShowEvents();
     update();
     ShowPauseLimit();  // a recorded pause may have been cut
@@ -228,7 +232,7 @@ void MacroEditorDialog::OfferNewLine() {
         return;
     }
     if (library_.EntryCount(0) >= kMaxLibraryEntries) {
-        Refuse(QStringLiteral("The macro list is full: delete a macro first."));
+        Refuse(i18n::Tr("MacroEditor", "The macro list is full: delete a macro first."));
         return;
     }
     ShowMacroList();
@@ -245,12 +249,12 @@ void MacroEditorDialog::NewLineNamed(int row, const QString& name) {
     }
     macroList_->RemoveRow(row);  // the refused line goes
     Refuse(result == NewMacroResult::kNameTaken
-               ? QStringLiteral("A macro with this name already exists.")
+               ? i18n::Tr("MacroEditor", "A macro with this name already exists.")
            : result == NewMacroResult::kNameInvalid
-               ? QStringLiteral("This name cannot be used as a file name.")
+               ? i18n::Tr("MacroEditor", "This name cannot be used as a file name.")
            : result == NewMacroResult::kNameTooLong
                ? NameTooLongText()
-               : QStringLiteral("The macro list is full: delete a macro first."));
+               : i18n::Tr("MacroEditor", "The macro list is full: delete a macro first."));
     if (result != NewMacroResult::kLibraryFull) {
         offerNewLineTimer_.start();
     }
@@ -269,8 +273,9 @@ void MacroEditorDialog::DeleteSelectedMacro() {
     // those buttons go back to their own functions.
     const QStringList users = setup_.macroUsers ? setup_.macroUsers(name) : QStringList();
     if (!users.isEmpty() &&
-        !AskDelete(QStringLiteral("\"%1\" is played by %2.\nDelete it? These buttons go back to "
-                                  "their own functions.")
+        !AskDelete(i18n::Tr("MacroEditor",
+                            "\"%1\" is played by %2.\nDelete it? These buttons go back to "
+                            "their own functions.")
                        .arg(ToQ(name), users.join(QStringLiteral("; "))))) {
         return;
     }
@@ -329,12 +334,12 @@ void MacroEditorDialog::AddTimelineBar() {
     skin::SkinMessageBox box(this);
     box.SetBackground(skin::res::kMessageBoxBackground, &images_);
     box.SetCloseImagesCompressed(false);
-    box.SetCaption(QStringLiteral("Edit Key"));
-    box.SetText(QStringLiteral("Please type new Key"));
-    box.AddButton(QStringLiteral("OK"), 191, 1, 27,
-                  QStringLiteral("Adds a bar for the key shown in the field."));
-    box.AddButton(QStringLiteral("Cancel"), 260, 2, 27,
-                  QStringLiteral("Adds no bar and closes this window."));
+    box.SetCaption(i18n::Tr("MacroEditor", "Edit Key"));
+    box.SetText(i18n::Tr("MacroEditor", "Please type new Key"));
+    box.AddButton(i18n::Tr("MacroEditor", "OK"), 191, 1, 27,
+                  i18n::Tr("MacroEditor", "Adds a bar for the key shown in the field."));
+    box.AddButton(i18n::Tr("MacroEditor", "Cancel"), 260, 2, 27,
+                  i18n::Tr("MacroEditor", "Adds no bar and closes this window."));
     box.SetInputField(QRect(109, 86, 140, 18), skin::kGreyColor);
     box.SetKeyCapture(true);
     if (RunBox(box) != 1 || !box.Captured().valid) {
@@ -366,21 +371,21 @@ void MacroEditorDialog::OpenContextMenu(int row, QPoint globalPos) {
     editor_->SetSelectedLine(row);
     contextMenu_ = std::make_unique<skin::SkinPopupMenu>();
     skin::SkinPopupMenu& menu = *contextMenu_;
-    menu.AppendItem(kCmdStartRecordBefore, QStringLiteral("Start Record before"));
-    menu.AppendItem(kCmdStartRecordAfter, QStringLiteral("Start Record after"));
-    menu.AppendItem(kCmdInsertDelay, QStringLiteral("Insert Delay"));
-    skin::SkinPopupMenu* mouse = menu.AppendSubmenu(QStringLiteral("Insert Mouse Event"));
+    menu.AppendItem(kCmdStartRecordBefore, i18n::Tr("MacroEditor", "Start Record before"));
+    menu.AppendItem(kCmdStartRecordAfter, i18n::Tr("MacroEditor", "Start Record after"));
+    menu.AppendItem(kCmdInsertDelay, i18n::Tr("MacroEditor", "Insert Delay"));
+    skin::SkinPopupMenu* mouse = menu.AppendSubmenu(i18n::Tr("MacroEditor", "Insert Mouse Event"));
     for (int button = 1; button <= 5; ++button) {
         skin::SkinPopupMenu* sub = mouse->AppendSubmenu(ToQ(MouseButtonNames[button]));
         const int first = kCmdFirstMouseEvent + 3 * (button - 1);
-        sub->AppendItem(first, QStringLiteral("Down"));
-        sub->AppendItem(first + 1, QStringLiteral("Up"));
-        sub->AppendItem(first + 2, QStringLiteral("Click"));
+        sub->AppendItem(first, i18n::Tr("MacroEditor", "Down"));
+        sub->AppendItem(first + 1, i18n::Tr("MacroEditor", "Up"));
+        sub->AppendItem(first + 2, i18n::Tr("MacroEditor", "Click"));
     }
     const bool onPause = row >= 0 && row < static_cast<int>(editor_->Lines().size()) &&
                          editor_->Lines()[static_cast<std::size_t>(row)].type == ItemType::kPause;
-    menu.AppendItem(kCmdEditLine, QStringLiteral("Edit"), onPause);
-    menu.AppendItem(kCmdDeleteLine, QStringLiteral("Delete"), row >= 0);
+    menu.AppendItem(kCmdEditLine, i18n::Tr("MacroEditor", "Edit"), onPause);
+    menu.AppendItem(kCmdDeleteLine, i18n::Tr("MacroEditor", "Delete"), row >= 0);
     connect(&menu, &skin::SkinPopupMenu::triggered, this, [this](int id) { Command(id); });
     menu.Popup(globalPos, this);
 }

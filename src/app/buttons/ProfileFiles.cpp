@@ -12,6 +12,7 @@
 #include "config/ProFile.h"
 #include "config/ProfileEditor.h"
 #include "device/FileStore.h"
+#include "i18n/Translations.h"
 
 namespace zul::app {
 
@@ -96,9 +97,9 @@ FileOutcome SaveProfileTo(SectionHost& host, const QString& path) {
     const ProFileContents contents = host.Editor().SaveToProFile();
     const ProFileResult result = WriteProFile(std::filesystem::path(path.toStdString()), contents);
     if (!result.ok) {
-        host.ShowMessage(
-            QStringLiteral("SAVE"),
-            QStringLiteral("The profile file could not be saved: %1.").arg(FromStd(result.error)));
+        host.ShowMessage(i18n::Tr("ProfileFiles", "SAVE"),
+                         i18n::Tr("ProfileFiles", "The profile file could not be saved: %1.")
+                             .arg(FromStd(result.error)));
         return FileOutcome::kFailed;
     }
     return FileOutcome::kDone;
@@ -110,25 +111,27 @@ FileOutcome LoadProfileFrom(SectionHost& host, const QString& path) {
     const FileRead read = ReadWholeFile(path.toStdString(), kMaxProFileBytes, bytes);
     const int openError = errno;
     if (read == FileRead::kTooLarge) {
-        host.ShowMessage(QStringLiteral("LOAD"),
-                         QStringLiteral("This file is not a valid profile file.\n%1.")
-                             .arg(QStringLiteral("The file is far larger than any profile file")));
+        host.ShowMessage(
+            i18n::Tr("ProfileFiles", "LOAD"),
+            i18n::Tr("ProfileFiles", "This file is not a valid profile file.\n%1.")
+                .arg(i18n::Tr("ProfileFiles", "The file is far larger than any profile file")));
         return FileOutcome::kFailed;
     }
     if (read != FileRead::kOk) {
         const std::string reason = read == FileRead::kCannotOpen
                                        ? std::strerror(openError)
                                        : "the file " + DescribeFileRead(read, kMaxProFileBytes);
-        host.ShowMessage(QStringLiteral("LOAD"),
-                         QStringLiteral("The file could not be opened: %1.").arg(FromStd(reason)));
+        host.ShowMessage(
+            i18n::Tr("ProfileFiles", "LOAD"),
+            i18n::Tr("ProfileFiles", "The file could not be opened: %1.").arg(FromStd(reason)));
         return FileOutcome::kFailed;
     }
     ProFileContents contents;
     const ProFileResult result = ParseProFile(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                               static_cast<std::size_t>(bytes.size()), contents);
     if (!result.ok) {
-        host.ShowMessage(QStringLiteral("LOAD"),
-                         QStringLiteral("%1\n%2.").arg(QString::fromLatin1(kInvalidProFileMessage),
+        host.ShowMessage(i18n::Tr("ProfileFiles", "LOAD"),
+                         QStringLiteral("%1\n%2.").arg(i18n::Tr("core", kInvalidProFileMessage),
                                                        AsSentence(FromStd(result.error))));
         return FileOutcome::kFailed;
     }

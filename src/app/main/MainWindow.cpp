@@ -15,6 +15,7 @@
 #include "app/main/TabOrder.h"
 #include "device/BuildConfig.h"
 #include "device/ProcessFlags.h"
+#include "i18n/Translations.h"
 #include "skin/FocusFrame.h"
 #include "skin/GuiDispatch.h"
 #include "skin/HoverHelp.h"
@@ -101,7 +102,7 @@ MainWindow::~MainWindow() {
 
 bool MainWindow::OnInitDialog() {
     if (!EnumerateHidInterfaces(backend_, config::kVendorId, config::kProductId, interfaces_)) {
-        ShowMessage(QString(), QStringLiteral("Unable to find any device"));
+        ShowMessage(QString(), i18n::Tr("MainWindow", "Unable to find any device"));
     }
     const LibraryChoice choice = ChooseResourceLibrary(
         interfaces_, [this](const std::string& name) { return library_.Load(name); });
@@ -161,37 +162,58 @@ struct ButtonHelp {
     const char* text;
 };
 const ButtonHelp kButtonHelp[] = {
-    {kIdMinimise, "Shrinks the window to the taskbar; the mouse keeps its settings."},
-    {kIdClose, "Closes the program without writing your changes to the mouse."},
-    {kSectionButtons, "Shows what each button of the mouse does and which hand it is set up for."},
+    {kIdMinimise,
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Shrinks the window to the taskbar; the mouse keeps its settings.")},
+    {kIdClose, QT_TRANSLATE_NOOP("MainWindow",
+                                 "Closes the program without writing your changes to the mouse.")},
+    {kSectionButtons,
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Shows what each button of the mouse does and which hand it is set up for.")},
     {kSectionHardware,
-     "Shows the settings the mouse keeps itself: CPI, report rate, motion and "
-     "its little screen."},
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Shows the settings the mouse keeps itself: CPI, report rate, motion and "
+                       "its little screen.")},
     {kSectionWindows,
-     "Shows the desktop's settings for this profile: wheel, double click and "
-     "pointer speed."},
-    {kSectionOptions, "Shows the program and firmware versions, the language and useful links."},
-    {kIdProfile1, "Edits profile 1; double-click to rename it."},
-    {kIdProfile1 + 1, "Edits profile 2; double-click to rename it."},
-    {kIdProfile1 + 2, "Edits profile 3; double-click to rename it."},
-    {kIdProfile1 + 3, "Edits profile 4; double-click to rename it."},
-    {kIdProfile1 + 4, "Edits profile 5; double-click to rename it."},
-    {kIdLoad, "Reads a profile file into the profile you are editing."},
-    {kIdSave, "Saves the profile you are editing to a file."},
-    {kIdMoreProfiles, "Opens the web page with ready-made profiles in your browser."},
-    {kIdOk, "Writes all five profiles to the mouse and closes the window."},
-    {kIdCancel, "Closes the window without writing your changes to the mouse."},
-    {kIdApply, "Writes all five profiles to the mouse and keeps the window open."},
-    {kIdAdviceOpen, "Opens the advice panel beside the window."},
-    {kIdAdviceClose, "Folds the advice panel away."},
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Shows the desktop's settings for this profile: wheel, double click and "
+                       "pointer speed.")},
+    {kSectionOptions,
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Shows the program and firmware versions, the language and useful links.")},
+    {kIdProfile1, QT_TRANSLATE_NOOP("MainWindow", "Edits profile 1; double-click to rename it.")},
+    {kIdProfile1 + 1,
+     QT_TRANSLATE_NOOP("MainWindow", "Edits profile 2; double-click to rename it.")},
+    {kIdProfile1 + 2,
+     QT_TRANSLATE_NOOP("MainWindow", "Edits profile 3; double-click to rename it.")},
+    {kIdProfile1 + 3,
+     QT_TRANSLATE_NOOP("MainWindow", "Edits profile 4; double-click to rename it.")},
+    {kIdProfile1 + 4,
+     QT_TRANSLATE_NOOP("MainWindow", "Edits profile 5; double-click to rename it.")},
+    {kIdLoad,
+     QT_TRANSLATE_NOOP("MainWindow", "Reads a profile file into the profile you are editing.")},
+    {kIdSave, QT_TRANSLATE_NOOP("MainWindow", "Saves the profile you are editing to a file.")},
+    {kIdMoreProfiles,
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Opens the web page with ready-made profiles in your browser.")},
+    {kIdOk, QT_TRANSLATE_NOOP("MainWindow",
+                              "Writes all five profiles to the mouse and closes the window.")},
+    {kIdCancel, QT_TRANSLATE_NOOP("MainWindow",
+                                  "Closes the window without writing your changes to the mouse.")},
+    {kIdApply,
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Writes all five profiles to the mouse and keeps the window open.")},
+    {kIdAdviceOpen, QT_TRANSLATE_NOOP("MainWindow", "Opens the advice panel beside the window.")},
+    {kIdAdviceClose, QT_TRANSLATE_NOOP("MainWindow", "Folds the advice panel away.")},
 };
 
 // What a screen reader calls the window's buttons that show no caption.
 const ButtonHelp kButtonNames[] = {
-    {kIdMinimise, "Minimise"},
-    {kIdClose, "Close"},
-    {kIdAdviceOpen, "Open advice"},
-    {kIdAdviceClose, "Close advice"},
+    {kIdMinimise, QT_TRANSLATE_NOOP("MainWindow", "Minimise")},
+    {kIdClose, QT_TRANSLATE_NOOP("MainWindow", "Close")},
+    {kIdAdviceOpen, QT_TRANSLATE_NOOP("MainWindow", "Open advice")},
+    {kIdAdviceClose, QT_TRANSLATE_NOOP("MainWindow", "Close advice")},
 };
 
 }  // namespace
@@ -206,25 +228,26 @@ void MainWindow::BuildControls() {
         {kIdClose, Span(599, 6, 622, 22), res::kCloseNormal, res::kClosePressed, res::kCloseHover,
          ""},
         {kSectionButtons, Span(0, 26, 158, 50), res::kSectionNormal, res::kSectionPressed,
-         res::kSectionNormal, "Button assignments"},
+         res::kSectionNormal, QT_TRANSLATE_NOOP("MainWindow", "Button assignments")},
         {kSectionHardware, Span(160, 26, 318, 50), res::kSectionNormal, res::kSectionPressed,
-         res::kSectionNormal, "Hardware settings"},
+         res::kSectionNormal, QT_TRANSLATE_NOOP("MainWindow", "Hardware settings")},
         {kSectionWindows, Span(320, 26, 478, 50), res::kSectionNormal, res::kSectionPressed,
-         res::kSectionNormal, "Windows settings"},
+         res::kSectionNormal, QT_TRANSLATE_NOOP("MainWindow", "Windows settings")},
         {kSectionOptions, Span(480, 26, 638, 50), res::kSectionNormal, res::kSectionPressed,
-         res::kSectionNormal, "Options"},
+         res::kSectionNormal, QT_TRANSLATE_NOOP("MainWindow", "Options")},
         {kIdLoad, Span(511, 436, 564, 459), res::kFileNormal, res::kFilePressed, res::kFileHover,
-         "LOAD"},
+         QT_TRANSLATE_NOOP("MainWindow", "LOAD")},
         {kIdSave, Span(571, 436, 624, 459), res::kFileNormal, res::kFilePressed, res::kFileHover,
-         "SAVE"},
+         QT_TRANSLATE_NOOP("MainWindow", "SAVE")},
         {kIdMoreProfiles, Span(163, 475, 275, 499), res::kMoreProfilesNormal,
-         res::kMoreProfilesPressed, res::kMoreProfilesHover, "GET MORE PROFILES"},
+         res::kMoreProfilesPressed, res::kMoreProfilesHover,
+         QT_TRANSLATE_NOOP("MainWindow", "GET MORE PROFILES")},
         {kIdOk, Span(459, 475, 508, 499), res::kCommandNormal, res::kCommandPressed,
-         res::kCommandHover, "OK"},
+         res::kCommandHover, QT_TRANSLATE_NOOP("MainWindow", "OK")},
         {kIdCancel, Span(518, 475, 567, 499), res::kCommandNormal, res::kCommandPressed,
-         res::kCommandHover, "CANCEL"},
+         res::kCommandHover, QT_TRANSLATE_NOOP("MainWindow", "CANCEL")},
         {kIdApply, Span(575, 475, 624, 499), res::kCommandNormal, res::kCommandPressed,
-         res::kCommandHover, "APPLY"},
+         res::kCommandHover, QT_TRANSLATE_NOOP("MainWindow", "APPLY")},
         {kIdAdviceOpen, kAdviceOpenStrip, res::kAdviceOpenNormal, res::kAdviceOpenPressed,
          res::kAdviceOpenHover, ""},
         {kIdAdviceClose, Span(816, 57, 840, 398), res::kAdviceCloseNormal, res::kAdviceClosePressed,
@@ -275,12 +298,21 @@ void MainWindow::BuildControls() {
         saveProfileFile_ = std::move(parts.saveProfileFile);
     }
     ConnectControls();
-    for (const ButtonHelp& help : kButtonHelp) {
-        Button(help.id)->SetDescription(QString::fromLatin1(help.text));
-    }
-    for (const ButtonHelp& name : kButtonNames) {
-        Button(name.id)->setAccessibleName(QString::fromLatin1(name.text));
-    }
+    i18n::OnLanguage(this, [this] {
+        for (const ButtonPlace& p : kPlaces) {
+            if (p.caption[0] != '\0') {
+                Button(p.id)->SetCaption(i18n::Tr("MainWindow", p.caption));
+            }
+        }
+        for (const ButtonHelp& help : kButtonHelp) {
+            Button(help.id)->SetDescription(i18n::Tr("MainWindow", help.text));
+        }
+        for (const ButtonHelp& name : kButtonNames) {
+            Button(name.id)->setAccessibleName(i18n::Tr("MainWindow", name.text));
+        }
+        SetDeviceNotice(deviceNoticeText_);
+        update();
+    });
     hoverHelp_ = std::make_unique<skin::HoverHelp>();
     hoverHelp_->WatchChildren(this);
     // The window opens on Button assignments with the panel folded: only
@@ -481,10 +513,13 @@ void MainWindow::paintEvent(QPaintEvent* /*event*/) {
                      QString::fromStdString(versions_.texts.statusLine));
     painter.setPen(textColour_);
     painter.setFont(skin::MakeFont(skin::kTextHeight));
+    // The panel's own title until a profile file names it.
+    const QString panelTitle = editor_.ProfileNameText() == zul::kProfilesCaption
+                                   ? i18n::Tr("MainWindow", "Profiles")
+                                   : QString::fromStdU16String(editor_.ProfileNameText());
     painter.drawText(
         kProfilesCaption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-        painter.fontMetrics().elidedText(QString::fromStdU16String(editor_.ProfileNameText()),
-                                         Qt::ElideRight, kProfilesCaption.width()));
+        painter.fontMetrics().elidedText(panelTitle, Qt::ElideRight, kProfilesCaption.width()));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -610,19 +645,48 @@ void MainWindow::done(int result) {
     SkinWidget<QDialog>::done(result);
 }
 
+QString TranslatedNotice(const ProfileEditor::NoticeText& notice) {
+    // An argument that is a text of its own (a reason, a function's name) is
+    // translated too; names and numbers have no translation and stay.
+    QStringList args;
+    for (const std::string& arg : notice.args) {
+        QString text = i18n::Tr("core", arg.c_str());
+        if (text == QString::fromStdString(arg)) {
+            text = i18n::Tr("Functions", arg.c_str());
+        }
+        args << text;
+    }
+    const QString text = i18n::Tr("core", notice.text);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype index = text[i] == QLatin1Char('%') && i + 1 < text.size() &&
+                                        text[i + 1] >= QLatin1Char('1') &&
+                                        text[i + 1] <= QLatin1Char('9')
+                                    ? text[i + 1].unicode() - u'1'
+                                    : args.size();
+        if (index < args.size()) {
+            out += args[index];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 void MainWindow::ShowNotices() {
     // What the editor changed or refused on its own is said, never silent;
     // during a load or a save, once it is over.
     if (waiting_ != nullptr) {
         return;
     }
-    const std::vector<std::string> notices = editor_.TakeNotices();
+    const std::vector<ProfileEditor::NoticeText> notices = editor_.TakeNoticeTexts();
     if (notices.empty()) {
         return;
     }
     // One box each: a box holds four lines.
-    for (const std::string& notice : notices) {
-        ShowMessage(QString(), QString::fromStdString(notice));
+    for (const ProfileEditor::NoticeText& notice : notices) {
+        ShowMessage(QString(), TranslatedNotice(notice));
     }
 }
 

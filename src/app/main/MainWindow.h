@@ -99,6 +99,9 @@ struct MainWindowParts {
     std::function<MainWindowSections()> makeSections;
 };
 
+// A notice of the editor in the program's language, its arguments filled in.
+QString TranslatedNotice(const ProfileEditor::NoticeText& notice);
+
 class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, public WaitingHost {
     Q_OBJECT
 
@@ -133,6 +136,7 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     QColor SkinColour(int stringId, QColor fallback) const override {
         return library_.Colour(stringId, fallback);
     }
+    void StoreLanguage(const std::string& code) override { services_.StoreLanguage(code); }
 
     // --- WaitingHost (calls arrive on the GUI thread) ---
     void VersionChecked(const FirmwareVersionState& versions) override;
@@ -218,7 +222,9 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     void LinkJobDone(int job);
     void StartProfileLoad();
     void CheckFirstLoad();
-    void SetDeviceNotice(const QString& text);
+    // Shows `text` (a marked text, translated now and after a language
+    // switch) on the window; nullptr hides the notice.
+    void SetDeviceNotice(const char* text);
     // True once the waiting window's modal run has returned; else ends it and
     // calls `retry` shortly.
     bool WaitingWindowEnded(const std::function<void()>& retry);
@@ -274,6 +280,7 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     std::map<int, skin::SkinButton*> buttons_;
     std::array<RenameEdit*, 5> renameBoxes_{};
     QLabel* deviceNotice_ = nullptr;
+    const char* deviceNoticeText_ = nullptr;  // its English source
 
     // The greeting and the presence poll run on linkWorker_; what they hand
     // back reaches this thread through dispatch_.

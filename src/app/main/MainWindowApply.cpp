@@ -8,6 +8,7 @@
 #include "app/main/RenameEdit.h"
 #include "device/Cp1252.h"
 #include "device/ProcessFlags.h"
+#include "i18n/Translations.h"
 #include "skin/SkinButton.h"
 
 namespace zul::app {
@@ -15,14 +16,17 @@ namespace zul::app {
 namespace {
 
 const char* const kNothingSaved =
-    "Your Zul Mouse did not answer, so nothing was saved to it.\n"
-    "The settings on screen were kept: press APPLY to try again.";
-const char* const kNotAllSaved =
+    QT_TRANSLATE_NOOP("MainWindow",
+                      "Your Zul Mouse did not answer, so nothing was saved to it.\n"
+                      "The settings on screen were kept: press APPLY to try again.");
+const char* const kNotAllSaved = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "Not every setting reached your Zul Mouse: some profiles, names or macros were not "
-    "saved.\nThe settings on screen were kept: press APPLY to try again.";
-const char* const kPointerRefused =
+    "saved.\nThe settings on screen were kept: press APPLY to try again.");
+const char* const kPointerRefused = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "The profiles were saved to your Zul Mouse, but the desktop did not accept the "
-    "pointer settings of the active profile.";
+    "pointer settings of the active profile.");
 
 }  // namespace
 
@@ -77,8 +81,9 @@ void MainWindow::OnRenameEdited() {
         box->setText(kept);
         box->setCursorPosition(std::max(0, cursor));
         ShowMessage(QString(),
-                    QStringLiteral("The mouse keeps profile names in the Windows-1252 character "
-                                   "set, which has no \"%1\": it was left out.")
+                    i18n::Tr("MainWindow",
+                             "The mouse keeps profile names in the Windows-1252 character "
+                             "set, which has no \"%1\": it was left out.")
                         .arg(dropped));
         box->setFocus();
     }
@@ -97,7 +102,8 @@ void MainWindow::EndRename() {
     if (RenameBox(renaming_)->text().isEmpty()) {
         editor_.RestoreName(nameBeforeRename_);
         ShowProfiles();
-        ShowMessage(QString(), QStringLiteral("A profile needs a name, so it keeps its old one."));
+        ShowMessage(QString(),
+                    i18n::Tr("MainWindow", "A profile needs a name, so it keeps its old one."));
     }
     RenameBox(renaming_)->hide();
     Button(kIdProfile1 + renaming_ - 1)->show();
@@ -149,7 +155,7 @@ void MainWindow::Apply() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Button(kIdApply)->setEnabled(false);
     waiting_ = std::make_unique<WaitingDialog>(
-        this, QString::fromLatin1(kSavingTitle), QString::fromLatin1(kSavingText), 0,
+        this, i18n::Tr("Waiting", kSavingTitle), i18n::Tr("Waiting", kSavingText), 0,
         kWaitingRangeMax, WaitMode::kSave, connection_, transfer_, versions_, *this);
     editor_.PrepareApply();
     // The left-click guard may have changed "Button 1": the controls show it.
@@ -263,11 +269,11 @@ void MainWindow::FinishApply() {
     }
     const bool saved = saveStarted_ && shown && !saveResult_;
     if (!saveStarted_ || !shown) {
-        ShowMessage(QString::fromLatin1(kSavingTitle), QString::fromLatin1(kNothingSaved));
+        ShowMessage(i18n::Tr("Waiting", kSavingTitle), i18n::Tr("MainWindow", kNothingSaved));
     } else if (saveResult_) {
-        ShowMessage(QString::fromLatin1(kSavingTitle), QString::fromLatin1(kNotAllSaved));
+        ShowMessage(i18n::Tr("Waiting", kSavingTitle), i18n::Tr("MainWindow", kNotAllSaved));
     } else if (pointerRefused_) {
-        ShowMessage(QString::fromLatin1(kSavingTitle), QString::fromLatin1(kPointerRefused));
+        ShowMessage(i18n::Tr("Waiting", kSavingTitle), i18n::Tr("MainWindow", kPointerRefused));
     }
     // What APPLY changed on its own (the left-click guard, a macro that could
     // not stay) is said once the save is over.

@@ -11,18 +11,21 @@
 #include "app/main/WindowPointerSettings.h"
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
+#include "i18n/Translations.h"
 
 namespace zul::app {
 
 namespace {
 
-const char* const kUdevRuleNotice =
+const char* const kUdevRuleNotice = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "Your Zul Mouse was found, but this user may not open it (permission denied).\n"
     "Install packaging/70-quorvane-zul.rules into /etc/udev/rules.d/, run "
-    "'sudo udevadm control --reload' and plug the mouse in again.";
+    "'sudo udevadm control --reload' and plug the mouse in again.");
 const char* const kNoAnswerNotice =
-    "Your Zul Mouse does not answer. Still trying...\n"
-    "If this stays, unplug the mouse and plug it in again.";
+    QT_TRANSLATE_NOOP("MainWindow",
+                      "Your Zul Mouse does not answer. Still trying...\n"
+                      "If this stays, unplug the mouse and plug it in again.");
 
 }  // namespace
 
@@ -68,15 +71,14 @@ void MainWindow::LinkJobDone(int job) {
         if (loadWanted_.exchange(false)) {
             // Greeted: the mouse may be opened after all. A mouse that did not
             // answer is still being tried until the load has ended.
-            if (DeviceNotice() == QString::fromLatin1(kUdevRuleNotice)) {
-                SetDeviceNotice({});
+            if (deviceNoticeText_ == kUdevRuleNotice) {
+                SetDeviceNotice(nullptr);
             }
             StartProfileLoad();
         } else if (connection_.Link().open == 0 && connection_.LastFoundInterface()) {
             // The mouse is there but could not be used: say why, and try
             // again on the next tick.
-            SetDeviceNotice(QString::fromLatin1(
-                connection_.LastOpenDeniedAccess() ? kUdevRuleNotice : kNoAnswerNotice));
+            SetDeviceNotice(connection_.LastOpenDeniedAccess() ? kUdevRuleNotice : kNoAnswerNotice);
         }
     }
     if (savePending_) {
@@ -88,7 +90,7 @@ void MainWindow::StartProfileLoad() {
     stateByte_ = kStateLoadingProfiles;
     loadResult_.clear();
     waiting_ = std::make_unique<WaitingDialog>(
-        this, QString::fromLatin1(kLoadingTitle), QString::fromLatin1(kLoadingText), 0,
+        this, i18n::Tr("Waiting", kLoadingTitle), i18n::Tr("Waiting", kLoadingText), 0,
         kWaitingRangeMax, WaitMode::kLoad, connection_, transfer_, versions_, *this);
     // Where a read fails, the initial values stay.
     waiting_->SetProfiles(editor_.Set());
@@ -103,7 +105,7 @@ void MainWindow::CheckFirstLoad() {
         waiting_->StopWaitingWorkers(0);
         waiting_.reset();
         if (!quitRequested_) {
-            SetDeviceNotice(QString::fromLatin1(kNoAnswerNotice));
+            SetDeviceNotice(kNoAnswerNotice);
             // The connect timer greets the mouse again on its next tick.
             connection_.Disconnect();
         }
@@ -116,7 +118,7 @@ void MainWindow::CheckFirstLoad() {
         return;
     }
     connectTimer_.stop();
-    SetDeviceNotice({});
+    SetDeviceNotice(nullptr);
     setEnabled(true);
     waiting_->StopWaitingWorkers(0);
     waiting_.reset();
@@ -128,10 +130,11 @@ void MainWindow::CheckFirstLoad() {
     moments_.ready = std::chrono::steady_clock::now();
     moments_.readyTick = moments_.connectTicks;
     if (loadResult_) {
-        ShowMessage(QStringLiteral("Loading Profiles"),
-                    QStringLiteral("The profiles could not all be read from your Zul Mouse. "
-                                   "Settings that were not read show initial values, not the "
-                                   "mouse's. Restart the program to read them again."));
+        ShowMessage(i18n::Tr("MainWindow", "Loading Profiles"),
+                    i18n::Tr("MainWindow",
+                             "The profiles could not all be read from your Zul Mouse. "
+                             "Settings that were not read show initial values, not the "
+                             "mouse's. Restart the program to read them again."));
     }
 }
 
@@ -146,12 +149,13 @@ bool MainWindow::WaitingWindowEnded(const std::function<void()>& retry) {
     return false;
 }
 
-void MainWindow::SetDeviceNotice(const QString& text) {
+void MainWindow::SetDeviceNotice(const char* text) {
+    deviceNoticeText_ = text;
     if (deviceNotice_ == nullptr) {
         return;
     }
-    deviceNotice_->setText(text);
-    deviceNotice_->setVisible(!text.isEmpty());
+    deviceNotice_->setText(text != nullptr ? i18n::Tr("MainWindow", text) : QString());
+    deviceNotice_->setVisible(text != nullptr);
 }
 
 void MainWindow::OnPresenceTimer() {
@@ -169,7 +173,8 @@ void MainWindow::OnPresenceTimer() {
         return;
     }
     presenceTimer_.stop();
-    ShowMessage(QStringLiteral("Error"), QStringLiteral("No Quorvane Zul detected!"));
+    ShowMessage(i18n::Tr("MainWindow", "Error"),
+                i18n::Tr("MainWindow", "No Quorvane Zul detected!"));
     EndProgram(1);
 }
 
@@ -193,7 +198,8 @@ void MainWindow::ProfilesLoaded(const DeviceProfileSet& set, std::error_code res
 }
 
 void MainWindow::ShowDeviceMessage(const std::string& text, const std::string& caption) {
-    ShowMessage(QString::fromStdString(caption), QString::fromStdString(text));
+    // The core's texts, marked with ZUL_TEXT("core", ...), in the program's language.
+    ShowMessage(i18n::Tr("core", caption.c_str()), i18n::Tr("core", text.c_str()));
 }
 
 void MainWindow::ApplyPointerSettings(const DeviceProfileSet& /*set*/, int /*index*/) {

@@ -7,6 +7,7 @@
 
 #include "app/main/FollowUp.h"
 #include "device/BuildConfig.h"
+#include "i18n/Translations.h"
 #include "skin/SkinAccessible.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinComboBox.h"
@@ -29,8 +30,30 @@ constexpr int kRowTop[3] = {112, 168, 284};
 // The groups' titles, in their header bands as the other sections' titles.
 constexpr QRect kTitleRects[3] = {QRect(17, 68, 290, 22), QRect(331, 68, 290, 22),
                                   QRect(17, 244, 290, 22)};
-constexpr const char* kTitles[3] = {"Versions and updates", "Quorvane Zul on the web",
-                                    "Program language"};
+constexpr const char* kTitles[3] = {QT_TRANSLATE_NOOP("Options", "Versions and updates"),
+                                    QT_TRANSLATE_NOOP("Options", "Quorvane Zul on the web"),
+                                    QT_TRANSLATE_NOOP("Options", "Program language")};
+constexpr const char* kCaptions[3] = {QT_TRANSLATE_NOOP("Options", "Software Version"),
+                                      QT_TRANSLATE_NOOP("Options", "Firmware Version"),
+                                      QT_TRANSLATE_NOOP("Options", "Language")};
+constexpr const char* kUpdateHelp[2] = {
+    QT_TRANSLATE_NOOP("Options",
+                      "Opens the downloads page, where a newer version of this program may be "
+                      "waiting."),
+    QT_TRANSLATE_NOOP("Options",
+                      "Opens the downloads page, where newer firmware for the mouse may be "
+                      "waiting.")};
+// The link buttons' captions are the maker's page names.
+constexpr const char* kLinks[3] = {QT_TRANSLATE_NOOP("Options", "Quorvane Zul product information"),
+                                   QT_TRANSLATE_NOOP("Options", "Quorvane Zul downloads"),
+                                   QT_TRANSLATE_NOOP("Options", "Quorvane Zul Support")};
+constexpr const char* kLinkHelp[3] = {
+    QT_TRANSLATE_NOOP("Options", "Opens the page about the mouse in your web browser."),
+    QT_TRANSLATE_NOOP("Options",
+                      "Opens the page with programs and firmware for the mouse in your web "
+                      "browser."),
+    QT_TRANSLATE_NOOP("Options",
+                      "Opens the support page in your web browser, for questions and problems.")};
 constexpr int kTitleHeight = 13;
 constexpr int kLinkLeft = 338;
 constexpr int kLinkTop = 110;
@@ -82,6 +105,11 @@ LinkButton::LinkButton(QWidget* parent, int controlId, const QString& text)
     }
 }
 
+void LinkButton::SetText(const QString& text) {
+    text_ = text;
+    update();
+}
+
 void LinkButton::SetColours(QColor normal, QColor hover, QColor pressed) {
     colours_[0] = normal;
     colours_[1] = hover;
@@ -127,14 +155,12 @@ void OptionsSection::Create(SectionHost& host) {
     const QColor value = host.SkinColour(res::kColorAccent, skin::kTextColor);
     for (int i = 0; i < 3; ++i) {
         titles_[static_cast<std::size_t>(i)] =
-            MakeTitle(window, QString::fromLatin1(kTitles[i]), kTitleRects[i],
+            MakeTitle(window, QString(), kTitleRects[i],
                       host.SkinColour(res::kColorCaption, skin::kTextColor));
     }
-    const char* const names[3] = {"Software Version", "Firmware Version", "Language"};
     for (int i = 0; i < 3; ++i) {
         captions_[static_cast<std::size_t>(i)] =
-            MakeLabel(window, QString::fromLatin1(names[i]), QRect(kLeft, kRowTop[i], 130, 20),
-                      caption, true);
+            MakeLabel(window, QString(), QRect(kLeft, kRowTop[i], 130, 20), caption, true);
     }
     software_ = MakeLabel(window, QString(), QRect(kValueLeft, kRowTop[0], 80, 20), value, false);
     firmware_ = MakeLabel(window, QString(), QRect(kValueLeft, kRowTop[1], 80, 20), value, false);
@@ -148,13 +174,9 @@ void OptionsSection::Create(SectionHost& host) {
                            -1, -1, &host.Skin());
         update->SetFixedButtonSize(QSize(49, 24));
         update->move(kButtonLeft, kRowTop[i] - 2);
-        update->SetCaption(QStringLiteral("UPDATE"));
+
         update->SetCaptionFont(skin::kTextHeight - 2, skin::DefaultFace(), normal, pressed, hover,
                                skin::kGreyColor, true);
-        update->SetDescription(i == 0 ? QStringLiteral("Opens the downloads page, where a newer "
-                                                       "version of this program may be waiting.")
-                                      : QStringLiteral("Opens the downloads page, where newer "
-                                                       "firmware for the mouse may be waiting."));
         update->hide();
         // Either UPDATE opens the downloads page.
         const int action = i == 0 ? kActionUpdate1 : kActionUpdate2;
@@ -164,18 +186,10 @@ void OptionsSection::Create(SectionHost& host) {
         });
         updates_[static_cast<std::size_t>(i)] = update;
     }
-    const char* const links[3] = {"Quorvane Zul product information", "Quorvane Zul downloads",
-                                  "Quorvane Zul Support"};
     for (int i = 0; i < 3; ++i) {
-        auto* link =
-            new LinkButton(window, kIdProductInformation + i, QString::fromLatin1(links[i]));
+        auto* link = new LinkButton(window, kIdProductInformation + i, QString());
         link->SetColours(normal, hover, pressed);
         link->setGeometry(kLinkLeft, kLinkTop + i * kLinkStep, 280, 22);
-        static const char* const kLinkHelp[3] = {
-            "Opens the page about the mouse in your web browser.",
-            "Opens the page with programs and firmware for the mouse in your web browser.",
-            "Opens the support page in your web browser, for questions and problems."};
-        link->SetDescription(QString::fromLatin1(kLinkHelp[i]));
         link->hide();
         static constexpr int kActions[3] = {kActionProductInformation, kActionDownloads,
                                             kActionSupport};
@@ -194,12 +208,56 @@ void OptionsSection::Create(SectionHost& host) {
     language_->SetDropDown(true);
     language_->SetListImages(listImages);
     language_->LoadImages(res::kCombo, res::kCombo + 1, res::kCombo + 2, res::kCombo + 3);
-    language_->AddEntry(QStringLiteral("English"));
-    language_->SelectEntry(0, false);
+    // Each shipped language by its own name; choosing one switches the
+    // program's texts at once and keeps the choice in the settings file.
+    for (const i18n::Language& language : i18n::ShippedLanguages()) {
+        language_->AddEntry(QString::fromUtf8(language.name));
+    }
     language_->move(kValueLeft - 20, kRowTop[2] - 2);
-    language_->SetDescription(QStringLiteral("Chooses the language of the program's texts."));
     language_->hide();
+    QObject::connect(language_, &skin::SkinComboBox::entryChosen, window,
+                     [this](int index) { ChooseLanguage(index); });
     SetVersionTexts(FormatVersionTexts({}));
+    i18n::OnLanguage(window, [this] { Retranslate(); });
+}
+
+void OptionsSection::Retranslate() {
+    for (int i = 0; i < 3; ++i) {
+        titles_[static_cast<std::size_t>(i)]->setText(i18n::Tr("Options", kTitles[i]));
+        captions_[static_cast<std::size_t>(i)]->setText(i18n::Tr("Options", kCaptions[i]));
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* update = updates_[static_cast<std::size_t>(i)];
+        update->SetCaption(i18n::Tr("Options", "UPDATE"));
+        update->SetDescription(i18n::Tr("Options", kUpdateHelp[i]));
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* link = links_[static_cast<std::size_t>(i)];
+        link->SetText(i18n::Tr("Options", kLinks[i]));
+        link->SetDescription(i18n::Tr("Options", kLinkHelp[i]));
+    }
+    language_->SetDescription(i18n::Tr("Options", "Chooses the language of the program's texts."));
+    const auto languages = i18n::ShippedLanguages();
+    const std::string current = i18n::CurrentLanguage();
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        if (languages[i].code == current && language_->Selected() != static_cast<int>(i)) {
+            language_->SelectEntry(static_cast<int>(i), false);
+        }
+    }
+}
+
+void OptionsSection::ChooseLanguage(int index) {
+    const auto languages = i18n::ShippedLanguages();
+    if (index < 0 || index >= static_cast<int>(languages.size())) {
+        return;
+    }
+    const std::string code(languages[static_cast<std::size_t>(index)].code);
+    if (code == i18n::CurrentLanguage()) {
+        return;
+    }
+    if (i18n::UseLanguage(code)) {
+        host_->StoreLanguage(code);
+    }
 }
 
 void OptionsSection::SetShown(bool shown) {

@@ -35,6 +35,7 @@ class LinkButton final : public skin::SkinWidget<QWidget> {
 
   public:
     LinkButton(QWidget* parent, int controlId, const QString& text);
+    void SetText(const QString& text);
     void SetColours(QColor normal, QColor hover, QColor pressed);
     void SetPressed(bool on);
     bool IsPressed() const { return pressed_; }
@@ -79,6 +80,11 @@ class OptionsSection final : public Section {
     QString FirmwareText() const;
 
   private:
+    // Sets every text in the program's language.
+    void Retranslate();
+    // The language drop-down chose its entry `index`.
+    void ChooseLanguage(int index);
+
     SectionHost* host_ = nullptr;
     std::array<QLabel*, 3> titles_{};  // the three groups' titles
     std::array<QLabel*, 3> captions_{};

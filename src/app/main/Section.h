@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -63,6 +64,8 @@ class SectionHost {
     // A colour string of the resource library (140..146: "RGB(r,g,b)");
     // `fallback` when the library has none.
     virtual QColor SkinColour(int /*stringId*/, QColor fallback) const { return fallback; }
+    // Keeps the language chosen in the Options section for the next start.
+    virtual void StoreLanguage(const std::string& /*code*/) {}
 };
 
 // One of the four sections of the main window (the advice panel is not one).

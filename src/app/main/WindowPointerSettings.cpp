@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/ProfileEditor.h"
+#include "i18n/Translations.h"
 #include "platform/PointerSettingsGio.h"
 
 namespace zul::app {
@@ -62,10 +63,11 @@ PointerPlace ChosenPointerPlace() {
 QString PointerPlaceLine(PointerPlace place) {
     // GNOME has no wheel lines: those go to our own file, which no desktop reads.
     return place == PointerPlace::kGnome
-               ? QStringLiteral(
-                     "Applied to GNOME, but the desktop does not read the wheel setting: only "
-                     "this program keeps it.")
-               : QStringLiteral(
+               ? i18n::Tr("Sections",
+                          "Applied to GNOME, but the desktop does not read the wheel setting: only "
+                          "this program keeps it.")
+               : i18n::Tr(
+                     "Sections",
                      "Kept only in the settings file of this program: the desktop does not read "
                      "these values.");
 }

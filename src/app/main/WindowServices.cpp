@@ -2,10 +2,19 @@
 
 #include <QDesktopServices>
 
+#include "i18n/Translations.h"
+#include "platform/PointerSettingsFile.h"
 #include "skin/SkinMessageBox.h"
 #include "skin/SkinResourceIds.h"
 
 namespace zul::app {
+
+void WindowServices::StoreLanguage(const std::string& code) {
+    const std::filesystem::path file = platform::DefaultPointerSettingsFile();
+    if (!file.empty()) {
+        platform::StoreProgramLanguage(file, code);
+    }
+}
 
 void WindowServices::OpenUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
@@ -31,7 +40,7 @@ void WindowServices::ShowMessage(QWidget* owner, const skin::SkinModule* /*modul
     // pixels above the bottom); a longer notice makes the box taller.
     box.SetTextMargins(16, 38, 16, 44);
     // The background is 358 wide and the button 49: centred.
-    box.AddButton(QStringLiteral("OK"), 154, 1, 30);
+    box.AddButton(i18n::Tr("MainWindow", "OK"), 154, 1, 30);
     box.exec();
 }
 

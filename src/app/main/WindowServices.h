@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <string>
 
 class QWidget;
 
@@ -21,6 +22,9 @@ class WindowServices {
     // Shows the skinned message box with one OK button, modally over `owner`.
     virtual void ShowMessage(QWidget* owner, const skin::SkinModule* module, const QString& caption,
                              const QString& text);
+    // Keeps the language chosen in the window in the settings file
+    // (pointer.conf in the per-user config folder).
+    virtual void StoreLanguage(const std::string& code);
 };
 
 }  // namespace zul::app

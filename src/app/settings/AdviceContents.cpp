@@ -7,6 +7,7 @@
 #include "app/main/Section.h"
 #include "app/settings/AdviceTexts.h"
 #include "app/settings/SectionWidgets.h"
+#include "i18n/Translations.h"
 #include "skin/FocusFrame.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
@@ -31,7 +32,7 @@ const QRect kTextRect(643, 102, 173, 293);
 const QRect kBarRect(799, 102, 17, 293);
 // The heading's plate in the wide background, rows 57..77.
 const QRect kHeadingRect = EdgeRect(650, 57, 815, 77);
-const QString kHeading = QStringLiteral("Quorvane Advice");
+const char* const kHeading = QT_TRANSLATE_NOOP("Advice", "Quorvane Advice");
 // The cell heights the list and the title are drawn in where every caption
 // fits, and the smallest they may shrink to.
 constexpr int kTopicHeight = 13;
@@ -77,9 +78,11 @@ AdviceTextBox::AdviceTextBox(QWidget* window, int id, const QRect& rect, skin::S
     // Tab reaches the text to scroll it; a click to select does not take the keyboard.
     setFocusPolicy(Qt::TabFocus);
     setTabChangesFocus(true);
-    setAccessibleDescription(
-        QStringLiteral("The arrow and page keys scroll the advice; Escape or Backspace goes back "
-                       "to the topics."));
+    i18n::OnLanguage(this, [this] {
+        setAccessibleDescription(i18n::Tr("Advice",
+                                          "The arrow and page keys scroll the advice; Escape or "
+                                          "Backspace goes back to the topics."));
+    });
     setFont(skin::MakeFont(13));
     // The text lies on the well the wide background draws for it.
     QPalette p = palette();
@@ -172,13 +175,6 @@ void AdviceContents::Create(SectionHost& host) {
     QWidget* window = host.Window();
     heading_ = MakeCaption(window, QString(), kHeadingRect, CaptionColour(host),
                            Qt::AlignLeft | Qt::AlignVCenter, true, 15);
-    QStringList captions, titles;
-    for (const AdviceTopic& topic : AdviceTopics()) {
-        captions << QString::fromLatin1(topic.caption);
-        titles << QString::fromLatin1(topic.title);
-    }
-    const int topicHeight = HeightWhereAllFit(
-        captions, kTopicRight - kTopicLeft - kTopicCaptionLeft, false, kTopicHeight);
     for (const AdviceTopic& topic : AdviceTopics()) {
         auto* button = new skin::SkinButton(window, topic.id);
         button->LoadImages(kTopicImage, kTopicPressed, kTopicHover, -1, -1, -1, -1, &host.Skin());
@@ -186,11 +182,7 @@ void AdviceContents::Create(SectionHost& host) {
         button->move(kTopicLeft, topic.top);
         button->SetCaptionFormat(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
         button->SetCaptionEdges(kTopicCaptionLeft, std::nullopt, std::nullopt, std::nullopt);
-        SetFontAndColours(button, topicHeight, false);
         button->SetCaptionShrinks(false);
-        button->SetCaption(QString::fromLatin1(topic.caption));
-        button->SetDescription(QStringLiteral("Shows the advice on %1 in this panel.")
-                                   .arg(QString::fromLatin1(topic.caption)));
         skin::FocusFrame::Attach(button);
         button->hide();
         skin::ConnectClicks(button, window, [this, id = topic.id] { OnTopic(id); });
@@ -203,12 +195,7 @@ void AdviceContents::Create(SectionHost& host) {
     title_->move(kTitleRect.topLeft());
     title_->SetCaptionFormat(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
     title_->SetCaptionEdges(kTitleCaptionLeft, std::nullopt, std::nullopt, std::nullopt);
-    SetFontAndColours(
-        title_,
-        HeightWhereAllFit(titles, kTitleRect.width() - kTitleCaptionLeft, true, kTitleHeight),
-        true);
     title_->SetCaptionShrinks(false);
-    title_->SetDescription(QStringLiteral("Goes back to the list of advice topics."));
     // Inside the edge that the title's hover look draws in the accent colour.
     skin::FocusFrame::Attach(title_, QMargins(2, 2, 2, 2));
     title_->hide();
@@ -222,6 +209,39 @@ void AdviceContents::Create(SectionHost& host) {
     bar->hide();
     textBox_ = new AdviceTextBox(window, kTextBoxId, kTextRect, bar);
     QObject::connect(textBox_, &AdviceTextBox::backRequested, window, [this] { OnTitle(); });
+    i18n::OnLanguage(window, [this] { Retranslate(); });
+}
+
+void AdviceContents::Retranslate() {
+    QStringList captions, titles;
+    for (const AdviceTopic& topic : AdviceTopics()) {
+        captions << i18n::Tr("Advice", topic.caption);
+        titles << i18n::Tr("Advice", topic.title);
+    }
+    // One font for all the list's captions, and one for the titles, at which
+    // every one of them fits in this language.
+    const int topicHeight = HeightWhereAllFit(
+        captions, kTopicRight - kTopicLeft - kTopicCaptionLeft, false, kTopicHeight);
+    for (std::size_t i = 0; i < topics_.size(); ++i) {
+        skin::SkinButton* button = topics_[i];
+        SetFontAndColours(button, topicHeight, false);
+        button->SetCaption(captions[static_cast<int>(i)]);
+        button->SetDescription(i18n::Tr("Advice", "Shows the advice on %1 in this panel.")
+                                   .arg(captions[static_cast<int>(i)]));
+    }
+    SetFontAndColours(
+        title_,
+        HeightWhereAllFit(titles, kTitleRect.width() - kTitleCaptionLeft, true, kTitleHeight),
+        true);
+    title_->SetDescription(i18n::Tr("Advice", "Goes back to the list of advice topics."));
+    if (open_) {
+        static_cast<QLabel*>(heading_)->setText(i18n::Tr("Advice", kHeading));
+    }
+    if (textShown_) {
+        const AdviceTopic* topic = FindAdviceTopic(topic_);
+        title_->SetCaption(i18n::Tr("Advice", topic->title));
+        textBox_->SetText(i18n::Tr("Advice", topic->text));
+    }
 }
 
 QString AdviceContents::Heading() const {
@@ -254,7 +274,7 @@ void AdviceContents::HideText() {
 void AdviceContents::SetOpen(bool open) {
     open_ = open;
     auto* heading = static_cast<QLabel*>(heading_);
-    heading->setText(open ? kHeading : QString());
+    heading->setText(open ? i18n::Tr("Advice", kHeading) : QString());
     heading->setVisible(open);
     // Opening always starts at the list, whatever was read before folding.
     HideText();
@@ -276,10 +296,10 @@ bool AdviceContents::KeyboardInPanel() const {
 void AdviceContents::ShowTopic(int id, bool keyboard) {
     const AdviceTopic* topic = FindAdviceTopic(id);
     title_->setEnabled(true);
-    title_->SetCaption(QString::fromLatin1(topic->title));
+    title_->SetCaption(i18n::Tr("Advice", topic->title));
     title_->show();
     textBox_->show();
-    textBox_->SetText(QString::fromLatin1(topic->text));
+    textBox_->SetText(i18n::Tr("Advice", topic->text));
     // The keyboard moves to the text before its topic button goes away.
     if (keyboard) {
         textBox_->setFocus(Qt::OtherFocusReason);

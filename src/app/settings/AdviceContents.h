@@ -82,6 +82,8 @@ class AdviceContents final : public AdvicePanelContents {
 
   private:
     // A topic button or the title was clicked.
+    // Sets every text in the program's language.
+    void Retranslate();
     void OnTopic(int id);
     void OnTitle();
     // `keyboard`: the keyboard is in the panel and goes along, to the text

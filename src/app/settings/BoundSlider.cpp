@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/main/Section.h"
+#include "i18n/Translations.h"
 
 namespace zul::app {
 
@@ -22,39 +23,63 @@ struct SliderHelp {
 SliderHelp HelpOf(Slider slider) {
     switch (slider) {
         case Slider::kWheelLines:
-            return {"Sets how many lines one notch of the wheel scrolls.",
-                    "Type how many lines one notch of the wheel scrolls."};
+            return {QT_TRANSLATE_NOOP("Sections",
+                                      "Sets how many lines one notch of the wheel scrolls."),
+                    QT_TRANSLATE_NOOP("Sections",
+                                      "Type how many lines one notch of the wheel scrolls.")};
         case Slider::kDoubleClick:
             return {
-                "Sets how quickly two clicks must follow each other to count as a double click.",
-                "Type the double-click speed, from slow to fast."};
+                QT_TRANSLATE_NOOP("Sections",
+                                  "Sets how quickly two clicks must follow each other to count as "
+                                  "a double click."),
+                QT_TRANSLATE_NOOP("Sections", "Type the double-click speed, from slow to fast.")};
         case Slider::kPointer:
-            return {"Sets how fast the pointer moves on the desktop.",
-                    "Type the pointer speed on the desktop."};
+            return {
+                QT_TRANSLATE_NOOP("Sections", "Sets how fast the pointer moves on the desktop."),
+                QT_TRANSLATE_NOOP("Sections", "Type the pointer speed on the desktop.")};
         case Slider::kAcceleration:
-            return {"Sets how strongly the mouse speeds the pointer up on quick moves, in percent.",
-                    "Type the degree of the mouse's own acceleration, in percent."};
+            return {
+                QT_TRANSLATE_NOOP("Sections",
+                                  "Sets how strongly the mouse speeds the pointer up on quick "
+                                  "moves, in percent."),
+                QT_TRANSLATE_NOOP("Sections",
+                                  "Type the degree of the mouse's own acceleration, in percent.")};
         case Slider::kAngleSnapping:
-            return {"Sets how much the mouse straightens nearly straight movements.",
-                    "Type the level of angle snapping, 0 to 10."};
+            return {
+                QT_TRANSLATE_NOOP("Sections",
+                                  "Sets how much the mouse straightens nearly straight movements."),
+                QT_TRANSLATE_NOOP("Sections", "Type the level of angle snapping, 0 to 10.")};
         case Slider::kJitterCorrection:
-            return {"Sets how much the mouse smooths out small shakes of the pointer.",
-                    "Type the level of jitter correction, 0 to 10."};
+            return {
+                QT_TRANSLATE_NOOP(
+                    "Sections", "Sets how much the mouse smooths out small shakes of the pointer."),
+                QT_TRANSLATE_NOOP("Sections", "Type the level of jitter correction, 0 to 10.")};
         case Slider::kCpi1:
-            return {"Sets the sensor's resolution while the CPI light is off.",
-                    "Type the resolution in counts per inch while the CPI light is off."};
+            return {QT_TRANSLATE_NOOP("Sections",
+                                      "Sets the sensor's resolution while the CPI light is off."),
+                    QT_TRANSLATE_NOOP(
+                        "Sections",
+                        "Type the resolution in counts per inch while the CPI light is off.")};
         case Slider::kCpi2:
-            return {"Sets the sensor's resolution while the CPI light is on.",
-                    "Type the resolution in counts per inch while the CPI light is on."};
+            return {QT_TRANSLATE_NOOP("Sections",
+                                      "Sets the sensor's resolution while the CPI light is on."),
+                    QT_TRANSLATE_NOOP(
+                        "Sections",
+                        "Type the resolution in counts per inch while the CPI light is on.")};
         case Slider::kReportRate:
-            return {"Sets how many times a second the mouse reports its movement to the computer.",
-                    "Type the report rate in reports per second."};
+            return {
+                QT_TRANSLATE_NOOP(
+                    "Sections",
+                    "Sets how many times a second the mouse reports its movement to the computer."),
+                QT_TRANSLATE_NOOP("Sections", "Type the report rate in reports per second.")};
         case Slider::kBrightness:
-            return {"Sets the brightness of the mouse's little screen.",
-                    "Type the brightness of the mouse's little screen."};
+            return {
+                QT_TRANSLATE_NOOP("Sections", "Sets the brightness of the mouse's little screen."),
+                QT_TRANSLATE_NOOP("Sections", "Type the brightness of the mouse's little screen.")};
         case Slider::kContrast:
-            return {"Sets the contrast of the mouse's little screen.",
-                    "Type the contrast of the mouse's little screen."};
+            return {
+                QT_TRANSLATE_NOOP("Sections", "Sets the contrast of the mouse's little screen."),
+                QT_TRANSLATE_NOOP("Sections", "Type the contrast of the mouse's little screen.")};
     }
     return {"", ""};
 }
@@ -73,8 +98,6 @@ BoundSlider::BoundSlider(SectionHost& host, const SliderLayout& layout)
     slider_->SetPixelRange(thumb / 2, layout.sliderRect.width() - 1 - thumb / 2);
     const ControlRange range = RangeOf(layout.slider);
     slider_->SetRange(static_cast<float>(range.minimum), static_cast<float>(range.maximum));
-    const SliderHelp help = HelpOf(layout.slider);
-    slider_->SetDescription(QString::fromLatin1(help.slider));
     slider_->hide();
     connect(slider_, &skin::SkinSlider::valueChanged, this, &BoundSlider::OnSliderSet);
     connect(slider_, &skin::SkinSlider::released, this, &BoundSlider::OnSliderSet);
@@ -91,7 +114,11 @@ BoundSlider::BoundSlider(SectionHost& host, const SliderLayout& layout)
     // range is not left on screen while another is written.
     connect(box_, &QLineEdit::editingFinished, this, &BoundSlider::ShowStoredInBox);
     connect(box_, &skin::SkinEdit::changed, this, &BoundSlider::OnBoxChanged);
-    box_->SetDescription(QString::fromLatin1(help.box));
+    i18n::OnLanguage(this, [this] {
+        const SliderHelp help = HelpOf(layout_.slider);
+        slider_->SetDescription(i18n::Tr("Sections", help.slider));
+        box_->SetDescription(i18n::Tr("Sections", help.box));
+    });
     box_->hide();
     Refresh();
 }

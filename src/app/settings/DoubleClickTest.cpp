@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "i18n/Translations.h"
 #include "skin/SkinAccessible.h"
 #include "skin/SkinStyle.h"
 
@@ -103,7 +104,7 @@ void DoubleClickTest::paintEvent(QPaintEvent*) {
     painter.setBrush(lit ? skin::kAccentColor : skin::kPanelLightColor);
     painter.drawRoundedRect(button, 5, 5);
     painter.setPen(lit ? skin::kTextColor : ButtonEnabled() ? skin::kTextColor : skin::kGreyColor);
-    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Test"));
+    painter.drawText(rect(), Qt::AlignCenter, i18n::Tr("Sections", "Test"));
 }
 
 }  // namespace zul::app

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "config/ProfileEditor.h"
+#include "i18n/Translations.h"
 #include "skin/SkinResourceIds.h"
 
 namespace zul::app {
@@ -35,38 +36,52 @@ const SliderLayout kLayouts[] = {
 };
 
 const CaptionLayout kCaptions[] = {
-    {"Quorvane Sensora", EdgeRect(17, 68, 200, 86), true, false, kCaptionLeft},
-    {"unit", EdgeRect(204, 86, 256, 99), false, true, kCaptionCentre},
-    {"CPI 1 (LED OFF)", EdgeRect(19, 89, 116, 102), false, false, kCaptionLeft},
-    {"CPI", EdgeRect(260, 99, 292, 125), false, true, kCaptionLeft},
-    {"CPI 2 (LED ON)", EdgeRect(19, 133, 111, 147), false, false, kCaptionLeft},
-    {"CPI", EdgeRect(260, 145, 292, 174), false, true, kCaptionLeft},
-    {"Quorvane Pulsen", EdgeRect(17, 194, 200, 217), true, false, kCaptionLeft},
-    {" Hz", EdgeRect(258, 224, 292, 250), false, true, kCaptionLeft},
-    {"Quorvane Steadix", EdgeRect(17, 277, 162, 294), true, false, kCaptionLeft},
-    {"preview", EdgeRect(208, 330, 292, 346), false, true, kCaptionLeft},
-    {"Quorvane Glideline", EdgeRect(302, 68, 500, 90), true, false, kCaptionLeft},
-    {"unit", EdgeRect(570, 72, 621, 88), false, true, kCaptionCentre},
-    {"preview", EdgeRect(302, 141, 352, 164), false, true, kCaptionLeft},
-    {"Quorvane Velomax", EdgeRect(302, 176, 500, 198), true, false, kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "Quorvane Sensora"), EdgeRect(17, 68, 200, 86), true, false,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "unit"), EdgeRect(204, 86, 256, 99), false, true,
+     kCaptionCentre},
+    {QT_TRANSLATE_NOOP("Sections", "CPI 1 (LED OFF)"), EdgeRect(19, 89, 116, 102), false, false,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "CPI"), EdgeRect(260, 99, 292, 125), false, true, kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "CPI 2 (LED ON)"), EdgeRect(19, 133, 111, 147), false, false,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "CPI"), EdgeRect(260, 145, 292, 174), false, true, kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "Quorvane Pulsen"), EdgeRect(17, 194, 200, 217), true, false,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", " Hz"), EdgeRect(258, 224, 292, 250), false, true, kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "Quorvane Steadix"), EdgeRect(17, 277, 162, 294), true, false,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "preview"), EdgeRect(208, 330, 292, 346), false, true,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "Quorvane Glideline"), EdgeRect(302, 68, 500, 90), true, false,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "unit"), EdgeRect(570, 72, 621, 88), false, true,
+     kCaptionCentre},
+    {QT_TRANSLATE_NOOP("Sections", "preview"), EdgeRect(302, 141, 352, 164), false, true,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "Quorvane Velomax"), EdgeRect(302, 176, 500, 198), true, false,
+     kCaptionLeft},
     {"0", EdgeRect(300, 239, 309, 251), false, true, kCaptionLeft},
     {"100", EdgeRect(526, 239, 568, 251), false, true, kCaptionRight},
-    {"%", EdgeRect(623, 200, 632, 226), false, true, kCaptionLeft},
-    {"LCD setup", EdgeRect(302, 276, 500, 298), true, false, kCaptionLeft},
-    {"Brightness", EdgeRect(302, 299, 420, 313), false, false, kCaptionLeft},
-    {"Contrast", EdgeRect(302, 388, 420, 402), false, false, kCaptionLeft},
+    {"%", EdgeRect(623, 200, 634, 226), false, true, kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "LCD setup"), EdgeRect(302, 276, 500, 298), true, false,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "Brightness"), EdgeRect(302, 299, 420, 313), false, false,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "Contrast"), EdgeRect(302, 388, 420, 402), false, false,
+     kCaptionLeft},
 };
 
 // The label each slider and its number box are read out by.
 const std::pair<Slider, const char*> kSliderNames[] = {
-    {Slider::kCpi1, "CPI 1 (LED OFF)"},
-    {Slider::kCpi2, "CPI 2 (LED ON)"},
-    {Slider::kReportRate, "Quorvane Pulsen"},
-    {Slider::kJitterCorrection, "Quorvane Steadix"},
-    {Slider::kAngleSnapping, "Quorvane Glideline"},
-    {Slider::kAcceleration, "Quorvane Velomax"},
-    {Slider::kBrightness, "Brightness"},
-    {Slider::kContrast, "Contrast"},
+    {Slider::kCpi1, QT_TRANSLATE_NOOP("Sections", "CPI 1 (LED OFF)")},
+    {Slider::kCpi2, QT_TRANSLATE_NOOP("Sections", "CPI 2 (LED ON)")},
+    {Slider::kReportRate, QT_TRANSLATE_NOOP("Sections", "Quorvane Pulsen")},
+    {Slider::kJitterCorrection, QT_TRANSLATE_NOOP("Sections", "Quorvane Steadix")},
+    {Slider::kAngleSnapping, QT_TRANSLATE_NOOP("Sections", "Quorvane Glideline")},
+    {Slider::kAcceleration, QT_TRANSLATE_NOOP("Sections", "Quorvane Velomax")},
+    {Slider::kBrightness, QT_TRANSLATE_NOOP("Sections", "Brightness")},
+    {Slider::kContrast, QT_TRANSLATE_NOOP("Sections", "Contrast")},
 };
 
 const QPoint kGlidelinePreviewAt(354, 141);
@@ -109,19 +124,22 @@ void HardwareSection::Create(SectionHost& host) {
             host_->ShowNotices();
         });
     }
-    for (const auto& [slider, name] : kSliderNames) {
-        Bound(slider).SetAccessibleName(QString::fromUtf8(name));
-    }
-    accelerationSwitch_ = new SkinCheckBox(host, kAccelerationSwitch,
-                                           QStringLiteral("Enable hardware cursor acceleration"),
-                                           EdgeRect(310, 243, 520, 266));
-    steadixSwitch_ =
-        new SkinCheckBox(host, kSteadixSwitch, QStringLiteral("disable Quorvane Steadix"),
-                         EdgeRect(27, 375, 200, 395));
-    accelerationSwitch_->SetDescription(QStringLiteral(
-        "Turns the mouse's own pointer acceleration on or off; off sets its degree to 0."));
-    steadixSwitch_->SetDescription(
-        QStringLiteral("Turns jitter correction off and sets its level to 0."));
+    i18n::OnLanguage(window, [this] {
+        for (const auto& [slider, name] : kSliderNames) {
+            Bound(slider).SetAccessibleName(i18n::Tr("Sections", name));
+        }
+    });
+    accelerationSwitch_ = new SkinCheckBox(
+        host, kAccelerationSwitch,
+        QT_TRANSLATE_NOOP("Sections", "Enable hardware cursor acceleration"),
+        QT_TRANSLATE_NOOP("Sections",
+                          "Turns the mouse's own pointer acceleration on or off; off "
+                          "sets its degree to 0."),
+        EdgeRect(310, 243, 520, 266));
+    steadixSwitch_ = new SkinCheckBox(
+        host, kSteadixSwitch, QT_TRANSLATE_NOOP("Sections", "disable Quorvane Steadix"),
+        QT_TRANSLATE_NOOP("Sections", "Turns jitter correction off and sets its level to 0."),
+        EdgeRect(27, 375, 200, 395));
     QObject::connect(accelerationSwitch_, &SkinCheckBox::clicked, window, [this] {
         OnAccelerationSwitch();
         host_->ShowNotices();

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "app/main/Section.h"
+#include "i18n/Translations.h"
 #include "skin/SkinAccessible.h"
 #include "skin/SkinImages.h"
 #include "skin/SkinResourceIds.h"
@@ -35,9 +36,14 @@ QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QC
     return label;
 }
 
-SkinCheckBox::SkinCheckBox(SectionHost& host, int id, const QString& caption, const QRect& rect)
+void SetTranslatedText(QWidget* caption, const char* text) {
+    auto* label = static_cast<QLabel*>(caption);
+    i18n::OnLanguage(label, [label, text] { label->setText(i18n::Tr("Sections", text)); });
+}
+
+SkinCheckBox::SkinCheckBox(SectionHost& host, int id, const char* caption, const char* help,
+                           const QRect& rect)
     : SkinWidget<QWidget>(host.Window()),
-      caption_(caption),
       colour_(CaptionColour(host)),
       unchecked_(skin::LoadKeyedPixmap(kUncheckedImage, &host.Skin())),
       checked_image_(skin::LoadKeyedPixmap(kCheckedImage, &host.Skin())),
@@ -54,7 +60,11 @@ SkinCheckBox::SkinCheckBox(SectionHost& host, int id, const QString& caption, co
     }();
     (void)kAccessible;
     SetControlId(id);
-    SetDescription(caption);
+    i18n::OnLanguage(this, [this, caption, help] {
+        caption_ = i18n::Tr("Sections", caption);
+        SetDescription(i18n::Tr("Sections", help));
+        update();
+    });
     setGeometry(rect);
     setFont(skin::MakeFont(13));
     // Tab reaches the box; a click does not take the keyboard from a field.
@@ -73,6 +83,10 @@ void SkinCheckBox::SetChecked(bool on) {
     }
     checked_ = on;
     update();
+}
+
+QRect SkinCheckBox::CaptionArea() const {
+    return rect().adjusted(unchecked_.isNull() ? 0 : unchecked_.width() + 7, 0, 0, 0);
 }
 
 void SkinCheckBox::paintEvent(QPaintEvent*) {

@@ -32,11 +32,17 @@ QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QC
                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false,
                      int height = 13);
 
+// Gives a caption made by MakeCaption the text `text`, marked with
+// QT_TRANSLATE_NOOP("Sections", ...), in the program's language now and
+// after each language switch.
+void SetTranslatedText(QWidget* caption, const char* text);
+
 // The colours of the resource library: captions, and unit and help texts.
 QColor CaptionColour(const SectionHost& host);
 QColor UnitColour(const SectionHost& host);
 
-// A caption of a section: bold ones head a group; units and end marks are
+// A caption of a section (its text marked with QT_TRANSLATE_NOOP("Sections",
+// ...)): bold ones head a group; units and end marks are
 // drawn in the library's help colour.
 struct CaptionLayout {
     const char* text;
@@ -55,9 +61,11 @@ std::vector<QWidget*> MakeCaptions(const SectionHost& host, QWidget* window,
                                    const CaptionLayout (&layouts)[N]) {
     std::vector<QWidget*> captions;
     for (const CaptionLayout& c : layouts) {
-        captions.push_back(MakeCaption(window, QString::fromLatin1(c.text), c.rect,
-                                       c.unit ? UnitColour(host) : CaptionColour(host), c.align,
-                                       c.bold));
+        QWidget* caption =
+            MakeCaption(window, QString(), c.rect, c.unit ? UnitColour(host) : CaptionColour(host),
+                        c.align, c.bold);
+        SetTranslatedText(caption, c.text);
+        captions.push_back(caption);
     }
     return captions;
 }
@@ -73,10 +81,15 @@ class SkinCheckBox : public skin::SkinWidget<QWidget> {
     static constexpr int kCheckedImage = skin::res::kCheckChecked;
     static constexpr int kHoverImage = skin::res::kCheckHover;
 
-    SkinCheckBox(SectionHost& host, int id, const QString& caption, const QRect& rect);
+    // `caption` and `help` are marked with QT_TRANSLATE_NOOP("Sections", ...)
+    // and follow the program's language.
+    SkinCheckBox(SectionHost& host, int id, const char* caption, const char* help,
+                 const QRect& rect);
     bool IsChecked() const { return checked_; }
     void SetChecked(bool on);
     const QString& Caption() const { return caption_; }
+    // Where the caption is written: right of the box image.
+    QRect CaptionArea() const;
 
   Q_SIGNALS:
     // A click changed the box; IsChecked gives its new state.

@@ -1,10 +1,13 @@
 #include "app/settings/WindowsSection.h"
 
+#include <QLabel>
+
 #include <utility>
 
 #include "app/settings/SectionWidgets.h"
 #include "config/ProfileEditor.h"
 #include "config/SettingsConversions.h"
+#include "i18n/Translations.h"
 
 namespace zul::app {
 
@@ -25,25 +28,34 @@ const SliderLayout kLayouts[] = {
 
 // The label each slider and its number box are read out by.
 const std::pair<Slider, const char*> kSliderNames[] = {
-    {Slider::kWheelLines, "Scroll wheel speed"},
-    {Slider::kDoubleClick, "Double click speed"},
-    {Slider::kPointer, "Pointer speed"},
+    {Slider::kWheelLines, QT_TRANSLATE_NOOP("Sections", "Scroll wheel speed")},
+    {Slider::kDoubleClick, QT_TRANSLATE_NOOP("Sections", "Double click speed")},
+    {Slider::kPointer, QT_TRANSLATE_NOOP("Sections", "Pointer speed")},
 };
 
 const CaptionLayout kCaptions[] = {
-    {"Scroll wheel speed", EdgeRect(17, 68, 300, 90), true, false, kCaptionLeft},
-    {"unit", EdgeRect(576, 100, 627, 114), false, true, kCaptionCentre},
-    {"lines", EdgeRect(576, 144, 627, 158), false, true, kCaptionCentre},
+    {QT_TRANSLATE_NOOP("Sections", "Scroll wheel speed"), EdgeRect(17, 68, 300, 90), true, false,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "unit"), EdgeRect(576, 100, 627, 114), false, true,
+     kCaptionCentre},
+    {QT_TRANSLATE_NOOP("Sections", "lines"), EdgeRect(576, 144, 627, 158), false, true,
+     kCaptionCentre},
     {"1", EdgeRect(302, 146, 330, 160), false, true, kCaptionLeft},
     {"20", EdgeRect(540, 146, 568, 160), false, true, kCaptionRight},
-    {"Double click speed", EdgeRect(17, 174, 300, 196), true, false, kCaptionLeft},
-    {"unit", EdgeRect(576, 198, 627, 212), false, true, kCaptionCentre},
-    {"slow", EdgeRect(302, 244, 360, 258), false, true, kCaptionLeft},
-    {"fast", EdgeRect(510, 244, 568, 258), false, true, kCaptionRight},
-    {"Pointer speed", EdgeRect(17, 298, 300, 320), true, false, kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "Double click speed"), EdgeRect(17, 174, 300, 196), true, false,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "unit"), EdgeRect(576, 198, 627, 212), false, true,
+     kCaptionCentre},
+    {QT_TRANSLATE_NOOP("Sections", "slow"), EdgeRect(302, 244, 360, 258), false, true,
+     kCaptionLeft},
+    {QT_TRANSLATE_NOOP("Sections", "fast"), EdgeRect(510, 244, 568, 258), false, true,
+     kCaptionRight},
+    {QT_TRANSLATE_NOOP("Sections", "Pointer speed"), EdgeRect(17, 298, 300, 320), true, false,
+     kCaptionLeft},
     {"1", EdgeRect(302, 356, 330, 370), false, true, kCaptionLeft},
     {"11", EdgeRect(540, 356, 568, 370), false, true, kCaptionRight},
-    {"notch", EdgeRect(576, 350, 627, 364), false, true, kCaptionCentre},
+    {QT_TRANSLATE_NOOP("Sections", "notch"), EdgeRect(576, 350, 627, 364), false, true,
+     kCaptionCentre},
 };
 
 }  // namespace
@@ -57,8 +69,10 @@ void WindowsSection::Create(SectionHost& host) {
     QWidget* window = host.Window();
     captions_ = MakeCaptions(host, window, kCaptions);
     // The line under the title says where APPLY writes these values.
-    captions_.push_back(MakeCaption(window, PlaceLine(), EdgeRect(17, 92, 560, 106),
-                                    UnitColour(host), kCaptionLeft));
+    QWidget* place =
+        MakeCaption(window, QString(), EdgeRect(17, 92, 560, 106), UnitColour(host), kCaptionLeft);
+    i18n::OnLanguage(place, [this, place] { static_cast<QLabel*>(place)->setText(PlaceLine()); });
+    captions_.push_back(place);
     for (const SliderLayout& layout : kLayouts) {
         sliders_.push_back(std::make_unique<BoundSlider>(host, layout));
         // Moving the wheel slider unchecks "One Page".
@@ -67,18 +81,21 @@ void WindowsSection::Create(SectionHost& host) {
             host_->ShowNotices();
         });
     }
-    for (const auto& [slider, name] : kSliderNames) {
-        Bound(slider).SetAccessibleName(QString::fromUtf8(name));
-    }
-    onePage_ =
-        new SkinCheckBox(host, kOnePage, QStringLiteral("One Page"), EdgeRect(27, 118, 200, 141));
-    precision_ =
-        new SkinCheckBox(host, kEnhancePrecision, QStringLiteral("Enhance pointer precision"),
-                         EdgeRect(310, 374, 540, 397));
-    onePage_->SetDescription(
-        QStringLiteral("Makes one wheel notch scroll a whole page instead of a number of lines."));
-    precision_->SetDescription(
-        QStringLiteral("Lets the desktop speed the pointer up when you move the mouse quickly."));
+    i18n::OnLanguage(window, [this] {
+        for (const auto& [slider, name] : kSliderNames) {
+            Bound(slider).SetAccessibleName(i18n::Tr("Sections", name));
+        }
+    });
+    onePage_ = new SkinCheckBox(
+        host, kOnePage, QT_TRANSLATE_NOOP("Sections", "One Page"),
+        QT_TRANSLATE_NOOP(
+            "Sections", "Makes one wheel notch scroll a whole page instead of a number of lines."),
+        EdgeRect(27, 118, 200, 141));
+    precision_ = new SkinCheckBox(
+        host, kEnhancePrecision, QT_TRANSLATE_NOOP("Sections", "Enhance pointer precision"),
+        QT_TRANSLATE_NOOP("Sections",
+                          "Lets the desktop speed the pointer up when you move the mouse quickly."),
+        EdgeRect(310, 374, 540, 397));
     QObject::connect(onePage_, &SkinCheckBox::clicked, window, [this] {
         OnOnePageSwitch();
         host_->ShowNotices();
@@ -94,8 +111,11 @@ void WindowsSection::Create(SectionHost& host) {
     test_ = new DoubleClickTest(window, EdgeRect(390, 248, 482, 283), [this] {
         return DoubleClickMsFromLevel(host_->Editor().StoredSliderValue(Slider::kDoubleClick));
     });
-    test_->SetDescription(QStringLiteral(
-        "Double-click here to try the double-click speed the slider shows, before you apply it."));
+    i18n::OnLanguage(test_, [this] {
+        test_->SetDescription(i18n::Tr("Sections",
+                                       "Double-click here to try the double-click "
+                                       "speed the slider shows, before you apply it."));
+    });
     ShowSwitches();
 }
 

@@ -1,5 +1,7 @@
 #include "app/shell/ShellOptions.h"
 
+#include "config/UiText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -121,16 +123,19 @@ ShellParse ParseShellOptions(const std::vector<std::string>& args) {
 }
 
 std::string ShellUsage() {
-    return "Usage: zul-config [options]\n"
-           "The configuration program of the Quorvane Zul mouse.\n"
-           "\n"
-           "  --simulate[=FILE]       use the virtual mouse; with FILE, its state is kept there\n"
-           "  --simulate-latency=MS   the virtual mouse answers each HID call after MS ms\n"
-           "  --trace                 print every feature report on standard error\n"
-           "  --help                  show this text\n"
-           "  --version               show the program's version\n"
-           "\n"
-           "Qt's own options (-platform, -display, -style and the others) are passed to Qt.\n";
+    // Marked for the translation, which the program prints in its language.
+    return ZUL_TEXT(
+        "Program",
+        "Usage: zul-config [options]\n"
+        "The configuration program of the Quorvane Zul mouse.\n"
+        "\n"
+        "  --simulate[=FILE]       use the virtual mouse; with FILE, its state is kept there\n"
+        "  --simulate-latency=MS   the virtual mouse answers each HID call after MS ms\n"
+        "  --trace                 print every feature report on standard error\n"
+        "  --help                  show this text\n"
+        "  --version               show the program's version\n"
+        "\n"
+        "Qt's own options (-platform, -display, -style and the others) are passed to Qt.\n");
 }
 
 }  // namespace zul::app

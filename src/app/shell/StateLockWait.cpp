@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/wait/SkinSetup.h"
+#include "i18n/Translations.h"
 #include "platform/FileLock.h"
 #include "skin/SkinMessageBox.h"
 #include "skin/SkinResourceIds.h"
@@ -18,9 +19,9 @@ constexpr int kQuit = 2;
 }  // namespace
 
 QString StateLockWaitText(const QString& stateFile) {
-    return QStringLiteral(
-               "Another program is using the virtual mouse's state file\n%1\n"
-               "The start goes on when it ends.")
+    return i18n::Tr("Program",
+                    "Another program is using the virtual mouse's state file\n%1\n"
+                    "The start goes on when it ends.")
         .arg(stateFile);
 }
 
@@ -42,12 +43,12 @@ std::unique_ptr<platform::FileLock> WaitForStateLock(const std::filesystem::path
     box.SetBackground(skin::res::kMessageBoxBackground);
     box.SetImages(StandardMessageBoxImages());
     box.SetCloseImagesCompressed(false);
-    box.SetCaption(QString::fromLatin1(kStateLockCaption));
+    box.SetCaption(i18n::Tr("Program", kStateLockCaption));
     box.SetText(StateLockWaitText(QString::fromStdString(stateFile.string())));
     // Three lines between the caption and the line above the button.
     box.SetTextMargins(32, 48);
     // The background is 358 wide and the button 49: centred.
-    box.AddButton(QStringLiteral("Quit"), 154, kQuit, 30);
+    box.AddButton(i18n::Tr("Program", "Quit"), 154, kQuit, 30);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &box, [&] {
         if (stop && stop()) {

@@ -15,7 +15,7 @@ class FileLock;
 
 namespace zul::app {
 
-inline constexpr const char* kStateLockCaption = "Virtual mouse";
+inline constexpr const char* kStateLockCaption = QT_TRANSLATE_NOOP("Program", "Virtual mouse");
 // How often the waiting box tries the lock again.
 inline constexpr int kStateLockPollMs = 100;
 

@@ -8,20 +8,41 @@
 #include "app/shell/Program.h"
 #include "app/shell/ShellOptions.h"
 #include "device/BuildConfig.h"
+#include "i18n/Translations.h"
+#include "platform/PointerSettingsFile.h"
 #include "skin/SkinAccessible.h"
 #include "skin/SkinImages.h"
+
+namespace {
+
+// The language chosen in the window before, else the environment's.
+void UseStartLanguage() {
+    const std::string chosen =
+        zul::platform::ReadProgramLanguage(zul::platform::DefaultPointerSettingsFile());
+    if (chosen.empty() || !zul::i18n::UseLanguage(chosen)) {
+        zul::i18n::UseLanguage(zul::i18n::EnvironmentLanguage());
+    }
+}
+
+// The usage text in the program's language, without a window.
+std::string Usage(int argc, char** argv) {
+    const QCoreApplication core(argc, argv);
+    UseStartLanguage();
+    return zul::i18n::TrUtf8("Program", zul::app::ShellUsage().c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const zul::app::ShellParse parse = zul::app::ParseShellOptions(args);
     if (!parse.error.empty()) {
-        std::fprintf(stderr, "zul-config: %s\n%s", parse.error.c_str(),
-                     zul::app::ShellUsage().c_str());
+        std::fprintf(stderr, "zul-config: %s\n%s", parse.error.c_str(), Usage(argc, argv).c_str());
         return 2;
     }
     if (parse.options.help) {
-        std::fputs(zul::app::ShellUsage().c_str(), stdout);
+        std::fputs(Usage(argc, argv).c_str(), stdout);
         return 0;
     }
     if (parse.options.version) {
@@ -34,6 +55,7 @@ int main(int argc, char** argv) {
     // The desktop matches the windows to the launcher entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(ZUL_APP_ID));
     QApplication::setWindowIcon(zul::skin::ProgramIcon());
+    UseStartLanguage();
     // Screen readers learn each skinned control's role, name and value.
     zul::skin::InstallAccessibility();
     return zul::app::RunProgram(parse.options, start);

@@ -6,6 +6,7 @@
 
 #include "app/wait/SkinSetup.h"
 #include "device/Connection.h"
+#include "i18n/Translations.h"
 #include "platform/DeviceWatcher.h"
 #include "skin/HoverHelp.h"
 #include "skin/SkinBars.h"
@@ -23,12 +24,18 @@ namespace {
 // The message-box button images are shared with boxes whose buttons mean
 // other things ("OK", "Quit", "Cancel"), so the words are drawn over them
 // here rather than into the images. The second button ends the program.
-const QString kAcceptWord = QStringLiteral("UPGRADE");
-const QString kDeclineWord = QStringLiteral("EXIT");
-const QString kOkWord = QStringLiteral("OK");
-const std::array<QString, 2> kWordHelp = {
-    QStringLiteral("Puts the firmware this program carries on the mouse now."),
-    QStringLiteral("Ends the program without changing the mouse's firmware.")};
+QString AcceptWord() {
+    return i18n::Tr("Upgrade", "UPGRADE");
+}
+QString DeclineWord() {
+    return i18n::Tr("Upgrade", "EXIT");
+}
+QString OkWord() {
+    return i18n::Tr("Upgrade", "OK");
+}
+constexpr std::array<const char*, 2> kWordHelp = {
+    QT_TRANSLATE_NOOP("Upgrade", "Puts the firmware this program carries on the mouse now."),
+    QT_TRANSLATE_NOOP("Upgrade", "Ends the program without changing the mouse's firmware.")};
 
 // The background's separator runs at row 100 of its 143 rows: the text stays
 // above it (bottom margin 44), under the caption band and its accent (top 33).
@@ -45,9 +52,9 @@ QFont WordFont() {
     for (int pixels = skin::kCaptionHeight; pixels > 9; --pixels) {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
-        if (std::max({metrics.horizontalAdvance(kAcceptWord),
-                      metrics.horizontalAdvance(kDeclineWord),
-                      metrics.horizontalAdvance(kOkWord)}) <= kRoom) {
+        if (std::max({metrics.horizontalAdvance(AcceptWord()),
+                      metrics.horizontalAdvance(DeclineWord()),
+                      metrics.horizontalAdvance(OkWord())}) <= kRoom) {
             break;
         }
     }
@@ -76,7 +83,7 @@ UpgradeDialog::UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup,
     SetBackground(setup.backgroundBitmap);
     std::array<int, 27> images = StandardMessageBoxImages();
     // The first button accepts, the second declines (see OnButton).
-    const std::array<QString, 2> words = {kAcceptWord, kDeclineWord};
+    const std::array<QString, 2> words = {AcceptWord(), DeclineWord()};
     static_assert(std::tuple_size_v<decltype(setup.buttons)> == 2);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const UpgradePromptButton& button = setup.buttons[i];
@@ -86,7 +93,8 @@ UpgradeDialog::UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup,
                 images[base + k] = button.bitmaps[k];
             }
         }
-        AddButton(words[i], button.x, button.returnCode, button.aboveBottom, kWordHelp[i]);
+        AddButton(words[i], button.x, button.returnCode, button.aboveBottom,
+                  i18n::Tr("Upgrade", kWordHelp[i]));
     }
     SetImages(images);
     SetTextFont(QString::fromStdString(setup.fontName), setup.fontHeight, setup.fontWeight);
@@ -193,8 +201,8 @@ void UpgradeDialog::Sync() {
     SetDefaultButton(Busy() ? -1 : flow_.State() == UpgradeState::kFinished ? 2 : 0);
     if (flow_.ChangeCount() != shownChanges_) {
         shownChanges_ = flow_.ChangeCount();
-        shownText_ = DisplayText(flow_.Text());
-        shownCaption_ = QString::fromStdString(flow_.Caption());
+        shownText_ = DisplayText(i18n::TrUtf8("core", flow_.Text().c_str()));
+        shownCaption_ = i18n::Tr("core", flow_.Caption().c_str());
         SetText(shownText_);
         SetCaption(shownCaption_);
     }
@@ -226,7 +234,7 @@ void UpgradeDialog::CreateProgressBar() {
     bar_->SetMode(skin::SkinBarBase::kDeterminate);
     bar_->SetPos(0);
     bar_->move(20, height() - 40);
-    bar_->SetDescription(QStringLiteral("How much of the new firmware the mouse has taken."));
+    bar_->SetDescription(i18n::Tr("Upgrade", "How much of the new firmware the mouse has taken."));
     if (Help()) {
         Help()->Watch(bar_);
     }
@@ -234,9 +242,9 @@ void UpgradeDialog::CreateProgressBar() {
 }
 
 void UpgradeDialog::CreateOkButton() {
-    if (AddButton(
-            kOkWord, 160, kUpgradeDialogOk, 40,
-            QStringLiteral("Closes this window; the program goes on with the new firmware."))) {
+    if (AddButton(OkWord(), 160, kUpgradeDialogOk, 40,
+                  i18n::Tr("Upgrade",
+                           "Closes this window; the program goes on with the new firmware."))) {
         ok_ = Button(ButtonsDefined() - 1);
         StyleWords();
         ok_->setFocus(Qt::OtherFocusReason);

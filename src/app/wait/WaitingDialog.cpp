@@ -10,6 +10,7 @@
 #include "device/ProcessFlags.h"
 #include "device/ProfileSequences.h"
 #include "device/ProfileSet.h"
+#include "i18n/Translations.h"
 #include "skin/GuiDispatch.h"
 #include "skin/HoverHelp.h"
 #include "skin/SkinBars.h"
@@ -244,7 +245,7 @@ void WaitingDialog::CreateDelayBar() {
     // two lines, and our bar is 21 pixels high where the window was drawn
     // for a 4-pixel one, so at 67 above the bottom it would hide the second.
     bar_->move(35, TextRect().bottom() + 1 + kBarGap);
-    bar_->SetDescription(QStringLiteral("Moves while the program talks to the mouse."));
+    bar_->SetDescription(i18n::Tr("Waiting", "Moves while the program talks to the mouse."));
     if (Help()) {
         Help()->Watch(bar_);
     }
@@ -257,7 +258,7 @@ void WaitingDialog::showEvent(QShowEvent* event) {
     CreateDelayBar();
     if (skin::SkinButton* close = CloseButtonWidget()) {
         close->SetDescription(
-            QStringLiteral("Closes this window; the profiles go on loading behind it."));
+            i18n::Tr("Waiting", "Closes this window; the profiles go on loading behind it."));
     }
     if (mode_ == WaitMode::kSave) {
         if (skin::SkinButton* close = CloseButtonWidget()) {

@@ -42,12 +42,13 @@ enum class WaitMode {
 };
 
 // The two uses of the window.
-inline constexpr const char* kLoadingTitle = "Loading Profiles";
+// Marked texts of the context "Waiting": i18n::Tr("Waiting", kLoadingTitle).
+inline constexpr const char* kLoadingTitle = QT_TRANSLATE_NOOP("Waiting", "Loading Profiles");
 inline constexpr const char* kLoadingText =
-    "Please wait while Profiles are being loaded from your Zul Mouse";
-inline constexpr const char* kSavingTitle = "Saving Profiles";
+    QT_TRANSLATE_NOOP("Waiting", "Please wait while Profiles are being loaded from your Zul Mouse");
+inline constexpr const char* kSavingTitle = QT_TRANSLATE_NOOP("Waiting", "Saving Profiles");
 inline constexpr const char* kSavingText =
-    "Please wait while Profiles are being saved to your Zul Mouse";
+    QT_TRANSLATE_NOOP("Waiting", "Please wait while Profiles are being saved to your Zul Mouse");
 inline constexpr int kWaitingRangeMax = 5000;
 inline constexpr int kIdDelayBar = 1173;
 
