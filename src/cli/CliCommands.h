@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Each group of zulctl commands registers itself here. A command's callback
 // only chooses the action; main runs it once the options are known.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What every zulctl command shares: the options, the backend (the real mouse
 // or the virtual one), and the connection made as the program makes it.
 #pragma once

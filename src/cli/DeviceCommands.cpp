@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl list, info and name.
 #include <CLI/CLI.hpp>
 #include <cstdio>

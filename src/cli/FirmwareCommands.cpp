@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl firmware check, image and flash.
 #include <CLI/CLI.hpp>
 #include <algorithm>

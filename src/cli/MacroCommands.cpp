@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl macro show, write and list.
 #include <CLI/CLI.hpp>
 #include <charconv>

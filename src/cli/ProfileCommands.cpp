@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl dump and set: the five profiles in the owner's terms, and changes
 // made through the same model the main window uses.
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the profile commands share: the mouse loaded as the program loads it,
 // the window's model over it, and the save as APPLY runs it.
 #pragma once

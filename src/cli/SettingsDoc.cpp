@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl-settings-doc FORMAT TEMPLATE OUTPUT: writes TEMPLATE to OUTPUT with
 // its placeholder replaced by what the settings table gives that format:
 //   bash  @ZULCTL_SETTING_KEYS@  the keys of `set` as "cpi1= cpi2= ...", wrapped,

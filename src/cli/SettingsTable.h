@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every setting `zulctl set` takes, described once: its key, its label, its
 // values, and how it is read from and written to the profile being edited.
 // The parser, both dumps, `pro show`, the help, the shell completions and the

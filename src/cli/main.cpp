@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl: the command-line tool for the Quorvane Zul.
 #include <CLI/CLI.hpp>
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What differs between two profile sets, in the owner's terms: the values
 // that travel to the mouse, and the macros of the buttons that play one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole-profile sequences: the load that reads all five profiles and their
 // macros, and the save that writes them back as APPLY does.
 #pragma once

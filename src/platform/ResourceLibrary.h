@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the program finds its device resource library ("VID_1209&PID_3170&MI_02.dll",
 // the main window's background and texts): beside its own executable first,
 // as the system it stands in for loads a library beside the program, then in

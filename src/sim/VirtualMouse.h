@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The virtual mouse: the device side of the configuration protocol, with the
 // state a mouse keeps, faults that tests inject, and a record of every report.
 #pragma once

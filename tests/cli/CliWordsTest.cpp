@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl's own words: version, help, suggestions, the choice of mouse and
 // the message when there is none.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings table against what is made from it: `set` takes exactly its
 // keys with their ranges, and the completions and the manual page the build
 // writes list exactly those keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl end to end: the built binary, run as an owner runs it.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What an exchange came to, told apart: the mouse's own answers and the
 // system's errors used to share the numbers (1 was both "no usable reply"
 // and EPERM); now each has its own code and classifies by itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The exchange with the mouse, checked in the reports the mouse received and sent.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The virtual mouse refuses what a mouse that keeps to the protocol refuses,
 // so that the host's faults show against it.
 #include <gtest/gtest.h>

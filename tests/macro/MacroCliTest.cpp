@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl macro, end to end: the built tool run with its data folder in a
 // temporary folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The device resource library is looked for beside the program, then in the
 // installed layout relative to it, then in this build's prefix.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The hidapi backend, unmodified, against the virtual mouse behind a mocked
 // hidraw node: enumeration through udev, the open, and every feature-report
 // ioctl go the way they go with a real mouse.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Draws the program's skin into one skin pack: zul-skingen <pack> <source>
 // writes the pack (every image keyed and premultiplied, the skin's strings,
 // the program's icon at every size) and a C++ source that carries the same
