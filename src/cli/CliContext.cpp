@@ -8,6 +8,7 @@
 #include "device/TraceBackend.h"
 #include "platform/HidapiBackend.h"
 #include "platform/OtherHolders.h"
+#include "platform/UdevRulePlace.h"
 #include "sim/SimEnvironment.h"
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
@@ -15,14 +16,24 @@
 
 namespace zul::cli {
 
+namespace {
+
+// Installed, the package has put the rule in place; from a build folder, the
+// rule is copied from the source tree.
+std::string UdevRuleAdvice() {
+    return platform::UdevRuleAdvice(platform::FindInstalledUdevRule(platform::UdevRuleFolders()),
+                                    platform::SourceUdevRule(), Quoted);
+}
+
+}  // namespace
+
 void PrintNoMouse() {
     std::fprintf(stderr,
                  "No Quorvane Zul detected!\n"
                  "Check that the mouse is plugged in, and see what 'zulctl list' finds.\n"
-                 "If it is listed but cannot be opened, install the udev rule:\n"
-                 "  sudo cp packaging/70-quorvane-zul.rules /etc/udev/rules.d/\n"
-                 "  sudo udevadm control --reload && sudo udevadm trigger\n"
-                 "To try the program without a mouse, add --simulate.\n");
+                 "If it is listed but cannot be opened:\n%s"
+                 "To try the program without a mouse, add --simulate.\n",
+                 UdevRuleAdvice().c_str());
 }
 
 void PrintError(const std::string& message) {
@@ -159,10 +170,8 @@ bool CliContext::Connect() {
         return true;
     }
     if (connection_->LastOpenDeniedAccess()) {
-        PrintError(
-            "the mouse was found but may not be opened (permission denied). Install "
-            "packaging/70-quorvane-zul.rules into /etc/udev/rules.d/, run "
-            "'sudo udevadm control --reload' and plug the mouse in again.");
+        PrintError("the mouse was found but may not be opened (permission denied).");
+        std::fputs(UdevRuleAdvice().c_str(), stderr);
     } else if (connection_->LastFoundInterface()) {
         PrintError("the mouse did not answer the greeting. Unplug it, plug it in again and retry.");
     } else if (!options_.devicePath.empty()) {

@@ -67,6 +67,12 @@ TEST_F(CliWords, NoMouseSaysWhatToCheckOnStandardError) {
         EXPECT_NE(real.err.find("No Quorvane Zul detected!\n"), std::string::npos) << real.err;
         EXPECT_NE(real.err.find("udev rule"), std::string::npos) << real.err;
         EXPECT_NE(real.err.find("--simulate"), std::string::npos) << real.err;
+        // Installed, the rule is in place already; from a build folder, the
+        // rule to copy is named by a path that works from any folder.
+        EXPECT_EQ(real.err.find(" packaging/70-quorvane-zul.rules"), std::string::npos) << real.err;
+        EXPECT_TRUE(real.err.find("The udev rule is in place (") != std::string::npos ||
+                    real.err.find("  sudo cp '/") != std::string::npos)
+            << real.err;
     }
 }
 
