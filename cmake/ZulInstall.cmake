@@ -70,6 +70,7 @@ if(TARGET zulctl)
             DESTINATION ${ZUL_BASH_COMPLETION_DIR} RENAME zulctl)
     install(FILES ${zulctl_generated}/completion/_zulctl DESTINATION ${ZUL_ZSH_COMPLETION_DIR})
     install(FILES ${packaging}/70-quorvane-zul.rules DESTINATION ${ZUL_UDEV_RULES_DIR})
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/zulctl-json.schema.json DESTINATION ${ZUL_DOC_DIR})
 endif()
 
 # The desktop program, its resource library, and what the desktop needs to

@@ -28,22 +28,82 @@ std::string UdevRuleAdvice() {
 }  // namespace
 
 void PrintNoMouse() {
-    std::fprintf(stderr,
-                 "No Quorvane Zul detected!\n"
-                 "Check that the mouse is plugged in, and see what 'zulctl list' finds.\n"
-                 "If it is listed but cannot be opened:\n%s"
-                 "To try the program without a mouse, add --simulate.\n",
-                 UdevRuleAdvice().c_str());
+    PrintNotice(std::string("No Quorvane Zul detected!\n"
+                            "Check that the mouse is plugged in, and see what 'zulctl list' "
+                            "finds.\n"
+                            "If it is listed but cannot be opened:\n") +
+                UdevRuleAdvice() + "To try the program without a mouse, add --simulate.\n");
+}
+
+namespace {
+
+struct ErrorSink {
+    bool json = false;
+    std::vector<std::string> messages;
+};
+
+ErrorSink& Errors() {
+    static ErrorSink sink;
+    return sink;
+}
+
+}  // namespace
+
+void SetJsonErrors(bool json) {
+    Errors().json = json;
+}
+
+bool JsonErrors() {
+    return Errors().json;
 }
 
 void PrintError(const std::string& message) {
+    if (Errors().json) {
+        Errors().messages.push_back(message);
+        return;
+    }
     std::fprintf(stderr, "zulctl: %s\n", message.c_str());
+}
+
+void PrintNotice(const std::string& text) {
+    if (Errors().json) {
+        std::string line = text;
+        while (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+        }
+        Errors().messages.push_back(line);
+        return;
+    }
+    std::fputs(text.c_str(), stderr);
+}
+
+void FlushErrors(int exitCode) {
+    ErrorSink& sink = Errors();
+    if (!sink.json || (sink.messages.empty() && exitCode == kExitOk)) {
+        return;
+    }
+    nlohmann::ordered_json out;
+    // diff's "different" is an answer, not a failure.
+    if (exitCode == kExitOk || exitCode == kExitDifferent) {
+        out["warnings"] = sink.messages;
+    } else {
+        std::string joined;
+        for (const std::string& message : sink.messages) {
+            joined += (joined.empty() ? "" : "\n") + message;
+        }
+        out["error"] = joined.empty() ? std::string("the command failed") : joined;
+        out["code"] = exitCode;
+    }
+    std::fprintf(stderr, "%s\n", out.dump().c_str());
+    sink.messages.clear();
 }
 
 namespace {
 
 void SayWaitingForState() {
-    std::fprintf(stderr, "zulctl: waiting for another program that uses the same state file\n");
+    if (!JsonErrors()) {
+        std::fprintf(stderr, "zulctl: waiting for another program that uses the same state file\n");
+    }
 }
 
 }  // namespace
@@ -171,7 +231,7 @@ bool CliContext::Connect() {
     }
     if (connection_->LastOpenDeniedAccess()) {
         PrintError("the mouse was found but may not be opened (permission denied).");
-        std::fputs(UdevRuleAdvice().c_str(), stderr);
+        PrintNotice(UdevRuleAdvice());
     } else if (connection_->LastFoundInterface()) {
         PrintError("the mouse did not answer the greeting. Unplug it, plug it in again and retry.");
     } else if (!options_.devicePath.empty()) {

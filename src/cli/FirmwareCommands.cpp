@@ -27,9 +27,20 @@ namespace zul::cli {
 
 namespace {
 
-// Dialog texts carry blank lines and CR LF for the window; the terminal shows them plainly.
+// Dialog texts carry blank lines and CR LF for the window; the terminal shows
+// them plainly, without the window's OK button, which zulctl presses itself.
 std::string Plain(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    for (const auto& [window, terminal] :
+         {std::pair<std::string_view, std::string_view>{
+              "\nOnce your mouse becomes responsive again,\nPress OK to continue.", ""},
+          {"Please restart the application and try again.\nPress OK to continue.",
+           "Unplug the mouse, plug it in again and run 'zulctl firmware flash' again."},
+          {"\nPress OK to continue.", ""}}) {
+        if (const auto at = text.find(window); at != std::string::npos) {
+            text.replace(at, window.size(), terminal);
+        }
+    }
     const auto first = text.find_first_not_of('\n');
     const auto last = text.find_last_not_of('\n');
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
@@ -87,13 +98,14 @@ std::string RunBackupBeforeFlash(CliContext& context) {
     return path;
 }
 
-// After a successful upgrade, offers to put the backup back on the mouse.
-void OfferBackupRestore(CliContext& context, const std::string& backupPath) {
+// After a successful upgrade, offers to put the backup back on the mouse
+// (--yes: puts it back).
+void OfferBackupRestore(CliContext& context, const std::string& backupPath, bool yes) {
     if (backupPath.empty()) {
         return;
     }
     std::printf("Your profiles were saved to %s before the upgrade.\n", Quoted(backupPath).c_str());
-    if (!AskYesNo("Put them back on the mouse now?")) {
+    if (!yes && !AskYesNo("Put them back on the mouse now?")) {
         std::printf("Run: zulctl restore %s to put them back later.\n", Quoted(backupPath).c_str());
         return;
     }
@@ -113,10 +125,10 @@ int RunCheck(CliContext& context) {
     const VersionTexts texts = FormatVersionTexts(version);
     const bool needed = FirmwareUpgradeNeeded(version);
     if (context.Options().json) {
-        const nlohmann::json json = {{"status", texts.statusLine},
-                                     {"software", texts.software},
-                                     {"firmware", VersionText(version)},
-                                     {"upgradeNeeded", needed}};
+        const nlohmann::ordered_json json = {{"status", texts.statusLine},
+                                             {"software-version", texts.software},
+                                             {"firmware-version", VersionText(version)},
+                                             {"upgrade-needed", needed}};
         std::printf("%s\n", json.dump(2).c_str());
     } else {
         std::printf("%s\n", texts.statusLine.c_str());
@@ -127,7 +139,7 @@ int RunCheck(CliContext& context) {
     return kExitOk;
 }
 
-int RunImage(CliContext& /*context*/, const std::string& hexPath, const std::string& outPath) {
+int RunImage(CliContext& context, const std::string& hexPath, const std::string& outPath) {
     std::string text;
     std::string_view hex;
     if (hexPath.empty()) {
@@ -166,6 +178,7 @@ int RunImage(CliContext& /*context*/, const std::string& hexPath, const std::str
         PrintError(error + "; check the folder and the free space");
         return kExitFailure;
     }
+    context.Result()["file"] = outPath;
     std::printf("Image:           %s\n", Quoted(outPath).c_str());
     std::printf("Size:            %zu bytes\n", kFirmwareImageSize);
     std::printf("Trailer CRC:     0x%04X over 0x%04X bytes\n", image->TrailerCrc(),
@@ -316,8 +329,15 @@ int RunFlash(CliContext& context, bool yes) {
         return kExitOk;
     }
     std::printf("Firmware on the mouse: %s\n", VersionText(before).c_str());
+    context.Result()["firmware-before"] = VersionText(before);
+    if (context.Options().json && !yes) {
+        PrintError("with --json zulctl asks no questions: add --yes to upgrade the firmware.");
+        return kExitUsage;
+    }
     // The backup is made only when the firmware will really be replaced.
     const std::string backup = RunBackupBeforeFlash(context);
+    context.Result()["backup-file"] =
+        backup.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(backup);
     // The version the mouse reported before anything was sent decides
     // whether the upgrade took.
     FirmwareVersionState versions;
@@ -353,7 +373,8 @@ int RunFlash(CliContext& context, bool yes) {
     }
     std::printf("Firmware upgraded from %s to %s.\n", VersionText(before).c_str(),
                 VersionText(after).c_str());
-    OfferBackupRestore(context, backup);
+    context.Result()["firmware-after"] = VersionText(after);
+    OfferBackupRestore(context, backup, yes);
     return kExitOk;
 }
 
@@ -367,7 +388,7 @@ bool RefuseIfUpgradeNeeded(CliContext& context) {
     if (!FirmwareUpgradeNeeded(version)) {
         return false;
     }
-    std::fprintf(stderr, "%s\n", kUpgradePromptText);
+    PrintNotice(std::string(kUpgradePromptText) + "\n");
     PrintError("the mouse's firmware " + VersionText(version) +
                " is older than this program needs; run 'zulctl firmware flash' first.");
     return true;
@@ -393,7 +414,8 @@ void AddFirmwareCommands(CLI::App& app, CliContext& context, Action& action) {
 
     auto* flash = firmware->add_subcommand("flash", "Upgrade the mouse's firmware");
     auto yes = std::make_shared<bool>(false);
-    flash->add_flag("--yes,-y", *yes, "Do not ask before upgrading");
+    flash->add_flag("--yes,-y", *yes,
+                    "Do not ask: upgrade, then put the saved profiles back on the mouse");
     flash->callback(
         [&context, &action, yes] { action = [&context, yes] { return RunFlash(context, *yes); }; });
 }

@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t kMaxBackupFileBytes = 2 * 1024 * 1024;
 
 void ShowMacroMessage(const std::string& text, const std::string& caption) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    PrintNotice(caption + ": " + text + "\n");
 }
 
 }  // namespace
@@ -116,6 +116,8 @@ int ProfileSession::SaveSet(const DeviceProfileSet& set) {
                    "you may write there and run the command again.");
         return kExitDesktopRefused;
     }
+    context_.Result()["desktop"] =
+        applied >= 0 ? nlohmann::ordered_json(DesktopName()) : nlohmann::ordered_json();
     if (applied >= 0) {
         std::printf("The pointer settings of profile %d (the active one) were applied to %s.\n",
                     applied + 1, DesktopName().c_str());
