@@ -78,25 +78,42 @@ bool ProfileSession::Load(bool requireCurrentFirmware) {
     return true;
 }
 
+bool ProfileSession::ApplyPointer(const DeviceProfileSet& set, int index) {
+    if (index < 0 || index >= static_cast<int>(kProfileCount)) {
+        return false;
+    }
+    // The window's check box shows the active profile; here the profile
+    // edited may be another one, so the active profile's record decides, as
+    // it does for the other three settings.
+    editor_->SetEnhancePrecision(
+        set.profiles[static_cast<std::size_t>(index)].settings.enhancePointerPrecision != 0);
+    return editor_->ApplyWindowsPointerSettings(set, index);
+}
+
 int ProfileSession::SaveSet(const DeviceProfileSet& set) {
+    return Save(set, false);
+}
+
+int ProfileSession::SaveActiveProfile(const DeviceProfileSet& set) {
+    return Save(set, true);
+}
+
+int ProfileSession::Save(const DeviceProfileSet& set, bool activeOnly) {
     bool pointerOk = true;
     int applied = -1;
     const bool desktop = !context_.Options().noDesktop;
-    const std::error_code result = SaveAllProfiles(
-        context_.Connection().Link(), context_.GetClock(), set,
-        [this, &pointerOk, &applied, desktop](const DeviceProfileSet& saved, int index) {
-            if (!desktop || index < 0 || index >= static_cast<int>(kProfileCount)) {
-                return;
-            }
-            // The window's check box shows the active profile; here the
-            // profile edited may be another one, so the active profile's
-            // record decides, as it does for the other three settings.
-            editor_->SetEnhancePrecision(
-                saved.profiles[static_cast<std::size_t>(index)].settings.enhancePointerPrecision !=
-                0);
-            pointerOk = editor_->ApplyWindowsPointerSettings(saved, index);
-            applied = index;
-        });
+    const ApplyPointerCallback apply = [this, &pointerOk, &applied, desktop](
+                                           const DeviceProfileSet& saved, int index) {
+        if (!desktop || index < 0 || index >= static_cast<int>(kProfileCount)) {
+            return;
+        }
+        pointerOk = ApplyPointer(saved, index);
+        applied = index;
+    };
+    const std::error_code result =
+        activeOnly
+            ? zul::SaveActiveProfile(context_.Connection().Link(), context_.GetClock(), set, apply)
+            : SaveAllProfiles(context_.Connection().Link(), context_.GetClock(), set, apply);
     if (IsDeviceGone(result)) {
         PrintError("the mouse went away while the profiles were written (" + result.message() +
                    "); it may hold some of the new values, and the desktop was left alone. Plug "

@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
     AddMacroCommands(app, context, action);
     AddFirmwareCommands(app, context, action);
     AddProfileCommands(app, context, action);
+    AddActiveProfileCommands(app, context, action);
 
     auto* help = app.add_subcommand("help", "Show the help of a command: zulctl help COMMAND");
     auto helpWords = std::make_shared<std::vector<std::string>>();

@@ -31,6 +31,8 @@ class ErrorModelTest : public SimFixture, public ::testing::WithParamInterface<E
 TEST_P(ErrorModelTest, EachOutcomeHasItsOwnCode) {
     const ErrorCase& c = GetParam();
     Connect();
+    ASSERT_EQ(SendSaveBegin(Link()), std::error_code());  // the mouse takes it in a save
+    mouse.ClearLog();
     c.fault(mouse);
     const std::error_code result = WriteActiveProfile(Link(), 3);
 

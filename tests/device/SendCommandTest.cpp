@@ -79,6 +79,8 @@ TEST_F(SendCommandTest, RefusedCommandsSendNothingButUseANumber) {
 
 TEST_F(SendCommandTest, NonZeroDeviceStatusResendsTheSameFrame) {
     Connect();
+    ASSERT_EQ(SendSaveBegin(Link()), std::error_code());  // the mouse takes it in a save
+    mouse.ClearLog();
     mouse.InjectFault(FaultKind::kDeviceStatus, 3, CMD_SET_ACTIVE_PROFILE);
     ASSERT_EQ(WriteActiveProfile(Link(), 2), std::error_code());
 

@@ -189,7 +189,9 @@ class UmockdevTest : public ::testing::Test {
         ProfileNameRead name;
         EXPECT_EQ(ReadProfileName(connection.Link(), 2, name), std::error_code());
         EXPECT_EQ(name.name, u"Gaming");
+        EXPECT_EQ(SendSaveBegin(connection.Link()), std::error_code());
         EXPECT_EQ(WriteActiveProfile(connection.Link(), 3), std::error_code());
+        EXPECT_EQ(SendSaveEnd(connection.Link()), std::error_code());
         return mouse.Log();
     }
 
