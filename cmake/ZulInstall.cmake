@@ -13,6 +13,8 @@ set(ZUL_MODULE_DIR "lib/quorvane-zul" CACHE STRING
     "Where the pointer settings module goes, relative to the prefix")
 set(ZUL_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/quorvane-zul")
 set(ZUL_RESOURCE_LIBRARY_NAME "VID_1209&PID_3170&MI_02.dll")
+set(ZUL_SYSTEMD_USER_UNIT_DIR "lib/systemd/user" CACHE STRING
+    "Where the systemd user unit of zulctl watch goes")
 set(ZUL_BASH_COMPLETION_DIR "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" CACHE STRING
     "Where the bash completion goes")
 set(ZUL_ZSH_COMPLETION_DIR "${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions" CACHE STRING
@@ -71,6 +73,8 @@ if(TARGET zulctl)
     install(FILES ${zulctl_generated}/completion/_zulctl DESTINATION ${ZUL_ZSH_COMPLETION_DIR})
     install(FILES ${packaging}/70-quorvane-zul.rules DESTINATION ${ZUL_UDEV_RULES_DIR})
     install(FILES ${PROJECT_SOURCE_DIR}/docs/zulctl-json.schema.json DESTINATION ${ZUL_DOC_DIR})
+    install(FILES ${packaging}/systemd/quorvane-zul-watch.service
+            DESTINATION ${ZUL_SYSTEMD_USER_UNIT_DIR})
 endif()
 
 # The desktop program, its resource library, and what the desktop needs to

@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
     app.footer(
         "Exit status: 0 success; 1 the mouse, a file or the operation failed; 2 usage error; "
         "3 diff found differences; 4 the profiles were saved to the mouse but the desktop "
-        "refused the pointer settings (set, name, restore, profile import).");
+        "refused the pointer settings (set, name, restore, profile import, profile activate).");
 
     CliOptions options;
     std::string simulateFile;

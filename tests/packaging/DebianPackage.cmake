@@ -31,7 +31,8 @@ run(${DPKG_DEB} --contents ${debs})
 set(contents "${run_output}")
 set(files ./usr/bin/zulctl ./usr/lib/udev/rules.d/70-quorvane-zul.rules
     ./usr/share/man/man1/zulctl.1.gz ./usr/lib/quorvane-zul/libzul-pointer-gio.so
-    ./usr/share/doc/quorvane-zul/copyright ./usr/share/doc/quorvane-zul/changelog.gz)
+    ./usr/share/doc/quorvane-zul/copyright ./usr/share/doc/quorvane-zul/changelog.gz
+    ./usr/lib/systemd/user/quorvane-zul-watch.service)
 if(WITH_PROGRAM)
     list(APPEND files "./usr/share/quorvane-zul/VID_1209&PID_3170&MI_02.dll")
 endif()

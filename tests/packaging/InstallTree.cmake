@@ -20,6 +20,8 @@ set(expected
     share/zsh/vendor-completions/_zulctl
     lib/udev/rules.d/70-quorvane-zul.rules
     lib/quorvane-zul/libzul-pointer-gio.so
+    lib/systemd/user/quorvane-zul-watch.service
+    share/doc/quorvane-zul/zulctl-json.schema.json
     share/doc/quorvane-zul/copyright
     share/doc/quorvane-zul/changelog.gz)
 if(WITH_PROGRAM)

@@ -26,7 +26,7 @@ expect() {
     fi
 }
 
-expect "zulctl " "backup diff dump firmware help info list macro name pro profile restore set"
+expect "zulctl " "backup diff dump firmware help info list macro name pro profile restore set watch"
 expect "zulctl help ma" "macro"
 expect "zulctl fi" "firmware"
 expect "zulctl --json pro" "pro profile"
@@ -34,7 +34,9 @@ expect "zulctl firmware " "check flash image"
 expect "zulctl firmware flash -" "--device --help --json --no-desktop --simulate --trace --version --yes"
 expect "zulctl firmware image --" "--device --help --hex --json --no-desktop --out --simulate --trace --version"
 expect "zulctl macro " "list show write"
-expect "zulctl profile " "export import"
+expect "zulctl profile " "activate export import"
+expect "zulctl profile activate " "1 2 3 4 5"
+expect "zulctl watch -" "--apply --device --help --json --no-desktop --simulate --trace --version"
 expect "zulctl profile export " "1 2 3 4 5"
 expect "zulctl name " "1 2 3 4 5"
 expect "zulctl name 2 " ""
