@@ -5,9 +5,11 @@
 # error. Usage: json_output_test.py ZULCTL SCHEMA
 import json
 import os
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
 
 try:
     import jsonschema
@@ -123,6 +125,45 @@ with tempfile.TemporaryDirectory() as work:
     check("result", ["macro", "write", "Burst.rma", "Burst", "B@0", "B-up@50"])
     check("macro-list", ["macro", "list"])
     check("result", ["firmware", "image", "--out", os.path.join(work, "image.bin")])
+
+    # The quick switch of the active profile.
+    result = check("result", ["profile", "activate", "3"])
+    if result and (result.get("active-profile") != 3 or result["exit-status"] != 0):
+        failures.append(f"profile activate: {result}")
+    info = check("info", ["info"])
+    if info and info["active-profile"] != 3:
+        failures.append(f"profile activate 3 left the mouse on profile {info['active-profile']}")
+
+    # watch: an object per line; the mouse pulled out after its third command
+    # and plugged back in; Ctrl+C ends it cleanly.
+    watch_env = dict(env, ZUL_SIM_UNPLUG_AFTER="3", ZUL_SIM_REPLUG_AFTER_MS="2000")
+    watch = subprocess.Popen([zulctl, "--simulate=" + state, "--json", "watch"], env=watch_env,
+                             cwd=work, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             text=True)
+    # A safety net for a watch that says nothing, not a measure of time.
+    guard = threading.Timer(120, watch.kill)
+    guard.start()
+    events = []
+    for line in watch.stdout:
+        try:
+            data = json.loads(line)
+        except ValueError:
+            failures.append(f"watch: a line that is not JSON: {line!r}")
+            break
+        for error in validator("watch").iter_errors(data):
+            failures.append(f"watch: {error.message}")
+        events.append([data["event"], data.get("active-profile")])
+        if len(events) == 4:
+            break
+    watch.send_signal(signal.SIGINT)
+    out, err = watch.communicate()
+    guard.cancel()
+    expected = [["active-profile", 3], ["mouse-gone", None], ["mouse-back", None],
+                ["active-profile", 3]]
+    if events != expected:
+        failures.append(f"watch said {events}, not {expected}")
+    if watch.returncode != 0 or err:
+        failures.append(f"watch did not end cleanly on Ctrl+C: exit {watch.returncode}\n{err}")
 
     # Errors: JSON on standard error, nothing on standard output.
     for args, code in [(["set", "cpi1=99999"], 2),
