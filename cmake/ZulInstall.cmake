@@ -19,6 +19,8 @@ set(ZUL_BASH_COMPLETION_DIR "${CMAKE_INSTALL_DATADIR}/bash-completion/completion
     "Where the bash completion goes")
 set(ZUL_ZSH_COMPLETION_DIR "${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions" CACHE STRING
     "Where the zsh completion goes")
+set(ZUL_FISH_COMPLETION_DIR "${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d" CACHE STRING
+    "Where the fish completion goes")
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 # The release entry of the metadata carries the day of the build
@@ -71,6 +73,7 @@ if(TARGET zulctl)
     install(FILES ${zulctl_generated}/completion/zulctl.bash
             DESTINATION ${ZUL_BASH_COMPLETION_DIR} RENAME zulctl)
     install(FILES ${zulctl_generated}/completion/_zulctl DESTINATION ${ZUL_ZSH_COMPLETION_DIR})
+    install(FILES ${zulctl_generated}/completion/zulctl.fish DESTINATION ${ZUL_FISH_COMPLETION_DIR})
     install(FILES ${packaging}/70-quorvane-zul.rules DESTINATION ${ZUL_UDEV_RULES_DIR})
     install(FILES ${PROJECT_SOURCE_DIR}/docs/zulctl-json.schema.json DESTINATION ${ZUL_DOC_DIR})
     install(FILES ${packaging}/systemd/quorvane-zul-watch.service

@@ -107,6 +107,10 @@ std::string KeyOf(const ProfileSetting& setting, int instance);
 std::string LabelOf(const ProfileSetting& setting, int instance);
 // The values a key takes, as the help names them ("100..5001", "on|off").
 std::string ValuesHelp(const ProfileSetting& setting);
+// The values the shell completions offer after "KEY=": every value of a
+// short range, the usual report rates, the switches' and hands' words, the
+// button functions and "macro:" (the library's names are added by the shell).
+std::vector<std::string> CompletionValues(const ProfileSetting& setting);
 // The rows in the order the help and the manual list them.
 std::vector<const ProfileSetting*> HelpOrder();
 

@@ -175,7 +175,7 @@ TEST(SettingsTable, CompletionsOfferEveryKeyOfSetAndNoOther) {
     EXPECT_EQ(CompletionKeys(match[1]), TableKeys());
 
     const std::string zsh = ReadAll(ZULCTL_ZSH_COMPLETION);
-    ASSERT_TRUE(std::regex_search(zsh, match, std::regex("'\\*:setting:\\(([^)]*)\\)'")));
+    ASSERT_TRUE(std::regex_search(zsh, match, std::regex("compadd -S '' -- ([^&]*) &&")));
     EXPECT_EQ(CompletionKeys(match[1]), TableKeys());
 }
 

@@ -18,6 +18,7 @@ set(expected
     share/man/man1/zulctl.1.gz
     share/bash-completion/completions/zulctl
     share/zsh/vendor-completions/_zulctl
+    share/fish/vendor_completions.d/zulctl.fish
     lib/udev/rules.d/70-quorvane-zul.rules
     lib/quorvane-zul/libzul-pointer-gio.so
     lib/systemd/user/quorvane-zul-watch.service
