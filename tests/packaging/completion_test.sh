@@ -6,7 +6,8 @@
 set -u
 source /usr/share/bash-completion/bash_completion
 source "$1"
-fish_completion=${3:-}
+zsh_completion=$(realpath "$2")
+fish_completion=$(realpath "${3:-/nonexistent}")
 compopt() { :; }  # only bash's completion machinery may call the real one
 
 # A macro library with two macros, a .pro and a .rma file in the folder, and
@@ -79,7 +80,7 @@ expect "zulctl macro show " "Burst\\ Two Fire data tap.rma"
 expect "zulctl profile import 2 " "data sniper.pro"
 
 if command -v zsh >/dev/null; then
-    zsh -n "$2" || { echo "FAIL: zsh cannot parse $2"; failures=$((failures + 1)); }
+    zsh -n "$zsh_completion" || { echo "FAIL: zsh cannot parse $zsh_completion"; failures=$((failures + 1)); }
 else
     echo "FAIL: zsh is not installed (scripts/install-deps installs it)"
     failures=$((failures + 1))
