@@ -55,7 +55,7 @@ TEST_F(MacroCli, WriteShowAndListAgree) {
     const CliRun list = Zulctl(folder.Path(), "macro list --json");
     ASSERT_EQ(list.exitCode, 0) << list.output;
     EXPECT_NE(list.output.find("\"name\": \"Fire\""), std::string::npos);
-    EXPECT_NE(list.output.find("\"eventCount\": 4"), std::string::npos);
+    EXPECT_NE(list.output.find("\"event-count\": 4"), std::string::npos);
     EXPECT_NE(list.output.find("\"name\": \"Jump\""), std::string::npos);
 }
 
