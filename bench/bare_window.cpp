@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick of zul-config's start: a bare Qt 6 window of the main
 // window's size, built with the same flags. --bench=mapped prints the
 // milliseconds to its first mapped window and ends; --bench=idle prints its

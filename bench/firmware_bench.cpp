@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The firmware transfer against the virtual mouse at 1 ms per HID call (one
 // full-speed USB frame). Its floor is 1,152 calls (576 commands, each a write
 // and an acknowledge read) plus the mandated 1 s wait: 2.152 s. The goal is at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One write exchange and one read exchange against the virtual mouse with no
 // latency: the CPU cost of our side of the protocol, and the HID calls each
 // exchange makes (the protocol's floor is 2 for a write and 4 for a read).

@@ -5,16 +5,27 @@ include(GNUInstallDirs)
 
 # Relative to the prefix: udev reads <prefix>/lib/udev/rules.d for /usr and /usr/local.
 set(ZUL_UDEV_RULES_DIR "lib/udev/rules.d" CACHE STRING "Where the udev rule goes")
-# The device resource library (a data file, the same on every architecture).
-set(ZUL_RESOURCE_LIBRARY_DIR "lib/quorvane-zul" CACHE STRING
+# The device resource library is a data file, the same on every architecture;
+# the pointer module beside the programs is a shared object, built per architecture.
+set(ZUL_RESOURCE_DATA_DIR "${CMAKE_INSTALL_DATADIR}/quorvane-zul" CACHE STRING
     "Where the device resource library goes, relative to the prefix")
+set(ZUL_MODULE_DIR "lib/quorvane-zul" CACHE STRING
+    "Where the pointer settings module goes, relative to the prefix")
+set(ZUL_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/quorvane-zul")
 set(ZUL_RESOURCE_LIBRARY_NAME "VID_1209&PID_3170&MI_02.dll")
+set(ZUL_SYSTEMD_USER_UNIT_DIR "lib/systemd/user" CACHE STRING
+    "Where the systemd user unit of zulctl watch goes")
 set(ZUL_BASH_COMPLETION_DIR "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" CACHE STRING
     "Where the bash completion goes")
 set(ZUL_ZSH_COMPLETION_DIR "${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions" CACHE STRING
     "Where the zsh completion goes")
+set(ZUL_FISH_COMPLETION_DIR "${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d" CACHE STRING
+    "Where the fish completion goes")
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+# The release entry of the metadata carries the day of the build
+# ($SOURCE_DATE_EPOCH when set, for reproducible builds).
+string(TIMESTAMP ZUL_RELEASE_DATE "%Y-%m-%d" UTC)
 configure_file(${packaging}/${ZUL_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${ZUL_APP_ID}.metainfo.xml @ONLY)
 
@@ -45,13 +56,28 @@ foreach(page zulctl.1 zul-config.1)
 endforeach()
 add_custom_target(zul-man-pages ALL DEPENDS ${man_pages})
 
+# The licence in the form Debian reads, and the changelog, compressed as the
+# manual pages are.
+add_custom_command(
+    OUTPUT ${man_dir}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
+    COMMAND sh -c "gzip -9n -c '${packaging}/debian/changelog' > '${man_dir}/changelog.gz'"
+    DEPENDS ${packaging}/debian/changelog
+    VERBATIM)
+add_custom_target(zul-changelog ALL DEPENDS ${man_dir}/changelog.gz)
+install(FILES ${packaging}/debian/copyright ${man_dir}/changelog.gz DESTINATION ${ZUL_DOC_DIR})
+
 if(TARGET zulctl)
     install(TARGETS zulctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${man_dir}/zulctl.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${zulctl_generated}/completion/zulctl.bash
             DESTINATION ${ZUL_BASH_COMPLETION_DIR} RENAME zulctl)
     install(FILES ${zulctl_generated}/completion/_zulctl DESTINATION ${ZUL_ZSH_COMPLETION_DIR})
+    install(FILES ${zulctl_generated}/completion/zulctl.fish DESTINATION ${ZUL_FISH_COMPLETION_DIR})
     install(FILES ${packaging}/70-quorvane-zul.rules DESTINATION ${ZUL_UDEV_RULES_DIR})
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/zulctl-json.schema.json DESTINATION ${ZUL_DOC_DIR})
+    install(FILES ${packaging}/systemd/quorvane-zul-watch.service
+            DESTINATION ${ZUL_SYSTEMD_USER_UNIT_DIR})
 endif()
 
 # The desktop program, its resource library, and what the desktop needs to
@@ -66,7 +92,7 @@ if(TARGET zul-config)
     # The device resource library is built beside the program, where the
     # program finds it in the build folder too (platform/ResourceLibrary.h).
     install(FILES "$<TARGET_FILE_DIR:zul-config>/${ZUL_RESOURCE_LIBRARY_NAME}"
-            DESTINATION ${ZUL_RESOURCE_LIBRARY_DIR})
+            DESTINATION ${ZUL_RESOURCE_DATA_DIR})
 endif()
 if(ZUL_QM_FILES)
     # Both programs carry their translations; the installed copies are the
@@ -76,11 +102,13 @@ endif()
 if(TARGET zul-pointer-gio)
     # GNOME's pointer settings, which both programs open (dlopen) from their
     # library folder at the first use: a private module, no soname.
-    install(TARGETS zul-pointer-gio LIBRARY DESTINATION ${ZUL_RESOURCE_LIBRARY_DIR})
+    install(TARGETS zul-pointer-gio LIBRARY DESTINATION ${ZUL_MODULE_DIR})
 endif()
 if(TARGET zul_platform)
     target_compile_definitions(zul_platform PRIVATE
-        ZUL_INSTALLED_RESOURCE_DIR="${CMAKE_INSTALL_PREFIX}/${ZUL_RESOURCE_LIBRARY_DIR}")
+        ZUL_INSTALLED_RESOURCE_DIR="${CMAKE_INSTALL_PREFIX}/${ZUL_RESOURCE_DATA_DIR}"
+        ZUL_INSTALLED_MODULE_DIR="${CMAKE_INSTALL_PREFIX}/${ZUL_MODULE_DIR}"
+        ZUL_SOURCE_UDEV_RULE="${packaging}/70-quorvane-zul.rules")
 endif()
 # The icons are drawn whenever the skin generator is built, and installed
 # with the program.
@@ -107,11 +135,13 @@ set(CPACK_PACKAGE_NAME "quorvane-zul")
 set(CPACK_PACKAGE_VENDOR "Quorvane")
 set(CPACK_PACKAGE_CONTACT "Quorvane support <support@quorvane.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration program for the Quorvane Zul gaming mouse")
+# Lines of at most 80 characters, as dpkg shows them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Sets up the Quorvane Zul USB gaming mouse: its five profiles, sensitivity, report
-rate, acceleration, angle snapping, jitter correction, LCD, button functions
-and macros, and upgrades its firmware. Includes zulctl, the command-line tool,
-and the udev rule that lets the user at the seat open the mouse.")
+    "Sets up the Quorvane Zul USB gaming mouse: its five profiles, sensitivity,
+report rate, acceleration, angle snapping, jitter correction, LCD, button
+functions and macros, and upgrades its firmware. Includes zulctl, the
+command-line tool, and the udev rule that lets the user at the seat open the
+mouse.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -120,9 +150,24 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.quorvane.example/zul/")
 # The libraries the binaries link come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging}/debian/postinst)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging}/debian/postinst ${packaging}/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
+
+# A stripped install (cpack, cmake --install --strip) also drops the sections
+# no program reads at run time: the compiler's note and comment.
+install(CODE [[
+if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE zul_installed LIST_DIRECTORIES false "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*")
+    foreach(zul_file IN LISTS zul_installed)
+        file(READ "${zul_file}" zul_magic LIMIT 4 HEX)
+        if(zul_magic STREQUAL "7f454c46" AND NOT IS_SYMLINK "${zul_file}")
+            execute_process(COMMAND objcopy --remove-section=.comment --remove-section=.note
+                                    "${zul_file}" COMMAND_ERROR_IS_FATAL ANY)
+        endif()
+    endforeach()
+endif()
+]])
 
 # The tests of the install tree and the package need every target above.
 if(BUILD_TESTING)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Feeds every file of the given folders (or files) to the fuzz target once,
 // so that the corpus is replayed by the ordinary test run.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any text as a backup for 'zulctl restore' and 'zulctl diff': it is refused,
 // or read into a set whose every text and count fits its field and which
 // writes back to a backup that reads to the same set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whatever the mouse answers, the host stays inside its buffers: the
 // connection, the whole-profile load with its macro download, the version
 // check and the upgrade flow read their replies from the input. The input's

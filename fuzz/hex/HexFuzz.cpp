@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any text given as the firmware HEX is parsed without reading or writing
 // outside the buffers, and a text that parses always yields a sealed image.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any words as 'zulctl macro write' event words, one a line as the shell
 // hands them over: a macro they make holds at most 200 events whose times
 // never go back, and a refusal always says why.

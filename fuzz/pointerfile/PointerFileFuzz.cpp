@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any file as the pointer-settings file: it is read, a value is written
 // into it, and the file reads back with that value.
 #include <unistd.h>

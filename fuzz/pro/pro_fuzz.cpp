@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Feeds arbitrary bytes to the .pro reader; a file that reads must write back
 // to the same contents, and a file that does not must leave them alone.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Feeds arbitrary bytes to the .rma reader; a file that reads must write back
 // to the same macro.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any words as 'zulctl set' KEY=VALUE arguments (one a line): each is parsed
 // and checked, and those accepted are applied to the model of a profile.
 #include <cstddef>

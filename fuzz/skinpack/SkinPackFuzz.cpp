@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Feeds arbitrary bytes to the skin pack's reader: a pack that reads hands out
 // only blocks inside the bytes (every byte of each is read, so that a sanitizer
 // sees any overrun), its images hold their pixels, and each 2x image is twice

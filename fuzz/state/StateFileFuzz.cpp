@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any text as the virtual mouse's state file: it is refused or read into a
 // state that writes back and reads again to the same state.
 #include <cstddef>

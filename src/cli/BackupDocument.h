@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse's whole profile set as a JSON document for version control: keys
 // in a fixed order, one value per line, the records' values as the mouse has them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/CliContext.h"
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "i18n/Translations.h"
 #include "platform/HidapiBackend.h"
 #include "platform/OtherHolders.h"
+#include "platform/UdevRulePlace.h"
 #include "sim/SimEnvironment.h"
 #include "sim/StateFile.h"
 #include "sim/VirtualBackend.h"
@@ -15,17 +17,25 @@
 
 namespace zul::cli {
 
+namespace {
+
+// Installed, the package has put the rule in place; from a build folder, the
+// rule is copied from the source tree.
+std::string UdevRuleAdvice() {
+    return platform::UdevRuleAdvice(platform::FindInstalledUdevRule(platform::UdevRuleFolders()),
+                                    platform::SourceUdevRule(), Quoted);
+}
+
+}  // namespace
+
 void PrintNoMouse() {
-    std::fputs(
-        zul::i18n::TrUtf8("zulctl",
-                          "No Quorvane Zul detected!\n"
-                          "Check that the mouse is plugged in, and see what 'zulctl list' finds.\n"
-                          "If it is listed but cannot be opened, install the udev rule:\n"
-                          "  sudo cp packaging/70-quorvane-zul.rules /etc/udev/rules.d/\n"
-                          "  sudo udevadm control --reload && sudo udevadm trigger\n"
-                          "To try the program without a mouse, add --simulate.\n")
-            .c_str(),
-        stderr);
+    PrintNotice(zul::i18n::TrUtf8("zulctl",
+                                  "No Quorvane Zul detected!\n"
+                                  "Check that the mouse is plugged in, and see what 'zulctl list' "
+                                  "finds.\n"
+                                  "If it is listed but cannot be opened:\n") +
+                UdevRuleAdvice() +
+                zul::i18n::TrUtf8("zulctl", "To try the program without a mouse, add --simulate.\n"));
 }
 
 std::string Fill(const std::string& text, std::initializer_list<std::string> args) {
@@ -65,17 +75,79 @@ std::string LabelColumn(const std::string& label) {
     return column;
 }
 
+
+namespace {
+
+struct ErrorSink {
+    bool json = false;
+    std::vector<std::string> messages;
+};
+
+ErrorSink& Errors() {
+    static ErrorSink sink;
+    return sink;
+}
+
+}  // namespace
+
+void SetJsonErrors(bool json) {
+    Errors().json = json;
+}
+
+bool JsonErrors() {
+    return Errors().json;
+}
+
 void PrintError(const std::string& message) {
+    if (Errors().json) {
+        Errors().messages.push_back(message);
+        return;
+    }
     std::fprintf(stderr, zul::i18n::TrUtf8("zulctl", "zulctl: %s\n").c_str(), message.c_str());
+}
+
+void PrintNotice(const std::string& text) {
+    if (Errors().json) {
+        std::string line = text;
+        while (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+        }
+        Errors().messages.push_back(line);
+        return;
+    }
+    std::fputs(text.c_str(), stderr);
+}
+
+void FlushErrors(int exitCode) {
+    ErrorSink& sink = Errors();
+    if (!sink.json || (sink.messages.empty() && exitCode == kExitOk)) {
+        return;
+    }
+    nlohmann::ordered_json out;
+    // diff's "different" is an answer, not a failure.
+    if (exitCode == kExitOk || exitCode == kExitDifferent) {
+        out["warnings"] = sink.messages;
+    } else {
+        std::string joined;
+        for (const std::string& message : sink.messages) {
+            joined += (joined.empty() ? "" : "\n") + message;
+        }
+        out["error"] = joined.empty() ? std::string("the command failed") : joined;
+        out["code"] = exitCode;
+    }
+    std::fprintf(stderr, "%s\n", out.dump().c_str());
+    sink.messages.clear();
 }
 
 namespace {
 
 void SayWaitingForState() {
-    std::fputs(zul::i18n::TrUtf8(
-                   "zulctl", "zulctl: waiting for another program that uses the same state file\n")
-                   .c_str(),
-               stderr);
+    if (!JsonErrors()) {
+        std::fputs(zul::i18n::TrUtf8(
+                       "zulctl", "zulctl: waiting for another program that uses the same state file\n")
+                       .c_str(),
+                   stderr);
+    }
 }
 
 }  // namespace
@@ -207,11 +279,9 @@ bool CliContext::Connect() {
         return true;
     }
     if (connection_->LastOpenDeniedAccess()) {
-        PrintError(
-            zul::i18n::TrUtf8("zulctl",
-                              "the mouse was found but may not be opened (permission denied). "
-                              "Install packaging/70-quorvane-zul.rules into /etc/udev/rules.d/, "
-                              "run 'sudo udevadm control --reload' and plug the mouse in again."));
+        PrintError(zul::i18n::TrUtf8(
+            "zulctl", "the mouse was found but may not be opened (permission denied)."));
+        PrintNotice(UdevRuleAdvice());
     } else if (connection_->LastFoundInterface()) {
         PrintError(zul::i18n::TrUtf8(
             "zulctl",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What every zulctl command shares: the options, the backend (the real mouse
 // or the virtual one), and the connection made as the program makes it.
 #pragma once
@@ -5,8 +6,10 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "device/Clock.h"
 #include "device/Connection.h"
@@ -85,12 +88,18 @@ class CliContext {
     // command's exit code, or kExitFailure when the state could not be saved.
     int Finish(int exitCode);
 
+    // With --json, what a command that writes tells a script: what it wrote
+    // and where. main prints it with the exit status and the command's
+    // messages.
+    nlohmann::ordered_json& Result() { return result_; }
+
   private:
     // Names on stderr every other process that holds the mouse's
     // configuration interface open.
     void WarnAboutOtherHolders();
 
     CliOptions options_;
+    nlohmann::ordered_json result_ = nlohmann::ordered_json::object();
     std::unique_ptr<platform::FileLock> stateLock_;
     bool finished_ = false;
     std::unique_ptr<sim::VirtualMouse> mouse_;
@@ -102,8 +111,17 @@ class CliContext {
     Clock* clock_ = &DefaultClock();
 };
 
-// Prints an error line to stderr, prefixed with "zulctl: ".
+// Prints an error line to stderr, prefixed with "zulctl: ". With JSON errors
+// on, the message is kept for FlushErrors instead.
 void PrintError(const std::string& message);
+// Lines for standard error without the prefix (advice under an error).
+void PrintNotice(const std::string& text);
+// With --json, errors go to standard error as one JSON object when the command
+// ends: {"error": "...", "code": N}; a command that succeeds despite warnings
+// gives {"warnings": [...]}.
+void SetJsonErrors(bool json);
+bool JsonErrors();
+void FlushErrors(int exitCode);
 
 // A text from a file or the mouse, safe to print: control characters (which
 // would forge lines or recolour the terminal) are shown escaped, as \n, \t,

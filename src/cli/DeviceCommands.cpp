@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl list, info and name.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -22,7 +24,7 @@ namespace {
 int RunList(CliContext& context) {
     HidInterfaceList list;
     EnumerateHidInterfaces(context.Backend(), config::kVendorId, config::kProductId, list);
-    nlohmann::json json = nlohmann::json::array();
+    nlohmann::ordered_json json = nlohmann::ordered_json::array();
     std::string configuration;
     int mice = 0;
     if (!context.Options().json) {
@@ -46,11 +48,19 @@ int RunList(CliContext& context) {
             char product[8];
             std::snprintf(vendor, sizeof vendor, "%04x", record.attributes.vendorId);
             std::snprintf(product, sizeof product, "%04x", record.attributes.productId);
-            nlohmann::json entry = {{"path", record.path},
-                                    {"vendor", vendor},
-                                    {"product", product},
-                                    {"interface", number},
-                                    {"configuration", isConfig}};
+            int interfaceNumber = 0;
+            const auto [end, parsed] =
+                std::from_chars(number.data(), number.data() + number.size(), interfaceNumber, 16);
+            nlohmann::ordered_json entry = {
+                {"path", record.path},
+                {"vendor-id", record.attributes.vendorId},
+                {"vendor-hex", vendor},
+                {"product-id", record.attributes.productId},
+                {"product-hex", product},
+                {"interface", parsed == std::errc() && !number.empty()
+                                  ? nlohmann::ordered_json(interfaceNumber)
+                                  : nlohmann::ordered_json()},
+                {"configuration", isConfig}};
             if (isConfig) {
                 entry["mouse"] = mouse;
             }
@@ -94,11 +104,13 @@ int RunInfo(CliContext& context) {
     const std::string firmware = !versionResult ? texts.firmware.substr(1) : "unknown";
     const bool upgrade = !versionResult && FirmwareUpgradeNeeded(version);
     if (context.Options().json) {
-        nlohmann::json json = {
-            {"software", software},
-            {"firmware", !versionResult ? nlohmann::json(firmware) : nlohmann::json()},
-            {"upgradeNeeded", upgrade},
-            {"activeProfile", !activeResult ? active + 1 : 0}};
+        const nlohmann::ordered_json json = {
+            {"software-version", software},
+            {"firmware-version",
+             !versionResult ? nlohmann::ordered_json(firmware) : nlohmann::ordered_json()},
+            {"upgrade-needed", upgrade},
+            {"active-profile",
+             !activeResult ? nlohmann::ordered_json(active + 1) : nlohmann::ordered_json()}};
         std::printf("%s\n", json.dump(2).c_str());
     } else {
         std::printf(zul::i18n::TrUtf8("zulctl", "Software version: %s\n").c_str(),
@@ -150,6 +162,12 @@ int RunName(CliContext& context, int profile, const std::optional<std::string>& 
             Fill(zul::i18n::TrUtf8("zulctl", "reading the name of profile %1 failed (error %2)"),
                  {std::to_string(profile), std::to_string(ShownErrorNumber(result))}));
         return kExitFailure;
+    }
+    if (context.Options().json) {
+        const nlohmann::ordered_json json = {{"profile", profile},
+                                             {"name", Utf16ToUtf8(read.name)}};
+        std::printf("%s\n", json.dump(2).c_str());
+        return kExitOk;
     }
     std::printf("%s\n", Printable(read.name).c_str());
     return kExitOk;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl firmware check, image and flash.
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -27,9 +28,20 @@ namespace zul::cli {
 
 namespace {
 
-// Dialog texts carry blank lines and CR LF for the window; the terminal shows them plainly.
+// Dialog texts carry blank lines and CR LF for the window; the terminal shows
+// them plainly, without the window's OK button, which zulctl presses itself.
 std::string Plain(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    for (const auto& [window, terminal] :
+         {std::pair<std::string_view, std::string_view>{
+              "\nOnce your mouse becomes responsive again,\nPress OK to continue.", ""},
+          {"Please restart the application and try again.\nPress OK to continue.",
+           "Unplug the mouse, plug it in again and run 'zulctl firmware flash' again."},
+          {"\nPress OK to continue.", ""}}) {
+        if (const auto at = text.find(window); at != std::string::npos) {
+            text.replace(at, window.size(), terminal);
+        }
+    }
     const auto first = text.find_first_not_of('\n');
     const auto last = text.find_last_not_of('\n');
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
@@ -96,15 +108,16 @@ std::string RunBackupBeforeFlash(CliContext& context) {
     return path;
 }
 
-// After a successful upgrade, offers to put the backup back on the mouse.
-void OfferBackupRestore(CliContext& context, const std::string& backupPath) {
+// After a successful upgrade, offers to put the backup back on the mouse
+// (--yes: puts it back).
+void OfferBackupRestore(CliContext& context, const std::string& backupPath, bool yes) {
     if (backupPath.empty()) {
         return;
     }
     std::printf(
         zul::i18n::TrUtf8("zulctl", "Your profiles were saved to %s before the upgrade.\n").c_str(),
         Quoted(backupPath).c_str());
-    if (!AskYesNo("Put them back on the mouse now?")) {
+    if (!yes && !AskYesNo("Put them back on the mouse now?")) {
         std::printf(
             zul::i18n::TrUtf8("zulctl", "Run: zulctl restore %s to put them back later.\n").c_str(),
             Quoted(backupPath).c_str());
@@ -127,10 +140,10 @@ int RunCheck(CliContext& context) {
     const VersionTexts texts = FormatVersionTexts(version);
     const bool needed = FirmwareUpgradeNeeded(version);
     if (context.Options().json) {
-        const nlohmann::json json = {{"status", texts.statusLine},
-                                     {"software", texts.software},
-                                     {"firmware", VersionText(version)},
-                                     {"upgradeNeeded", needed}};
+        const nlohmann::ordered_json json = {{"status", texts.statusLine},
+                                             {"software-version", texts.software},
+                                             {"firmware-version", VersionText(version)},
+                                             {"upgrade-needed", needed}};
         std::printf("%s\n", json.dump(2).c_str());
     } else {
         std::printf("%s\n", texts.statusLine.c_str());
@@ -146,7 +159,7 @@ int RunCheck(CliContext& context) {
     return kExitOk;
 }
 
-int RunImage(CliContext& /*context*/, const std::string& hexPath, const std::string& outPath) {
+int RunImage(CliContext& context, const std::string& hexPath, const std::string& outPath) {
     std::string text;
     std::string_view hex;
     if (hexPath.empty()) {
@@ -190,6 +203,7 @@ int RunImage(CliContext& /*context*/, const std::string& hexPath, const std::str
             Fill(zul::i18n::TrUtf8("zulctl", "%1; check the folder and the free space"), {error}));
         return kExitFailure;
     }
+    context.Result()["file"] = outPath;
     std::printf(zul::i18n::TrUtf8("zulctl", "Image:           %s\n").c_str(),
                 Quoted(outPath).c_str());
     std::printf(zul::i18n::TrUtf8("zulctl", "Size:            %zu bytes\n").c_str(),
@@ -346,8 +360,16 @@ int RunFlash(CliContext& context, bool yes) {
     }
     std::printf(zul::i18n::TrUtf8("zulctl", "Firmware on the mouse: %s\n").c_str(),
                 VersionText(before).c_str());
+    context.Result()["firmware-before"] = VersionText(before);
+    if (context.Options().json && !yes) {
+        PrintError(zul::i18n::TrUtf8(
+            "zulctl", "with --json zulctl asks no questions: add --yes to upgrade the firmware."));
+        return kExitUsage;
+    }
     // The backup is made only when the firmware will really be replaced.
     const std::string backup = RunBackupBeforeFlash(context);
+    context.Result()["backup-file"] =
+        backup.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(backup);
     // The version the mouse reported before anything was sent decides
     // whether the upgrade took.
     FirmwareVersionState versions;
@@ -387,7 +409,8 @@ int RunFlash(CliContext& context, bool yes) {
     }
     std::printf(zul::i18n::TrUtf8("zulctl", "Firmware upgraded from %s to %s.\n").c_str(),
                 VersionText(before).c_str(), VersionText(after).c_str());
-    OfferBackupRestore(context, backup);
+    context.Result()["firmware-after"] = VersionText(after);
+    OfferBackupRestore(context, backup, yes);
     return kExitOk;
 }
 
@@ -401,7 +424,7 @@ bool RefuseIfUpgradeNeeded(CliContext& context) {
     if (!FirmwareUpgradeNeeded(version)) {
         return false;
     }
-    std::fprintf(stderr, "%s\n", kUpgradePromptText);
+    PrintNotice(std::string(kUpgradePromptText) + "\n");
     PrintError(Fill(zul::i18n::TrUtf8("zulctl",
                                       "the mouse's firmware %1 is older than this program needs; "
                                       "run 'zulctl firmware flash' first."),
@@ -441,7 +464,10 @@ void AddFirmwareCommands(CLI::App& app, CliContext& context, Action& action) {
     auto* flash = firmware->add_subcommand(
         "flash", zul::i18n::TrUtf8("zulctl", "Upgrade the mouse's firmware"));
     auto yes = std::make_shared<bool>(false);
-    flash->add_flag("--yes,-y", *yes, zul::i18n::TrUtf8("zulctl", "Do not ask before upgrading"));
+    flash->add_flag(
+        "--yes,-y", *yes,
+        zul::i18n::TrUtf8("zulctl",
+                          "Do not ask: upgrade, then put the saved profiles back on the mouse"));
     flash->callback(
         [&context, &action, yes] { action = [&context, yes] { return RunFlash(context, *yes); }; });
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The firmware check every profile and macro command runs first.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl macro show, write and list.
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -89,14 +90,16 @@ int RunShow(bool json, const std::string& given) {
     if (json) {
         nlohmann::json events = nlohmann::json::array();
         for (std::size_t i = 0; i < entry.eventCount; ++i) {
-            events.push_back({{"code", Hex4(entry.events[i])}, {"offsetMs", entry.offsets[i]}});
+            events.push_back({{"code", Hex4(entry.events[i])}, {"offset-ms", entry.offsets[i]}});
         }
         nlohmann::json shown = nlohmann::json::array();
         for (const EventListItem& line : lines) {
             shown.push_back({{"type", TypeWord(line.type)}, {"text", Utf16ToUtf8(line.text)}});
         }
-        const nlohmann::json out = {
-            {"name", name}, {"eventCount", entry.eventCount}, {"events", events}, {"lines", shown}};
+        const nlohmann::json out = {{"name", name},
+                                    {"event-count", entry.eventCount},
+                                    {"events", events},
+                                    {"lines", shown}};
         std::printf("%s\n", out.dump(2).c_str());
         return kExitOk;
     }
@@ -108,7 +111,7 @@ int RunShow(bool json, const std::string& given) {
     return kExitOk;
 }
 
-int RunWrite(const std::string& target, const std::string& name,
+int RunWrite(CliContext& context, const std::string& target, const std::string& name,
              const std::vector<std::string>& words) {
     if (!target.ends_with(".rma")) {
         PrintError(Fill(
@@ -160,6 +163,9 @@ int RunWrite(const std::string& target, const std::string& name,
             {Quoted(file.string()), why}));
         return kExitFailure;
     }
+    context.Result()["file"] = file.string();
+    context.Result()["name"] = name;
+    context.Result()["event-count"] = entry.eventCount;
     std::printf(zul::i18n::TrUtf8("zulctl", "Macro %s (%u event%s) written to %s.\n").c_str(),
                 Printable(name).c_str(), entry.eventCount, entry.eventCount == 1 ? "" : "s",
                 Quoted(file.string()).c_str());
@@ -187,7 +193,7 @@ int RunList(bool json) {
         library.GetEntry(0, i, entry);
         const std::string name = Utf16ToUtf8(entry.name);
         if (json) {
-            out.push_back({{"name", name}, {"eventCount", entry.eventCount}});
+            out.push_back({{"name", name}, {"event-count", entry.eventCount}});
         } else {
             std::printf(zul::i18n::TrUtf8("zulctl", "%3zu  %-40s %3u event%s\n").c_str(), i + 1,
                         Printable(name).c_str(), entry.eventCount,
@@ -242,8 +248,10 @@ void AddMacroCommands(CLI::App& app, CliContext& context, Action& action) {
         zul::i18n::TrUtf8("zulctl",
                           "Events at their time in ms (A@0 A-up@100, 0x001E@0), or the editor's "
                           "words in order (press:A pause:0.100 release:A, mouse:'Wheel Up')"));
-    write->callback([&action, target, name, events] {
-        action = [target, name, events] { return RunWrite(*target, *name, *events); };
+    write->callback([&context, &action, target, name, events] {
+        action = [&context, target, name, events] {
+            return RunWrite(context, *target, *name, *events);
+        };
     });
 
     auto* list = macro->add_subcommand(

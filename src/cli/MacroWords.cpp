@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The words zulctl macro write takes for a macro's events.
 #include "cli/MacroWords.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The words zulctl macro write takes for a macro's events: key names and hex
 // words with their times ("A@0 A-up@100 0x001E@200"), or the editor's words
 // ("press:A pause:0.100 release:A", "mouse:Wheel Up").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl dump and set: the five profiles in the owner's terms, and changes
 // made through the same model the main window uses.
 #include <CLI/CLI.hpp>
@@ -44,7 +45,7 @@ int RunDump(CliContext& context, bool json) {
     const int active = session.MouseActiveProfile();
     if (json) {
         nlohmann::ordered_json out;
-        out["activeProfile"] = active + 1;
+        out["active-profile"] = active + 1;
         nlohmann::ordered_json profiles = nlohmann::ordered_json::array();
         for (int profile = 1; profile <= static_cast<int>(kProfileCount); ++profile) {
             editor.SelectProfile(profile);
@@ -163,6 +164,19 @@ int RunSet(CliContext& context, int profile, const std::vector<std::string>& ass
     toWrite->profiles[slot] = RecordToWrite(changes, session.Loaded().profiles[slot],
                                             editor.Set().profiles[slot], guarded);
     toWrite->activeProfile = active;
+    nlohmann::ordered_json& result = context.Result();
+    result["profile"] = edited;
+    nlohmann::ordered_json written = nlohmann::ordered_json::object();
+    for (const SettingChange& change : changes) {
+        long long number = 0;
+        const char* end = change.value.data() + change.value.size();
+        const auto [at, parsed] = std::from_chars(change.value.data(), end, number);
+        written[change.key] = parsed == std::errc() && at == end && !change.value.empty()
+                                  ? nlohmann::ordered_json(number)
+                                  : nlohmann::ordered_json(change.value);
+    }
+    result["written"] = written;
+    result["active-profile"] = active + 1;
     const int saved = session.SaveSet(*toWrite);
     if (saved == kExitFailure) {
         return saved;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/ProfileFileCommands.h"
 
 #include <CLI/CLI.hpp>
@@ -60,6 +61,8 @@ int RunExport(CliContext& context, int profile, const std::string& file) {
             {file, written.error}));
         return kExitFailure;
     }
+    context.Result()["profile"] = profile;
+    context.Result()["file"] = file;
     std::printf(zul::i18n::TrUtf8("zulctl", "Profile %d saved to %s.\n").c_str(), profile,
                 Quoted(file).c_str());
     return kExitOk;
@@ -93,6 +96,8 @@ int RunImport(CliContext& context, int profile, const std::string& file) {
     const auto slot = static_cast<std::size_t>(profile - 1);
     toWrite->profiles[slot] = editor.Set().profiles[slot];
     toWrite->activeProfile = session.MouseActiveProfile();
+    context.Result()["profile"] = profile;
+    context.Result()["file"] = file;
     const int saved = session.SaveSet(*toWrite);
     if (saved == kExitFailure) {
         return saved;
@@ -104,6 +109,7 @@ int RunImport(CliContext& context, int profile, const std::string& file) {
 }
 
 int RunBackup(CliContext& context, const std::string& file) {
+    context.Result()["file"] = file;
     if (!WriteBackup(context, file)) {
         return kExitFailure;
     }
@@ -114,6 +120,7 @@ int RunBackup(CliContext& context, const std::string& file) {
 }
 
 int RunRestore(CliContext& context, const std::string& file) {
+    context.Result()["file"] = file;
     const int result = RestoreBackup(context, file);
     if (result == kExitOk) {
         std::printf(
@@ -134,6 +141,24 @@ int RunDiff(CliContext& context, const std::string& file) {
     }
     auto mouse = std::make_unique<DeviceProfileSet>(session.Editor().Set());
     mouse->activeProfile = session.MouseActiveProfile();
+    if (context.Options().json) {
+        nlohmann::ordered_json differences = nlohmann::ordered_json::array();
+        for (const ProfileSetDifference& d : ProfileSetDifferenceList(*backup, *mouse)) {
+            nlohmann::ordered_json entry;
+            entry["profile"] = d.profile ? nlohmann::ordered_json(*d.profile) : nullptr;
+            entry["what"] = d.what;
+            entry["file"] =
+                d.isText ? nlohmann::ordered_json(d.firstText) : nlohmann::ordered_json(d.first);
+            entry["mouse"] =
+                d.isText ? nlohmann::ordered_json(d.secondText) : nlohmann::ordered_json(d.second);
+            differences.push_back(entry);
+        }
+        const bool same = differences.empty();
+        const nlohmann::ordered_json out = {
+            {"file", file}, {"same", same}, {"differences", differences}};
+        std::printf("%s\n", out.dump(2).c_str());
+        return same ? kExitOk : kExitDifferent;
+    }
     const std::vector<std::string> lines = ProfileSetDifferences(*backup, *mouse);
     for (const std::string& line : lines) {
         std::printf("%s\n", Printable(line).c_str());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl profile export/import, pro show, backup, restore and diff.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/ProfileSession.h"
 
 #include <cstdio>
@@ -22,7 +23,7 @@ namespace {
 constexpr std::size_t kMaxBackupFileBytes = 2 * 1024 * 1024;
 
 void ShowMacroMessage(const std::string& text, const std::string& caption) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    PrintNotice(caption + ": " + text + "\n");
 }
 
 }  // namespace
@@ -83,25 +84,42 @@ bool ProfileSession::Load(bool requireCurrentFirmware) {
     return true;
 }
 
+bool ProfileSession::ApplyPointer(const DeviceProfileSet& set, int index) {
+    if (index < 0 || index >= static_cast<int>(kProfileCount)) {
+        return false;
+    }
+    // The window's check box shows the active profile; here the profile
+    // edited may be another one, so the active profile's record decides, as
+    // it does for the other three settings.
+    editor_->SetEnhancePrecision(
+        set.profiles[static_cast<std::size_t>(index)].settings.enhancePointerPrecision != 0);
+    return editor_->ApplyWindowsPointerSettings(set, index);
+}
+
 int ProfileSession::SaveSet(const DeviceProfileSet& set) {
+    return Save(set, false);
+}
+
+int ProfileSession::SaveActiveProfile(const DeviceProfileSet& set) {
+    return Save(set, true);
+}
+
+int ProfileSession::Save(const DeviceProfileSet& set, bool activeOnly) {
     bool pointerOk = true;
     int applied = -1;
     const bool desktop = !context_.Options().noDesktop;
-    const std::error_code result = SaveAllProfiles(
-        context_.Connection().Link(), context_.GetClock(), set,
-        [this, &pointerOk, &applied, desktop](const DeviceProfileSet& saved, int index) {
-            if (!desktop || index < 0 || index >= static_cast<int>(kProfileCount)) {
-                return;
-            }
-            // The window's check box shows the active profile; here the
-            // profile edited may be another one, so the active profile's
-            // record decides, as it does for the other three settings.
-            editor_->SetEnhancePrecision(
-                saved.profiles[static_cast<std::size_t>(index)].settings.enhancePointerPrecision !=
-                0);
-            pointerOk = editor_->ApplyWindowsPointerSettings(saved, index);
-            applied = index;
-        });
+    const ApplyPointerCallback apply = [this, &pointerOk, &applied, desktop](
+                                           const DeviceProfileSet& saved, int index) {
+        if (!desktop || index < 0 || index >= static_cast<int>(kProfileCount)) {
+            return;
+        }
+        pointerOk = ApplyPointer(saved, index);
+        applied = index;
+    };
+    const std::error_code result =
+        activeOnly
+            ? zul::SaveActiveProfile(context_.Connection().Link(), context_.GetClock(), set, apply)
+            : SaveAllProfiles(context_.Connection().Link(), context_.GetClock(), set, apply);
     if (IsDeviceGone(result)) {
         PrintError(
             Fill(zul::i18n::TrUtf8("zulctl",
@@ -129,6 +147,8 @@ int ProfileSession::SaveSet(const DeviceProfileSet& set) {
                  {DesktopName()}));
         return kExitDesktopRefused;
     }
+    context_.Result()["desktop"] =
+        applied >= 0 ? nlohmann::ordered_json(DesktopName()) : nlohmann::ordered_json();
     if (applied >= 0) {
         std::printf(zul::i18n::TrUtf8(
                         "zulctl",

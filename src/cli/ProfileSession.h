@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the profile commands share: the mouse loaded as the program loads it,
 // the window's model over it, and the save as APPLY runs it.
 #pragma once
@@ -29,10 +30,19 @@ class ProfileSession {
     // from its record, go to the desktop unless --no-desktop; says which.
     // kExitOk, kExitFailure (the mouse), or kExitDesktopRefused.
     int SaveSet(const DeviceProfileSet& set);
+    // Makes set.activeProfile the mouse's active one without writing the
+    // profiles; its pointer settings (from `set`) go to the desktop as after
+    // SaveSet. The same results.
+    int SaveActiveProfile(const DeviceProfileSet& set);
+    // Applies a profile's pointer settings to the desktop, as a save does;
+    // false when the desktop refused some.
+    bool ApplyPointer(const DeviceProfileSet& set, int index);
     // What the pointer settings are applied to: GNOME or the program's settings file.
     std::string DesktopName() const;
 
   private:
+    int Save(const DeviceProfileSet& set, bool activeOnly);
+
     CliContext& context_;
     std::unique_ptr<PointerSettings> pointer_;
     std::unique_ptr<MacroLibrary> library_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The KEY=VALUE settings of 'zulctl set': parsed and range-checked first,
 // then applied to the window's model in an order that respects its rules.
 // The keys, their values and their places in the model are those of the

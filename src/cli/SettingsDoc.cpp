@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl-settings-doc FORMAT TEMPLATE OUTPUT: writes TEMPLATE to OUTPUT with
 // its placeholder replaced by what the settings table gives that format:
 //   bash  @ZULCTL_SETTING_KEYS@  the keys of `set` as "cpi1= cpi2= ...", wrapped,
 //                               in the order of the help
-//   zsh   @ZULCTL_SETTING_KEYS@  the same on one line
+//         @ZULCTL_SETTING_VALUES@  case arms "key | key) values=('a' 'b') ;;"
+//   zsh   the same two, the keys on one line
+//   fish  @ZULCTL_SETTING_WORDS@  every "key=" and "key=value" word, quoted
 //   man   @ZULCTL_SETTINGS@      the manual page's table of settings (roff)
 // The build runs it for the shell completions and the manual page.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -45,6 +49,58 @@ std::string CompletionWords(std::size_t wrapAt, std::string_view indent) {
     return out;
 }
 
+std::string Quoted(const std::string& word) {
+    return "'" + word + "'";  // no value of the table holds a quote
+}
+
+// The keys whose values the completions offer, grouped by their values.
+std::string ValueArms(std::string_view indent) {
+    std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> arms;
+    for (const ProfileSetting* setting : zul::cli::HelpOrder()) {
+        const std::vector<std::string> values = zul::cli::CompletionValues(*setting);
+        if (values.empty()) {
+            continue;
+        }
+        auto arm = std::find_if(arms.begin(), arms.end(),
+                                [&values](const auto& a) { return a.second == values; });
+        if (arm == arms.end()) {
+            arms.push_back({{}, values});
+            arm = arms.end() - 1;
+        }
+        for (int instance = 0; instance < setting->count; ++instance) {
+            arm->first.push_back(zul::cli::KeyOf(*setting, instance));
+        }
+    }
+    std::string out;
+    for (const auto& [keys, values] : arms) {
+        out += out.empty() ? "" : "\n" + std::string(indent);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            out += (i == 0 ? "" : " | ") + keys[i];
+        }
+        out += ") values=(";
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            out += (i == 0 ? "" : " ") + Quoted(values[i]);
+        }
+        out += ") ;;";
+    }
+    return out;
+}
+
+// fish: every word `set` takes that can be offered whole.
+std::string FishWords(std::string_view indent) {
+    std::string out;
+    for (const ProfileSetting* setting : zul::cli::HelpOrder()) {
+        for (int instance = 0; instance < setting->count; ++instance) {
+            const std::string key = zul::cli::KeyOf(*setting, instance);
+            out += (out.empty() ? "" : " \\\n" + std::string(indent)) + Quoted(key + "=");
+            for (const std::string& value : zul::cli::CompletionValues(*setting)) {
+                out += " " + Quoted(key + "=" + value);
+            }
+        }
+    }
+    return out;
+}
+
 // Text for a roff line: hyphens as minus signs (so keys can be pasted), and
 // no line starts with a control character.
 std::string Roff(std::string_view text) {
@@ -78,21 +134,23 @@ std::string ManTable() {
 int main(int argc, char** argv) {
     zul::platform::InstallFileSystem();
     if (argc != 4) {
-        std::fprintf(stderr, "usage: zulctl-settings-doc bash|zsh|man TEMPLATE OUTPUT\n");
+        std::fprintf(stderr, "usage: zulctl-settings-doc bash|zsh|fish|man TEMPLATE OUTPUT\n");
         return 2;
     }
     const std::string format = argv[1];
-    std::string placeholder = "@ZULCTL_SETTING_KEYS@";
-    std::string text;
+    std::vector<std::pair<std::string, std::string>> replacements;
     if (format == "bash") {
-        text = CompletionWords(80, "        ");
+        replacements = {{"@ZULCTL_SETTING_KEYS@", CompletionWords(80, "        ")},
+                        {"@ZULCTL_SETTING_VALUES@", ValueArms("            ")}};
     } else if (format == "zsh") {
-        text = CompletionWords(0, "");
+        replacements = {{"@ZULCTL_SETTING_KEYS@", CompletionWords(0, "")},
+                        {"@ZULCTL_SETTING_VALUES@", ValueArms("                        ")}};
+    } else if (format == "fish") {
+        replacements = {{"@ZULCTL_SETTING_WORDS@", FishWords("    ")}};
     } else if (format == "man") {
-        placeholder = "@ZULCTL_SETTINGS@";
-        text = ManTable();
+        replacements = {{"@ZULCTL_SETTINGS@", ManTable()}};
     } else {
-        std::fprintf(stderr, "zulctl-settings-doc: no format '%s'; use bash, zsh or man\n",
+        std::fprintf(stderr, "zulctl-settings-doc: no format '%s'; use bash, zsh, fish or man\n",
                      format.c_str());
         return 2;
     }
@@ -101,15 +159,20 @@ int main(int argc, char** argv) {
     constexpr std::size_t kTemplateLimit = 1 << 20;
     std::string page;
     const zul::FileRead read = zul::ReadWholeFile(argv[2], kTemplateLimit, page);
-    const auto at = page.find(placeholder);
-    if (read != zul::FileRead::kOk || at == std::string::npos) {
+    if (read != zul::FileRead::kOk) {
         std::fprintf(stderr, "zulctl-settings-doc: %s %s\n", argv[2],
-                     read != zul::FileRead::kOk
-                         ? zul::DescribeFileRead(read, kTemplateLimit).c_str()
-                         : ("has no " + placeholder).c_str());
+                     zul::DescribeFileRead(read, kTemplateLimit).c_str());
         return 1;
     }
-    page.replace(at, placeholder.size(), text);
+    for (const auto& [placeholder, text] : replacements) {
+        const auto at = page.find(placeholder);
+        if (at == std::string::npos) {
+            std::fprintf(stderr, "zulctl-settings-doc: %s has no %s\n", argv[2],
+                         placeholder.c_str());
+            return 1;
+        }
+        page.replace(at, placeholder.size(), text);
+    }
     std::string error;
     if (!zul::ReplaceFile(argv[3], page, error)) {
         std::fprintf(stderr, "zulctl-settings-doc: cannot write %s: %s\n", argv[3], error.c_str());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/SettingsTable.h"
 
 #include <charconv>
@@ -424,6 +425,45 @@ std::string ValuesHelp(const ProfileSetting& setting) {
             return "1.." + std::to_string(kProfileCount);
     }
     return {};
+}
+
+std::vector<std::string> CompletionValues(const ProfileSetting& setting) {
+    // Longer ranges (CPI, acceleration) are typed, not chosen from a list.
+    constexpr int kMostListed = 41;
+    std::vector<std::string> values;
+    switch (setting.kind) {
+        case Kind::kNumber: {
+            if (setting.slider == Slider::kReportRate) {
+                // Any rate in the range is taken; these are the usual ones.
+                return {"125", "250", "500", "1000"};
+            }
+            const ControlRange range = RangeOf(setting.slider);
+            if (range.maximum - range.minimum < kMostListed) {
+                for (int value = range.minimum; value <= range.maximum; ++value) {
+                    values.push_back(std::to_string(value));
+                }
+            }
+            return values;
+        }
+        case Kind::kSwitch:
+            return {"on", "off"};
+        case Kind::kHand:
+            return {"left", "right"};
+        case Kind::kButton:
+            for (int item = 0; item < kPopupItemCount; ++item) {
+                values.push_back(Utf16ToUtf8(FunctionItemText(item)));
+            }
+            values.emplace_back("macro:");
+            return values;
+        case Kind::kName:
+            return values;
+        case Kind::kActive:
+            for (int profile = 1; profile <= static_cast<int>(kProfileCount); ++profile) {
+                values.push_back(std::to_string(profile));
+            }
+            return values;
+    }
+    return values;
 }
 
 std::vector<const ProfileSetting*> HelpOrder() {

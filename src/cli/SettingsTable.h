@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every setting `zulctl set` takes, described once: its key, its label, its
 // values, and how it is read from and written to the profile being edited.
 // The parser, both dumps, `pro show`, the help, the shell completions and the
@@ -106,6 +107,10 @@ std::string KeyOf(const ProfileSetting& setting, int instance);
 std::string LabelOf(const ProfileSetting& setting, int instance);
 // The values a key takes, as the help names them ("100..5001", "on|off").
 std::string ValuesHelp(const ProfileSetting& setting);
+// The values the shell completions offer after "KEY=": every value of a
+// short range, the usual report rates, the switches' and hands' words, the
+// button functions and "macro:" (the library's names are added by the shell).
+std::vector<std::string> CompletionValues(const ProfileSetting& setting);
 // The rows in the order the help and the manual list them.
 std::vector<const ProfileSetting*> HelpOrder();
 

@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl: the command-line tool for the Quorvane Zul.
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -122,20 +126,110 @@ bool SuggestCommand(CLI::App& app, int argc, char** argv) {
         const std::string nearest = NearestCommand(*level, word);
         const std::string command =
             level == &app ? std::string("zulctl help") : "zulctl help " + level->get_name();
-        std::fprintf(stderr, "zulctl: %s %s\n", NoCommand(word, nearest).c_str(),
-                     zul::i18n::Tr("zulctl", "Run '%1' for the commands.")
-                         .arg(QString::fromStdString(command))
-                         .toStdString()
-                         .c_str());
+        PrintError(NoCommand(word, nearest) + " " +
+                   zul::i18n::Tr("zulctl", "Run '%1' for the commands.")
+                       .arg(QString::fromStdString(command))
+                       .toStdString());
         return true;
     }
     return false;
+}
+
+// The words of the command that was given ("profile import"), and its App.
+CLI::App* GivenCommand(CLI::App& app, std::string& words) {
+    CLI::App* command = &app;
+    while (!command->get_subcommands().empty()) {
+        command = command->get_subcommands().front();
+        words += (words.empty() ? "" : " ") + command->get_name();
+    }
+    return command;
+}
+
+// The help names values as a user types them: "1..5", not "INT:INT in [1 - 5]".
+void ReadableValueNames(CLI::App& app) {
+    static const std::regex kRange(R"(^INT:INT in \[(-?[0-9]+) - (-?[0-9]+)\]$)");
+    for (CLI::Option* option : app.get_options()) {
+        std::smatch range;
+        const std::string type = option->get_type_name();
+        if (std::regex_match(type, range, kRange)) {
+            option->option_text(range[1].str() + ".." + range[2].str());
+        } else if (type == "TEXT" && option->get_positional()) {
+            option->type_name("");
+        }
+    }
+    for (CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+        ReadableValueNames(*sub);
+    }
+}
+
+// With --json, a command that writes tells its result as data: its text goes
+// into the result's messages instead of standard output.
+class CapturedOutput {
+  public:
+    CapturedOutput() {
+        std::fflush(stdout);
+        file_ = std::tmpfile();
+        saved_ = file_ != nullptr ? dup(STDOUT_FILENO) : -1;
+        if (saved_ >= 0) {
+            dup2(fileno(file_), STDOUT_FILENO);
+        }
+    }
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+    ~CapturedOutput() { Lines(); }
+
+    // Ends the capture; the lines that were printed.
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        if (saved_ < 0) {
+            return lines;
+        }
+        std::fflush(stdout);
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+        saved_ = -1;
+        std::rewind(file_);
+        std::string line;
+        for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) {
+            if (c == '\n') {
+                lines.push_back(line);
+                line.clear();
+            } else if (c != '\r') {
+                line += static_cast<char>(c);
+            }
+        }
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+        std::fclose(file_);
+        return lines;
+    }
+
+  private:
+    std::FILE* file_ = nullptr;
+    int saved_ = -1;
+};
+
+bool WritesSomething(const std::string& words, const CLI::App& command) {
+    static const char* const kWriting[] = {
+        "set",         "backup",         "restore",        "profile export",  "profile import",
+        "macro write", "firmware image", "firmware flash", "profile activate"};
+    if (words == "name") {
+        return command.get_option("NEW-NAME")->count() > 0;
+    }
+    return std::find(std::begin(kWriting), std::end(kWriting), words) != std::end(kWriting);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     zul::platform::InstallFileSystem();
+    // Errors are JSON from the first one on, those of the parser included.
+    for (int i = 1; i < argc && std::string(argv[i]) != "--"; ++i) {
+        if (std::string(argv[i]) == "--json") {
+            SetJsonErrors(true);
+        }
+    }
     // Qt's translator, as the window has it: one catalogue of texts for both
     // programs and the core's marked texts. zulctl follows the environment.
     QCoreApplication application(argc, argv);
@@ -160,7 +254,7 @@ int main(int argc, char** argv) {
         "zulctl",
         "Exit status: 0 success; 1 the mouse, a file or the operation failed; 2 usage error; "
         "3 diff found differences; 4 the profiles were saved to the mouse but the desktop "
-        "refused the pointer settings (set, name, restore, profile import)."));
+        "refused the pointer settings (set, name, restore, profile import, profile activate)."));
 
     CliOptions options;
     std::string simulateFile;
@@ -193,6 +287,7 @@ int main(int argc, char** argv) {
     AddMacroCommands(app, context, action);
     AddFirmwareCommands(app, context, action);
     AddProfileCommands(app, context, action);
+    AddActiveProfileCommands(app, context, action);
 
     auto* help = app.add_subcommand(
         "help", zul::i18n::TrUtf8("zulctl", "Show the help of a command: zulctl help COMMAND"));
@@ -207,7 +302,7 @@ int main(int argc, char** argv) {
                     level = level->get_subcommand(word);
                 } catch (const CLI::OptionNotFound&) {
                     const std::string nearest = NearestCommand(*level, word);
-                    std::fprintf(stderr, "zulctl: %s\n", NoCommand(word, nearest).c_str());
+                    PrintError(NoCommand(word, nearest));
                     return kExitUsage;
                 }
             }
@@ -216,6 +311,7 @@ int main(int argc, char** argv) {
         };
     });
 
+    ReadableValueNames(app);
     TranslateGroups(app);
 
     try {
@@ -228,37 +324,41 @@ int main(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         if (!SuggestCommand(app, argc, argv)) {
-            app.exit(e);
+            std::string words;
+            GivenCommand(app, words);
+            PrintError(std::string(e.what()) + ". Run 'zulctl " +
+                       (words.empty() ? "" : words + " ") + "--help' for more information.");
         }
+        FlushErrors(kExitUsage);
         return kExitUsage;
     }
 
     options.simulate = simulate->count() > 0;
     options.simulateFile = simulateFile;
     context.Configure(options);
-    if (options.json) {
-        // The commands whose output is a message, not data, say so.
-        const CLI::App* command = &app;
-        while (!command->get_subcommands().empty()) {
-            command = command->get_subcommands().front();
-        }
-        static const char* const kTextOnly[] = {"name",   "set",   "backup", "restore", "export",
-                                                "import", "image", "flash",  "write",   "help"};
-        for (const char* name : kTextOnly) {
-            if (command->get_name() == name) {
-                std::fprintf(stderr, "zulctl: %s\n",
-                             zul::i18n::Tr("zulctl", "%1 has no JSON form; it prints text.")
-                                 .arg(QString::fromLatin1(name))
-                                 .toStdString()
-                                 .c_str());
-            }
-        }
-    }
     if (help->parsed()) {
-        return action();  // needs no mouse
+        const int code = action();  // needs no mouse
+        FlushErrors(code);
+        return code;
     }
-    if (!context.Init()) {
-        return kExitFailure;
+    std::string words;
+    const CLI::App* command = GivenCommand(app, words);
+    std::unique_ptr<CapturedOutput> captured;
+    if (options.json && WritesSomething(words, *command)) {
+        captured = std::make_unique<CapturedOutput>();
     }
-    return action ? context.Finish(action()) : kExitUsage;
+    int code = kExitFailure;
+    if (context.Init()) {
+        code = action ? context.Finish(action()) : kExitUsage;
+    }
+    if (captured) {
+        nlohmann::ordered_json result;
+        result["command"] = words;
+        result.update(context.Result());
+        result["exit-status"] = code;
+        result["messages"] = captured->Lines();
+        std::printf("%s\n", result.dump(2).c_str());
+    }
+    FlushErrors(code);
+    return code;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The archive encoding of profile files: little-endian int32s and
 // length-prefixed texts (FF, FFFE, then the length in one of three forms and
 // UTF-16LE units; readers also take the single-byte form in Windows-1252).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The button functions: the drop-down's items and their codes, the codes read
 // from the mouse, and which record slot each on-screen button uses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desktop's pointer settings in the four parameters the profiles carry:
 // mouse speed 1..20, wheel lines (-1 for page-wise), double-click time in ms,
 // and the three mouse parameters (thresholds and acceleration).

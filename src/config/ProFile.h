@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Profile files (".pro"): one profile as the window shows it, in 44 archive
 // elements. A file is read whole and taken only when every element is there.
 #pragma once

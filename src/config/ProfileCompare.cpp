@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "config/ProfileCompare.h"
 
 #include <cstdio>
@@ -10,20 +11,28 @@ namespace zul {
 namespace {
 
 struct Collector {
-    std::vector<std::string>& lines;
-    std::string prefix;
+    std::vector<ProfileSetDifference>& found;
+    std::optional<int> profile;
 
     template <typename T>
-    void Compare(const char* what, T a, T b) {
+    void Compare(const std::string& what, T a, T b) {
         if (a != b) {
-            lines.push_back(prefix + what + ": " + std::to_string(a) + " -> " + std::to_string(b));
+            found.push_back({profile,
+                             what,
+                             false,
+                             static_cast<long long>(a),
+                             static_cast<long long>(b),
+                             {},
+                             {}});
         }
     }
     void CompareText(const std::string& what, std::u16string_view a, std::u16string_view b) {
         if (a != b) {
-            lines.push_back(prefix + what + ": \"" + Utf16ToUtf8(a) + "\" -> \"" + Utf16ToUtf8(b) +
-                            "\"");
+            found.push_back({profile, what, true, 0, 0, Utf16ToUtf8(a), Utf16ToUtf8(b)});
         }
+    }
+    void Differs(const std::string& what, const std::string& how) {
+        found.push_back({profile, what, true, 0, 0, how, how});
     }
 };
 
@@ -32,13 +41,12 @@ void CompareMacros(Collector& out, std::size_t slot, const ButtonSlot& a, const 
     out.CompareText(what + " name", FieldText(a.macroName), FieldText(b.macroName));
     out.CompareText(what + " set", FieldText(a.setName), FieldText(b.setName));
     if (a.eventCount != b.eventCount) {
-        out.Compare((what + " events").c_str(), int{a.eventCount}, int{b.eventCount});
+        out.Compare(what + " events", int{a.eventCount}, int{b.eventCount});
         return;
     }
     for (std::size_t i = 0; i < a.eventCount && i < kMaxMacroEvents; ++i) {
         if (a.events[i] != b.events[i] || a.offsets[i] != b.offsets[i]) {
-            out.lines.push_back(out.prefix + what + ": event " + std::to_string(i + 1) +
-                                " differs");
+            out.Differs(what, "event " + std::to_string(i + 1) + " differs");
             return;
         }
     }
@@ -52,7 +60,7 @@ void CompareProfiles(Collector& out, const ProfileRecord& a, const ProfileRecord
     out.Compare("CPI 1", int{a.buttons.cpiLevels[0]}, int{b.buttons.cpiLevels[0]});
     out.Compare("CPI 2", int{a.buttons.cpiLevels[1]}, int{b.buttons.cpiLevels[1]});
     for (std::size_t i = 2; i < kCpiLevelCount; ++i) {
-        out.Compare(("CPI level " + std::to_string(i + 1)).c_str(), int{a.buttons.cpiLevels[i]},
+        out.Compare("CPI level " + std::to_string(i + 1), int{a.buttons.cpiLevels[i]},
                     int{b.buttons.cpiLevels[i]});
     }
     out.Compare("CPI level count", int{a.buttons.cpiLevelCount}, int{b.buttons.cpiLevelCount});
@@ -80,8 +88,8 @@ void CompareProfiles(Collector& out, const ProfileRecord& a, const ProfileRecord
     for (std::size_t slot = 0; slot < kButtonSlotCount; ++slot) {
         const ButtonSlot& x = a.buttons.slots[slot];
         const ButtonSlot& y = b.buttons.slots[slot];
-        out.Compare(("slot " + std::to_string(slot) + " function code").c_str(),
-                    int{x.functionCode}, int{y.functionCode});
+        out.Compare("slot " + std::to_string(slot) + " function code", int{x.functionCode},
+                    int{y.functionCode});
         // Only a button that plays a macro has one on the mouse.
         if (slot > 0 && x.functionCode == 0 && y.functionCode == 0) {
             CompareMacros(out, slot, x, y);
@@ -91,14 +99,32 @@ void CompareProfiles(Collector& out, const ProfileRecord& a, const ProfileRecord
 
 }  // namespace
 
+std::vector<ProfileSetDifference> ProfileSetDifferenceList(const DeviceProfileSet& first,
+                                                           const DeviceProfileSet& second) {
+    std::vector<ProfileSetDifference> found;
+    Collector all{found, std::nullopt};
+    all.Compare("active profile", first.activeProfile + 1, second.activeProfile + 1);
+    for (std::size_t p = 0; p < kProfileCount; ++p) {
+        Collector profile{found, static_cast<int>(p + 1)};
+        CompareProfiles(profile, first.profiles[p], second.profiles[p]);
+    }
+    return found;
+}
+
 std::vector<std::string> ProfileSetDifferences(const DeviceProfileSet& first,
                                                const DeviceProfileSet& second) {
     std::vector<std::string> lines;
-    Collector all{lines, ""};
-    all.Compare("active profile", first.activeProfile + 1, second.activeProfile + 1);
-    for (std::size_t p = 0; p < kProfileCount; ++p) {
-        Collector profile{lines, "Profile " + std::to_string(p + 1) + ": "};
-        CompareProfiles(profile, first.profiles[p], second.profiles[p]);
+    for (const ProfileSetDifference& d : ProfileSetDifferenceList(first, second)) {
+        std::string line = d.profile ? "Profile " + std::to_string(*d.profile) + ": " : "";
+        line += d.what + ": ";
+        if (!d.isText) {
+            line += std::to_string(d.first) + " -> " + std::to_string(d.second);
+        } else if (d.firstText == d.secondText) {
+            line += d.firstText;  // "event 3 differs"
+        } else {
+            line += "\"" + d.firstText + "\" -> \"" + d.secondText + "\"";
+        }
+        lines.push_back(line);
     }
     return lines;
 }

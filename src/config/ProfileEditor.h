@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the main window's controls hold, as a plain model the window binds its
 // widgets to: the sliders, check boxes and button drop-downs of the current
 // profile, the five per-profile snapshots, and the profile set that reaches

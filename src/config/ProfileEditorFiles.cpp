@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Macros on buttons from the library, and the window's SAVE and LOAD of
 // profile files.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The conversions between the controls and a profile record, and between the
 // profile record and the desktop's pointer settings.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a profile name may hold so that the mouse gives it back unchanged.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's per-profile snapshot of its controls. Slider values are
 // stored truncated toward zero.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Conversions between the window's control values, the profile record's
 // bytes and the desktop's pointer parameters.
 #pragma once

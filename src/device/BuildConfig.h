@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Configuration fixed at build time: which mouse we talk to, the code it
 // expects in the handshake, the firmware this build carries, and the web pages.
 #pragma once

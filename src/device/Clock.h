@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every wait the protocol fixes (the pause after save-begin, the wait after the
 // firmware start) goes through a Clock, so that tests advance time instead of
 // waiting for it.

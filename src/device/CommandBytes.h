@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse's command bytes, and the two report types of its replies.
 #pragma once
 

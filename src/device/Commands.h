@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One operation per command of the mouse. Each builds its payload in a zeroed
 // 59-byte staging area, calls SendCommand and returns its result (empty on
 // success); read operations take their data from the input report only then.

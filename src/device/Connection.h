@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Connecting to the mouse: find the configuration interface, open it, greet
 // the mouse with the access code and read its firmware version.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text conversions of profile names: the host writes names in Windows-1252
 // and reads them back in the same code page; names another program stored as
 // UTF-8 are recognised.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one error type of the device code: every exchange and every command,
 // sequence and transfer built on it returns a std::error_code. A HID call
 // that failed gives its errno (compare with std::errc); what the mouse's side

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every file the program writes (macro and profile files, backups, the
 // settings file, firmware images, the virtual mouse's state) is replaced whole
 // through ReplaceFile, and every file it reads is read through ReadWholeFile

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What only the operating system can do for the file store (FileStore.h):
 // create a file that must not exist without following a link, open a file
 // for reading without following a link or waiting for a writer, tell whose a

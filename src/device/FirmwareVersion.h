@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A firmware version: major, minor and patch as unsigned bytes, compared in that order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The check value of a frame (raw mode) and CRC-16/ARC (table mode).
 #pragma once
 

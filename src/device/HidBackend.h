@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The small interface through which the device code reaches HID interfaces.
 // Implementations live outside the core: hidapi for a real mouse, the virtual
 // mouse for tests and the demo.

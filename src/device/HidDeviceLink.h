@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The single link to the mouse: an interface record plus the exchange state.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Finding, opening and closing the mouse's HID interfaces.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The macros of the button slots, to the mouse and back: the mouse's event
 // words, the four blocks per slot, and the header and data commands.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One-byte flags of the program's windows, shared by the windows, the timers
 // and the worker threads. Each is written by one thread and polled by the
 // others. What a link knows of its mouse is the link's (LinkFlags).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The three profile blocks on the wire. Each field sits at a fixed frame byte
 // in both directions; a block's bytes here are frame bytes 6..62.
 #pragma once

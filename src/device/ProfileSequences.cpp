@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "device/ProfileSequences.h"
 
 #include "device/Commands.h"
@@ -112,6 +113,43 @@ std::error_code SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceP
     }
     KeepFirstFailure(firstFailure, SendSaveEnd(link));
     return firstFailure;
+}
+
+std::error_code SaveActiveProfile(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
+                                  const ApplyPointerCallback& applyPointer) {
+    if (link.open == 0) {
+        return DeviceErrc::kLinkNotOpen;
+    }
+    if (set.activeProfile < 0 || set.activeProfile >= static_cast<int>(kProfileCount)) {
+        return DeviceErrc::kValueOutOfRange;
+    }
+    // The mouse takes the active profile only inside the save bracket, as
+    // the last command of a save.
+    if (const std::error_code begin = SendSaveBegin(link)) {
+        return begin;
+    }
+    clock.SleepMs(kSaveBeginPauseMs);
+    std::error_code firstFailure;
+    KeepFirstFailure(firstFailure,
+                     WriteActiveProfile(link, static_cast<std::uint8_t>(set.activeProfile)));
+    if (link.goneError) {
+        return link.goneError;
+    }
+    if (!firstFailure && link.open != 0 && applyPointer) {
+        applyPointer(set, set.activeProfile);
+    }
+    KeepFirstFailure(firstFailure, SendSaveEnd(link));
+    return link.goneError ? link.goneError : firstFailure;
+}
+
+std::error_code ReadProfileSettings(HidDeviceLink& link, std::uint8_t profileIndex,
+                                    ProfileRecord& record) {
+    ProfileBlockBytes bytes{};
+    const std::error_code result = ReadProfileBlock(link, 1, profileIndex, bytes);
+    if (!result) {
+        kDecoders[0](bytes, record);
+    }
+    return result;
 }
 
 }  // namespace zul

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole-profile sequences: the load that reads all five profiles and their
 // macros, and the save that writes them back as APPLY does.
 #pragma once
@@ -39,5 +40,19 @@ using ApplyPointerCallback = std::function<void(const DeviceProfileSet& set, int
 // the link is not open and nothing was sent).
 std::error_code SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
                                 const ApplyPointerCallback& applyPointer);
+
+// Makes set.activeProfile the mouse's active profile with the fewest commands
+// the mouse takes: the active-profile command inside its save bracket
+// (save-begin, the 2 s pause, the active profile, save-end); no profile is
+// written. The pointer settings of that profile (from `set`) go to
+// applyPointer while the link is open, as in the full save. Returns as
+// SaveAllProfiles does.
+std::error_code SaveActiveProfile(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
+                                  const ApplyPointerCallback& applyPointer);
+
+// Reads block 1 of a profile (its settings, the pointer settings among them)
+// into `record`.
+std::error_code ReadProfileSettings(HidDeviceLink& link, std::uint8_t profileIndex,
+                                    ProfileRecord& record);
 
 }  // namespace zul

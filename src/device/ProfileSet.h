@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The five profiles as the mouse keeps them: the records that the load and
 // save sequences exchange with it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One complete exchange with the mouse: the command frame, the acknowledge
 // poll, the data poll for read commands, and the host's final acknowledge.
 #pragma once

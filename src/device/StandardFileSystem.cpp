@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The file system of the standard library, for a process that installed none
 // (the core's own tests): exclusive creation through fopen's "x", which never
 // follows a link, and a look at the name before it is opened for reading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A backend that writes every feature-report call of another backend to a
 // stream, one line each: "set " or "get " and the 65 bytes as 130 lower-case
 // hex digits; a failed call as "set! " or "get! " and the error code. Only

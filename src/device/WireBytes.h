@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Multi-byte values on the wire and in the mouse's images are little-endian;
 // they are read and written through these, never by casting bytes.
 #pragma once

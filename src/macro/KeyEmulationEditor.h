@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The key emulation dialog as data: up to eight typed keys played as one
 // chord (each pressed in order, then released in reverse order), kept as a
 // library macro under the name reserved for the profile's button.

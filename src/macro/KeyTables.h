@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Names of keys and mouse buttons, the scan-code to HID-usage tables the mouse
 // needs, and the conversions between event codes and their display text.
 #pragma once

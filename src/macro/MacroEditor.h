@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The macro editor as data: the event list of the macro being edited, the
 // recorder that turns key messages into lines, the context-menu commands, and
 // the macro list operations on the library. The dialog binds its controls to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The library of named macros: one .rma file per macro in the macro folder,
 // read lazily, written back when the editor is confirmed.
 #pragma once

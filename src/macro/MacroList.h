@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The macro editor's event list as data: lines of (type, text) to events and
 // time offsets, and back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How a macro is held in memory: the event and offset words, a button slot of
 // a profile, a library entry, and the limits every macro operation respects.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The macro editor's timeline: one bar per key or mouse event, and the macro
 // rebuilt from the bars.
 #pragma once

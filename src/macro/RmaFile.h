@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The .rma file of one macro: tag "PELLANDRIVER", version "1001", name, event
 // count, events and time offsets, strings in the FF FE FF length form.
 #pragma once

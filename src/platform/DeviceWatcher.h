@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Arrival and removal notifications for HID interfaces. Where udev runs, its
 // monitor says when a hidraw node came or went and the backend is enumerated
 // then; elsewhere (containers, tests, the virtual mouse) the backend's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // An exclusive lock (flock) held for as long as the object lives, on a lock
 // file of its own beside the file it guards: the guarded file itself is
 // replaced by rename, which would leave a lock on the old one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real mouse, through hidapi's hidraw flavour.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pieces of "one running copy per user": a folder only this user can
 // write, a local socket in it on which the running copy answers from a
 // thread of its own, and the connection another copy asks through. Which

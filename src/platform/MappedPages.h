@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pages of a read-only file mapping given back: the process stops holding
 // them (its resident memory falls), and the next read takes them again from
 // the page cache or the file, unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which other processes hold a device node open, as /proc shows them: owners
 // of gaming mice often run more than one tool, and two programs talking to
 // the mouse at once spoil each other's exchanges.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The per-user folders of the program, after the XDG base directory rules,
 // found through GLib. GLib reads the environment once per process: a change
 // of $HOME or $XDG_* after the first call is not seen.

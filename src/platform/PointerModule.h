@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Finds and opens the GNOME pointer-settings module (libzul-pointer-gio.so) in
 // the program's library folders, and refuses one whose table is not the one
 // this program was built for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 /* The table of the GNOME pointer-settings module (libzul-pointer-gio.so), which
  * the programs open only when they first read or write the desktop's pointer
  * settings, so that GIO stays out of their start. Plain C: the module is built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pointer settings kept in a file of our own ("pointer.conf" in the per-user
 // config folder, a key file with the group [Pointer]), for desktops without
 // settings of their own and for the wheel lines, which GNOME does not have.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pointer settings of the GNOME desktop (org.gnome.desktop.peripherals.mouse):
 // speed, double-click and accel-profile through the GNOME module
 // (platform/PointerModule.h), opened at the first read or write; the wheel

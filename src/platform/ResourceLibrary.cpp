@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/ResourceLibrary.h"
 
 #include <algorithm>
 
 #ifndef ZUL_INSTALLED_RESOURCE_DIR
-#define ZUL_INSTALLED_RESOURCE_DIR "/usr/local/lib/quorvane-zul"
+#define ZUL_INSTALLED_RESOURCE_DIR "/usr/local/share/quorvane-zul"
+#endif
+#ifndef ZUL_INSTALLED_MODULE_DIR
+#define ZUL_INSTALLED_MODULE_DIR "/usr/local/lib/quorvane-zul"
 #endif
 
 namespace zul::platform {
@@ -20,9 +24,11 @@ std::vector<std::filesystem::path> ResourceLibraryFolders() {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         add(self.parent_path());
+        add(self.parent_path() / ".." / "share" / "quorvane-zul");
         add(self.parent_path() / ".." / "lib" / "quorvane-zul");
     }
     add(ZUL_INSTALLED_RESOURCE_DIR);
+    add(ZUL_INSTALLED_MODULE_DIR);
     return folders;
 }
 

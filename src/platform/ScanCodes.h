@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key events on Linux carry the evdev code + 8 as their native scan code; the
 // program stores keys as Set-1 scan codes with an extended flag, as keyboard
 // messages report them. This is the one translation between the two.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Signals turned into bytes on a pipe: the handler only writes the signal's
 // number, and the program reads it where it is safe to act (the GUI thread
 // watches the pipe's read end).

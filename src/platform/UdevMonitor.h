@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // udev's device monitor, narrowed to hidraw nodes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the virtual mouse keeps, as a real mouse keeps it in its flash.
 #pragma once
 

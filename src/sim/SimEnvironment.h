@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Faults of the virtual mouse set from the environment, so that scripted runs
 // of both programs can pull the mouse out and plug it back in.
 #pragma once

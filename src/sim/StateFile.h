@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keeps the virtual mouse's state in a JSON file between runs, as a real
 // mouse keeps its settings.
 #pragma once

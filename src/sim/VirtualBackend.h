@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The HID backend of the virtual mouse: it presents the mouse's three
 // interfaces (mi_00 a keyboard, mi_01, and mi_02 the configuration interface)
 // and any interfaces of other devices that a test adds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "sim/VirtualMouse.h"
 
 #include <algorithm>
@@ -213,11 +214,12 @@ void VirtualMouse::HandleCommand(const std::uint8_t* frame) {
 
 namespace {
 
-// What the mouse keeps in its profile store is written only between
-// save-begin and save-end.
+// What the mouse keeps in its profile store, the active profile included, is
+// written only between save-begin and save-end.
 bool WritesProfileStore(std::uint8_t command) {
     return command == CMD_WRITE_PROFILE_BLOCK || command == CMD_WRITE_PROFILE_NAME ||
-           command == CMD_WRITE_MACRO_HEADER || command == CMD_WRITE_MACRO_DATA;
+           command == CMD_WRITE_MACRO_HEADER || command == CMD_WRITE_MACRO_DATA ||
+           command == CMD_SET_ACTIVE_PROFILE;
 }
 
 }  // namespace
@@ -246,10 +248,7 @@ std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* pa
             if (payload[0] >= kProfileCount) {
                 return kDeviceBadArgument;
             }
-            state_.activeProfile = payload[0];
-            if (!inSave_) {
-                StoreLocked();  // outside a save the mouse keeps it at once
-            }
+            state_.activeProfile = payload[0];  // kept for good at save-end
             return kDeviceOk;
         case CMD_SAVE_BEGIN:
             inSave_ = true;

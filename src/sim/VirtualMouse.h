@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The virtual mouse: the device side of the configuration protocol, with the
 // state a mouse keeps, faults that tests inject, and a record of every report.
 #pragma once
@@ -107,9 +108,8 @@ class VirtualMouse {
     // Called with the stored state, under the mouse's lock (it must not call
     // the mouse), at each point where a real mouse has written its flash: at
     // save-end, after each name write, after the last packet of each macro
-    // block, after an active profile set outside a save, when a firmware
-    // download starts (the old image is erased) and when it has taken a good
-    // image. Not on other calls.
+    // block, when a firmware download starts (the old image is erased) and
+    // when it has taken a good image. Not on other calls.
     using StoreHook = std::function<void(const MouseState&)>;
     void SetStoreHook(StoreHook hook);
     void SetFirmware(FirmwareVersion version);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse's side of the firmware download: the start command announces the
 // image and its CRC, the data packets arrive in order, and a good image makes
 // the mouse restart with the version from the image's trailer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard's mark for a control that draws none of its own: a dotted
 // frame in the accent colour, as the sliders draw theirs, round the control
 // while it has the keyboard. It lies over the control and takes no input.

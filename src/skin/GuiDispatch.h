@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How worker threads reach the GUI thread (the waiting and upgrade windows'
 // workers among them): queued calls, and
 // blocking calls that a stop request releases. The calls travel through a

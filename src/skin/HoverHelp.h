@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The skinned tooltip: a small dark panel that shows a control's one-sentence
 // description after the usual delay, near the pointer when the pointer rests
 // on the control, under the control when the keyboard brings it focus. It

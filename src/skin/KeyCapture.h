@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The capture control of the macro editor and the key emulation dialog: a
 // hidden child that takes the focus while recording and hands every key and
 // mouse button to its owner through its signals, with the key's scan code, extended flag,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The key field of the key emulation dialog: a skinned edit field that shows
 // a key's name (at most 8 characters) and, switched to numeric entry, lets
 // through only the keys that edit a decimal number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Compressed images (type "PNG") read through Qt's image reader, drawn scaled.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The browser panel: shows HTML written into it and remembers the address it
 // was sent to, which it opens in the desktop's default browser on request.
 // It tells of each step of a navigation through its signals, in the order a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a screen reader learns of the skinned controls: each kind of control
 // has an accessible interface (role, name, state, value, rows) that Qt's
 // accessibility bridge (AT-SPI on Linux) hands on.

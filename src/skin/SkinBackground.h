@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A child window that paints a background image behind a group of controls.
 #pragma once
 

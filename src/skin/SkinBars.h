@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The progress bar and the sliding busy bar: a track image and a moving piece.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The general skinned button: seven looks, hover tracking, toggle mode with an
 // optional hit mask, a caption in four colours, and signals for the click,
 // the double click, the toggle and the hover help.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A transparent caption: text drawn straight onto whatever lies behind it
 // (a background image, a panel), in the skin's font and colour. It takes no
 // clicks, so controls under it still get them.

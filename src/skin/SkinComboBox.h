@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A skinned combo box: a state image, the chosen entry's text and an optional
 // drop-down list window of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The combo's drop-down list: a Qt popup window under the combo (Qt grabs the
 // pointer and keyboard for it; Escape and a click outside close it), with its
 // own scroll area, wheel handling and sub-choice popups. It follows the combo

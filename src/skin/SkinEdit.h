@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Numeric edit fields: light grey text on near-black, a value read with a
 // limited parse width, and a linked control that follows the value.
 #pragma once

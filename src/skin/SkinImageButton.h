@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A plain two-image button whose image the owner switches.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Skin images by resource number: where they come from, the transparent and
 // hit colours, and the shaping of top-level windows by their background.
 #pragma once

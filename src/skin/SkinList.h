@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The macro editor's event list: typed rows with icons, in-place editing, key
 // rows edited through the message box, and numbered messages to the parent.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The skinned modal message box: a background image, a close button, up to
 // eight buttons whose image sets follow their return codes, texts, and an
 // optional input field that can capture a key's scan code.

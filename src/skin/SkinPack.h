@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The skin in one file that the program maps into memory and draws from where
 // it lies: every image already keyed (magenta made transparent) and
 // premultiplied, rows of width × 4 bytes, so that nothing is decoded, keyed or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The flat owner-drawn popup menu, built on
 // Qt's popup windows: Qt grabs the pointer and keyboard for it, a click
 // outside or Escape closes it, and it works wherever Qt's popups do (X11,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Numbers of the skin's images and strings, drawn at build time by
 // zul-skingen. The main window's numbers (140..305) are those its windows load
 // from the device resource library; 646..663 are the message boxes' own; 9000

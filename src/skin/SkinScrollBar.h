@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A skinned scroll bar: two arrows, a track and a thumb.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A slider over a floating-point range, drawn from a track and a thumb image.
 #pragma once
 

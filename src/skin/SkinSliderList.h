@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The macro editor's timeline: one bar per key or mouse button, each with a
 // name, a start and an end in timeline units; bars can be dragged, added and
 // removed, and every change is announced (`barChanged`).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A numeric field with up and down arrow buttons.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A read-only multi-line text box: the text wrapped to the box, scrolled by
 // the wheel, the keyboard or a skinned vertical scroll bar along its right
 // edge (shown only when the text is longer than the box).

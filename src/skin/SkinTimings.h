@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The periods of the controls' timers and the fixed ids of the child controls
 // that the toolkit makes itself.
 #pragma once

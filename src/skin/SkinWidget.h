@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The thin layer under every skinned control: hover and leave tracking, the
 // help text it announces on hover, pointer capture. What a control did its
 // owner learns from the control's own signals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Wrapping a text into a box: the lines that fit, the last one elided with
 // "…" when the text goes on, so that a cut text always shows it is cut.
 #pragma once

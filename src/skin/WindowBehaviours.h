@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What frameless skinned windows need of the desktop: dragging by their
 // title strip, minimising, and a look at every input event of the window
 // before its controls see it (the main window's message pre-translation).

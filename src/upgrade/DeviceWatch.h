@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Notices HID interfaces that arrive and leave by comparing one enumeration
 // with the next. Paths are delivered lower-cased, as device-interface names
 // of the system's notifications are matched.

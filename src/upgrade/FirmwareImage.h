@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The firmware image as it goes to the mouse: 32 KiB from the Intel HEX text,
 // sealed with a trailer (marker, covered length, CRC, version).
 #pragma once

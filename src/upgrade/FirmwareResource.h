@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The resources compiled into the program. The firmware this build carries is
 // resource 3000 of type "HEX" (Intel HEX text with CR LF lines). The original
 // product also shipped an unused second image as resource 3001; it is left out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Sending the firmware image: the start command, the mandated pause, and the
 // 575 data packets, each acknowledged before the next.
 #pragma once

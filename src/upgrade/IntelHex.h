@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Intel HEX reading the firmware image is built with: data records go
 // into a 64 KiB buffer by their 16-bit address, everything else is skipped.
 #pragma once

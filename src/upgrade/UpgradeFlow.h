@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The upgrade dialog without its window: its states, counters, texts,
 // timers and reactions to buttons and device notifications. Whoever shows it
 // (a window or the terminal) calls the inputs and shows the outputs.

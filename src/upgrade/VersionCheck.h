@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The firmware version check: read the mouse's version, publish the version
 // texts, and run the upgrade prompt when the firmware is older than this
 // build expects. What the main window does is behind VersionCheckHost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl's own words: version, help, suggestions, the choice of mouse and
 // the message when there is none.
 #include <string>
@@ -39,8 +40,10 @@ TEST_F(CliWords, MiceAreNumberedAndChosenByPath) {
     const nlohmann::json interfaces = nlohmann::json::parse(list.out);
     std::string path;
     for (const auto& entry : interfaces) {
-        EXPECT_EQ(entry["vendor"], "1209");
-        EXPECT_EQ(entry["product"], "3170");
+        EXPECT_EQ(entry["vendor-id"], 0x1209);
+        EXPECT_EQ(entry["vendor-hex"], "1209");
+        EXPECT_EQ(entry["product-id"], 0x3170);
+        EXPECT_EQ(entry["product-hex"], "3170");
         if (entry["configuration"] == true) {
             EXPECT_EQ(entry["mouse"], 1);
             path = entry["path"];
@@ -66,6 +69,12 @@ TEST_F(CliWords, NoMouseSaysWhatToCheckOnStandardError) {
         EXPECT_NE(real.err.find("No Quorvane Zul detected!\n"), std::string::npos) << real.err;
         EXPECT_NE(real.err.find("udev rule"), std::string::npos) << real.err;
         EXPECT_NE(real.err.find("--simulate"), std::string::npos) << real.err;
+        // Installed, the rule is in place already; from a build folder, the
+        // rule to copy is named by a path that works from any folder.
+        EXPECT_EQ(real.err.find(" packaging/70-quorvane-zul.rules"), std::string::npos) << real.err;
+        EXPECT_TRUE(real.err.find("The udev rule is in place (") != std::string::npos ||
+                    real.err.find("  sudo cp '/") != std::string::npos)
+            << real.err;
     }
 }
 
@@ -80,12 +89,17 @@ TEST_F(CliWords, PathsToPasteAreQuoted) {
     EXPECT_EQ(again.exitCode, 0) << again.err;
 }
 
-TEST_F(CliWords, TheLeftClickGuardAndTextOnlyCommandsSaySo) {
+TEST_F(CliWords, TheLeftClickGuardIsSaidInTheJsonResult) {
     const Outcome set = Sim("--json set 'button1=Right Click'");
     ASSERT_EQ(set.exitCode, 0) << set.err;
-    EXPECT_NE(set.out.find("Button 1 became Left Click (it was Right Click)"), std::string::npos)
+    EXPECT_EQ(set.err, "");
+    const nlohmann::json result = nlohmann::json::parse(set.out);
+    EXPECT_EQ(result["command"], "set");
+    EXPECT_EQ(result["written"], nlohmann::json({{"button1", "Right Click"}}));
+    EXPECT_EQ(result["exit-status"], 0);
+    EXPECT_NE(result["messages"].dump().find("Button 1 became Left Click (it was Right Click)"),
+              std::string::npos)
         << set.out;
-    EXPECT_NE(set.err.find("set has no JSON form"), std::string::npos) << set.err;
     EXPECT_NE(Sim("dump").out.find("  Button 1:                  Left Click\n"), std::string::npos);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl killed at random moments while it writes each kind of file: after
 // every kill each file is wholly the old one or wholly the new one, and the
 // temporaries of killed writers go when the file is next written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl end to end on the faults where an owner's data was lost or a
 // failure was reported as success.
 #include <filesystem>

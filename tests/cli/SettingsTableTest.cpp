@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings table against what is made from it: `set` takes exactly its
 // keys with their ranges, and the completions and the manual page the build
 // writes list exactly those keys.
@@ -174,7 +175,7 @@ TEST(SettingsTable, CompletionsOfferEveryKeyOfSetAndNoOther) {
     EXPECT_EQ(CompletionKeys(match[1]), TableKeys());
 
     const std::string zsh = ReadAll(ZULCTL_ZSH_COMPLETION);
-    ASSERT_TRUE(std::regex_search(zsh, match, std::regex("'\\*:setting:\\(([^)]*)\\)'")));
+    ASSERT_TRUE(std::regex_search(zsh, match, std::regex("compadd -S '' -- ([^&]*) &&")));
     EXPECT_EQ(CompletionKeys(match[1]), TableKeys());
 }
 

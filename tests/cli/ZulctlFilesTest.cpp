@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl and the files it writes and reads: replaced whole or not at all,
 // read no further than their formats need, and one state file shared by
 // commands that run at once.

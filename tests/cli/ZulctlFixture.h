@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl run as an owner runs it: the built binary with its user folders and
 // the virtual mouse's state file in a private temporary folder.
 #pragma once

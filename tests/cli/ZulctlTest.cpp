@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl end to end: the built binary, run as an owner runs it.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -35,9 +36,10 @@ TEST_F(ZulctlTest, InfoAsJson) {
     const Outcome run = Zulctl("--simulate --json info");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto json = nlohmann::json::parse(run.out);
-    EXPECT_EQ(json.at("firmware"), "1.4.2");
-    EXPECT_EQ(json.at("upgradeNeeded"), false);
-    EXPECT_EQ(json.at("activeProfile"), 1);
+    EXPECT_EQ(json.at("software-version"), "1.4.2");
+    EXPECT_EQ(json.at("firmware-version"), "1.4.2");
+    EXPECT_EQ(json.at("upgrade-needed"), false);
+    EXPECT_EQ(json.at("active-profile"), 1);
 }
 
 TEST_F(ZulctlTest, ListMarksTheConfigurationInterface) {
@@ -221,6 +223,35 @@ TEST_F(ZulctlTest, FlashUpgradesOldFirmwareAfterABackup) {
               std::string::npos);
     EXPECT_EQ(Zulctl("--simulate=" + state_ + " name 1").out, "Default\n")
         << "the refused rename wrote nothing";
+}
+
+// --yes answers every question of the upgrade, the one about the saved
+// profiles too, and the terminal is told what zulctl does, not which button
+// of the window to press.
+TEST_F(ZulctlTest, FlashWithYesAsksNothingAndPutsTheProfilesBack) {
+    ASSERT_EQ(Sim("name 2 Sniper").exitCode, 0);
+    SetStateFirmware(state_, 1, 4, 1);
+    const Outcome flash = Zulctl("--simulate=" + state_ + " --json firmware flash --yes");
+    ASSERT_EQ(flash.exitCode, 0) << flash.out << flash.err;
+    EXPECT_EQ(flash.err, "");
+    const auto result = nlohmann::json::parse(flash.out);
+    EXPECT_EQ(result["command"], "firmware flash");
+    EXPECT_EQ(result["firmware-before"], "1.4.1");
+    EXPECT_EQ(result["firmware-after"], "1.4.2");
+    EXPECT_NE(result["backup-file"].get<std::string>().find("profiles-before-upgrade-"),
+              std::string::npos);
+    const std::string said = result["messages"].dump();
+    EXPECT_EQ(said.find("Press OK"), std::string::npos) << said;
+    EXPECT_EQ(said.find("[y/N]"), std::string::npos) << said;
+    EXPECT_NE(said.find("Firmware upgrade was successful!"), std::string::npos) << said;
+    EXPECT_NE(said.find("The profiles are back on the mouse."), std::string::npos) << said;
+    EXPECT_EQ(Sim("name 2").out, "Sniper\n");
+
+    // Under --json zulctl asks no questions: without --yes it refuses.
+    SetStateFirmware(state_, 1, 4, 1);
+    const Outcome asked = Zulctl("--simulate=" + state_ + " --json firmware flash", "y\n");
+    EXPECT_EQ(asked.exitCode, 2);
+    EXPECT_NE(asked.err.find("add --yes"), std::string::npos) << asked.err;
 }
 
 // An upgrade cut short (the mouse pulled out part-way through the packets)

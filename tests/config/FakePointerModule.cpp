@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Modules that are not the one this program was built for: the same file
 // name as the GNOME module, built with FAKE_NO_ENTRY (an older entry only),
 // FAKE_VERSION (another table version) or FAKE_SIZE_EXTRA (a longer table).

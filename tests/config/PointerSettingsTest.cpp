@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desktop backends of the pointer settings: our settings file, and
 // GNOME's settings through the GNOME module as built (run against GSettings'
 // memory backend, never the desktop's); modules that cannot be used.

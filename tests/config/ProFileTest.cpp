@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Profile files: the archive layout, the window's SAVE and LOAD, and files
 // that are damaged or cut short, which change nothing.
 #include <gtest/gtest.h>

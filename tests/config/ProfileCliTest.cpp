@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl's profile commands end to end, against the virtual mouse kept in a
 // state file between runs, with the user folders in a temporary folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's model without a window: conversions between the controls and
 // the profile record, profile switching, button rules and pointer settings.
 #include <gtest/gtest.h>

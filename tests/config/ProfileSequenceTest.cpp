@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -68,6 +69,52 @@ TEST_F(ProfileSequences, SaveSendsEveryCommandInOrderAndPausesTwoSeconds) {
     EXPECT_EQ(frames[frames.size() - 2][4], 3);  // the active profile, profile 4
     EXPECT_EQ(clock.TotalSleptMs(), kSaveBeginPauseMs);
     EXPECT_EQ(applied, std::vector<int>{3});
+}
+
+// The quick switch sends the active profile in its save bracket and nothing
+// else: a fraction of the HID calls of a full save, and the mouse keeps it.
+TEST_F(ProfileSequences, TheActiveProfileAloneIsSavedInItsBracket) {
+    Connect();
+    test::FillDistinctSet(*set);
+    const long beforeFull = mouse.HidCalls();
+    ASSERT_EQ(SaveAllProfiles(Link(), clock, *set, nullptr), std::error_code());
+    const long fullSaveCalls = mouse.HidCalls() - beforeFull;
+    mouse.ClearLog();
+    const long before = mouse.HidCalls();
+    const auto blocksBefore = mouse.StoredState().blocks;
+    const auto namesBefore = mouse.StoredState().names;
+
+    auto quick = std::make_unique<DeviceProfileSet>();
+    quick->activeProfile = 1;
+    quick->profiles[1].settings.pointerNotch = 9;
+    std::vector<std::pair<int, int>> applied;  // index, the pointer notch it was given
+    ASSERT_EQ(SaveActiveProfile(
+                  Link(), clock, *quick,
+                  [&](const DeviceProfileSet& saved, int index) {
+                      applied.emplace_back(
+                          index,
+                          saved.profiles[static_cast<std::size_t>(index)].settings.pointerNotch);
+                  }),
+              std::error_code());
+
+    EXPECT_EQ(CommandBytes(mouse),
+              (std::vector<std::uint8_t>{CMD_SAVE_BEGIN, CMD_SET_ACTIVE_PROFILE, CMD_SAVE_END}));
+    EXPECT_EQ(CommandFrames(mouse)[1][4], 1);
+    const long quickCalls = mouse.HidCalls() - before;
+    RecordProperty("quick_switch_hid_calls", static_cast<int>(quickCalls));
+    RecordProperty("full_save_hid_calls", static_cast<int>(fullSaveCalls));
+    EXPECT_LT(quickCalls * 5, fullSaveCalls);
+    EXPECT_EQ(mouse.StoredState().activeProfile, 1);
+    EXPECT_EQ(mouse.StoredState().blocks, blocksBefore);
+    EXPECT_EQ(mouse.StoredState().names, namesBefore);
+    EXPECT_EQ(applied, (std::vector<std::pair<int, int>>{{1, 9}}));
+    EXPECT_EQ(clock.TotalSleptMs(), 2 * kSaveBeginPauseMs);
+
+    // A profile that does not exist is not sent.
+    quick->activeProfile = 5;
+    mouse.ClearLog();
+    EXPECT_EQ(SaveActiveProfile(Link(), clock, *quick, nullptr), DeviceErrc::kValueOutOfRange);
+    EXPECT_TRUE(CommandBytes(mouse).empty());
 }
 
 TEST_F(ProfileSequences, LoadReadsActiveBlocksNamesThenMacros) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Helpers shared by the profile tests: the commands the host sent, and
 // profile sets filled with recognisable values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor as a state machine: random operations as an owner makes them,
 // APPLY to the virtual mouse through the program's save sequence, then a
 // fresh editor and library (as after a restart) load the mouse again and must

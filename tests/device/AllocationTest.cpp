@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // No heap allocation per exchange: this binary counts every operator new.
 #include <gtest/gtest.h>
 

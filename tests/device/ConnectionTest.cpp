@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Finding the configuration interface, greeting the mouse, the reply-check rule.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The virtual mouse's state file holds, at every moment, what a real mouse
 // pulled out at that moment would keep: a fresh mouse made from the file (as
 // after a program killed there, with no write of its own at the end) is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What an exchange came to, told apart: the mouse's own answers and the
 // system's errors used to share the numbers (1 was both "no usable reply"
 // and EPERM); now each has its own code and classifies by itself.
@@ -30,6 +31,8 @@ class ErrorModelTest : public SimFixture, public ::testing::WithParamInterface<E
 TEST_P(ErrorModelTest, EachOutcomeHasItsOwnCode) {
     const ErrorCase& c = GetParam();
     Connect();
+    ASSERT_EQ(SendSaveBegin(Link()), std::error_code());  // the mouse takes it in a save
+    mouse.ClearLog();
     c.fault(mouse);
     const std::error_code result = WriteActiveProfile(Link(), 3);
 

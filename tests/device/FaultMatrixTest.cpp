@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every fault the mouse can show, at every command of the whole-profile load,
 // the whole-profile save and (at a sample of its commands) the firmware
 // transfer: each run ends within the attempt counts, reports the failure, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one way the program replaces and reads files: whole or not at all, with
 // a unique temporary beside the file, and never more than a format can need.
 #include "device/FileStore.h"

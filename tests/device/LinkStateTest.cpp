@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What one link learns about its mouse stays with that link: two mice served
 // in one process (zulctl --device, tests) do not share it.
 #include <gtest/gtest.h>

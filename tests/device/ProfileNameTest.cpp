@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Profile names on the wire: pieces of at most 52 bytes up, byte pairs down.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The exchange with the mouse, checked in the reports the mouse received and sent.
 #include <gtest/gtest.h>
 
@@ -78,6 +79,8 @@ TEST_F(SendCommandTest, RefusedCommandsSendNothingButUseANumber) {
 
 TEST_F(SendCommandTest, NonZeroDeviceStatusResendsTheSameFrame) {
     Connect();
+    ASSERT_EQ(SendSaveBegin(Link()), std::error_code());  // the mouse takes it in a save
+    mouse.ClearLog();
     mouse.InjectFault(FaultKind::kDeviceStatus, 3, CMD_SET_ACTIVE_PROFILE);
     ASSERT_EQ(WriteActiveProfile(Link(), 2), std::error_code());
 

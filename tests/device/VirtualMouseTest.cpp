@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The virtual mouse refuses what a mouse that keeps to the protocol refuses,
 // so that the host's faults show against it.
 #include <gtest/gtest.h>
@@ -53,6 +54,8 @@ TEST_F(VirtualMouseTest, TheProfileStoreIsWrittenOnlyInsideTheSaveBracket) {
     name[1] = 0;
     PutLe16(&name[5], 1);
     name[7] = 'X';
+    Payload active{};
+    active[0] = 3;
     struct Case {
         const char* what;
         std::uint8_t command;
@@ -62,6 +65,7 @@ TEST_F(VirtualMouseTest, TheProfileStoreIsWrittenOnlyInsideTheSaveBracket) {
         {"profile block", CMD_WRITE_PROFILE_BLOCK, block},
         {"name", CMD_WRITE_PROFILE_NAME, name},
         {"macro header", CMD_WRITE_MACRO_HEADER, MacroHeader(1, 4)},
+        {"active profile", CMD_SET_ACTIVE_PROFILE, active},
     };
     const auto before = mouse.State();
     for (const Case& c : cases) {
@@ -71,6 +75,7 @@ TEST_F(VirtualMouseTest, TheProfileStoreIsWrittenOnlyInsideTheSaveBracket) {
     EXPECT_EQ(mouse.State().blocks, before.blocks);
     EXPECT_EQ(mouse.State().names, before.names);
     EXPECT_TRUE(mouse.State().macroBlocks.empty());
+    EXPECT_EQ(mouse.State().activeProfile, before.activeProfile);
 
     ASSERT_EQ(SendSaveBegin(Link()), std::error_code());
     for (const Case& c : cases) {
@@ -79,6 +84,7 @@ TEST_F(VirtualMouseTest, TheProfileStoreIsWrittenOnlyInsideTheSaveBracket) {
     }
     ASSERT_EQ(SendSaveEnd(Link()), std::error_code());
     EXPECT_EQ(Status(CMD_WRITE_MACRO_DATA, MacroData(0, 1)), sim::kDeviceNotInSave);
+    EXPECT_EQ(mouse.StoredState().activeProfile, 3);
 
     // A name write changes exactly the bytes it carries.
     auto expected = before.names[0];

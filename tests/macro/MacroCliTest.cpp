@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl macro, end to end: the built tool run with its data folder in a
 // temporary folder.
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST_F(MacroCli, WriteShowAndListAgree) {
     const CliRun list = Zulctl(folder.Path(), "macro list --json");
     ASSERT_EQ(list.exitCode, 0) << list.output;
     EXPECT_NE(list.output.find("\"name\": \"Fire\""), std::string::npos);
-    EXPECT_NE(list.output.find("\"eventCount\": 4"), std::string::npos);
+    EXPECT_NE(list.output.find("\"event-count\": 4"), std::string::npos);
     EXPECT_NE(list.output.find("\"name\": \"Jump\""), std::string::npos);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The macro editor, key emulation and timeline rules, without a window.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 # cpack -G DEB builds the package; it unpacks into a scratch root, depends on
 # the libraries its binaries link, and the zulctl in it runs.
-# -DBUILD_DIR -DWORK -DWITH_PROGRAM -DDPKG_DEB
+# -DBUILD_DIR -DWORK -DWITH_PROGRAM -DDPKG_DEB [-DLINTIAN -DNOTES]
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
@@ -29,18 +29,50 @@ endforeach()
 
 run(${DPKG_DEB} --contents ${debs})
 set(contents "${run_output}")
-foreach(file ./usr/bin/zulctl ./usr/lib/udev/rules.d/70-quorvane-zul.rules
-        ./usr/share/man/man1/zulctl.1.gz ./usr/lib/quorvane-zul/libzul-pointer-gio.so)
+set(files ./usr/bin/zulctl ./usr/lib/udev/rules.d/70-quorvane-zul.rules
+    ./usr/share/man/man1/zulctl.1.gz ./usr/lib/quorvane-zul/libzul-pointer-gio.so
+    ./usr/share/doc/quorvane-zul/copyright ./usr/share/doc/quorvane-zul/changelog.gz
+    ./usr/lib/systemd/user/quorvane-zul-watch.service)
+if(WITH_PROGRAM)
+    list(APPEND files "./usr/share/quorvane-zul/VID_1209&PID_3170&MI_02.dll")
+endif()
+foreach(file IN LISTS files)
     string(FIND "${contents}" " ${file}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the package lacks ${file}:\n${contents}")
     endif()
 endforeach()
 
-# The maintainer script that applies the udev rule to a mouse already plugged in.
-run(${DPKG_DEB} --info ${debs} postinst)
-if(NOT run_output MATCHES "udevadm trigger --subsystem-match=hidraw")
-    message(FATAL_ERROR "the package's postinst does not apply the udev rule:\n${run_output}")
+# The maintainer scripts that apply the udev rule to a mouse already plugged
+# in, and take it back when the package goes.
+foreach(script postinst postrm)
+    run(${DPKG_DEB} --info ${debs} ${script})
+    if(NOT run_output MATCHES "udevadm control --reload-rules"
+       OR NOT run_output MATCHES "udevadm trigger --subsystem-match=hidraw")
+        message(FATAL_ERROR "the package's ${script} does not reload the udev rules:\n${run_output}")
+    endif()
+endforeach()
+
+# What a distribution's checker says: no error and no warning. Informational
+# notes are allowed where packaging/debian/lintian-notes says why.
+if(LINTIAN)
+    execute_process(COMMAND ${LINTIAN} --info --display-info --no-tag-display-limit ${debs}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" faults "${out}")
+    if(faults)
+        message(FATAL_ERROR "lintian finds errors or warnings in ${debs}:\n${out}${err}")
+    endif()
+    string(REGEX MATCHALL "(^|\n)I: [^ \n]+: [^ \n]+" notes "${out}")
+    file(READ ${NOTES} allowed)
+    foreach(note IN LISTS notes)
+        string(REGEX REPLACE "^\n?I: [^ ]+: " "" tag "${note}")
+        if(NOT allowed MATCHES "(^|\n)${tag}:")
+            message(FATAL_ERROR "lintian's note ${tag} is not explained in ${NOTES}:\n${out}")
+        endif()
+    endforeach()
+    message(STATUS "lintian:\n${out}${err}")
+else()
+    message(STATUS "lintian is not installed: its check is left out")
 endif()
 
 set(root ${WORK}/root)

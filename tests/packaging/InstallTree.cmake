@@ -18,16 +18,21 @@ set(expected
     share/man/man1/zulctl.1.gz
     share/bash-completion/completions/zulctl
     share/zsh/vendor-completions/_zulctl
+    share/fish/vendor_completions.d/zulctl.fish
     lib/udev/rules.d/70-quorvane-zul.rules
     lib/quorvane-zul/libzul-pointer-gio.so
-    share/quorvane-zul/translations/zul_de.qm)
+    share/quorvane-zul/translations/zul_de.qm
+    lib/systemd/user/quorvane-zul-watch.service
+    share/doc/quorvane-zul/zulctl-json.schema.json
+    share/doc/quorvane-zul/copyright
+    share/doc/quorvane-zul/changelog.gz)
 if(WITH_PROGRAM)
     list(APPEND expected
          bin/zul-config
          share/man/man1/zul-config.1.gz
          share/applications/${APP_ID}.desktop
          share/metainfo/${APP_ID}.metainfo.xml
-         "lib/quorvane-zul/VID_1209&PID_3170&MI_02.dll")
+         "share/quorvane-zul/VID_1209&PID_3170&MI_02.dll")
     foreach(size 16 22 24 32 48 64 128 256)
         list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
     endforeach()
@@ -74,7 +79,32 @@ run(${DESKTOP_FILE_VALIDATE} ${desktop})
 if(NOT run_output STREQUAL "")
     message(FATAL_ERROR "desktop-file-validate ${desktop}:\n${run_output}")
 endif()
-run(${APPSTREAMCLI} validate --no-net --no-color ${metainfo})
+run(${APPSTREAMCLI} validate --pedantic --no-net --no-color ${metainfo})
+# The release entry carries the day of the build, not a date of the template,
+# and each screenshot is a picture of the repository (published under the
+# same path on the homepage).
+file(READ ${metainfo} metainfo_text)
+file(READ ${SOURCE_DIR}/packaging/${APP_ID}.metainfo.xml.in template_text)
+if(NOT metainfo_text MATCHES "<release version=\"[0-9.]+\" date=\"[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\""
+   OR NOT template_text MATCHES "<release version=\"@PROJECT_VERSION@\" date=\"@ZUL_RELEASE_DATE@\"")
+    message(FATAL_ERROR "the release entry of ${metainfo} is not dated by the build")
+endif()
+string(REGEX MATCHALL "<image type=\"source\">[^<]*</image>" images "${metainfo_text}")
+if(NOT images)
+    message(FATAL_ERROR "${metainfo} has no screenshots")
+endif()
+foreach(image IN LISTS images)
+    string(REGEX REPLACE "<image type=\"source\">https://www.quorvane.example/zul/(.*)</image>"
+           "\\1" picture "${image}")
+    if(picture STREQUAL image OR NOT EXISTS ${SOURCE_DIR}/${picture})
+        message(FATAL_ERROR "the screenshot ${image} is not a picture of the repository")
+    endif()
+endforeach()
+# The desktop entry lets a user without the mouse try the program.
+file(READ ${desktop} desktop_text)
+if(NOT desktop_text MATCHES "\n\\[Desktop Action simulate\\]\nName=Try without a mouse\nExec=zul-config --simulate\n")
+    message(FATAL_ERROR "${desktop} has no action to try the program without a mouse")
+endif()
 
 # Each icon is as large as its folder says (the theme and the software
 # centres reject others): the PNG header's width and height.

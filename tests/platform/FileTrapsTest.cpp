@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Files that cannot be turned against the user: every kind of file the
 // programs write refuses a link of another user, a device, a FIFO and a
 // folder at its name, and every kind they read refuses a FIFO at once.

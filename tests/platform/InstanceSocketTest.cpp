@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The folder of the single-instance socket: $XDG_RUNTIME_DIR when it is the
 // user's alone, else a 0700 folder of the user's own under the temporary
 // folder; a name someone else took first is passed over, never used.

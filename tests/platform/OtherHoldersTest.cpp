@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Other processes that hold a node open are found through /proc, by the file
 // they hold, and named.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The per-user folders from the environment. GLib reads the environment once
 // per process, so every case runs in a forked child that sets it first.
 #include <gtest/gtest.h>

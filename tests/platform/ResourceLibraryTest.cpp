@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The device resource library is looked for beside the program, then in the
 // installed layout relative to it, then in this build's prefix.
 #include <gtest/gtest.h>
@@ -14,10 +15,17 @@ namespace {
 TEST(ResourceLibraryTest, FoldersStartBesideTheProgram) {
     const auto folders = platform::ResourceLibraryFolders();
     const auto self = std::filesystem::read_symlink("/proc/self/exe");
-    ASSERT_GE(folders.size(), 2u);
+    const auto prefix = self.parent_path().parent_path();
+    ASSERT_GE(folders.size(), 5u);
     EXPECT_EQ(folders[0], self.parent_path());
-    EXPECT_EQ(folders[1], (self.parent_path().parent_path() / "lib" / "quorvane-zul"));
+    // The installed layout: the resource library in share, the module and the
+    // resource library of earlier versions in lib.
+    EXPECT_EQ(folders[1], prefix / "share" / "quorvane-zul");
+    EXPECT_EQ(folders[2], prefix / "lib" / "quorvane-zul");
+    EXPECT_EQ(folders[folders.size() - 2].filename(), "quorvane-zul");
+    EXPECT_EQ(folders[folders.size() - 2].parent_path().filename(), "share");
     EXPECT_EQ(folders.back().filename(), "quorvane-zul");
+    EXPECT_EQ(folders.back().parent_path().filename(), "lib");
 }
 
 TEST(ResourceLibraryTest, TheFirstFolderThatHasTheFileWins) {

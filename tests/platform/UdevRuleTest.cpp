@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The udev rule, evaluated the way udev evaluates it, on a hidraw tree laid
 // out as the kernel lays out a USB mouse's: hidraw node, HID device, USB
 // interface (bInterfaceNumber), USB device (idVendor, idProduct). Only the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The hidapi backend, unmodified, against the virtual mouse behind a mocked
 // hidraw node: enumeration through udev, the open, and every feature-report
 // ioctl go the way they go with a real mouse.
@@ -188,7 +189,9 @@ class UmockdevTest : public ::testing::Test {
         ProfileNameRead name;
         EXPECT_EQ(ReadProfileName(connection.Link(), 2, name), std::error_code());
         EXPECT_EQ(name.name, u"Gaming");
+        EXPECT_EQ(SendSaveBegin(connection.Link()), std::error_code());
         EXPECT_EQ(WriteActiveProfile(connection.Link(), 3), std::error_code());
+        EXPECT_EQ(SendSaveEnd(connection.Link()), std::error_code());
         return mouse.Log();
     }
 

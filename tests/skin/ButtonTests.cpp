@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Skinned buttons: looks, clicks, toggling with a mask, sizes, hover help.
 #include <QtTest>
 

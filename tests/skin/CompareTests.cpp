@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture comparison behind the screenshot check: it forgives stray
 // anti-aliased pixels and catches shapes that changed.
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The controls the windows build on: capture control, key field, caption,
 // read-only text box, browser panel, double clicks, title-strip dragging and
 // the window's pre-translation hook.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a control did reaches whoever connected to it, wherever the control
 // sits, and hover help comes from the control that has it.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Lists and combos: what the combo, the event list and the timeline tell
 // their owners.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The message box: layout of its buttons, the ninth button, return codes, key
 // capture with Set-1 scan codes.
 #include <QDir>

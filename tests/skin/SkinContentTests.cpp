@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The skin the generator draws: every image the windows load, at the size
 // their layout needs, and the colour strings in their two forms.
 #include <QFile>

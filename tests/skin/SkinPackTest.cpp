@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The skin pack's reader refuses every damaged file before it hands out a
 // block, and a pack the generator builds reads back block for block.
 #include <gtest/gtest.h>

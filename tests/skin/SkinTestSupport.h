@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Helpers of the skin tests: a recorder of what controls announce,
 // a resource module made of plain images, and pointer events sent directly.
 #pragma once

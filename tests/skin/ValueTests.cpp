@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Value controls: slider range and walk, bars, numeric fields, spin buttons.
 #include <spawn.h>
 #include <sys/wait.h>

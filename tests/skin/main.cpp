@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The skin tests run on Qt's offscreen platform, one QtTest class per group.
 #include <QApplication>
 

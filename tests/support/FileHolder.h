@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A child process, named "zul-holder", that keeps a file open until it is
 // released: another program holding the mouse's node.
 #pragma once

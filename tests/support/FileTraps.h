@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What can be planted at the name of a file the programs write: a link of
 // another user to that user's file, an own link to a device, a device, a FIFO
 // and a folder. Each trap keeps what it needs in a folder beside the name.

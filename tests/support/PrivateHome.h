@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One private folder serving as the home, runtime, data, config and
 // temporary folder of a test process. Made at the start of main(), before
 // anything reads the environment: GLib reads the user folders once per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs a shell command line, as an owner would type it, and keeps what it
 // printed on standard output and its exit code.
 #pragma once

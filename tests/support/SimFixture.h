@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A connected virtual mouse for device tests: the same backend, connection
 // and command code the program uses, with the mouse's report record at hand.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The device watch reports arrivals and removals by comparing enumerations.
 #include <gtest/gtest.h>
 

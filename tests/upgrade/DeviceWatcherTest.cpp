@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The platform watcher delivers the device watch's changes through its callback.
 #include <gtest/gtest.h>
 

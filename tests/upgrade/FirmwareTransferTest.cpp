@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Sending the image to the virtual mouse, and the mouse reprogramming itself.
 #include <gtest/gtest.h>
 

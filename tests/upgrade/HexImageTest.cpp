@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Building the firmware image from Intel HEX: the parse, the gaps, the
 // trailer and the process-wide marker.
 #include <gtest/gtest.h>

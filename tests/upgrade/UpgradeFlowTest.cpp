@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The upgrade dialog's flow end to end against the virtual mouse, with time
 // moved on by a fake clock and device changes found by the device watch.
 #include <gtest/gtest.h>

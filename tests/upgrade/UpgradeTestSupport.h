@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Shared pieces of the firmware tests: Intel HEX lines made on the spot, and a
 // virtual mouse connected through the program's own connection code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The firmware version check: comparisons, texts, and what the host is asked to do.
 #include <gtest/gtest.h>
 

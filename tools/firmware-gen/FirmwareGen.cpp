@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes the firmware image that this build carries: 32 KiB of deterministic
 // bytes with a few unprogrammed gaps, as Intel HEX with CR LF line ends.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's icon for the desktop's icon theme: the mouse on a dark tile
 // in the skin's colours, drawn at every size the theme asks for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The skin's palette and the drawing helpers every image family shares: the
 // look is dark panels with one-pixel edges, chamfered corners and one orange
 // accent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The drawn mouse of the Button assignments section: the ambidextrous mouse
 // from above with numbered call-outs on its buttons.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The drawings of the skin images, one function per image family.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's skin: section backgrounds, its buttons, slider pieces,
 // previews, the advice panel and the mouse pictures; and its colour strings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Draws the program's skin into skin packs:
 // zul-skingen <library pack> <program pack> <source> writes the library pack
 // (every image keyed and premultiplied at 1x and at 2x, the skin's strings,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The images of the macro editor and the key emulation dialog: taken from the
 // window's resource library when it has them, else from the toolkit's own
 // images, else drawn here (the dialog backgrounds and the caption buttons).

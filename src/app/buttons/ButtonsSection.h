@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The "Button assignments" section of the main window: the nine button
 // drop-downs with their popup menus, handedness, and the doors to the macro
 // editor and the key emulation dialog.

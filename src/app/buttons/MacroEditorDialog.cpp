@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Construction, painting, the commands both modes share, and the key emulation mode.
 #include "app/buttons/MacroEditorDialog.h"
 

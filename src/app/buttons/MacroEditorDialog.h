@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The macro editor (`MacroManagerMode`) and the key emulation dialog
 // (`KeyEmulationMode`): one skinned dialog whose rules live in MacroEditor and
 // KeyEmulationEditor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The macro editor's half of the dialog: the two layouts, recording, the
 // macro list, the event list with its context menu, and the timeline.
 #include <QLabel>

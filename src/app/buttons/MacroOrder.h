@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The order in which macros are offered (the macro editor's list, the
 // "Assign Macro" submenu): by name without regard to case, then by the exact
 // name, then by file name, so that the order is the same on every run

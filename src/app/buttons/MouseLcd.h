@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The LCD of the mouse picture on the Button assignments section: the skin's
 // picture carries example values, so this small widget lies over its LCD and
 // shows the edited profile's own CPI 1 (the level the mouse starts on),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // SAVE and LOAD of profile files (".pro") in the main window: the desktop's
 // file dialogs, and every failure told in the skinned message box.
 #pragma once

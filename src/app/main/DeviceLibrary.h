@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The device resource library: a skin pack (skin/SkinPack.h) named after the
 // mouse's hardware id ("VID_1209&PID_3170&MI_02.dll"), mapped from the
 // program's folder or the installed library folder. It supplies the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's two device timers as plain rules: the connect timer that
 // greets the mouse and notices the end of the first load, and the presence
 // timer that polls the mouse once a second and notices its loss.

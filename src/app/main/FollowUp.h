@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's delayed follow-up work: the `FollowUpTimer` performs one
 // `PendingAction` 200 ms after it was armed, and the follow-up gate decides
 // whether a moving slider may arm it.

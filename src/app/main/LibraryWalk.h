@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Choosing the device resource library by the mouse's interface names: the
 // library is named after the hardware id of the first interface whose
 // name-derived library loads; the default name is tried when none does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window MainWindow: the borderless, skinned window with its title
 // strip, four sections, the Profiles area, OK / CANCEL / APPLY and the fold-out
 // advice panel. It owns the mouse link and greets the mouse on its connect

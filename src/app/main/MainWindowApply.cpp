@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's commands on the profiles: switching and renaming them,
 // APPLY with its end on the follow-up timer, OK and CANCEL.
 #include <QApplication>

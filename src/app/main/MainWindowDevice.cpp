@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window and the mouse: the connect timer that greets it and ends
 // the first load, the presence timer, and what the waiting window's workers
 // hand back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Options section: the software and firmware versions with their UPDATE
 // buttons, the three links to the maker's pages and the language drop-down.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The edit box that replaces a profile button while its name is typed: at
 // most 11 characters, `edited` per edit; Enter and Escape are the window's
 // OK and CANCEL, which end the rename.

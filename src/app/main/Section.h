@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The contract between the main window and each of its sections. A section
 // builds its controls as children of the main window, at the window's client
 // coordinates, binds them to the window's ProfileEditor and nothing else, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The order Tab walks the main window's controls in: each section's controls
 // keep the order the section gave them, and the window places the sections'
 // runs between its own buttons.

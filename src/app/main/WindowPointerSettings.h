@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the window reads and writes the desktop's pointer settings: GNOME's
 // settings when its schema is installed, else a settings file of our own.
 // A simulated mouse always gets the file, so a demo never changes the desktop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the main window asks of the desktop: web pages in the default browser
 // and messages in the skinned message box. Tests put recorders in their place.
 #pragma once

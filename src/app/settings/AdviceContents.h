@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The contents of the advice panel on the main window's right: the heading
 // "Quorvane Advice", the list of eleven topics, the title that leads back to
 // the list, and the read-only text box with its skinned scroll bar. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eleven topics of the advice panel: button, caption, title, rows of the
 // button and the text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One slider of a settings section with the number box beside it, bound to
 // one slider of the ProfileEditor. The editor keeps the value and its range;
 // the controls only show it and report what the user did.

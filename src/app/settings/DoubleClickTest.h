@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The "Test" area of the Windows settings section: a double-click inside it
 // lights the "Test" button for a moment. The double-click is recognised here,
 // with the time the section's slider stands for, so that the user can try a

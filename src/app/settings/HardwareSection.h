@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The "Hardware settings" section: Quorvane Sensora (two CPI levels),
 // Quorvane Pulsen (report rate), the LCD setup, Quorvane Velomax with its
 // switch, Quorvane Glideline and Quorvane Steadix with their previews.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Small pieces the settings sections build their controls from: rectangles
 // in the window's client pixels, captions, check boxes and pictures.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The "Windows settings" section: the desktop's wheel lines (or page-wise
 // scrolling), double-click speed with its "Test" area, pointer speed and
 // pointer precision, stored per profile and applied to the desktop after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The benchmark's runs of zul-config (hidden option --bench=MODE): each prints
 // its figure on standard output and ends the program (all but apply-stay).
 //   mapped  milliseconds from the start to the first mapped window

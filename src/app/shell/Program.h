@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zul-config put together: the mouse (real or virtual), the resource library,
 // the single instance and the main window, run until the window closes.
 #pragma once

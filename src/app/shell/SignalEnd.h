@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C, a closed terminal) end the
 // program as CANCEL does, on the GUI thread: the windows above the main
 // window are closed, then the main window; the end of the program then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One running copy per user. The running copy holds an exclusive lock on
 // "QuorvaneZul_UI.lock" for its whole life and listens on the local socket
 // "QuorvaneZul_UI" beside it, in a folder only the user can write. A copy

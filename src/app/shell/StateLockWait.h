@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The virtual mouse's state file is the program's alone while it runs. When
 // another program holds it, the program says so in a skinned message box
 // (and on standard error, for a terminal) and starts once it is free.

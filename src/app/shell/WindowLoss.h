@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A window of the program destroyed from outside (xdotool windowclose, a
 // desktop that tears down its clients' windows): Qt keeps the widget and
 // believes it shown, so without a watch the program would live on with no

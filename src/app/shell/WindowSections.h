@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's sections, advice panel and profile-file commands, each
 // from its own folder, put together for the window.
 #pragma once

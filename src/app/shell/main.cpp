@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zul-config: the configuration program of the Quorvane Zul mouse.
 #include <QApplication>
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The image numbers every message box of this program takes.
 #pragma once
 

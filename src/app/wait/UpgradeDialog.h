@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The upgrade window: the skinned message box over the upgrade flow. It shows
 // the prompt, and once accepted the transfer's progress, the restart of the
 // mouse and the outcome with a single OK button. It runs on the GUI thread;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The waiting window: the skinned message box shown while the profiles are
 // loaded from the mouse or saved to it, and the owner of the two workers that
 // do that work (version check, profile load or save). Its bar moves on a

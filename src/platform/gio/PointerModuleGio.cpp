@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The GNOME pointer-settings module: org.gnome.desktop.peripherals.mouse
 // through GIO, behind the plain table of platform/PointerModuleAbi.h. Only the
 // entry is exported; the programs link no GIO themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One window with the whole skin: the main window's Button assignments
 // section with the advice panel open, built from the real controls; a
 // catalogue of every image and colour of the device resource library; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Compares two pictures of the same window, forgiving anti-aliasing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zul-skin-gallery: one window with every skinned control in every state.
 //   zul-skin-gallery                      shows the window
 //   zul-skin-gallery --render FILE        paints the window off screen into FILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A stand-in for the main window around one Button assignments section: a
 // plain window under the section's controls, a real ProfileEditor
 // over in-memory pointer settings, a macro library in a temporary folder and

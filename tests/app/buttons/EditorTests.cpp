@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The macro editor and the key emulation dialog, driven as the user drives
 // them: keys with their native scan codes, clicks on the skinned buttons, the
 // context menu, the lists' in-place editors. Time comes from a fake clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // From the keyboard to the mouse: a macro recorded in the editor of the real
 // main window, assigned to "Button 4" from its popup menu, sent by APPLY to
 // the virtual mouse; the mouse's blocks decode to the recorded events, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Button assignments section in a stand-in main window: the popup menus,
 // the assignments they make, handedness, key emulation, and profile files.
 #include <sys/stat.h>

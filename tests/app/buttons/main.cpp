@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Button assignments section, the macro editor and the key emulation
 // dialog on Qt's offscreen platform, one QtTest class per group.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a screen reader finds in the main window and the macro editor: every
 // control a user can reach has a name and the role of its kind, sliders and
 // check boxes tell their value and state, menus their lines.

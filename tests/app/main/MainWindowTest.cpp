@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window against the virtual mouse: start-up and first load, APPLY,
 // OK, CANCEL and Enter, the messages for faults, and the loss of the mouse.
 #include <QDir>

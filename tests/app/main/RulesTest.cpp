@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's rules without a window: the choice of the resource
 // library, the device timers against the virtual mouse, the follow-up timer.
 #include <gtest/gtest.h>

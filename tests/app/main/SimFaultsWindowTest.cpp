@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window on a virtual mouse that its owner pulls out and plugs back in
 // (ZUL_SIM_UNPLUG_AFTER, ZUL_SIM_REPLUG_AFTER_MS), and on a mouse left
 // half-flashed by an interrupted upgrade.

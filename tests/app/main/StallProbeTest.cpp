@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The GUI thread never waits on the mouse: no HID call is made from it, and a
 // probe on it records the longest gap between its 10 ms ticks while each
 // device path runs (load, save, upgrade, connect, presence) on a virtual

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window over the virtual mouse, with the desktop replaced by
 // recorders: the same window, connection and sequences the program runs.
 #pragma once

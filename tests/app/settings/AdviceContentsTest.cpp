@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The advice panel's contents: the list of topics, a topic's text with its
 // title, the way back to the list, and folding with a topic open.
 #include <QFontInfo>

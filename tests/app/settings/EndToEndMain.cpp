@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings sections end to end against the virtual mouse and zulctl, on
 // a stand-in window and inside the real main window.
 #include <QApplication>

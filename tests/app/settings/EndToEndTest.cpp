@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sections end to end: a value set through the real widgets, APPLY's
 // conversion and the save sequence against the virtual mouse, the right byte
 // of the right block in the mouse, and zulctl reading it back in a new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A stand-in for the main window: a plain widget under the sections' controls
 // (which the sections connect to themselves), a real ProfileEditor over
 // pointer settings held in memory, and the program's own skin images.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Hardware settings section bound to a loaded profile set: what each
 // control shows for the stored bytes, and what APPLY writes after the user
 // moved, typed or clicked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings sections inside the real main window over the virtual mouse:
 // finding their controls among the window's children and waiting for the
 // window to be ready.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings sections and the advice panel inside the real main window over
 // the virtual mouse: section switches, the panel across them, and APPLY from
 // the window's own button reaching the mouse, the desktop and a new process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Photographs the Hardware settings, Windows settings (with each line of where
 // its values go) and Options sections, and the advice panel with its list,
 // the keyboard on a topic, and each topic open, in the real main window over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Helpers of the section tests: a profile set as the mouse would hand it
 // over, and the user's hand on the real widgets.
 #pragma once

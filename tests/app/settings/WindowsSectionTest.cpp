@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Windows settings section: what it shows from the profile bytes and the
 // desktop, what APPLY writes into the record, and that the desktop changes
 // only after a successful save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings sections' tests, one QtTest class per section, on Qt's
 // offscreen platform.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zul-config on a virtual mouse with a state file, ended by a signal once an
 // APPLY has finished: the state file keeps the APPLY, as a real mouse keeps
 // what it took, whether the program is asked to end or killed outright.

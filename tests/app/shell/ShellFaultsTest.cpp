@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zul-config under the faults around its start and end, as processes: two
 // copies started together, sockets that listen without answering, a client
 // that floods the socket, the signals of a logout, an unreadable resource

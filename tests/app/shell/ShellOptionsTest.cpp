@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zul-config's command line.
 #include <gtest/gtest.h>
 

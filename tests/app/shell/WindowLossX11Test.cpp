@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A window of the program destroyed from outside, as `xdotool windowclose`
 // or a desktop tearing down its clients' windows does it, on a real X server
 // (Xvfb): the program ends as CANCEL does, and a flash under way runs to its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // zul-config end to end, and its single instance: one running copy per user;
 // a second copy is answered and brings the first forward; a socket left by a
 // crashed copy does not stop a start (in process against the real main window,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How workers reach the GUI thread: calls in order, a blocking call that a
 // stop releases whether or not it has begun, nothing run once the dispatcher
 // is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The upgrade window by itself over the virtual mouse at 1.4.1: its prompt,
 // the transfer's bar, the refusal to close while busy, the single OK.
 #include <QDir>

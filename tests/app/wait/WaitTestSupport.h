@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The waiting and upgrade windows as the main window drives them: a host that
 // records what the workers hand over (and on which thread), a stand-in for the
 // main window's timer that ends the waiting window once its flags say so, and

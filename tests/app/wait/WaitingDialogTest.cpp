@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The waiting window against the virtual mouse, driven as the main window
 // drives it: its workers check the firmware, load or save the profiles and
 // slide the bar; the window is shown and ended on the GUI thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window tests run under a QApplication on the platform the environment names.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The message box on a real X server: the keyboard drives it (Tab, Enter,
 // Space, Escape) and a busy box refuses every way of closing.
 #include <QtTest>

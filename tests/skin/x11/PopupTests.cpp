@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Popup menus and the combo's list on a real X server: submenus reached with
 // the pointer, Escape and clicks outside, and a list that follows its window.
 #include <QScreen>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The skin tests that need a real X server (run under Xvfb with the xcb
 // platform): grabs, focus, keyboard delivery, popups and window placement.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recorder on Wayland (a private headless weston). Wayland gives keys
 // only to the window that has the keyboard focus, never to a program that
 // asks for all of them; the recorder needs no more, as it records while its

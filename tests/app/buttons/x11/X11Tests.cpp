@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recorder on a real X server: keys pressed through the X test extension
 // reach the dialog as the server delivers them, under the keyboard grab.
 // Also the pictures of the section with a popup open, the macro editor in

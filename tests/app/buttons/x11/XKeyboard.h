@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key presses made by the X server itself (X test extension), so that they
 // reach the program as any typed key does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window on a real Wayland compositor (a private headless weston):
 // the start with the waiting window over the main window, a drop-down list
 // closed by Escape and by a click outside, the title strip's drag, minimising,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window driven by the keyboard alone, with keys made by the X server
 // (X test extension): where Tab goes and the focus mark on each stop, and
 // three changes made without the pointer that reach the virtual mouse after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window in a real X window (Xvfb): where the keyboard goes,
 // dragging by the title strip, the advice panel's open strip on screen, and a
 // slider's thumb dragged by the X server's own pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pointer moves and button presses made by the X server itself (X test
 // extension): they reach whatever window is under the pointer on screen,
 // through the windows' shapes, as a real mouse's do.

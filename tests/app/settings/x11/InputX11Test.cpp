@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings sections in a real X window (Xvfb) answering the wheel and
 // the keyboard: wheel notches over a slider or a number box, keys on a
 // focused slider or box, Tab and Space on a check box, and the focus marks.

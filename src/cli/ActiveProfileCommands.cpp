@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// zulctl profile activate and watch: the mouse's active profile, switched
+// quickly from a script, and followed while the owner switches it on the mouse.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "cli/CliCommands.h"
+#include "cli/FirmwareGate.h"
+#include "cli/ProfileSession.h"
+#include "device/ActiveProfileWatch.h"
+#include "device/ProfileSequences.h"
+#include "platform/SignalPipe.h"
+
+namespace zul::cli {
+
+namespace {
+
+int RunActivate(CliContext& context, int profile) {
+    ProfileSession session(context);
+    if (!context.Connect() || RefuseIfUpgradeNeeded(context)) {
+        return kExitFailure;
+    }
+    auto set = std::make_unique<DeviceProfileSet>();
+    set->activeProfile = profile - 1;
+    const auto index = static_cast<std::uint8_t>(profile - 1);
+    // The desktop needs the profile's pointer settings, which its first block holds.
+    if (!context.Options().noDesktop) {
+        if (const std::error_code read =
+                ReadProfileSettings(context.Connection().Link(), index, set->profiles[index])) {
+            PrintError("the settings of profile " + std::to_string(profile) +
+                       " could not be read (error " + std::to_string(ShownErrorNumber(read)) +
+                       "); nothing was changed. Unplug the mouse, plug it in again and retry.");
+            return kExitFailure;
+        }
+    }
+    context.Result()["active-profile"] = profile;
+    const int saved = session.SaveActiveProfile(*set);
+    if (saved == kExitFailure) {
+        return saved;
+    }
+    std::printf("Profile %d is the mouse's active profile.\n", profile);
+    return saved;
+}
+
+// A line, or a JSON object with --json, for each event; the desktop follows
+// the active profile with --apply.
+class WatchPrinter {
+  public:
+    WatchPrinter(CliContext& context, ProfileSession& session, bool apply)
+        : context_(context), session_(session), apply_(apply) {}
+
+    void operator()(WatchEvent event, int active) {
+        nlohmann::ordered_json json;
+        std::string line;
+        switch (event) {
+            case WatchEvent::kActiveProfile:
+                json["event"] = "active-profile";
+                json["active-profile"] = active;
+                line = "Active profile: " + std::to_string(active);
+                if (apply_) {
+                    const std::string desktop = Apply(active);
+                    json["desktop"] = desktop.empty() ? nlohmann::ordered_json()
+                                                      : nlohmann::ordered_json(desktop);
+                    line += desktop.empty() ? " (its pointer settings were not applied)"
+                                            : " (pointer settings applied to " + desktop + ")";
+                }
+                break;
+            case WatchEvent::kMouseGone:
+                json["event"] = "mouse-gone";
+                line = "The mouse went away; waiting for it to come back.";
+                break;
+            case WatchEvent::kMouseBack:
+                json["event"] = "mouse-back";
+                line = "The mouse is back.";
+                break;
+        }
+        std::printf("%s\n", context_.Options().json ? json.dump().c_str() : line.c_str());
+        std::fflush(stdout);  // status bars read line by line
+    }
+
+  private:
+    // Where the pointer settings of `active` went; empty when they did not.
+    std::string Apply(int active) {
+        auto set = std::make_unique<DeviceProfileSet>();
+        set->activeProfile = active - 1;
+        const auto index = static_cast<std::uint8_t>(active - 1);
+        if (ReadProfileSettings(context_.Connection().Link(), index, set->profiles[index]) ||
+            !session_.ApplyPointer(*set, active - 1)) {
+            return {};
+        }
+        return session_.DesktopName();
+    }
+
+    CliContext& context_;
+    ProfileSession& session_;
+    bool apply_;
+};
+
+int RunWatch(CliContext& context, bool apply) {
+    std::string error;
+    const auto signals = platform::SignalPipe::Catch({SIGINT, SIGTERM, SIGHUP}, error);
+    if (!signals) {
+        PrintError("cannot catch Ctrl+C: " + error);
+        return kExitFailure;
+    }
+    ProfileSession session(context);
+    DeviceConnection& connection = context.Connection();
+    const bool connected = connection.ConnectAndLoad(false, true, 0);
+    if (!connected && (connection.LastOpenDeniedAccess() || connection.LastFoundInterface())) {
+        context.Connect();  // says why the mouse that is there cannot be used
+        return kExitFailure;
+    }
+    WatchPrinter printer(context, session, apply);
+    ActiveProfileWatch watch(connection, connected, std::ref(printer));
+    watch.Run([&signals] { return !signals->Take().empty(); });
+    return kExitOk;
+}
+
+}  // namespace
+
+void AddActiveProfileCommands(CLI::App& app, CliContext& context, Action& action) {
+    CLI::App* profile = app.get_subcommand("profile");
+    auto* activate = profile->add_subcommand(
+        "activate",
+        "Make profile N the mouse's active profile, writing no profile. Its pointer settings "
+        "are then applied to the desktop; --no-desktop leaves the desktop alone.");
+    auto number = std::make_shared<int>(1);
+    activate->add_option("N", *number, "Profile 1..5")->required()->check(CLI::Range(1, 5));
+    activate->callback([&context, &action, number] {
+        action = [&context, number] { return RunActivate(context, *number); };
+    });
+
+    auto* watch = app.add_subcommand(
+        "watch",
+        "Stay connected and print a line (with --json an object) each time the mouse's active "
+        "profile changes, and when the mouse goes away and comes back; Ctrl+C ends it");
+    auto apply = std::make_shared<bool>(false);
+    watch->add_flag("--apply", *apply,
+                    "Apply the pointer settings of each new active profile to the desktop");
+    watch->callback([&context, &action, apply] {
+        action = [&context, apply] { return RunWatch(context, *apply); };
+    });
+}
+
+}  // namespace zul::cli
