@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which of the shipped languages the program speaks: the one the user chose
 // in the Options section, else the first the environment asks for.
 #pragma once

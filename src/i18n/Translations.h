@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's languages: the shipped translations (translations/*.ts,
 // built into the programs), the choice from the environment, and switching
 // the running program's language with everything that shows a text.

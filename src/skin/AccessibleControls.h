@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The accessible interfaces of the toolkit's kinds of control, made by the
 // factory that SkinAccessible.cpp installs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rows a control draws itself, each an accessible child of the control.
 #include <QPointer>
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which shipped language the environment asks for.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window in another language: every captioned control of every section,
 // the advice panel and the macro editor holds its German text in its fixed
 // box (measured with the font it is drawn in), and the Options section's

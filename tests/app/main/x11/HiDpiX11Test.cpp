@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window at twice the scale (QT_SCALE_FACTOR=2) on a real X server
 // (Xvfb): the screen shows the library's 2x pictures, so the captions drawn
 // into them are sharp; the window keeps its logical size and shape, no key
