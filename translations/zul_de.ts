@@ -1567,10 +1567,6 @@ Drücken Sie OK, um fortzufahren.</translation>
         <translation>Die Firmware der Maus aktualisieren</translation>
     </message>
     <message>
-        <source>Do not ask before upgrading</source>
-        <translation>Vor dem Upgrade nicht nachfragen</translation>
-    </message>
-    <message>
         <source>Show, write and list macro files</source>
         <translation>Makrodateien zeigen, schreiben und auflisten</translation>
     </message>
@@ -1759,8 +1755,8 @@ Drücken Sie OK, um fortzufahren.</translation>
         <translation>zulctl: die Quorvane Zul von der Befehlszeile aus einrichten</translation>
     </message>
     <message>
-        <source>Exit status: 0 success; 1 the mouse, a file or the operation failed; 2 usage error; 3 diff found differences; 4 the profiles were saved to the mouse but the desktop refused the pointer settings (set, name, restore, profile import).</source>
-        <translation>Rückgabewert: 0 Erfolg; 1 die Maus, eine Datei oder der Vorgang ist gescheitert; 2 Aufruffehler; 3 diff hat Unterschiede gefunden; 4 die Profile wurden in der Maus gespeichert, aber der Desktop hat die Zeigereinstellungen abgelehnt (set, name, restore, profile import).</translation>
+        <source>Exit status: 0 success; 1 the mouse, a file or the operation failed; 2 usage error; 3 diff found differences; 4 the profiles were saved to the mouse but the desktop refused the pointer settings (set, name, restore, profile import, profile activate).</source>
+        <translation>Rückgabewert: 0 Erfolg; 1 die Maus, eine Datei oder der Vorgang ist gescheitert; 2 Aufruffehler; 3 diff hat Unterschiede gefunden; 4 die Profile wurden in der Maus gespeichert, aber der Desktop hat die Zeigereinstellungen abgelehnt (set, name, restore, profile import, profile activate).</translation>
     </message>
     <message>
         <source>Use the built-in virtual mouse (state kept in FILE if given)</source>
@@ -1787,10 +1783,6 @@ Drücken Sie OK, um fortzufahren.</translation>
         <translation>Ein Befehl, z. B. set oder &apos;macro write&apos;</translation>
     </message>
     <message>
-        <source>%1 has no JSON form; it prints text.</source>
-        <translation>%1 hat keine JSON-Form; es gibt Text aus.</translation>
-    </message>
-    <message>
         <source>Print this help message and exit</source>
         <translation>Diese Hilfe ausgeben und beenden</translation>
     </message>
@@ -1801,22 +1793,6 @@ Drücken Sie OK, um fortzufahren.</translation>
     <message>
         <source>Subcommands</source>
         <translation>Befehle</translation>
-    </message>
-    <message>
-        <source>No Quorvane Zul detected!
-Check that the mouse is plugged in, and see what &apos;zulctl list&apos; finds.
-If it is listed but cannot be opened, install the udev rule:
-  sudo cp packaging/70-quorvane-zul.rules /etc/udev/rules.d/
-  sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
-To try the program without a mouse, add --simulate.
-</source>
-        <translation>Keine Quorvane Zul gefunden!
-Prüfen Sie, ob die Maus eingesteckt ist, und sehen Sie nach, was &apos;zulctl list&apos; findet.
-Wird sie aufgeführt, lässt sich aber nicht öffnen, installieren Sie die udev-Regel:
-  sudo cp packaging/70-quorvane-zul.rules /etc/udev/rules.d/
-  sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
-Um das Programm ohne Maus auszuprobieren, fügen Sie --simulate hinzu.
-</translation>
     </message>
     <message>
         <source>zulctl: %s
@@ -1845,10 +1821,6 @@ Um das Programm ohne Maus auszuprobieren, fügen Sie --simulate hinzu.
     <message>
         <source>warning: %1 Close it if this command fails.</source>
         <translation>Warnung: %1 Schließen Sie es, falls dieser Befehl scheitert.</translation>
-    </message>
-    <message>
-        <source>the mouse was found but may not be opened (permission denied). Install packaging/70-quorvane-zul.rules into /etc/udev/rules.d/, run &apos;sudo udevadm control --reload&apos; and plug the mouse in again.</source>
-        <translation>die Maus wurde gefunden, darf aber nicht geöffnet werden (Zugriff verweigert). Installieren Sie packaging/70-quorvane-zul.rules nach /etc/udev/rules.d/, führen Sie &apos;sudo udevadm control --reload&apos; aus und stecken Sie die Maus neu ein.</translation>
     </message>
     <message>
         <source>the mouse did not answer the greeting. Unplug it, plug it in again and retry.</source>
@@ -2277,6 +2249,80 @@ Ereignisse: %u
     <message>
         <source> (active)</source>
         <translation> (aktiv)</translation>
+    </message>
+    <message>
+        <source>No Quorvane Zul detected!
+Check that the mouse is plugged in, and see what &apos;zulctl list&apos; finds.
+If it is listed but cannot be opened:
+</source>
+        <translation>Keine Quorvane Zul gefunden!
+Prüfen Sie, ob die Maus eingesteckt ist, und sehen Sie nach, was &apos;zulctl list&apos; findet.
+Wird sie aufgeführt, lässt sich aber nicht öffnen:
+</translation>
+    </message>
+    <message>
+        <source>To try the program without a mouse, add --simulate.
+</source>
+        <translation>Um das Programm ohne Maus auszuprobieren, fügen Sie --simulate hinzu.
+</translation>
+    </message>
+    <message>
+        <source>the mouse was found but may not be opened (permission denied).</source>
+        <translation>die Maus wurde gefunden, darf aber nicht geöffnet werden (Zugriff verweigert).</translation>
+    </message>
+    <message>
+        <source>with --json zulctl asks no questions: add --yes to upgrade the firmware.</source>
+        <translation>mit --json stellt zulctl keine Fragen: fügen Sie --yes hinzu, um die Firmware zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Do not ask: upgrade, then put the saved profiles back on the mouse</source>
+        <translation>Nicht nachfragen: aktualisieren, dann die gesicherten Profile wieder auf die Maus schreiben</translation>
+    </message>
+    <message>
+        <source>the settings of profile %1 could not be read (error %2); nothing was changed. Unplug the mouse, plug it in again and retry.</source>
+        <translation>die Einstellungen von Profil %1 konnten nicht gelesen werden (Fehler %2); nichts wurde geändert. Ziehen Sie die Maus ab, stecken Sie sie wieder ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Profile %d is the mouse&apos;s active profile.
+</source>
+        <translation>Profil %d ist das aktive Profil der Maus.
+</translation>
+    </message>
+    <message>
+        <source>Active profile: %1</source>
+        <translation>Aktives Profil: %1</translation>
+    </message>
+    <message>
+        <source> (its pointer settings were not applied)</source>
+        <translation> (seine Zeigereinstellungen wurden nicht übernommen)</translation>
+    </message>
+    <message>
+        <source> (pointer settings applied to %1)</source>
+        <translation> (Zeigereinstellungen übernommen für %1)</translation>
+    </message>
+    <message>
+        <source>The mouse went away; waiting for it to come back.</source>
+        <translation>Die Maus ist fort; warte, bis sie wiederkommt.</translation>
+    </message>
+    <message>
+        <source>The mouse is back.</source>
+        <translation>Die Maus ist wieder da.</translation>
+    </message>
+    <message>
+        <source>cannot catch Ctrl+C: %1</source>
+        <translation>Strg+C kann nicht abgefangen werden: %1</translation>
+    </message>
+    <message>
+        <source>Make profile N the mouse&apos;s active profile, writing no profile. Its pointer settings are then applied to the desktop; --no-desktop leaves the desktop alone.</source>
+        <translation>Profil N zum aktiven Profil der Maus machen, ohne ein Profil zu schreiben. Seine Zeigereinstellungen werden dann für den Desktop übernommen; --no-desktop lässt den Desktop unverändert.</translation>
+    </message>
+    <message>
+        <source>Stay connected and print a line (with --json an object) each time the mouse&apos;s active profile changes, and when the mouse goes away and comes back; Ctrl+C ends it</source>
+        <translation>Verbunden bleiben und jedes Mal eine Zeile (mit --json ein Objekt) ausgeben, wenn sich das aktive Profil der Maus ändert und wenn die Maus fortgeht und wiederkommt; Strg+C beendet es</translation>
+    </message>
+    <message>
+        <source>Apply the pointer settings of each new active profile to the desktop</source>
+        <translation>Die Zeigereinstellungen jedes neuen aktiven Profils für den Desktop übernehmen</translation>
     </message>
 </context>
 </TS>

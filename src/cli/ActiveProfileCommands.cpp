@@ -12,6 +12,7 @@
 #include "cli/ProfileSession.h"
 #include "device/ActiveProfileWatch.h"
 #include "device/ProfileSequences.h"
+#include "i18n/Translations.h"
 #include "platform/SignalPipe.h"
 
 namespace zul::cli {
@@ -30,9 +31,11 @@ int RunActivate(CliContext& context, int profile) {
     if (!context.Options().noDesktop) {
         if (const std::error_code read =
                 ReadProfileSettings(context.Connection().Link(), index, set->profiles[index])) {
-            PrintError("the settings of profile " + std::to_string(profile) +
-                       " could not be read (error " + std::to_string(ShownErrorNumber(read)) +
-                       "); nothing was changed. Unplug the mouse, plug it in again and retry.");
+            PrintError(Fill(zul::i18n::TrUtf8("zulctl",
+                                              "the settings of profile %1 could not be read "
+                                              "(error %2); nothing was changed. Unplug the "
+                                              "mouse, plug it in again and retry."),
+                            {std::to_string(profile), std::to_string(ShownErrorNumber(read))}));
             return kExitFailure;
         }
     }
@@ -41,7 +44,8 @@ int RunActivate(CliContext& context, int profile) {
     if (saved == kExitFailure) {
         return saved;
     }
-    std::printf("Profile %d is the mouse's active profile.\n", profile);
+    std::printf(zul::i18n::TrUtf8("zulctl", "Profile %d is the mouse's active profile.\n").c_str(),
+                profile);
     return saved;
 }
 
@@ -59,22 +63,28 @@ class WatchPrinter {
             case WatchEvent::kActiveProfile:
                 json["event"] = "active-profile";
                 json["active-profile"] = active;
-                line = "Active profile: " + std::to_string(active);
+                line = Fill(zul::i18n::TrUtf8("zulctl", "Active profile: %1"),
+                            {std::to_string(active)});
                 if (apply_) {
                     const std::string desktop = Apply(active);
                     json["desktop"] = desktop.empty() ? nlohmann::ordered_json()
                                                       : nlohmann::ordered_json(desktop);
-                    line += desktop.empty() ? " (its pointer settings were not applied)"
-                                            : " (pointer settings applied to " + desktop + ")";
+                    line +=
+                        desktop.empty()
+                            ? zul::i18n::TrUtf8("zulctl",
+                                                " (its pointer settings were not applied)")
+                            : Fill(zul::i18n::TrUtf8("zulctl", " (pointer settings applied to %1)"),
+                                   {desktop});
                 }
                 break;
             case WatchEvent::kMouseGone:
                 json["event"] = "mouse-gone";
-                line = "The mouse went away; waiting for it to come back.";
+                line = zul::i18n::TrUtf8("zulctl",
+                                         "The mouse went away; waiting for it to come back.");
                 break;
             case WatchEvent::kMouseBack:
                 json["event"] = "mouse-back";
-                line = "The mouse is back.";
+                line = zul::i18n::TrUtf8("zulctl", "The mouse is back.");
                 break;
         }
         std::printf("%s\n", context_.Options().json ? json.dump().c_str() : line.c_str());
@@ -103,7 +113,7 @@ int RunWatch(CliContext& context, bool apply) {
     std::string error;
     const auto signals = platform::SignalPipe::Catch({SIGINT, SIGTERM, SIGHUP}, error);
     if (!signals) {
-        PrintError("cannot catch Ctrl+C: " + error);
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl", "cannot catch Ctrl+C: %1"), {error}));
         return kExitFailure;
     }
     ProfileSession session(context);
@@ -125,21 +135,29 @@ void AddActiveProfileCommands(CLI::App& app, CliContext& context, Action& action
     CLI::App* profile = app.get_subcommand("profile");
     auto* activate = profile->add_subcommand(
         "activate",
-        "Make profile N the mouse's active profile, writing no profile. Its pointer settings "
-        "are then applied to the desktop; --no-desktop leaves the desktop alone.");
+        zul::i18n::TrUtf8("zulctl",
+                          "Make profile N the mouse's active profile, writing no profile. Its "
+                          "pointer settings are then applied to the desktop; --no-desktop leaves "
+                          "the desktop alone."));
     auto number = std::make_shared<int>(1);
-    activate->add_option("N", *number, "Profile 1..5")->required()->check(CLI::Range(1, 5));
+    activate->add_option("N", *number, zul::i18n::TrUtf8("zulctl", "Profile 1..5"))
+        ->required()
+        ->check(CLI::Range(1, 5));
     activate->callback([&context, &action, number] {
         action = [&context, number] { return RunActivate(context, *number); };
     });
 
     auto* watch = app.add_subcommand(
         "watch",
-        "Stay connected and print a line (with --json an object) each time the mouse's active "
-        "profile changes, and when the mouse goes away and comes back; Ctrl+C ends it");
+        zul::i18n::TrUtf8("zulctl",
+                          "Stay connected and print a line (with --json an object) each time the "
+                          "mouse's active profile changes, and when the mouse goes away and comes "
+                          "back; Ctrl+C ends it"));
     auto apply = std::make_shared<bool>(false);
-    watch->add_flag("--apply", *apply,
-                    "Apply the pointer settings of each new active profile to the desktop");
+    watch->add_flag(
+        "--apply", *apply,
+        zul::i18n::TrUtf8("zulctl",
+                          "Apply the pointer settings of each new active profile to the desktop"));
     watch->callback([&context, &action, apply] {
         action = [&context, apply] { return RunWatch(context, *apply); };
     });

@@ -29,13 +29,14 @@ std::string UdevRuleAdvice() {
 }  // namespace
 
 void PrintNoMouse() {
-    PrintNotice(zul::i18n::TrUtf8("zulctl",
-                                  "No Quorvane Zul detected!\n"
-                                  "Check that the mouse is plugged in, and see what 'zulctl list' "
-                                  "finds.\n"
-                                  "If it is listed but cannot be opened:\n") +
-                UdevRuleAdvice() +
-                zul::i18n::TrUtf8("zulctl", "To try the program without a mouse, add --simulate.\n"));
+    PrintNotice(
+        zul::i18n::TrUtf8("zulctl",
+                          "No Quorvane Zul detected!\n"
+                          "Check that the mouse is plugged in, and see what 'zulctl list' "
+                          "finds.\n"
+                          "If it is listed but cannot be opened:\n") +
+        UdevRuleAdvice() +
+        zul::i18n::TrUtf8("zulctl", "To try the program without a mouse, add --simulate.\n"));
 }
 
 std::string Fill(const std::string& text, std::initializer_list<std::string> args) {
@@ -74,7 +75,6 @@ std::string LabelColumn(const std::string& label) {
     column.append(characters < 27 ? 27 - characters : 1, ' ');
     return column;
 }
-
 
 namespace {
 
@@ -143,10 +143,11 @@ namespace {
 
 void SayWaitingForState() {
     if (!JsonErrors()) {
-        std::fputs(zul::i18n::TrUtf8(
-                       "zulctl", "zulctl: waiting for another program that uses the same state file\n")
-                       .c_str(),
-                   stderr);
+        std::fputs(
+            zul::i18n::TrUtf8("zulctl",
+                              "zulctl: waiting for another program that uses the same state file\n")
+                .c_str(),
+            stderr);
     }
 }
 
