@@ -52,8 +52,9 @@ void ReadInt(GKeyFile* file, const char* key, int& value) {
     }
 }
 
-// The file as it is, to change some keys and keep the others (the pointer
-// values and the program's language share it); empty when missing or unreadable.
+// The file as it is, to read a key or to change some keys and keep the others
+// (the pointer values and the program's language share it); empty when
+// missing or unreadable.
 KeyFilePtr LoadForChange(const std::filesystem::path& path) {
     KeyFilePtr file(g_key_file_new());
     std::string text;
@@ -81,16 +82,7 @@ bool StoreKeyFile(const std::filesystem::path& path, GKeyFile* file) {
 }  // namespace
 
 std::string ReadProgramLanguage(const std::filesystem::path& path) {
-    std::string text;
-    if (ReadWholeFile(path, kMaxSettingsFileBytes, text) != FileRead::kOk) {
-        return {};
-    }
-    text = WithGroup(text);
-    const KeyFilePtr file(g_key_file_new());
-    if (!g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_NONE,
-                                   nullptr)) {
-        return {};
-    }
+    const KeyFilePtr file = LoadForChange(path);
     gchar* value = g_key_file_get_string(file.get(), kProgramGroup, "language", nullptr);
     if (value == nullptr) {
         return {};
