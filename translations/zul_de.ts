@@ -575,14 +575,6 @@ Delete it? These buttons go back to their own functions.</source>
 Löschen? Diese Tasten erhalten wieder ihre eigenen Funktionen.</translation>
     </message>
     <message>
-        <source>Edit Key</source>
-        <translation>Taste ändern</translation>
-    </message>
-    <message>
-        <source>Please type new Key</source>
-        <translation>Bitte neue Taste eingeben</translation>
-    </message>
-    <message>
         <source>Adds a bar for the key shown in the field.</source>
         <translation>Fügt einen Balken für die Taste im Feld hinzu.</translation>
     </message>

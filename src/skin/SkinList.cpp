@@ -179,15 +179,8 @@ void SkinList::EditRow(int row) {
     if (IsKeyRow(r.type)) {
         SkinMessageBox box(window());
         box.SetBackground(res::kMessageBoxBackground);
-        box.SetCloseImagesCompressed(false);
-        box.SetCaption(i18n::Tr("Skin", "Edit Key"));
-        box.SetText(i18n::Tr("Skin", "Please type new Key"));
-        box.AddButton(i18n::Tr("Skin", "OK"), 191, 1, 27,
-                      i18n::Tr("Skin", "Puts the key shown in the field on this line."));
-        box.AddButton(i18n::Tr("Skin", "Cancel"), 260, 2, 27,
-                      i18n::Tr("Skin", "Leaves the line's key as it was."));
-        box.SetInputField(QRect(109, 86, 140, 18), kGreyColor);
-        box.SetKeyCapture(true);
+        box.SetUpKeyEditor(i18n::Tr("Skin", "Puts the key shown in the field on this line."),
+                           i18n::Tr("Skin", "Leaves the line's key as it was."));
         if (keyPrompt_(box) == 1 && box.Captured().valid) {
             r.scanCode = box.Captured().scanCode;
             r.extended = box.Captured().extended;

@@ -213,6 +213,16 @@ void SkinMessageBox::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void SkinMessageBox::SetUpKeyEditor(const QString& okHelp, const QString& cancelHelp) {
+    SetCloseImagesCompressed(false);
+    SetCaption(i18n::Tr("Skin", "Edit Key"));
+    SetText(i18n::Tr("Skin", "Please type new Key"));
+    AddButton(i18n::Tr("Skin", "OK"), 191, 1, 27, okHelp);
+    AddButton(i18n::Tr("Skin", "Cancel"), 260, 2, 27, cancelHelp);
+    SetInputField(QRect(109, 86, 140, 18), kGreyColor);
+    SetKeyCapture(true);
+}
+
 void SkinMessageBox::SetInputField(const QRect& rect, QColor frame, const QString& description) {
     hasInput_ = true;
     inputRect_ = rect;

@@ -103,6 +103,9 @@ class SkinMessageBox : public SkinWidget<QDialog> {
     void SetInputField(const QRect& rect, QColor frame, const QString& description = {});
     void SetResultBuffer(QString* buffer) { result_ = buffer; }
     void SetKeyCapture(bool on) { keyCapture_ = on; }
+    // The box that asks for one key: "Edit Key", its field that takes the
+    // next key pressed, OK (answer 1) and Cancel (answer 2) with their help.
+    void SetUpKeyEditor(const QString& okHelp, const QString& cancelHelp);
     const CapturedKey& Captured() const { return captured_; }
     static void SetKeyNamer(KeyNamer namer);
 

@@ -334,15 +334,8 @@ void MacroEditorDialog::AddTimelineBar() {
     }
     skin::SkinMessageBox box(this);
     box.SetBackground(skin::res::kMessageBoxBackground, &images_);
-    box.SetCloseImagesCompressed(false);
-    box.SetCaption(i18n::Tr("MacroEditor", "Edit Key"));
-    box.SetText(i18n::Tr("MacroEditor", "Please type new Key"));
-    box.AddButton(i18n::Tr("MacroEditor", "OK"), 191, 1, 27,
-                  i18n::Tr("MacroEditor", "Adds a bar for the key shown in the field."));
-    box.AddButton(i18n::Tr("MacroEditor", "Cancel"), 260, 2, 27,
-                  i18n::Tr("MacroEditor", "Adds no bar and closes this window."));
-    box.SetInputField(QRect(109, 86, 140, 18), skin::kGreyColor);
-    box.SetKeyCapture(true);
+    box.SetUpKeyEditor(i18n::Tr("MacroEditor", "Adds a bar for the key shown in the field."),
+                       i18n::Tr("MacroEditor", "Adds no bar and closes this window."));
     if (RunBox(box) != 1 || !box.Captured().valid) {
         return;
     }
