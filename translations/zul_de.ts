@@ -905,6 +905,10 @@ Bleibt es so, ziehen Sie die Maus ab und stecken Sie sie wieder ein.</translatio
         <source>The file could not be opened: %1.</source>
         <translation>Die Datei konnte nicht geöffnet werden: %1.</translation>
     </message>
+    <message>
+        <source>the file %1</source>
+        <translation>die Datei %1</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -1510,6 +1514,50 @@ Drücken Sie OK, um fortzufahren.</translation>
     <message>
         <source>The profile the mouse uses</source>
         <translation>Das Profil, das die Maus verwendet</translation>
+    </message>
+    <message>
+        <source>The file&apos;s profile name &quot;%1&quot; was not taken: the mouse keeps names in Windows-1252, which has no &apos;%2&apos;.</source>
+        <translation>Der Profilname „%1“ der Datei wurde nicht übernommen: Die Maus speichert Namen in Windows-1252, das kein „%2“ kennt.</translation>
+    </message>
+    <message>
+        <source>the mouse keeps names in Windows-1252, which has no &apos;%1&apos;</source>
+        <translation>die Maus speichert Namen in Windows-1252, das kein „%1“ kennt</translation>
+    </message>
+    <message>
+        <source>was read</source>
+        <translation>wurde gelesen</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>is larger than any such file (limit %1 MiB)</source>
+        <translation>ist größer als jede solche Datei (Grenze %1 MiB)</translation>
+    </message>
+    <message>
+        <source>is larger than any such file (limit %1 KiB)</source>
+        <translation>ist größer als jede solche Datei (Grenze %1 KiB)</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, device, FIFO or socket) and is not read</source>
+        <translation>ist keine gewöhnliche Datei (ein Ordner, ein Gerät, ein FIFO oder ein Socket) und wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>is a symbolic link of another user, which is not followed</source>
+        <translation>ist eine symbolische Verknüpfung eines anderen Benutzers, der nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>MacroLen too long : 0x%1</source>
+        <translation>Makrolänge zu groß: 0x%1</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
     </message>
 </context>
 <context>

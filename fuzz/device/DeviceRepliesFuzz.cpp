@@ -117,7 +117,7 @@ class NullHost final : public VersionCheckHost {
     void PostQuit() override {}
 };
 
-void NoMessage(const std::string&, const std::string&) {}
+void NoMessage(const UiText&, const char*) {}
 
 // Counts and texts stay within their fields, and nothing is filled past a
 // count. (An active profile index out of range is a value the load reports,

@@ -40,18 +40,7 @@ void PrintNoMouse() {
 }
 
 std::string Fill(const std::string& text, std::initializer_list<std::string> args) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (text[i] == '%' && next >= '1' && next <= '9' &&
-            static_cast<std::size_t>(next - '1') < args.size()) {
-            out += *(args.begin() + (next - '1'));
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return zul::FillText(text, args);
 }
 
 std::string TranslatedWord(const std::string& text) {

@@ -22,8 +22,8 @@ namespace {
 // Five profiles with every slot's macro full take about 400 KB.
 constexpr std::size_t kMaxBackupFileBytes = 2 * 1024 * 1024;
 
-void ShowMacroMessage(const std::string& text, const std::string& caption) {
-    PrintNotice(caption + ": " + text + "\n");
+void ShowMacroMessage(const UiText& text, const char* caption) {
+    PrintNotice(zul::i18n::TrUtf8("core", caption) + ": " + zul::i18n::TrUtf8(text) + "\n");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "config/ButtonRules.h"
-#include "config/UiText.h"
 #include "device/Cp1252.h"
+#include "device/UiText.h"
 #include "macro/MacroModel.h"
 
 namespace zul::cli {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "config/ProfileSettings.h"
-#include "config/UiText.h"
+#include "device/UiText.h"
 
 namespace zul {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "config/ProfileNames.h"
-#include "config/UiText.h"
 #include "device/Commands.h"
 #include "device/Cp1252.h"
+#include "device/UiText.h"
 #include "macro/MacroLibrary.h"
 
 namespace zul {
@@ -125,22 +125,6 @@ void ProfileEditor::SetLeftHanded(bool on) {
 
 void ProfileEditor::Notice(const char* text, std::vector<std::string> args) {
     notices_.push_back({text, std::move(args)});
-}
-
-std::string ProfileEditor::NoticeText::Filled() const {
-    std::string out;
-    for (const char* c = text; *c != '\0'; ++c) {
-        const std::size_t index = c[0] == '%' && c[1] >= '1' && c[1] <= '9'
-                                      ? static_cast<std::size_t>(c[1] - '1')
-                                      : args.size();
-        if (index < args.size()) {
-            out += args[index];
-            ++c;
-        } else {
-            out += *c;
-        }
-    }
-    return out;
 }
 
 std::vector<std::string> ProfileEditor::TakeNotices() {

@@ -14,8 +14,8 @@
 #include "config/PointerSettings.h"
 #include "config/ProFile.h"
 #include "config/ProfileSettings.h"
-#include "config/UiText.h"
 #include "device/ProfileSet.h"
+#include "device/UiText.h"
 
 namespace zul {
 
@@ -164,12 +164,7 @@ class ProfileEditor {
     // The same as texts to translate: each sentence marked with
     // ZUL_TEXT("core", ...), its %1, %2, ... taking `args` (numbers, names,
     // and marked texts of their own).
-    struct NoticeText {
-        const char* text;
-        std::vector<std::string> args;
-        // In English: the text with its args.
-        std::string Filled() const;
-    };
+    using NoticeText = UiText;
     std::vector<NoticeText> TakeNoticeTexts();
 
   private:

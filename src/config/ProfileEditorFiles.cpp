@@ -5,8 +5,8 @@
 
 #include "config/ProfileEditor.h"
 #include "config/ProfileNames.h"
-#include "config/UiText.h"
 #include "device/Cp1252.h"
+#include "device/UiText.h"
 #include "macro/MacroLibrary.h"
 
 namespace zul {
@@ -273,9 +273,18 @@ void ProfileEditor::LoadFromProFile(const ProFileContents& contents) {
                             "characters, all the mouse gives back."),
                    {Utf16ToUtf8(contents.name)});
         }
-        if (const std::string problem = ProfileNameProblem(name, false); !problem.empty()) {
-            Notice(ZUL_TEXT("core", "The file's profile name \"%1\" was not taken: %2."),
-                   {Utf16ToUtf8(contents.name), problem});
+        if (const UiText problem = ProfileNameProblemText(name, false); !problem.empty()) {
+            // The one reason with a value of its own is worded whole, so that
+            // it is translated whole.
+            if (problem.args.empty()) {
+                Notice(ZUL_TEXT("core", "The file's profile name \"%1\" was not taken: %2."),
+                       {Utf16ToUtf8(contents.name), problem.text});
+            } else {
+                Notice(ZUL_TEXT("core",
+                                "The file's profile name \"%1\" was not taken: the mouse keeps "
+                                "names in Windows-1252, which has no '%2'."),
+                       {Utf16ToUtf8(contents.name), problem.args.front()});
+            }
         } else {
             captions_[Slot(current_)] = name;
             settings_[Slot(current_)].name = name;

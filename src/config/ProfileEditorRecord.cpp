@@ -5,8 +5,8 @@
 #include <string>
 
 #include "config/ProfileEditor.h"
-#include "config/UiText.h"
 #include "device/Cp1252.h"
+#include "device/UiText.h"
 #include "macro/MacroLibrary.h"
 
 namespace zul {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "device/FileStore.h"
 
+#include "device/UiText.h"
+
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <system_error>
 
 #include "device/FileSystem.h"
+#include "device/UiText.h"
 
 namespace zul {
 
@@ -323,25 +326,34 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t limit, std
     return FileRead::kOk;
 }
 
-std::string DescribeFileRead(FileRead result, std::size_t limit) {
+UiText FileReadText(FileRead result, std::size_t limit) {
     switch (result) {
         case FileRead::kOk:
-            return "was read";
+            return {ZUL_TEXT("core", "was read"), {}};
         case FileRead::kCannotOpen:
-            return "cannot be opened";
+            return {ZUL_TEXT("core", "cannot be opened"), {}};
         case FileRead::kTooLarge:
-            return limit % (1024 * 1024) == 0 ? "is larger than any such file (limit " +
-                                                    std::to_string(limit / (1024 * 1024)) + " MiB)"
-                                              : "is larger than any such file (limit " +
-                                                    std::to_string(limit / 1024) + " KiB)";
+            return limit % (1024 * 1024) == 0
+                       ? UiText{ZUL_TEXT("core", "is larger than any such file (limit %1 MiB)"),
+                                {std::to_string(limit / (1024 * 1024))}}
+                       : UiText{ZUL_TEXT("core", "is larger than any such file (limit %1 KiB)"),
+                                {std::to_string(limit / 1024)}};
         case FileRead::kReadError:
-            return "cannot be read";
+            break;
         case FileRead::kNotRegularFile:
-            return "is not a regular file (a folder, device, FIFO or socket) and is not read";
+            return {ZUL_TEXT("core",
+                             "is not a regular file (a folder, device, FIFO or socket) "
+                             "and is not read"),
+                    {}};
         case FileRead::kForeignLink:
-            return "is a symbolic link of another user, which is not followed";
+            return {ZUL_TEXT("core", "is a symbolic link of another user, which is not followed"),
+                    {}};
     }
-    return "cannot be read";
+    return {ZUL_TEXT("core", "cannot be read"), {}};
+}
+
+std::string DescribeFileRead(FileRead result, std::size_t limit) {
+    return FileReadText(result, limit).Filled();
 }
 
 }  // namespace zul

@@ -14,6 +14,8 @@
 
 namespace zul {
 
+struct UiText;
+
 // Who may read a file that ReplaceFile creates; a file it replaces keeps its
 // own permissions.
 enum class NewFileAccess {
@@ -66,7 +68,8 @@ enum class FileRead {
 FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t limit, std::string& out);
 
 // What happened, to follow the file's name: "cannot be opened", "is larger
-// than any such file (limit 64 KiB)", ...
+// than any such file (limit 64 KiB)", ...; as a text to translate, and in English.
+UiText FileReadText(FileRead result, std::size_t limit);
 std::string DescribeFileRead(FileRead result, std::size_t limit);
 
 }  // namespace zul

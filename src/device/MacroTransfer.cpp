@@ -192,9 +192,10 @@ std::uint16_t ReadSlotMacro(HidDeviceLink& link, std::uint8_t profile, std::uint
     }
     if (count > kMaxMacroEvents) {
         if (message) {
-            char text[64];
-            std::snprintf(text, sizeof text, "MacroLen too long : 0x%04X", count);
-            message(text, "ERROR");
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%04X", count);
+            message(UiText{ZUL_TEXT("core", "MacroLen too long : 0x%1"), {hex}},
+                    ZUL_TEXT("core", "ERROR"));
         }
         return count;
     }

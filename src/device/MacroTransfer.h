@@ -11,6 +11,7 @@
 
 #include "device/Clock.h"
 #include "device/HidDeviceLink.h"
+#include "device/UiText.h"
 #include "macro/MacroModel.h"
 
 namespace zul {
@@ -32,7 +33,9 @@ inline constexpr std::uint32_t kMacroRetryPauseMs = 100;
 inline constexpr int kMacroRetries = 10;
 
 // Shows a message to the user (text, caption); the device code shows nothing itself.
-using MessageCallback = std::function<void(const std::string& text, const std::string& caption)>;
+// A message for the owner: the text, and the caption of its box; both
+// marked for translation.
+using MessageCallback = std::function<void(const UiText& text, const char* caption)>;
 
 // The slot with its events as the mouse's event words; the slot is unchanged.
 ButtonSlot EncodeForDevice(const ButtonSlot& slot);

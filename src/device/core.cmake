@@ -11,6 +11,7 @@ target_sources(zul_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/SendCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StandardFileSystem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TraceBackend.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UiText.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/macro.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/profile.cmake)

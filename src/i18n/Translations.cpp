@@ -126,4 +126,21 @@ std::string TrUtf8(const char* context, const char* text) {
     return QCoreApplication::translate(context, text).toStdString();
 }
 
+std::string TrUtf8(const UiText& text) {
+    // An argument that is a text of its own (a reason, a function's name) is
+    // translated too; names and numbers have no translation and stay.
+    std::vector<std::string> args;
+    args.reserve(text.args.size());
+    for (const std::string& arg : text.args) {
+        std::string translated = TrUtf8("core", arg.c_str());
+        args.push_back(translated != arg ? std::move(translated)
+                                         : TrUtf8("Functions", arg.c_str()));
+    }
+    return FillText(TrUtf8("core", text.text), args);
+}
+
+QString Tr(const UiText& text) {
+    return QString::fromStdString(TrUtf8(text));
+}
+
 }  // namespace zul::i18n

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "config/LanguageChoice.h"
+#include "device/UiText.h"
 
 namespace zul::i18n {
 
@@ -63,5 +64,8 @@ inline QString Tr(const char* context, const char* text) {
 }
 // The same as UTF-8, for the command-line tool's standard library strings.
 std::string TrUtf8(const char* context, const char* text);
+// A core text with values, translated and filled.
+QString Tr(const UiText& text);
+std::string TrUtf8(const UiText& text);
 
 }  // namespace zul::i18n

@@ -7,10 +7,10 @@
 #include <memory>
 #include <system_error>
 
-#include "config/UiText.h"
 #include "device/BuildConfig.h"
 #include "device/Commands.h"
 #include "device/HidInterface.h"
+#include "device/UiText.h"
 
 namespace zul {
 

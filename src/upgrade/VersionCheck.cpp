@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "config/UiText.h"
 #include "device/BuildConfig.h"
 #include "device/Commands.h"
 #include "device/ProcessFlags.h"
+#include "device/UiText.h"
 #include "upgrade/FirmwareImage.h"
 
 namespace zul {

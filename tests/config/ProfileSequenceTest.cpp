@@ -16,7 +16,7 @@ using test::CommandBytes;
 using test::CommandFrames;
 using test::Frame;
 
-void NoMessage(const std::string&, const std::string&) {}
+void NoMessage(const UiText&, const char*) {}
 
 class ProfileSequences : public test::SimFixture {
   protected:

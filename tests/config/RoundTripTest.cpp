@@ -107,7 +107,7 @@ struct Program {
     KnownMacros* known;
 };
 
-void NoMessage(const std::string&, const std::string&) {}
+void NoMessage(const UiText&, const char*) {}
 
 // A computer with the mouse plugged in: the virtual mouse, the desktop's
 // pointer settings and the macro folder, which a restart keeps.

@@ -23,7 +23,7 @@ namespace zul::test {
 namespace {
 
 void NoPointer(const DeviceProfileSet&, int) {}
-void NoMessage(const std::string&, const std::string&) {}
+void NoMessage(const UiText&, const char*) {}
 
 struct NoProgress : FirmwareProgressSink {
     void StepProgress() override {}

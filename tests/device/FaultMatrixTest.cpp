@@ -71,7 +71,7 @@ constexpr FaultCase kFaults[] = {
 };
 
 void NoPointer(const DeviceProfileSet&, int) {}
-void NoMessage(const std::string&, const std::string&) {}
+void NoMessage(const UiText&, const char*) {}
 
 // A mouse, its backend, a fake clock and the program's connection to it.
 struct Rig {

@@ -78,8 +78,8 @@ class MacroTransferTest : public test::SimFixture {
 
     HidDeviceLink& link = connection.Link();
     std::vector<std::string> messages;
-    MessageCallback message = [this](const std::string& text, const std::string& caption) {
-        messages.push_back(caption + ": " + text);
+    MessageCallback message = [this](const UiText& text, const char* caption) {
+        messages.push_back(caption + (": " + text.Filled()));
     };
 };
 

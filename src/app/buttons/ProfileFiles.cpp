@@ -119,12 +119,12 @@ FileOutcome LoadProfileFrom(SectionHost& host, const QString& path) {
         return FileOutcome::kFailed;
     }
     if (read != FileRead::kOk) {
-        const std::string reason = read == FileRead::kCannotOpen
-                                       ? std::strerror(openError)
-                                       : "the file " + DescribeFileRead(read, kMaxProFileBytes);
-        host.ShowMessage(
-            i18n::Tr("ProfileFiles", "LOAD"),
-            i18n::Tr("ProfileFiles", "The file could not be opened: %1.").arg(FromStd(reason)));
+        const QString reason = read == FileRead::kCannotOpen
+                                   ? QString::fromLocal8Bit(std::strerror(openError))
+                                   : i18n::Tr("ProfileFiles", "the file %1")
+                                         .arg(i18n::Tr(FileReadText(read, kMaxProFileBytes)));
+        host.ShowMessage(i18n::Tr("ProfileFiles", "LOAD"),
+                         i18n::Tr("ProfileFiles", "The file could not be opened: %1.").arg(reason));
         return FileOutcome::kFailed;
     }
     ProFileContents contents;

@@ -646,35 +646,6 @@ void MainWindow::done(int result) {
     SkinWidget<QDialog>::done(result);
 }
 
-QString TranslatedNotice(const ProfileEditor::NoticeText& notice) {
-    // An argument that is a text of its own (a reason, a function's name) is
-    // translated too; names and numbers have no translation and stay.
-    QStringList args;
-    for (const std::string& arg : notice.args) {
-        QString text = i18n::Tr("core", arg.c_str());
-        if (text == QString::fromStdString(arg)) {
-            text = i18n::Tr("Functions", arg.c_str());
-        }
-        args << text;
-    }
-    const QString text = i18n::Tr("core", notice.text);
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype index = text[i] == QLatin1Char('%') && i + 1 < text.size() &&
-                                        text[i + 1] >= QLatin1Char('1') &&
-                                        text[i + 1] <= QLatin1Char('9')
-                                    ? text[i + 1].unicode() - u'1'
-                                    : args.size();
-        if (index < args.size()) {
-            out += args[index];
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 void MainWindow::ShowNotices() {
     // What the editor changed or refused on its own is said, never silent;
     // during a load or a save, once it is over.
@@ -687,7 +658,7 @@ void MainWindow::ShowNotices() {
     }
     // One box each: a box holds four lines.
     for (const ProfileEditor::NoticeText& notice : notices) {
-        ShowMessage(QString(), TranslatedNotice(notice));
+        ShowMessage(QString(), i18n::Tr(notice));
     }
 }
 

@@ -100,9 +100,6 @@ struct MainWindowParts {
     std::function<MainWindowSections()> makeSections;
 };
 
-// A notice of the editor in the program's language, its arguments filled in.
-QString TranslatedNotice(const ProfileEditor::NoticeText& notice);
-
 class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, public WaitingHost {
     Q_OBJECT
 
@@ -143,7 +140,7 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     void VersionChecked(const FirmwareVersionState& versions) override;
     void QuitApplication() override;
     void ProfilesLoaded(const DeviceProfileSet& set, std::error_code result) override;
-    void ShowDeviceMessage(const std::string& text, const std::string& caption) override;
+    void ShowDeviceMessage(const UiText& text, const char* caption) override;
     void ApplyPointerSettings(const DeviceProfileSet& set, int index) override;
     void ProfilesSaved(std::error_code result) override;
 

@@ -198,9 +198,9 @@ void MainWindow::ProfilesLoaded(const DeviceProfileSet& set, std::error_code res
     moments_.profilesLoaded = std::chrono::steady_clock::now();
 }
 
-void MainWindow::ShowDeviceMessage(const std::string& text, const std::string& caption) {
+void MainWindow::ShowDeviceMessage(const UiText& text, const char* caption) {
     // The core's texts, marked with ZUL_TEXT("core", ...), in the program's language.
-    ShowMessage(i18n::Tr("core", caption.c_str()), i18n::Tr("core", text.c_str()));
+    ShowMessage(i18n::Tr("core", caption), i18n::Tr(text));
 }
 
 void MainWindow::ApplyPointerSettings(const DeviceProfileSet& /*set*/, int /*index*/) {

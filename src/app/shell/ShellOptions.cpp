@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/shell/ShellOptions.h"
 
-#include "config/UiText.h"
+#include "device/UiText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -200,13 +200,11 @@ void WaitingDialog::RunProfileWorker() {
         dispatch_->Call([host = &host_, result] { host->ProfilesSaved(result); },
                         stop_[kProfileWorker]);
     } else {
-        const std::error_code result =
-            LoadAllProfiles(link, clock, stateByte_, *profiles_,
-                            [this](const std::string& text, const std::string& caption) {
-                                dispatch_->Post([host = &host_, text, caption] {
-                                    host->ShowDeviceMessage(text, caption);
-                                });
-                            });
+        const std::error_code result = LoadAllProfiles(
+            link, clock, stateByte_, *profiles_, [this](const UiText& text, const char* caption) {
+                dispatch_->Post(
+                    [host = &host_, text, caption] { host->ShowDeviceMessage(text, caption); });
+            });
         auto loaded = std::make_shared<const DeviceProfileSet>(*profiles_);
         dispatch_->Call([host = &host_, loaded, result] { host->ProfilesLoaded(*loaded, result); },
                         stop_[kProfileWorker]);

@@ -20,6 +20,7 @@
 #include <system_error>
 #include <thread>
 
+#include "device/UiText.h"
 #include "skin/SkinMessageBox.h"
 #include "upgrade/VersionCheck.h"
 
@@ -74,7 +75,7 @@ class WaitingHost {
     // worker waits until this has returned before it reports the work done.
     virtual void ProfilesLoaded(const DeviceProfileSet& set, std::error_code result) = 0;
     // A message of the load for the user (text, caption). Queued.
-    virtual void ShowDeviceMessage(const std::string& /*text*/, const std::string& /*caption*/) {}
+    virtual void ShowDeviceMessage(const UiText& /*text*/, const char* /*caption*/) {}
 
     // Save mode: the pointer settings of profile `index` go to the desktop.
     // The save waits until this has returned.

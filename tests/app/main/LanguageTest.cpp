@@ -13,6 +13,8 @@
 #include "app/settings/AdviceContents.h"
 #include "app/settings/AdviceTexts.h"
 #include "app/settings/SectionWidgets.h"
+#include "config/ProfileNames.h"
+#include "device/FileStore.h"
 #include "i18n/Translations.h"
 #include "platform/PointerSettingsFile.h"
 #include "skin/SkinButton.h"
@@ -191,14 +193,20 @@ class LanguageTest : public QObject {
         const ProfileEditor::NoticeText notice{
             "The file gives Button %1 the macro \"%2\", but %4. Button %1 keeps \"%3\".",
             {"4", "Fire", "Left Click", "a profile name must not be empty"}};
-        QCOMPARE(app::TranslatedNotice(notice), QString::fromStdString(notice.Filled()));
+        QCOMPARE(i18n::Tr(notice), QString::fromStdString(notice.Filled()));
         QCOMPARE(QString::fromStdString(notice.Filled()),
                  QStringLiteral("The file gives Button 4 the macro \"Fire\", but a profile name "
                                 "must not be empty. Button 4 keeps \"Left Click\"."));
         QVERIFY(i18n::UseLanguage("de"));
-        QCOMPARE(app::TranslatedNotice(notice),
+        QCOMPARE(i18n::Tr(notice),
                  QStringLiteral("Die Datei weist Taste 4 das Makro „Fire“ zu, aber ein Profilname "
                                 "darf nicht leer sein. Taste 4 behält „Linksklick“."));
+        // The core's reasons with a value of their own are translated whole.
+        QCOMPARE(
+            i18n::Tr(ProfileNameProblemText(u"Zul\u65E5", false)),
+            QStringLiteral("die Maus speichert Namen in Windows-1252, das kein „\u65E5“ kennt"));
+        QCOMPARE(i18n::Tr(FileReadText(FileRead::kTooLarge, 64 * 1024)),
+                 QStringLiteral("ist größer als jede solche Datei (Grenze 64 KiB)"));
     }
 
     // Choosing "Deutsch" in the drop-down changes the captions at once, in
