@@ -274,6 +274,14 @@ Wir empfehlen niedrige Werte.</translation>
         <source>Key Emulation...</source>
         <translation>Tastenemulation...</translation>
     </message>
+    <message>
+        <source>LEFT-HANDED</source>
+        <translation>LINKSHÄNDER</translation>
+    </message>
+    <message>
+        <source>RIGHT-HANDED</source>
+        <translation>RECHTSHÄNDER</translation>
+    </message>
 </context>
 <context>
     <name>Functions</name>
@@ -809,6 +817,18 @@ Bleibt es so, ziehen Sie die Maus ab und stecken Sie sie wieder ein.</translatio
         <source>No Quorvane Zul detected!</source>
         <translation>Keine Quorvane Zul gefunden!</translation>
     </message>
+    <message>
+        <source>QUORVANE ADVICE</source>
+        <translation>QUORVANE-RATGEBER</translation>
+    </message>
+    <message>
+        <source>CLOSE ADVICE</source>
+        <translation>RATGEBER SCHLIESSEN</translation>
+    </message>
+    <message>
+        <source>Profile Name %1</source>
+        <translation>Profilname %1</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -951,6 +971,78 @@ Das Einrichtungsprogramm der Maus Quorvane Zul.
 
 Qts eigene Optionen (-platform, -display, -style und die anderen) gehen an Qt.
 </translation>
+    </message>
+    <message>
+        <source>cannot save the virtual mouse: %1</source>
+        <translation>die virtuelle Maus lässt sich nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>cannot lock the virtual mouse: %1</source>
+        <translation>die virtuelle Maus kann nicht gesperrt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot load the virtual mouse: %1</source>
+        <translation>die virtuelle Maus lässt sich nicht laden: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Wayland gives no picture of the screen; start.png is made of the main and waiting windows&apos; own pictures</source>
+        <translation>Wayland liefert kein Bild des Bildschirms; start.png wird aus den eigenen Bildern des Haupt- und des Wartefensters zusammengesetzt</translation>
+    </message>
+    <message>
+        <source>the load ended before the waiting window was seen; no start picture (a --simulate-latency makes the load longer)</source>
+        <translation>das Laden war zu Ende, bevor das Wartefenster zu sehen war; kein Startbild (--simulate-latency macht das Laden länger)</translation>
+    </message>
+    <message>
+        <source>another copy is starting; this one ends</source>
+        <translation>ein anderes Exemplar startet gerade; dieses endet</translation>
+    </message>
+    <message>
+        <source>%1: a signal ends the program at once</source>
+        <translation>%1: ein Signal beendet das Programm sofort</translation>
+    </message>
+    <message>
+        <source>%1: closing as CANCEL does</source>
+        <translation>%1: wird geschlossen wie mit ABBRUCH</translation>
+    </message>
+    <message>
+        <source>the program ends when the save to the mouse has ended</source>
+        <translation>das Programm endet, sobald das Speichern in die Maus beendet ist</translation>
+    </message>
+    <message>
+        <source>the program ends when the firmware upgrade has ended</source>
+        <translation>das Programm endet, sobald die Firmware-Aktualisierung beendet ist</translation>
+    </message>
+    <message>
+        <source>no folder of this user&apos;s alone for the socket %1: another copy may run at the same time (set XDG_RUNTIME_DIR to a folder of yours with mode 0700)</source>
+        <translation>kein Ordner nur dieses Benutzers für den Socket %1: ein anderes Exemplar kann gleichzeitig laufen (setzen Sie XDG_RUNTIME_DIR auf einen eigenen Ordner mit Modus 0700)</translation>
+    </message>
+    <message>
+        <source>another process holds %1 but nothing answered on %2: it is not a running copy; starting anyway</source>
+        <translation>ein anderer Prozess hält %1, aber auf %2 hat nichts geantwortet: es ist kein laufendes Exemplar; das Programm startet trotzdem</translation>
+    </message>
+    <message>
+        <source>%1: starting without the check for a running copy</source>
+        <translation>%1: Start ohne Prüfung auf ein laufendes Exemplar</translation>
+    </message>
+    <message>
+        <source>the program that listened on %1 did not answer as a running copy: it is not one; its place is taken</source>
+        <translation>das Programm, das auf %1 lauschte, hat nicht wie ein laufendes Exemplar geantwortet: es ist keines; sein Platz wird übernommen</translation>
+    </message>
+    <message>
+        <source>%1: a copy started later will not find this one</source>
+        <translation>%1: ein später gestartetes Exemplar wird dieses nicht finden</translation>
+    </message>
+    <message>
+        <source>waiting for another program that uses the same state file (%1)</source>
+        <translation>Warten auf ein anderes Programm, das dieselbe Zustandsdatei verwendet (%1)</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1650,30 @@ Drücken Sie OK, um fortzufahren.</translation>
     <message>
         <source>ERROR</source>
         <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--simulate= needs a file name</source>
+        <translation>--simulate= braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--simulate-latency needs a number of milliseconds (0 to 10000)</source>
+        <translation>--simulate-latency braucht eine Anzahl Millisekunden (0 bis 10000)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>--simulate-latency works only with --simulate</source>
+        <translation>--simulate-latency wirkt nur zusammen mit --simulate</translation>
+    </message>
+    <message>
+        <source>%1 is held open by %2; two programs talking to the mouse at once spoil each other&apos;s commands.</source>
+        <translation>%1 wird von %2 offen gehalten; zwei Programme, die gleichzeitig mit der Maus sprechen, stören sich gegenseitig die Befehle.</translation>
     </message>
 </context>
 <context>

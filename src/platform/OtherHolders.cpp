@@ -84,8 +84,8 @@ std::string DescribeHolders(const std::vector<NodeHolder>& holders) {
     return text;
 }
 
-std::vector<std::string> MouseHolderWarnings(HidBackend& backend) {
-    std::vector<std::string> warnings;
+std::vector<UiText> MouseHolderWarningTexts(HidBackend& backend) {
+    std::vector<UiText> warnings;
     std::vector<HidDeviceInfo> interfaces;
     if (backend.Enumerate(interfaces) != 0) {
         return warnings;
@@ -97,10 +97,19 @@ std::vector<std::string> MouseHolderWarnings(HidBackend& backend) {
         const std::string node = DeviceNodeFromPath(info.path);
         const auto holders = OtherHolders(node);
         if (!holders.empty()) {
-            warnings.push_back(node + " is held open by " + DescribeHolders(holders) +
-                               "; two programs talking to the mouse at once spoil each "
-                               "other's commands.");
+            warnings.push_back({ZUL_TEXT("core",
+                                         "%1 is held open by %2; two programs talking to "
+                                         "the mouse at once spoil each other's commands."),
+                                {node, DescribeHolders(holders)}});
         }
+    }
+    return warnings;
+}
+
+std::vector<std::string> MouseHolderWarnings(HidBackend& backend) {
+    std::vector<std::string> warnings;
+    for (const UiText& text : MouseHolderWarningTexts(backend)) {
+        warnings.push_back(text.Filled());
     }
     return warnings;
 }

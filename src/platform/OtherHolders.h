@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "device/UiText.h"
+
 namespace zul {
 class HidBackend;
 }
@@ -30,7 +32,9 @@ std::vector<NodeHolder> OtherHolders(const std::string& nodePath);
 std::string DescribeHolders(const std::vector<NodeHolder>& holders);
 
 // One warning for each of the mouse's interfaces that another process holds
-// open: "NODE is held open by NAME (pid N); two programs ...".
+// open: "NODE is held open by NAME (pid N); two programs ..."; as texts to
+// translate, and in English.
+std::vector<UiText> MouseHolderWarningTexts(HidBackend& backend);
 std::vector<std::string> MouseHolderWarnings(HidBackend& backend);
 
 }  // namespace zul::platform

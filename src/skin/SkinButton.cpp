@@ -192,12 +192,22 @@ void SkinButton::paintEvent(QPaintEvent*) {
     if (caption_.isEmpty()) {
         return;
     }
-    const QRect r = CaptionArea();
+    QRect r = CaptionArea();
     QFont font = DrawnFont();
     painter.setPen(CaptionColorFor(look));
-    const QString text = FitCaption(font, r.width());
+    const QString text = FitCaption(font, CaptionRoom());
     painter.setFont(font);
+    if (turned_) {
+        painter.translate(r.left(), r.bottom() + 1);
+        painter.rotate(-90);
+        r = QRect(0, 0, r.height(), r.width());
+    }
     painter.drawText(r, textFormat_, text);
+}
+
+int SkinButton::CaptionRoom() const {
+    const QRect r = CaptionArea();
+    return turned_ ? r.height() : r.width();
 }
 
 QRect SkinButton::CaptionArea() const {

@@ -43,6 +43,12 @@ class SkinButton : public SkinWidget<QWidget> {
                          std::optional<int> bottom);
     void SetCaptionFormat(int alignmentFlags) { textFormat_ = alignmentFlags; }
     void SetCharacterSpacing(qreal pixels) { spacing_ = pixels; }
+    // On: the caption reads from the bottom up, along the caption area's
+    // height (the tall strips), its tops toward the area's left edge.
+    void SetCaptionTurned(bool on) { turned_ = on; }
+    // The length the caption may take: the caption area's width, or its
+    // height when turned.
+    int CaptionRoom() const;
     // On by default: a one-line caption too wide for the button is drawn in a
     // smaller font (down to 9 pixels), then cut with an ellipsis.
     void SetCaptionShrinks(bool on) { shrinkCaption_ = on; }
@@ -123,6 +129,7 @@ class SkinButton : public SkinWidget<QWidget> {
     int textFormat_ = Qt::AlignCenter | Qt::TextSingleLine;
     qreal spacing_ = 0;
     bool shrinkCaption_ = true;
+    bool turned_ = false;
 };
 
 // Connects `functor` to a click and to a double click alike: the owners of

@@ -154,10 +154,7 @@ void DrawMouse(QPainter& p, QRect area, bool leftHanded) {
     for (const Place& place : places) {
         Callout(p, place.anchor, place.label, leftHanded ? place.left : place.right);
     }
-    p.setPen(kGrey);
-    p.setFont(Font(11, true));
-    p.drawText(QRectF(area.left(), b.bottom() + 10, area.width(), 16), Qt::AlignCenter,
-               leftHanded ? QStringLiteral("LEFT-HANDED") : QStringLiteral("RIGHT-HANDED"));
+    // The program writes which hand it is under the picture, in the user's language.
     p.restore();
 }
 

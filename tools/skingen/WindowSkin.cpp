@@ -421,21 +421,11 @@ QImage AdviceStrip(bool opens, State s) {
     if (s != State::Pressed) {
         p.fillRect(QRect(opens ? 2 : 20, 8, 2, 325), s == State::Hover ? kAccent : kAccentDark);
     }
+    // The program writes the strip's words between the arrows, in the user's language.
     const Qt::ArrowType way = opens ? Qt::RightArrow : Qt::LeftArrow;
-    const QColor ink = s == State::Normal ? kGrey : kWhite;
     for (int y : {14, 319}) {
         Triangle(p, QRectF(8, y, 8, 9), way, s == State::Normal ? kAccent : kWhite);
     }
-    p.save();
-    p.translate(17, 170);
-    p.rotate(-90);
-    QFont font = Font(11, true);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-    p.setFont(font);
-    p.setPen(ink);
-    p.drawText(QRect(-120, -12, 240, 14), Qt::AlignCenter,
-               opens ? QStringLiteral("QUORVANE ADVICE") : QStringLiteral("CLOSE ADVICE"));
-    p.restore();
     return image;
 }
 

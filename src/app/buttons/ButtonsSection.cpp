@@ -107,6 +107,17 @@ void ButtonsSection::Create(SectionHost& host) {
     // one's): made after the left-handed picture, so it lies above it.
     lcd_ = new MouseLcd(window);
     controls_.emplace_back(lcd_);
+    // Under the picture: the hand it is drawn for.
+    handCaption_ = new QLabel(window);
+    handCaption_->setFont(skin::MakeFont(11, skin::kWeightBold));
+    handCaption_->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(skin::kGreyColor.name()));
+    handCaption_->setAlignment(Qt::AlignCenter);
+    handCaption_->setGeometry(0, 379, 273, 16);
+    handCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    handCaption_->hide();
+    controls_.emplace_back(handCaption_);
+    i18n::OnLanguage(handCaption_, [this] { ShowHandCaption(); });
 
     // Captions sit in the header bands of the background's two groups.
     caption(QT_TRANSLATE_NOOP("Buttons", "Button setup"), QRect(kCaptionX, 68, 330, 22), true);
@@ -197,8 +208,15 @@ void ButtonsSection::Refresh() {
     right_->SetChecked(!leftHanded);
     picture_->setVisible(shown_ && editor.LeftHandedPictureShown());
     picture_->setEnabled(editor.LeftHandedPictureShown());
+    ShowHandCaption();
     lcd_->Show(editor.StoredSliderValue(Slider::kCpi1), editor.CurrentProfile(),
                editor.StoredSliderValue(Slider::kReportRate));
+}
+
+void ButtonsSection::ShowHandCaption() {
+    handCaption_->setText(host_->Editor().LeftHandedPictureShown()
+                              ? i18n::Tr("Buttons", "LEFT-HANDED")
+                              : i18n::Tr("Buttons", "RIGHT-HANDED"));
 }
 
 void ButtonsSection::OnHanded(bool left) {

@@ -72,6 +72,7 @@ class ButtonsSection final : public Section {
     const std::vector<std::u16string>& MenuMacros() const { return menuMacros_; }
     QWidget* Picture() const;
     MouseLcd* Lcd() const { return lcd_; }
+    QLabel* HandCaption() const { return handCaption_; }
     skin::SkinButton* HandedButton(bool left) const { return left ? left_ : right_; }
     // Opens the popup menu of button 0..8 under its drop-down.
     void OpenButtonMenu(int button);
@@ -81,6 +82,7 @@ class ButtonsSection final : public Section {
 
   private:
     void OnHanded(bool left);
+    void ShowHandCaption();
     // A line of the open button menu was chosen: its id.
     void OnMenuChoice(int id);
     void MenuCommand(int button, int item);
@@ -95,6 +97,7 @@ class ButtonsSection final : public Section {
     skin::SkinButton* right_ = nullptr;
     QWidget* picture_ = nullptr;
     MouseLcd* lcd_ = nullptr;
+    QLabel* handCaption_ = nullptr;
     std::unique_ptr<skin::SkinPopupMenu> menu_;
     std::vector<std::u16string> menuMacros_;
     bool shown_ = false;

@@ -250,9 +250,9 @@ void MainWindow::BuildControls() {
         {kIdApply, Span(575, 475, 624, 499), res::kCommandNormal, res::kCommandPressed,
          res::kCommandHover, QT_TRANSLATE_NOOP("MainWindow", "APPLY")},
         {kIdAdviceOpen, kAdviceOpenStrip, res::kAdviceOpenNormal, res::kAdviceOpenPressed,
-         res::kAdviceOpenHover, ""},
+         res::kAdviceOpenHover, QT_TRANSLATE_NOOP("MainWindow", "QUORVANE ADVICE")},
         {kIdAdviceClose, Span(816, 57, 840, 398), res::kAdviceCloseNormal, res::kAdviceClosePressed,
-         res::kAdviceCloseHover, ""},
+         res::kAdviceCloseHover, QT_TRANSLATE_NOOP("MainWindow", "CLOSE ADVICE")},
     };
     for (const ButtonPlace& p : kPlaces) {
         AddButton(p.id, p.rect, p.normal, p.pressed, p.hover, QString::fromLatin1(p.caption));
@@ -267,9 +267,8 @@ void MainWindow::BuildControls() {
                                           Span(208, 438, 299, 459), Span(303, 438, 394, 459),
                                           Span(398, 438, 489, 459)};
     for (int i = 0; i < 5; ++i) {
-        auto* button =
-            AddButton(kIdProfile1 + i, kProfileRects[i], res::kProfileNormal, res::kProfilePressed,
-                      res::kProfileHover, QStringLiteral("Profile Name %1").arg(i + 1));
+        auto* button = AddButton(kIdProfile1 + i, kProfileRects[i], res::kProfileNormal,
+                                 res::kProfilePressed, res::kProfileHover, ProfileCaption(i + 1));
         button->SetToggle(true);
         button->SetToggleLocked(true);
         button->installEventFilter(this);
@@ -277,6 +276,16 @@ void MainWindow::BuildControls() {
         edit->setGeometry(kProfileRects[i]);
         edit->hide();
         renameBoxes_[static_cast<std::size_t>(i)] = edit;
+    }
+    // The strips' words run up their length, small and spaced, grey until
+    // the pointer comes.
+    for (const int id : {kIdAdviceOpen, kIdAdviceClose}) {
+        skin::SkinButton* strip = Button(id);
+        strip->SetCaptionFont(11, skin::DefaultFace(), skin::kGreyColor, skin::kTextColor,
+                              skin::kTextColor, skin::kGreyColor, true);
+        strip->SetCharacterSpacing(3);
+        strip->SetCaptionRect(QRect(5, 50, 14, 240));
+        strip->SetCaptionTurned(true);
     }
     Button(kIdAdviceClose)->hide();
     // Inside the strips' edges, which their hover look already draws in the accent colour.
@@ -310,6 +319,9 @@ void MainWindow::BuildControls() {
         }
         for (const ButtonHelp& name : kButtonNames) {
             Button(name.id)->setAccessibleName(i18n::Tr("MainWindow", name.text));
+        }
+        for (int p = 1; p <= 5; ++p) {
+            Button(kIdProfile1 + p - 1)->SetCaption(ProfileCaption(p));
         }
         SetDeviceNotice(deviceNoticeText_);
         update();

@@ -230,6 +230,8 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     // Profiles.
     void OnProfileButton(int profile);
     void ShowProfiles();
+    // What profile 1..5's button shows.
+    QString ProfileCaption(int profile) const;
     void SetRenameLocks(bool locked);
     // APPLY and its end.
     void PerformFollowUp();

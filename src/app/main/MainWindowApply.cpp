@@ -36,12 +36,20 @@ void MainWindow::OnProfileButton(int profile) {
     ShowProfiles();
 }
 
+QString MainWindow::ProfileCaption(int profile) const {
+    // An unnamed profile's placeholder is the program's own words, in the
+    // user's language; the files keep it in English.
+    const std::u16string& caption = editor_.Caption(profile);
+    if (caption.empty() || caption == DefaultCaption(static_cast<std::size_t>(profile - 1))) {
+        return i18n::Tr("MainWindow", "Profile Name %1").arg(profile);
+    }
+    return QString::fromStdU16String(caption);
+}
+
 void MainWindow::ShowProfiles() {
     for (int p = 1; p <= 5; ++p) {
         auto* button = Button(kIdProfile1 + p - 1);
-        const std::u16string& caption = editor_.Caption(p);
-        button->SetCaption(caption.empty() ? QStringLiteral("Profile Name %1").arg(p)
-                                           : QString::fromStdU16String(caption));
+        button->SetCaption(ProfileCaption(p));
         button->SetChecked(p == editor_.HighlightedProfile());
     }
     for (auto& section : sections_) {

@@ -18,6 +18,7 @@
 #include "app/main/MainWindow.h"
 #include "app/main/WindowPointerSettings.h"
 #include "app/shell/Bench.h"
+#include "app/shell/Diagnostics.h"
 #include "app/shell/SignalEnd.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/StateLockWait.h"
@@ -26,6 +27,7 @@
 #include "device/FileStore.h"
 #include "device/ProcessFlags.h"
 #include "device/TraceBackend.h"
+#include "i18n/Translations.h"
 #include "macro/MacroLibrary.h"
 #include "platform/FileLock.h"
 #include "platform/HidapiBackend.h"
@@ -47,6 +49,11 @@ namespace {
 // How often the screenshot hooks look whether the window is ready.
 constexpr int kReadyPollMs = 50;
 
+QString CannotSaveMouse(const std::string& error) {
+    return i18n::Tr("Program", "cannot save the virtual mouse: %1")
+        .arg(QString::fromStdString(error));
+}
+
 // The mouse the program talks to, and where the virtual one keeps its state.
 struct Devices {
     std::unique_ptr<sim::VirtualMouse> mouse;
@@ -65,8 +72,7 @@ struct Devices {
         if (mouse && !stateFile.empty()) {
             std::string error;
             if (!sim::SaveStateFile(stateFile, mouse->StoredState(), error)) {
-                std::fprintf(stderr, "zul-config: cannot save the virtual mouse: %s\n",
-                             error.c_str());
+                SayOnStderr(CannotSaveMouse(error));
             }
         }
     }
@@ -78,7 +84,7 @@ bool MakeDevices(const ShellOptions& options, Devices& devices, platform::Signal
         sim::MouseState state = sim::MouseState::Defaults();
         sim::SimEnvironment environment;
         if (std::string error; !sim::ReadSimEnvironment(environment, error)) {
-            std::fprintf(stderr, "zul-config: %s\n", error.c_str());
+            SayOnStderr(QString::fromStdString(error));
             return false;
         }
         if (!options.simulateFile.empty()) {
@@ -88,8 +94,9 @@ bool MakeDevices(const ShellOptions& options, Devices& devices, platform::Signal
                 return signals != nullptr && !signals->Take().empty();
             });
             if (!devices.stateLock) {
-                std::fprintf(stderr, "zul-config: %s%s\n",
-                             quit ? "" : "cannot lock the virtual mouse: ", error.c_str());
+                SayOnStderr(quit ? QString::fromStdString(error)
+                                 : i18n::Tr("Program", "cannot lock the virtual mouse: %1")
+                                       .arg(QString::fromStdString(error)));
                 devices.quit = quit;
                 return false;
             }
@@ -98,8 +105,8 @@ bool MakeDevices(const ShellOptions& options, Devices& devices, platform::Signal
             QFileInfo::exists(QString::fromStdString(options.simulateFile))) {
             std::string error;
             if (!sim::LoadStateFile(options.simulateFile, state, error)) {
-                std::fprintf(stderr, "zul-config: cannot load the virtual mouse: %s\n",
-                             error.c_str());
+                SayOnStderr(i18n::Tr("Program", "cannot load the virtual mouse: %1")
+                                .arg(QString::fromStdString(error)));
                 return false;
             }
         }
@@ -109,8 +116,7 @@ bool MakeDevices(const ShellOptions& options, Devices& devices, platform::Signal
             // What the mouse stores reaches the file at once, as a real mouse
             // keeps it: a kill or a logout after APPLY loses nothing.
             sim::KeepStateFile(*devices.mouse, options.simulateFile, [](const std::string& error) {
-                std::fprintf(stderr, "zul-config: cannot save the virtual mouse: %s\n",
-                             error.c_str());
+                SayOnStderr(CannotSaveMouse(error));
             });
         }
         // For scripted runs: the owner pulls the mouse out after a number of
@@ -120,8 +126,8 @@ bool MakeDevices(const ShellOptions& options, Devices& devices, platform::Signal
         devices.stateFile = options.simulateFile;
     } else {
         devices.base = std::make_unique<platform::HidapiBackend>();
-        for (const std::string& warning : platform::MouseHolderWarnings(*devices.base)) {
-            std::fprintf(stderr, "zul-config: warning: %s\n", warning.c_str());
+        for (const UiText& warning : platform::MouseHolderWarningTexts(*devices.base)) {
+            SayOnStderr(i18n::Tr("Program", "warning: %1").arg(i18n::Tr(warning)));
         }
     }
     devices.backend = devices.base.get();
@@ -152,7 +158,8 @@ bool SavePicture(const QPixmap& picture, const QString& file) {
                            error)) {
         return true;
     }
-    std::fprintf(stderr, "zul-config: cannot write %s: %s\n", qPrintable(file), error.c_str());
+    SayOnStderr(
+        i18n::Tr("Program", "cannot write %1: %2").arg(file, QString::fromStdString(error)));
     return false;
 }
 
@@ -178,9 +185,9 @@ QPixmap ScreenPicture(MainWindow& window) {
         // compositor put a window: the picture is put together from the
         // windows' own pictures, the waiting window centred over the main
         // window.
-        std::fprintf(stderr,
-                     "zul-config: Wayland gives no picture of the screen; start.png is made "
-                     "of the main and waiting windows' own pictures\n");
+        SayOnStderr(i18n::Tr("Program",
+                             "Wayland gives no picture of the screen; start.png is made "
+                             "of the main and waiting windows' own pictures"));
         QImage picture = ShapedPicture(window).toImage();
         QWidget* waiting = window.Waiting();
         if (waiting != nullptr && waiting->isVisible()) {
@@ -228,9 +235,9 @@ void ArmScreenshots(const ShellOptions& options, MainWindow& window) {
             return;
         }
         if (!folder.isEmpty() && !start->asked) {
-            std::fprintf(stderr,
-                         "zul-config: the load ended before the waiting window was seen; "
-                         "no start picture (a --simulate-latency makes the load longer)\n");
+            SayOnStderr(i18n::Tr("Program",
+                                 "the load ended before the waiting window was seen; no start "
+                                 "picture (a --simulate-latency makes the load longer)"));
         }
         poll->stop();
         // The pictures show the window at rest, not under the pointer.
@@ -285,18 +292,18 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
     std::string note;
     SingleInstance instance(InstanceSocketName(&note));
     if (!note.empty()) {
-        std::fprintf(stderr, "zul-config: %s\n", note.c_str());
+        SayOnStderr(QString::fromStdString(note));
     }
     const SingleInstance::Outcome outcome = instance.Start();
     if (outcome == SingleInstance::Outcome::kStarting) {
-        std::fprintf(stderr, "zul-config: another copy is starting; this one ends\n");
+        SayOnStderr(i18n::Tr("Program", "another copy is starting; this one ends"));
     }
     if (outcome == SingleInstance::Outcome::kRaised ||
         outcome == SingleInstance::Outcome::kStarting) {
         return 0;
     }
-    if (!instance.Note().empty()) {
-        std::fprintf(stderr, "zul-config: %s\n", instance.Note().c_str());
+    if (!instance.Note().isEmpty()) {
+        SayOnStderr(instance.Note());
     }
 
     const std::unique_ptr<platform::SignalPipe> endSignals = CatchEndSignals();

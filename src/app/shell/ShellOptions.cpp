@@ -70,7 +70,7 @@ ShellParse ParseShellOptions(const std::vector<std::string>& args) {
         const std::size_t equals = toolkit.find('=');
         if (Among(toolkit, kToolkitWithValue)) {
             if (i + 1 == args.size()) {
-                parse.error = arg + " needs a value";
+                parse.error = {ZUL_TEXT("core", "%1 needs a value"), {arg}};
                 return parse;
             }
             ++i;  // QApplication takes it with its value
@@ -88,7 +88,7 @@ ShellParse ParseShellOptions(const std::vector<std::string>& args) {
             o.simulate = true;
         } else if (TakeValue(arg, "--simulate", value)) {
             if (value.empty()) {
-                parse.error = "--simulate= needs a file name";
+                parse.error = {ZUL_TEXT("core", "--simulate= needs a file name"), {}};
                 return parse;
             }
             o.simulate = true;
@@ -99,7 +99,10 @@ ShellParse ParseShellOptions(const std::vector<std::string>& args) {
                 std::from_chars(value.data(), value.data() + value.size(), ms);
             if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
                 ms < 0 || ms > 10000) {
-                parse.error = "--simulate-latency needs a number of milliseconds (0 to 10000)";
+                parse.error = {
+                    ZUL_TEXT("core",
+                             "--simulate-latency needs a number of milliseconds (0 to 10000)"),
+                    {}};
                 return parse;
             }
             o.simulateLatencyMs = ms;
@@ -113,12 +116,12 @@ ShellParse ParseShellOptions(const std::vector<std::string>& args) {
         } else if (TakeValue(arg, "--screenshots", value) && !value.empty()) {
             o.screenshotFolder = value;
         } else {
-            parse.error = "unknown option '" + arg + "'";
+            parse.error = {ZUL_TEXT("core", "unknown option '%1'"), {arg}};
             return parse;
         }
     }
     if (o.simulateLatencyMs > 0 && !o.simulate) {
-        parse.error = "--simulate-latency works only with --simulate";
+        parse.error = {ZUL_TEXT("core", "--simulate-latency works only with --simulate"), {}};
     }
     return parse;
 }

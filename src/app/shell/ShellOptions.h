@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "device/UiText.h"
+
 namespace zul::app {
 
 struct ShellOptions {
@@ -25,7 +27,7 @@ struct ShellOptions {
 
 struct ShellParse {
     ShellOptions options;
-    std::string error;  // empty when the command line was understood
+    UiText error;  // empty when the command line was understood
 };
 
 // `args` without the program name.

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/shell/Diagnostics.h"
 #include "device/ProcessFlags.h"
+#include "i18n/Translations.h"
 #include "platform/SignalPipe.h"
 #include "skin/SkinMessageBox.h"
 
@@ -18,7 +20,8 @@ std::unique_ptr<platform::SignalPipe> CatchEndSignals() {
     std::string error;
     auto pipe = platform::SignalPipe::Catch({SIGTERM, SIGINT, SIGHUP}, error);
     if (!pipe) {
-        std::fprintf(stderr, "zul-config: %s: a signal ends the program at once\n", error.c_str());
+        SayOnStderr(i18n::Tr("Program", "%1: a signal ends the program at once")
+                        .arg(QString::fromStdString(error)));
     }
     return pipe;
 }
@@ -49,7 +52,7 @@ void SignalEnd::EndAsCancel(const std::string& why) {
     if (retry_.isActive()) {
         return;
     }
-    std::fprintf(stderr, "zul-config: %s: closing as CANCEL does\n", why.c_str());
+    SayOnStderr(i18n::Tr("Program", "%1: closing as CANCEL does").arg(QString::fromStdString(why)));
     retry_.start();
     Step();
 }
@@ -76,8 +79,9 @@ void SignalEnd::Step() {
     const bool saving = Flags().saveInProgress != 0;
     if (!saidWaiting_ && (saving || (box != nullptr && box->IsBusy()))) {
         saidWaiting_ = true;
-        std::fprintf(stderr, "zul-config: the program ends when the %s has ended\n",
-                     saving ? "save to the mouse" : "firmware upgrade");
+        SayOnStderr(
+            saving ? i18n::Tr("Program", "the program ends when the save to the mouse has ended")
+                   : i18n::Tr("Program", "the program ends when the firmware upgrade has ended"));
     }
 }
 

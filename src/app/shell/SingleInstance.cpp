@@ -9,6 +9,7 @@
 
 #include "app/main/MainWindow.h"
 #include "device/FileSystem.h"
+#include "i18n/Translations.h"
 #include "platform/FileLock.h"
 #include "platform/InstanceSocket.h"
 
@@ -103,9 +104,11 @@ SingleInstance::~SingleInstance() {
 
 SingleInstance::Outcome SingleInstance::Start() {
     if (name_.isEmpty()) {
-        note_ = "no folder of this user's alone for the socket " + std::string(kInstanceClassName) +
-                ": another copy may run at the same time (set XDG_RUNTIME_DIR to a folder "
-                "of yours with mode 0700)";
+        note_ = i18n::Tr("Program",
+                         "no folder of this user's alone for the socket %1: another copy may run "
+                         "at the same time (set XDG_RUNTIME_DIR to a folder of yours with mode "
+                         "0700)")
+                    .arg(QLatin1String(kInstanceClassName));
         return Outcome::kNoFolder;
     }
     const std::filesystem::path socket(QFile::encodeName(name_).toStdString());
@@ -126,12 +129,15 @@ SingleInstance::Outcome SingleInstance::Start() {
             connection->Tell(kRaiseRequest);
             return Outcome::kRaised;
         }
-        note_ = "another process holds " + lockFile.string() + " but nothing answered on " +
-                socket.string() + ": it is not a running copy; starting anyway";
+        note_ = i18n::Tr("Program",
+                         "another process holds %1 but nothing answered on %2: it is not a "
+                         "running copy; starting anyway")
+                    .arg(QFile::decodeName(lockFile.c_str()), name_);
         return Outcome::kNotAnswering;
     }
     if (!lock_) {
-        note_ = error + ": starting without the check for a running copy";
+        note_ = i18n::Tr("Program", "%1: starting without the check for a running copy")
+                    .arg(QString::fromStdString(error));
         return Outcome::kFirst;
     }
     // Something listens without the lock: a copy of a version without it is
@@ -144,8 +150,10 @@ SingleInstance::Outcome SingleInstance::Start() {
             lock_.reset();
             return Outcome::kRaised;
         }
-        note_ = "the program that listened on " + socket.string() +
-                " did not answer as a running copy: it is not one; its place is taken";
+        note_ = i18n::Tr("Program",
+                         "the program that listened on %1 did not answer as a running copy: it is "
+                         "not one; its place is taken")
+                    .arg(name_);
     }
     listener_ = platform::InstanceListener::Listen(
         socket,
@@ -171,7 +179,8 @@ SingleInstance::Outcome SingleInstance::Start() {
         },
         error);
     if (!listener_) {
-        note_ = error + ": a copy started later will not find this one";
+        note_ = i18n::Tr("Program", "%1: a copy started later will not find this one")
+                    .arg(QString::fromStdString(error));
     }
     return Outcome::kFirst;
 }

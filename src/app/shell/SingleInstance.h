@@ -55,7 +55,7 @@ class SingleInstance final : public QObject {
     // Decides whether this copy runs, under the lock. Once.
     Outcome Start();
     // What is worth saying on standard error after Start (empty when nothing).
-    const std::string& Note() const { return note_; }
+    const QString& Note() const { return note_; }
     // How this copy answers; until set, every request is answered with 0.
     void SetHandlers(Answer answer, Raise raise);
 
@@ -68,7 +68,7 @@ class SingleInstance final : public QObject {
     std::mutex mutex_;
     Answer answer_;
     Raise raise_;
-    std::string note_;
+    QString note_;
 };
 
 }  // namespace zul::app

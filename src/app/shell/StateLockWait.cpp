@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/shell/Diagnostics.h"
 #include "app/wait/SkinSetup.h"
 #include "i18n/Translations.h"
 #include "platform/FileLock.h"
@@ -37,9 +38,9 @@ std::unique_ptr<platform::FileLock> WaitForStateLock(const std::filesystem::path
     if (lock || !busy) {
         return lock;
     }
-    std::fprintf(stderr,
-                 "zul-config: waiting for another program that uses the same state file (%s)\n",
-                 stateFile.c_str());
+    SayOnStderr(
+        i18n::Tr("Program", "waiting for another program that uses the same state file (%1)")
+            .arg(QString::fromStdString(stateFile.string())));
     skin::SkinMessageBox box;
     box.SetBackground(skin::res::kMessageBoxBackground);
     box.SetImages(StandardMessageBoxImages());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,14 @@ void UseStartLanguage() {
     }
 }
 
-// The usage text in the program's language, without a window.
-std::string Usage(int argc, char** argv) {
+// What `say` words, in the program's language, without a window.
+std::string InStartLanguage(int argc, char** argv, const std::function<std::string()>& say) {
     const QCoreApplication core(argc, argv);
     UseStartLanguage();
+    return say();
+}
+
+std::string Usage() {
     return zul::i18n::TrUtf8("Program", zul::app::ShellUsage().c_str());
 }
 
@@ -39,11 +44,14 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const zul::app::ShellParse parse = zul::app::ParseShellOptions(args);
     if (!parse.error.empty()) {
-        std::fprintf(stderr, "zul-config: %s\n%s", parse.error.c_str(), Usage(argc, argv).c_str());
+        const std::string text = InStartLanguage(argc, argv, [&] {
+            return "zul-config: " + zul::i18n::TrUtf8(parse.error) + "\n" + Usage();
+        });
+        std::fputs(text.c_str(), stderr);
         return 2;
     }
     if (parse.options.help) {
-        std::fputs(Usage(argc, argv).c_str(), stdout);
+        std::fputs(InStartLanguage(argc, argv, Usage).c_str(), stdout);
         return 0;
     }
     if (parse.options.version) {

@@ -51,14 +51,14 @@ QStringList Overflows(QWidget* top, int& checked) {
             }
             ++checked;
             QFont font = button->DrawnFont();
-            const QRect area = button->CaptionArea();
+            const int room = button->CaptionRoom();
             // A button draws a caption smaller before it cuts it; cut is too wide.
-            const QString drawn = button->FitCaption(font, area.width());
-            if (drawn != caption || QFontMetrics(font).horizontalAdvance(caption) > area.width()) {
+            const QString drawn = button->FitCaption(font, room);
+            if (drawn != caption || QFontMetrics(font).horizontalAdvance(caption) > room) {
                 faults << Where(widget, caption) +
                               QStringLiteral(": %1 px in %2 px")
                                   .arg(QFontMetrics(font).horizontalAdvance(caption))
-                                  .arg(area.width());
+                                  .arg(room);
             }
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             const QString text = label->text();
@@ -140,9 +140,15 @@ class LanguageTest : public QObject {
     // its box.
     void everyGermanCaptionFitsItsBox() {
         QVERIFY(i18n::UseLanguage("de"));
-        WindowRig rig;
+        sim::MouseState state = sim::MouseState::Defaults();
+        state.names[0].fill(0);  // the first profile's button shows the placeholder
+        WindowRig rig(state);
         StartReady(rig);
         QCOMPARE(rig.window->Button(app::kIdApply)->Caption(), QStringLiteral("ÜBERN."));
+        // The words the pictures once carried in English are the program's own.
+        QCOMPARE(rig.window->Button(app::kIdAdviceOpen)->Caption(),
+                 QStringLiteral("QUORVANE-RATGEBER"));
+        QCOMPARE(rig.window->Button(app::kIdProfile1)->Caption(), QStringLiteral("Profilname 1"));
         QStringList faults;
         int checked = 0;
         for (int section : {app::kSectionHardware, app::kSectionWindows, app::kSectionOptions,
@@ -171,6 +177,7 @@ class LanguageTest : public QObject {
         auto* buttons =
             dynamic_cast<app::ButtonsSection*>(rig.window->SectionById(app::kSectionButtons));
         QVERIFY(buttons != nullptr);
+        QCOMPARE(buttons->HandCaption()->text(), QStringLiteral("RECHTSHÄNDER"));
         int editors = 0;
         buttons->SetDialogRunner([&](app::MacroEditorDialog& dialog) {
             dialog.show();

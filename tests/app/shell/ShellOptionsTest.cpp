@@ -19,7 +19,7 @@ TEST(ShellOptions, AcceptedCommandLines) {
     EXPECT_TRUE(p.options.simulateFile.empty());
 
     p = ParseShellOptions({"--simulate=/tmp/m.json", "--trace", "--simulate-latency=1"});
-    EXPECT_TRUE(p.error.empty()) << p.error;
+    EXPECT_TRUE(p.error.empty()) << p.error.Filled();
     EXPECT_EQ(p.options.simulateFile, "/tmp/m.json");
     EXPECT_TRUE(p.options.trace);
     EXPECT_EQ(p.options.simulateLatencyMs, 1);
@@ -58,7 +58,7 @@ TEST(ShellOptions, QtsOwnOptionsAreLeftToQt) {
     };
     for (const auto& c : accepted) {
         const auto p = ParseShellOptions(c.args);
-        EXPECT_TRUE(p.error.empty()) << c.args[0] << ": " << p.error;
+        EXPECT_TRUE(p.error.empty()) << c.args[0] << ": " << p.error.Filled();
         EXPECT_EQ(p.options.simulate, c.simulate) << c.args[0];
     }
     const std::vector<std::vector<std::string>> refused = {

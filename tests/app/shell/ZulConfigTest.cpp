@@ -144,7 +144,7 @@ class ZulConfigTest : public QObject {
         QVERIFY(MakeStaleSocket(Name()));
         app::SingleInstance instance(Name());
         QCOMPARE(instance.Start(), Outcome::kFirst);
-        QVERIFY(instance.Note().empty());
+        QVERIFY(instance.Note().isEmpty());
         SecondCopy second(Name());
         QTRY_VERIFY(second.done);
         QCOMPARE(second.outcome.load(), Outcome::kStarting);
@@ -193,6 +193,17 @@ class ZulConfigTest : public QObject {
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 2);
         QVERIFY(program.readAllStandardError().contains("Usage: zul-config"));
+        // In the user's language, the complaint as the usage.
+        QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+        german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        program.setProcessEnvironment(german);
+        program.start(QStringLiteral(ZUL_CONFIG), {QStringLiteral("--bogus")});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 2);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(said.startsWith(
+                     QStringLiteral("zul-config: unbekannte Option „--bogus“\nAufruf: zul-config")),
+                 qPrintable(said));
     }
 
     void traceAndTheVirtualMousesStateFile() {

@@ -90,19 +90,26 @@ class MainWindowX11Test : public QObject {
         QVERIFY(!rig.window->AdviceOpen());
         skin::SkinButton* strip = rig.window->Button(app::kIdAdviceOpen);
         QVERIFY(strip->isVisible());
-        // Inside its rounded edge the strip is in the window's shape, and what
-        // the screen shows there is its picture.
+        // Inside its rounded edge the strip is in the window's shape; what the
+        // screen shows there is its picture, with the program's words
+        // between the arrows.
         const QRect inside(3, 8, 18, 325);
         QVERIFY((QRegion(inside.translated(strip->pos())) - rig.window->mask()).isEmpty());
         const QImage picture = rig.library.Bitmap(skin::res::kAdviceOpenNormal);
         QCOMPARE(picture.size(), strip->size());
-        const QPoint onScreen = strip->mapToGlobal(inside.topLeft());
-        QTRY_COMPARE(
-            QGuiApplication::primaryScreen()
-                ->grabWindow(0, onScreen.x(), onScreen.y(), inside.width(), inside.height())
+        const auto onScreen = [&](const QRect& part) {
+            const QPoint at = strip->mapToGlobal(part.topLeft());
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, at.x(), at.y(), part.width(), part.height())
                 .toImage()
-                .convertToFormat(QImage::Format_RGB32),
-            picture.copy(inside).convertToFormat(QImage::Format_RGB32));
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        for (const QRect& arrows : {QRect(3, 8, 18, 40), QRect(3, 292, 18, 41)}) {
+            QTRY_COMPARE(onScreen(arrows),
+                         picture.copy(arrows).convertToFormat(QImage::Format_RGB32));
+        }
+        const QRect words(3, 50, 18, 240);
+        QVERIFY(onScreen(words) != picture.copy(words).convertToFormat(QImage::Format_RGB32));
 
         const QPoint middle = strip->mapToGlobal(strip->rect().center());
         pointer.Click(middle);
