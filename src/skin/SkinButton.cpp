@@ -187,7 +187,7 @@ void SkinButton::paintEvent(QPaintEvent*) {
         // the orange pictures too. Toggles and the section tabs show no hover.
         painter.setPen(
             QPen(caption_.isEmpty() ? kAccentColor : CaptionColorFor(look), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(rect().marginsRemoved(focusInset_).adjusted(0, 0, -1, -1));
     }
     if (caption_.isEmpty()) {
         return;

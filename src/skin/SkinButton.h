@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QPixmap>
 #include <optional>
 
@@ -46,6 +47,9 @@ class SkinButton : public SkinWidget<QWidget> {
     // On: the caption reads from the bottom up, along the caption area's
     // height (the tall strips), its tops toward the area's left edge.
     void SetCaptionTurned(bool on) { turned_ = on; }
+    // Where the keyboard's dotted mark is drawn: inside the button's edges by
+    // `inset` (clear of an edge that the hover look draws in the accent colour).
+    void SetFocusInset(QMargins inset) { focusInset_ = inset; }
     // The length the caption may take: the caption area's width, or its
     // height when turned.
     int CaptionRoom() const;
@@ -130,6 +134,7 @@ class SkinButton : public SkinWidget<QWidget> {
     qreal spacing_ = 0;
     bool shrinkCaption_ = true;
     bool turned_ = false;
+    QMargins focusInset_;
 };
 
 // Connects `functor` to a click and to a double click alike: the owners of

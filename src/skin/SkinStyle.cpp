@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/SkinStyle.h"
 
+#include <QLabel>
 #include <algorithm>
 
 namespace zul::skin {
@@ -20,6 +21,20 @@ QFont MakeFont(int height, int weight, const QString& face, bool italic, bool un
     font.setUnderline(underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+QLabel* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QColor colour,
+                    Qt::Alignment align, bool bold, int height) {
+    auto* label = new QLabel(text, window);
+    label->setGeometry(rect);
+    label->setAlignment(align);
+    label->setFont(MakeFont(height, bold ? kWeightBold : kWeightNormal));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
 }
 
 }  // namespace zul::skin

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
+#include <QRect>
 #include <QString>
 
 namespace zul::skin {
@@ -26,5 +28,11 @@ QString& DefaultFace();
 // A font by cell height in pixels (ascent plus descent) and weight on the 0..1000 scale.
 QFont MakeFont(int height, int weight = kWeightNormal, const QString& face = DefaultFace(),
                bool italic = false, bool underline = false);
+
+// A caption on a window's background in `colour`, hidden until shown; it
+// takes no clicks.
+QLabel* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QColor colour,
+                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false,
+                    int height = 13);
 
 }  // namespace zul::skin

@@ -108,14 +108,8 @@ void ButtonsSection::Create(SectionHost& host) {
     lcd_ = new MouseLcd(window);
     controls_.emplace_back(lcd_);
     // Under the picture: the hand it is drawn for.
-    handCaption_ = new QLabel(window);
-    handCaption_->setFont(skin::MakeFont(11, skin::kWeightBold));
-    handCaption_->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(skin::kGreyColor.name()));
-    handCaption_->setAlignment(Qt::AlignCenter);
-    handCaption_->setGeometry(0, 379, 273, 16);
-    handCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    handCaption_->hide();
+    handCaption_ = skin::MakeCaption(window, QString(), QRect(0, 379, 273, 16), skin::kGreyColor,
+                                     Qt::AlignCenter, true, 11);
     controls_.emplace_back(handCaption_);
     i18n::OnLanguage(handCaption_, [this] { ShowHandCaption(); });
 

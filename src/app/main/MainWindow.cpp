@@ -17,7 +17,6 @@
 #include "device/BuildConfig.h"
 #include "device/ProcessFlags.h"
 #include "i18n/Translations.h"
-#include "skin/FocusFrame.h"
 #include "skin/GuiDispatch.h"
 #include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"
@@ -286,11 +285,10 @@ void MainWindow::BuildControls() {
         strip->SetCharacterSpacing(3);
         strip->SetCaptionRect(QRect(5, 50, 14, 240));
         strip->SetCaptionTurned(true);
+        // Inside the strip's edges, which its hover look draws in the accent colour.
+        strip->SetFocusInset(QMargins(3, 3, 3, 3));
     }
     Button(kIdAdviceClose)->hide();
-    // Inside the strips' edges, which their hover look already draws in the accent colour.
-    skin::FocusFrame::Attach(Button(kIdAdviceOpen), QMargins(3, 3, 3, 3));
-    skin::FocusFrame::Attach(Button(kIdAdviceClose), QMargins(3, 3, 3, 3));
 
     deviceNotice_ = new QLabel(this);
     deviceNotice_->setGeometry(Span(40, 200, 600, 280));

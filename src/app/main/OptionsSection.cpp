@@ -73,16 +73,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect rect, QColor colou
 // A group's title, drawn as the other sections draw theirs: bold, in the
 // library's caption colour, taking no clicks.
 QLabel* MakeTitle(QWidget* parent, const QString& text, QRect rect, QColor colour) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setFont(skin::MakeFont(kTitleHeight, skin::kWeightBold));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->hide();
-    return label;
+    return skin::MakeCaption(parent, text, rect, colour, Qt::AlignLeft | Qt::AlignVCenter, true,
+                             kTitleHeight);
 }
 
 }  // namespace

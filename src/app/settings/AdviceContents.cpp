@@ -184,7 +184,6 @@ void AdviceContents::Create(SectionHost& host) {
         button->SetCaptionFormat(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
         button->SetCaptionEdges(kTopicCaptionLeft, std::nullopt, std::nullopt, std::nullopt);
         button->SetCaptionShrinks(false);
-        skin::FocusFrame::Attach(button);
         button->hide();
         skin::ConnectClicks(button, window, [this, id = topic.id] { OnTopic(id); });
         topics_.push_back(button);
@@ -198,7 +197,7 @@ void AdviceContents::Create(SectionHost& host) {
     title_->SetCaptionEdges(kTitleCaptionLeft, std::nullopt, std::nullopt, std::nullopt);
     title_->SetCaptionShrinks(false);
     // Inside the edge that the title's hover look draws in the accent colour.
-    skin::FocusFrame::Attach(title_, QMargins(2, 2, 2, 2));
+    title_->SetFocusInset(QMargins(2, 2, 2, 2));
     title_->hide();
     title_->setEnabled(false);
     skin::ConnectClicks(title_, window, [this] { OnTitle(); });

@@ -197,12 +197,11 @@ void BoundSlider::OnDragEnded(float value) {
     SetSliderQuietly(editor_.SliderValue(layout_.slider));
 }
 
-bool BoundSlider::PerformFollowUp(int pendingAction, int roundedValue) {
+bool BoundSlider::PerformFollowUp(int pendingAction) {
     if (pendingAction != layout_.pendingAction) {
         return false;
     }
     // The box shows the value the mouse will get.
-    (void)roundedValue;
     ShowStoredInBox();
     return true;
 }

@@ -52,7 +52,7 @@ class BoundSlider : public QObject {
     void SetShown(bool shown);
     // Slider, number box and their enabling from the editor.
     void Refresh();
-    bool PerformFollowUp(int pendingAction, int roundedValue);
+    bool PerformFollowUp(int pendingAction);
 
   Q_SIGNALS:
     // The user moved the slider or typed into the box (the editor may have

@@ -249,9 +249,9 @@ void HardwareSection::OnSteadixSwitch() {
     }
 }
 
-bool HardwareSection::PerformFollowUp(int pendingAction, int roundedValue) {
+bool HardwareSection::PerformFollowUp(int pendingAction, int /*roundedValue*/) {
     for (auto& bound : sliders_) {
-        if (bound->PerformFollowUp(pendingAction, roundedValue)) {
+        if (bound->PerformFollowUp(pendingAction)) {
             // The box, the previews and the stored value show one number.
             if (shown_) {
                 UpdatePreviews();

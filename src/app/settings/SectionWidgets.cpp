@@ -23,20 +23,6 @@ QColor UnitColour(const SectionHost& host) {
     return host.SkinColour(skin::res::kColorHelpText, skin::kGreyColor);
 }
 
-QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QColor colour,
-                     Qt::Alignment align, bool bold, int height) {
-    auto* label = new QLabel(text, window);
-    label->setGeometry(rect);
-    label->setAlignment(align);
-    label->setFont(skin::MakeFont(height, bold ? skin::kWeightBold : skin::kWeightNormal));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->hide();
-    return label;
-}
-
 void SetTranslatedText(QWidget* caption, const char* text) {
     auto* label = static_cast<QLabel*>(caption);
     i18n::OnLanguage(label, [label, text] { label->setText(i18n::Tr("Sections", text)); });

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
 #include "skin/SkinWidget.h"
 
 namespace zul::skin {
@@ -28,10 +29,7 @@ constexpr QRect EdgeRect(int left, int top, int right, int bottom) {
     return QRect(left, top, right - left, bottom - top);
 }
 
-// A caption on the window's background in `colour`; it takes no clicks.
-QWidget* MakeCaption(QWidget* window, const QString& text, const QRect& rect, QColor colour,
-                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false,
-                     int height = 13);
+using skin::MakeCaption;
 
 // Gives a caption made by MakeCaption the text `text`, marked with
 // QT_TRANSLATE_NOOP("Sections", ...), in the program's language now and

@@ -163,9 +163,9 @@ void WindowsSection::OnPrecisionSwitch() {
     host_->Editor().SetEnhancePrecision(precision_->IsChecked());
 }
 
-bool WindowsSection::PerformFollowUp(int pendingAction, int roundedValue) {
+bool WindowsSection::PerformFollowUp(int pendingAction, int /*roundedValue*/) {
     for (auto& bound : sliders_) {
-        if (bound->PerformFollowUp(pendingAction, roundedValue)) {
+        if (bound->PerformFollowUp(pendingAction)) {
             return true;
         }
     }

@@ -23,8 +23,6 @@ namespace zul::test {
 
 namespace {
 
-constexpr int kReadyMs = 10000;
-
 // The role each kind of control must have; most derived kinds first.
 struct KindRole {
     const char* kind;
@@ -116,10 +114,6 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
   private:
-    static void StartReady(WindowRig& rig) {
-        QVERIFY(rig.Start());
-        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
-    }
     static void Click(QWidget* widget) {
         QVERIFY(widget != nullptr);
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));

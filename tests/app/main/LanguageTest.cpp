@@ -26,8 +26,6 @@ namespace zul::test {
 
 namespace {
 
-constexpr int kReadyMs = 10000;
-
 QString Where(const QWidget* widget, const QString& text) {
     return QStringLiteral("%1 \"%2\" at %3,%4")
         .arg(QString::fromLatin1(widget->metaObject()->className()), text)
@@ -127,11 +125,6 @@ class LanguageTest : public QObject {
     Q_OBJECT
 
   private:
-    static void StartReady(WindowRig& rig) {
-        QVERIFY(rig.Start());
-        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
-    }
-
   private Q_SLOTS:
     void cleanup() { i18n::UseLanguage("en"); }
 

@@ -183,8 +183,7 @@ class MainWindowTest : public QObject {
   private:
     // Starts the window and waits for the ready state.
     static void StartReady(WindowRig& rig) {
-        QVERIFY(rig.Start());
-        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
+        zul::test::StartReady(rig);
         QVERIFY(rig.window->isEnabled());
     }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QtTest>
 #include <memory>
 
 #include "app/main/MainWindow.h"
@@ -55,8 +56,8 @@ struct WindowRig {
         Clock& windowClock = windowClockOverride != nullptr ? *windowClockOverride : clock;
         HidBackend& windowBackend = backendOverride != nullptr ? *backendOverride : backend;
         window = std::make_unique<app::MainWindow>(
-            app::MainWindowParts{windowBackend, windowClock, pointer, macros, transfer, services, library,
-                                 app::MakeMainWindowSections});
+            app::MainWindowParts{windowBackend, windowClock, pointer, macros, transfer, services,
+                                 library, app::MakeMainWindowSections});
         if (!window->OnInitDialog()) {
             return false;
         }
@@ -90,5 +91,25 @@ struct WindowRig {
     app::DeviceLibrary library{QStringList{QStringLiteral(ZUL_TEST_LIBRARY_DIR)}};
     std::unique_ptr<app::MainWindow> window;
 };
+
+// How long a test waits for the window's first load.
+inline constexpr int kFirstLoadMs = 10000;
+
+// The window's child of type W with the control id `id`, visible or not.
+template <class W>
+W* ById(QWidget* window, int id) {
+    for (W* child : window->findChildren<W*>()) {
+        if (child->ControlId() == id) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// Starts the rig's window and waits until its first load has ended.
+inline void StartReady(WindowRig& rig) {
+    QVERIFY(rig.Start());
+    QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kFirstLoadMs);
+}
 
 }  // namespace zul::test

@@ -14,16 +14,7 @@ namespace zul::app::test {
 
 inline constexpr int kReadyMs = 10000;
 
-// The window's child of type W with the control id `id`, visible or not.
-template <class W>
-W* ById(QWidget* window, int id) {
-    for (W* child : window->findChildren<W*>()) {
-        if (child->ControlId() == id) {
-            return child;
-        }
-    }
-    return nullptr;
-}
+using zul::test::ById;
 
 // Builds and starts the rig's window as WindowRig::Start does, with its
 // Windows settings section telling `place` as where the values go.

@@ -92,8 +92,7 @@ class MainWindowWaylandTest : public QObject {
 
   private:
     static void StartReady(WindowRig& rig) {
-        QVERIFY(rig.Start());
-        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, 10000);
+        zul::test::StartReady(rig);
         QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
     }
 

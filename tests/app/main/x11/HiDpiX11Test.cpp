@@ -25,8 +25,7 @@ class HiDpiX11Test : public QObject {
 
   private:
     static void StartReady(WindowRig& rig) {
-        QVERIFY(rig.Start());
-        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kReadyMs);
+        zul::test::StartReady(rig);
         rig.window->move(20, 20);
         QTRY_COMPARE(rig.window->pos(), QPoint(20, 20));
     }
@@ -44,15 +43,6 @@ class HiDpiX11Test : public QObject {
     // The X server's pixel under the logical screen point `at`.
     static QPoint Native(QPoint at) { return (QPointF(at) * kRatio).toPoint(); }
     static bool MagentaIsh(QRgb p) { return qRed(p) - qGreen(p) > 90 && qBlue(p) - qGreen(p) > 90; }
-    template <typename W>
-    static W* ById(QWidget* window, int id) {
-        for (W* child : window->findChildren<W*>()) {
-            if (child->ControlId() == id) {
-                return child;
-            }
-        }
-        return nullptr;
-    }
 
   private Q_SLOTS:
     void initTestCase() {

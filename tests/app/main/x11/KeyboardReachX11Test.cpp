@@ -73,16 +73,6 @@ bool TabTo(XKeyboard& keyboard, QWidget* target) {
     return QApplication::focusWidget() == target;
 }
 
-template <typename W>
-W* ById(QWidget* window, int id) {
-    for (W* child : window->findChildren<W*>()) {
-        if (child->ControlId() == id) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
 // What zulctl prints of the mouse as it is now.
 QString Dump(const sim::VirtualMouse& mouse, const QTemporaryDir& folder) {
     const std::string stateFile = folder.filePath(QStringLiteral("mouse.json")).toStdString();

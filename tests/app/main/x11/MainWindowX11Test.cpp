@@ -25,19 +25,9 @@ class MainWindowX11Test : public QObject {
 
   private:
     static void StartReady(WindowRig& rig) {
-        QVERIFY(rig.Start());
-        QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, 10000);
+        zul::test::StartReady(rig);
         rig.window->activateWindow();
         QTRY_VERIFY(rig.window->isActiveWindow());
-    }
-    template <typename W>
-    static W* ById(QWidget* window, int id) {
-        for (W* child : window->findChildren<W*>()) {
-            if (child->ControlId() == id) {
-                return child;
-            }
-        }
-        return nullptr;
     }
 
   private Q_SLOTS:
