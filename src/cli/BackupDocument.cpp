@@ -8,10 +8,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "cli/CliContext.h"
 #include "cli/ProfileSettingKeys.h"
 #include "config/SettingsConversions.h"
 #include "device/Commands.h"
 #include "device/Cp1252.h"
+#include "i18n/Translations.h"
 
 namespace zul::cli {
 
@@ -21,6 +23,28 @@ using Json = nlohmann::ordered_json;
 
 constexpr char kFormat[] = "zul-profile-backup";
 constexpr int kVersion = 1;
+
+// What is wrong with the document, in the program's language: `text` is
+// marked with QT_TRANSLATE_NOOP("zulctl", ...), its %1, %2, ... take `args`.
+[[noreturn]] void Refuse(const char* text, std::initializer_list<std::string> args = {}) {
+    throw std::runtime_error(Fill(zul::i18n::TrUtf8("zulctl", text), args));
+}
+
+// nlohmann's own words for a missing key or a value of the wrong kind: the
+// kind said in the program's language, its detail kept.
+std::string JsonProblem(const nlohmann::json::exception& e) {
+    const std::string what = e.what();
+    if (dynamic_cast<const nlohmann::json::parse_error*>(&e) != nullptr) {
+        return Fill(zul::i18n::TrUtf8("zulctl", "it is not JSON (%1)"), {what});
+    }
+    const auto open = what.find(" key '");
+    if (e.id == 403 && open != std::string::npos && what.ends_with("' not found")) {
+        const std::size_t from = open + 6;
+        return Fill(zul::i18n::TrUtf8("zulctl", "the key \"%1\" is missing"),
+                    {what.substr(from, what.size() - from - 11)});
+    }
+    return Fill(zul::i18n::TrUtf8("zulctl", "a value is not of the kind it must be (%1)"), {what});
+}
 
 std::string EventText(MacroEvent event, TimeOffset offset) {
     char text[24];
@@ -104,8 +128,8 @@ template <typename T>
 T Number(const Json& object, const char* key, unsigned maximum) {
     const Json& value = object.at(key);
     if (!value.is_number_unsigned() || value.get<unsigned long long>() > maximum) {
-        throw std::runtime_error(std::string("\"") + key + "\" must be a whole number from 0 to " +
-                                 std::to_string(maximum));
+        Refuse(QT_TRANSLATE_NOOP("zulctl", "\"%1\" must be a whole number from %2 to %3"),
+               {key, "0", std::to_string(maximum)});
     }
     return static_cast<T>(value.get<unsigned long long>());
 }
@@ -120,13 +144,14 @@ T Setting(const Json& object, const char* key, ControlRange range,
     const bool listed = std::find(extra.begin(), extra.end(), number) != extra.end();
     if (!whole || (!listed && (number < static_cast<unsigned long long>(range.minimum) ||
                                number > static_cast<unsigned long long>(range.maximum)))) {
-        std::string allowed =
-            std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
-        for (const unsigned e : extra) {
-            allowed += " or " + std::to_string(e);
+        const std::string low = std::to_string(range.minimum);
+        const std::string high = std::to_string(range.maximum);
+        if (extra.size() == 0) {
+            Refuse(QT_TRANSLATE_NOOP("zulctl", "\"%1\" must be a whole number from %2 to %3"),
+                   {key, low, high});
         }
-        throw std::runtime_error(std::string("\"") + key + "\" must be a whole number from " +
-                                 allowed);
+        Refuse(QT_TRANSLATE_NOOP("zulctl", "\"%1\" must be a whole number from %2 to %3 or %4"),
+               {key, low, high, std::to_string(*extra.begin())});
     }
     return static_cast<T>(number);
 }
@@ -135,8 +160,7 @@ T Setting(const Json& object, const char* key, ControlRange range,
 std::uint8_t LevelByte(const Json& object, const char* key) {
     const auto byte = Setting<std::uint8_t>(object, key, {100, 150});
     if (byte % 5 != 0) {
-        throw std::runtime_error(std::string("\"") + key +
-                                 "\" must be 100 + 5 x a level from 0 to 10");
+        Refuse(QT_TRANSLATE_NOOP("zulctl", "\"%1\" must be 100 + 5 x a level from 0 to 10"), {key});
     }
     return byte;
 }
@@ -150,18 +174,19 @@ void SlotFromJson(const Json& in, ButtonSlot& slot) {
     const std::u16string name = Utf8ToUtf16(macro.at("name").get<std::string>());
     const std::u16string set = Utf8ToUtf16(macro.at("set").get<std::string>());
     if (name.size() >= kSlotNameUnits || set.size() >= kSetNameUnits) {
-        throw std::runtime_error("a macro name holds at most 99 characters, a set name 159");
+        Refuse(QT_TRANSLATE_NOOP("zulctl",
+                                 "a macro name holds at most 99 characters, a set name 159"));
     }
     SetFieldText(slot.macroName, name);
     SetFieldText(slot.setName, set);
     slot.releaseMarker = Number<std::uint8_t>(macro, "releaseMarker", 1);
     const Json& events = macro.at("events");
     if (!events.is_array() || events.size() > kMaxMacroEvents) {
-        throw std::runtime_error("a macro holds at most 200 events");
+        Refuse(QT_TRANSLATE_NOOP("zulctl", "a macro holds at most 200 events"));
     }
     for (std::size_t i = 0; i < events.size(); ++i) {
         if (!ParseEvent(events[i].get<std::string>(), slot.events[i], slot.offsets[i])) {
-            throw std::runtime_error("an event must read like 0x001E@100");
+            Refuse(QT_TRANSLATE_NOOP("zulctl", "an event must read like 0x001E@100"));
         }
     }
     slot.eventCount = static_cast<std::uint16_t>(events.size());
@@ -169,8 +194,8 @@ void SlotFromJson(const Json& in, ButtonSlot& slot) {
 
 void ProfileFromJson(const Json& in, ProfileRecord& record) {
     const std::u16string name = Utf8ToUtf16(in.at("name").get<std::string>());
-    if (const std::string problem = ProfileNameProblem(name, true); !problem.empty()) {
-        throw std::runtime_error(problem);
+    if (const UiText problem = ProfileNameProblemText(name, true); !problem.empty()) {
+        throw std::runtime_error(Said(problem));
     }
     SetFieldText(record.name, name);
     record.hasName = in.at("named").get<bool>() ? 1 : 0;
@@ -196,16 +221,15 @@ void ProfileFromJson(const Json& in, ProfileRecord& record) {
     b.cpiLevelCount = Setting<std::uint8_t>(in, "cpiLevelCount", {kCpiLevelsUsed, kCpiLevelsUsed});
     const Json& levels = in.at("cpiLevels");
     if (!levels.is_array() || levels.size() != kCpiLevelCount) {
-        throw std::runtime_error("\"cpiLevels\" must hold 7 numbers");
+        Refuse(QT_TRANSLATE_NOOP("zulctl", "\"cpiLevels\" must hold 7 numbers"));
     }
     for (std::size_t i = 0; i < kCpiLevelCount; ++i) {
         const unsigned long long low = i < kCpiLevelsUsed ? kCpiRange.minimum : 0;
         const unsigned long long high = i < kCpiLevelsUsed ? kCpiRange.maximum : 0xFFFF;
         if (!levels[i].is_number_unsigned() || levels[i].get<unsigned long long>() < low ||
             levels[i].get<unsigned long long>() > high) {
-            throw std::runtime_error("CPI level " + std::to_string(i + 1) +
-                                     " must be a whole number from " + std::to_string(low) +
-                                     " to " + std::to_string(high));
+            Refuse(QT_TRANSLATE_NOOP("zulctl", "CPI level %1 must be a whole number from %2 to %3"),
+                   {std::to_string(i + 1), std::to_string(low), std::to_string(high)});
         }
         b.cpiLevels[i] = levels[i].get<std::uint16_t>();
     }
@@ -214,7 +238,7 @@ void ProfileFromJson(const Json& in, ProfileRecord& record) {
     b.doubleClickLevel = Setting<std::uint8_t>(in, "doubleClickLevel", kDoubleClickRange);
     const Json& slots = in.at("buttons");
     if (!slots.is_array() || slots.size() != kButtonSlotCount) {
-        throw std::runtime_error("\"buttons\" must hold the 13 button slots");
+        Refuse(QT_TRANSLATE_NOOP("zulctl", "\"buttons\" must hold the 13 button slots"));
     }
     for (std::size_t i = 0; i < kButtonSlotCount; ++i) {
         SlotFromJson(slots[i], b.slots[i]);
@@ -243,12 +267,15 @@ bool BackupFromJson(const std::string& text, DeviceProfileSet& set, std::string&
     try {
         const Json root = Json::parse(text);
         if (!root.is_object() || root.value("format", "") != kFormat) {
-            error = "it does not say \"format\": \"zul-profile-backup\"";
+            error =
+                zul::i18n::TrUtf8("zulctl", "it does not say \"format\": \"zul-profile-backup\"");
             return false;
         }
         if (!root.at("version").is_number_unsigned() ||
             root.at("version").get<unsigned long long>() != kVersion) {
-            error = "it was written by a newer program (version " + root.at("version").dump() + ")";
+            error =
+                Fill(zul::i18n::TrUtf8("zulctl", "it was written by a newer program (version %1)"),
+                     {root.at("version").dump()});
             return false;
         }
         auto read = std::make_unique<DeviceProfileSet>();
@@ -257,19 +284,27 @@ bool BackupFromJson(const std::string& text, DeviceProfileSet& set, std::string&
         read->activeProfile = active - 1;
         const Json& profiles = root.at("profiles");
         if (!profiles.is_array() || profiles.size() != kProfileCount) {
-            error = "\"profiles\" must hold five profiles";
+            error = zul::i18n::TrUtf8("zulctl", "\"profiles\" must hold five profiles");
             return false;
         }
         for (std::size_t p = 0; p < kProfileCount; ++p) {
             try {
                 ProfileFromJson(profiles[p], read->profiles[p]);
+            } catch (const nlohmann::json::exception& e) {
+                error = Fill(zul::i18n::TrUtf8("zulctl", "profile %1: %2"),
+                             {std::to_string(p + 1), JsonProblem(e)});
+                return false;
             } catch (const std::exception& e) {
-                error = "profile " + std::to_string(p + 1) + ": " + e.what();
+                error = Fill(zul::i18n::TrUtf8("zulctl", "profile %1: %2"),
+                             {std::to_string(p + 1), e.what()});
                 return false;
             }
         }
         set = *read;
         return true;
+    } catch (const nlohmann::json::exception& e) {
+        error = JsonProblem(e);
+        return false;
     } catch (const std::exception& e) {
         error = e.what();
         return false;

@@ -22,8 +22,9 @@ namespace {
 // Installed, the package has put the rule in place; from a build folder, the
 // rule is copied from the source tree.
 std::string UdevRuleAdvice() {
-    return platform::UdevRuleAdvice(platform::FindInstalledUdevRule(platform::UdevRuleFolders()),
-                                    platform::SourceUdevRule(), Quoted);
+    return platform::UdevRuleAdvice(
+        platform::FindInstalledUdevRule(platform::UdevRuleFolders()), platform::SourceUdevRule(),
+        Quoted, [](const char* text) { return zul::i18n::TrUtf8("zulctl", text); });
 }
 
 }  // namespace
@@ -41,6 +42,10 @@ void PrintNoMouse() {
 
 std::string Fill(const std::string& text, std::initializer_list<std::string> args) {
     return zul::FillText(text, args);
+}
+
+std::string Said(const UiText& text) {
+    return zul::i18n::TrUtf8(text);
 }
 
 std::string TranslatedWord(const std::string& text) {

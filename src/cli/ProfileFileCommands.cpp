@@ -14,6 +14,7 @@
 #include "config/ProFile.h"
 #include "config/ProfileCompare.h"
 #include "device/Cp1252.h"
+#include "device/FileStore.h"
 #include "i18n/Translations.h"
 
 namespace zul::cli {
@@ -21,7 +22,17 @@ namespace zul::cli {
 namespace {
 
 bool ReadProOrSay(const std::string& file, ProFileContents& contents) {
-    const ProFileResult read = ReadProFile(file, contents);
+    // Read here rather than by ReadProFile, so that a file that cannot be
+    // read is said in the program's language.
+    std::string bytes;
+    if (const FileRead got = ReadWholeFile(file, kMaxProFileBytes, bytes); got != FileRead::kOk) {
+        PrintError(Fill(
+            zul::i18n::TrUtf8("zulctl", "%1 %2. Check the path and that you may read the file."),
+            {file, Said(FileReadText(got, kMaxProFileBytes))}));
+        return false;
+    }
+    const ProFileResult read =
+        ParseProFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), contents);
     if (!read.ok) {
         PrintError(file + ": " + zul::i18n::TrUtf8("core", kInvalidProFileMessage) + " (" +
                    read.error + ")");

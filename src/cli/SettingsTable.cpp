@@ -125,19 +125,19 @@ const ProfileSetting kTable[] = {
     {.key = "cpi1",
      .label = ZUL_TEXT("core", "CPI 1"),
      .slider = Slider::kCpi1,
-     .subject = "CPI 1",
+     .subject = ZUL_TEXT("core", "CPI 1"),
      .inFile = &ProfileSettings::cpi1,
      .keep = KeepCpi<0>},
     {.key = "cpi2",
      .label = ZUL_TEXT("core", "CPI 2"),
      .slider = Slider::kCpi2,
-     .subject = "CPI 2",
+     .subject = ZUL_TEXT("core", "CPI 2"),
      .inFile = &ProfileSettings::cpi2,
      .keep = KeepCpi<1>},
     {.key = "rate",
      .label = ZUL_TEXT("core", "Report rate"),
      .slider = Slider::kReportRate,
-     .subject = "the report rate (Hz)",
+     .subject = ZUL_TEXT("core", "the report rate (Hz)"),
      .shownAs = "{} Hz",
      .inFile = &ProfileSettings::reportRate,
      .keep = [](const ProfileRecord& edited,
@@ -145,7 +145,7 @@ const ProfileSetting kTable[] = {
     {.key = "brightness",
      .label = ZUL_TEXT("core", "LCD brightness"),
      .slider = Slider::kBrightness,
-     .subject = "the LCD brightness",
+     .subject = ZUL_TEXT("core", "the LCD brightness"),
      .inFile = &ProfileSettings::lcdBrightness,
      .keep =
          [](const ProfileRecord& edited, ProfileRecord& out) {
@@ -154,7 +154,7 @@ const ProfileSetting kTable[] = {
     {.key = "contrast",
      .label = ZUL_TEXT("core", "LCD contrast"),
      .slider = Slider::kContrast,
-     .subject = "the LCD contrast",
+     .subject = ZUL_TEXT("core", "the LCD contrast"),
      .inFile = &ProfileSettings::lcdContrast,
      .keep = [](const ProfileRecord& edited,
                 ProfileRecord& out) { out.settings.lcdContrast = edited.settings.lcdContrast; }},
@@ -172,8 +172,8 @@ const ProfileSetting kTable[] = {
     {.key = "accel",
      .label = ZUL_TEXT("core", "Hardware acceleration"),
      .slider = Slider::kAcceleration,
-     .subject = "the hardware acceleration (%)",
-     .locked = "hardware acceleration is off; add accel-enabled=on.",
+     .subject = ZUL_TEXT("core", "the hardware acceleration (%)"),
+     .locked = ZUL_TEXT("core", "hardware acceleration is off; add accel-enabled=on."),
      .inFile = &ProfileSettings::acceleration,
      .keep = KeepAcceleration,
      .dumpLine = AccelerationLine,
@@ -181,7 +181,7 @@ const ProfileSetting kTable[] = {
     {.key = "glideline",
      .label = ZUL_TEXT("core", "Glideline level"),
      .slider = Slider::kAngleSnapping,
-     .subject = "the Glideline level",
+     .subject = ZUL_TEXT("core", "the Glideline level"),
      .inFile = &ProfileSettings::angleSnappingLevel,
      .keep =
          [](const ProfileRecord& edited, ProfileRecord& out) {
@@ -201,8 +201,8 @@ const ProfileSetting kTable[] = {
     {.key = "steadix",
      .label = ZUL_TEXT("core", "Steadix level"),
      .slider = Slider::kJitterCorrection,
-     .subject = "the Steadix level",
-     .locked = "Steadix is disabled; add steadix-disabled=off.",
+     .subject = ZUL_TEXT("core", "the Steadix level"),
+     .locked = ZUL_TEXT("core", "Steadix is disabled; add steadix-disabled=off."),
      .inFile = &ProfileSettings::jitterCorrectionLevel,
      .keep = KeepJitter,
      .proShowLine =
@@ -227,7 +227,7 @@ const ProfileSetting kTable[] = {
     {.key = "wheel",
      .label = ZUL_TEXT("core", "Wheel"),
      .slider = Slider::kWheelLines,
-     .subject = "the wheel lines",
+     .subject = ZUL_TEXT("core", "the wheel lines"),
      .inFile = &ProfileSettings::wheelLines,
      .keep = KeepWheel,
      .dumpLine =
@@ -256,7 +256,7 @@ const ProfileSetting kTable[] = {
     {.key = "double-click",
      .label = ZUL_TEXT("core", "Double-click speed"),
      .slider = Slider::kDoubleClick,
-     .subject = "the double-click speed",
+     .subject = ZUL_TEXT("core", "the double-click speed"),
      .inFile = &ProfileSettings::doubleClickLevel,
      .keep =
          [](const ProfileRecord& edited, ProfileRecord& out) {
@@ -265,7 +265,7 @@ const ProfileSetting kTable[] = {
     {.key = "pointer",
      .label = ZUL_TEXT("core", "Pointer speed"),
      .slider = Slider::kPointer,
-     .subject = "the pointer speed notch",
+     .subject = ZUL_TEXT("core", "the pointer speed notch"),
      .shownAs = "notch {}",
      .inFile = &ProfileSettings::pointerNotch,
      .keep = [](const ProfileRecord& edited,
@@ -407,24 +407,29 @@ std::vector<std::string> SettingKeys() {
     return keys;
 }
 
-std::string ValuesHelp(const ProfileSetting& setting) {
+UiText ValuesHelpText(const ProfileSetting& setting) {
+    // Ranges and the words `set` takes are no text to translate.
     switch (setting.kind) {
         case Kind::kNumber: {
             const ControlRange range = RangeOf(setting.slider);
-            return std::to_string(range.minimum) + ".." + std::to_string(range.maximum);
+            return {"%1..%2", {std::to_string(range.minimum), std::to_string(range.maximum)}};
         }
         case Kind::kSwitch:
-            return "on|off";
+            return {"on|off", {}};
         case Kind::kHand:
-            return "left|right";
+            return {"left|right", {}};
         case Kind::kButton:
-            return "a function such as \"Right Click\", or macro:NAME";
+            return {ZUL_TEXT("core", "a function such as \"Right Click\", or macro:NAME"), {}};
         case Kind::kName:
-            return "up to " + std::to_string(kTypedNameLength) + " characters";
+            return {ZUL_TEXT("core", "up to %1 characters"), {std::to_string(kTypedNameLength)}};
         case Kind::kActive:
-            return "1.." + std::to_string(kProfileCount);
+            return {"%1..%2", {"1", std::to_string(kProfileCount)}};
     }
     return {};
+}
+
+std::string ValuesHelp(const ProfileSetting& setting) {
+    return ValuesHelpText(setting).Filled();
 }
 
 std::vector<std::string> CompletionValues(const ProfileSetting& setting) {

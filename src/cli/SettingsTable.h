@@ -15,6 +15,7 @@
 
 #include "config/ProFile.h"
 #include "config/ProfileEditor.h"
+#include "device/UiText.h"
 
 namespace zul::cli {
 
@@ -105,7 +106,9 @@ std::vector<std::string> SettingKeys();
 // The key and label of one instance ("button4", "Button 4").
 std::string KeyOf(const ProfileSetting& setting, int instance);
 std::string LabelOf(const ProfileSetting& setting, int instance);
-// The values a key takes, as the help names them ("100..5001", "on|off").
+// The values a key takes, as the help names them ("100..5001", "on|off"):
+// as a text to translate, and in English.
+UiText ValuesHelpText(const ProfileSetting& setting);
 std::string ValuesHelp(const ProfileSetting& setting);
 // The values the shell completions offer after "KEY=": every value of a
 // short range, the usual report rates, the switches' and hands' words, the
