@@ -1687,6 +1687,70 @@ Drücken Sie OK, um fortzufahren.</translation>
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <translation>sie ist kein JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing</source>
+        <translation>der Schlüssel &quot;%1&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>a value is not of the kind it must be (%1)</source>
+        <translation>ein Wert hat den falschen Typ (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; muss eine ganze Zahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3 or %4</source>
+        <translation>&quot;%1&quot; muss eine ganze Zahl von %2 bis %3 oder %4 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be 100 + 5 x a level from 0 to 10</source>
+        <translation>&quot;%1&quot; muss 100 + 5 x eine Stufe von 0 bis 10 sein</translation>
+    </message>
+    <message>
+        <source>a macro name holds at most 99 characters, a set name 159</source>
+        <translation>ein Makroname hat höchstens 99 Zeichen, ein Satzname 159</translation>
+    </message>
+    <message>
+        <source>a macro holds at most 200 events</source>
+        <translation>ein Makro enthält höchstens 200 Ereignisse</translation>
+    </message>
+    <message>
+        <source>an event must read like 0x001E@100</source>
+        <translation>ein Ereignis muss wie 0x001E@100 aussehen</translation>
+    </message>
+    <message>
+        <source>&quot;cpiLevels&quot; must hold 7 numbers</source>
+        <translation>&quot;cpiLevels&quot; muss 7 Zahlen enthalten</translation>
+    </message>
+    <message>
+        <source>CPI level %1 must be a whole number from %2 to %3</source>
+        <translation>CPI-Stufe %1 muss eine ganze Zahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>&quot;buttons&quot; must hold the 13 button slots</source>
+        <translation>&quot;buttons&quot; muss die 13 Tastenplätze enthalten</translation>
+    </message>
+    <message>
+        <source>it does not say &quot;format&quot;: &quot;zul-profile-backup&quot;</source>
+        <translation>sie enthält nicht &quot;format&quot;: &quot;zul-profile-backup&quot;</translation>
+    </message>
+    <message>
+        <source>it was written by a newer program (version %1)</source>
+        <translation>sie wurde von einem neueren Programm geschrieben (Version %1)</translation>
+    </message>
+    <message>
+        <source>&quot;profiles&quot; must hold five profiles</source>
+        <translation>&quot;profiles&quot; muss fünf Profile enthalten</translation>
+    </message>
+    <message>
+        <source>profile %1: %2</source>
+        <translation>Profil %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>zulctl</name>
@@ -2491,70 +2555,6 @@ Wird sie aufgeführt, lässt sich aber nicht öffnen:
     <message>
         <source>Apply the pointer settings of each new active profile to the desktop</source>
         <translation>Die Zeigereinstellungen jedes neuen aktiven Profils für den Desktop übernehmen</translation>
-    </message>
-    <message>
-        <source>it is not JSON (%1)</source>
-        <translation>sie ist kein JSON (%1)</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing</source>
-        <translation>der Schlüssel &quot;%1&quot; fehlt</translation>
-    </message>
-    <message>
-        <source>a value is not of the kind it must be (%1)</source>
-        <translation>ein Wert hat den falschen Typ (%1)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; must be a whole number from %2 to %3</source>
-        <translation>&quot;%1&quot; muss eine ganze Zahl von %2 bis %3 sein</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; must be a whole number from %2 to %3 or %4</source>
-        <translation>&quot;%1&quot; muss eine ganze Zahl von %2 bis %3 oder %4 sein</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; must be 100 + 5 x a level from 0 to 10</source>
-        <translation>&quot;%1&quot; muss 100 + 5 x eine Stufe von 0 bis 10 sein</translation>
-    </message>
-    <message>
-        <source>a macro name holds at most 99 characters, a set name 159</source>
-        <translation>ein Makroname hat höchstens 99 Zeichen, ein Satzname 159</translation>
-    </message>
-    <message>
-        <source>a macro holds at most 200 events</source>
-        <translation>ein Makro enthält höchstens 200 Ereignisse</translation>
-    </message>
-    <message>
-        <source>an event must read like 0x001E@100</source>
-        <translation>ein Ereignis muss wie 0x001E@100 aussehen</translation>
-    </message>
-    <message>
-        <source>&quot;cpiLevels&quot; must hold 7 numbers</source>
-        <translation>&quot;cpiLevels&quot; muss 7 Zahlen enthalten</translation>
-    </message>
-    <message>
-        <source>CPI level %1 must be a whole number from %2 to %3</source>
-        <translation>CPI-Stufe %1 muss eine ganze Zahl von %2 bis %3 sein</translation>
-    </message>
-    <message>
-        <source>&quot;buttons&quot; must hold the 13 button slots</source>
-        <translation>&quot;buttons&quot; muss die 13 Tastenplätze enthalten</translation>
-    </message>
-    <message>
-        <source>it does not say &quot;format&quot;: &quot;zul-profile-backup&quot;</source>
-        <translation>sie enthält nicht &quot;format&quot;: &quot;zul-profile-backup&quot;</translation>
-    </message>
-    <message>
-        <source>it was written by a newer program (version %1)</source>
-        <translation>sie wurde von einem neueren Programm geschrieben (Version %1)</translation>
-    </message>
-    <message>
-        <source>&quot;profiles&quot; must hold five profiles</source>
-        <translation>&quot;profiles&quot; muss fünf Profile enthalten</translation>
-    </message>
-    <message>
-        <source>profile %1: %2</source>
-        <translation>Profil %1: %2</translation>
     </message>
     <message>
         <source>MOUSE</source>

@@ -211,7 +211,7 @@ bool ReadBackupFile(const std::string& path, DeviceProfileSet& set,
         return false;
     }
     std::string error;
-    if (!BackupFromJson(text, set, error)) {
+    if (!BackupFromJson(text, set, error, Said)) {
         PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1 is not a profile backup: %2%3"),
                         {path, error, failureNote}));
         return false;
