@@ -1751,6 +1751,78 @@ Drücken Sie OK, um fortzufahren.</translation>
         <source>profile %1: %2</source>
         <translation>Profil %1: %2</translation>
     </message>
+    <message>
+        <source>named</source>
+        <translation>benannt</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>CPI level count</source>
+        <translation>Anzahl der CPI-Stufen</translation>
+    </message>
+    <message>
+        <source>report rate (Hz)</source>
+        <translation>Abfragerate (Hz)</translation>
+    </message>
+    <message>
+        <source>hardware acceleration (%)</source>
+        <translation>Hardware-Beschleunigung (%)</translation>
+    </message>
+    <message>
+        <source>hardware acceleration enabled</source>
+        <translation>Hardware-Beschleunigung an</translation>
+    </message>
+    <message>
+        <source>Glideline byte</source>
+        <translation>Glideline-Byte</translation>
+    </message>
+    <message>
+        <source>Steadix byte</source>
+        <translation>Steadix-Byte</translation>
+    </message>
+    <message>
+        <source>left-handed</source>
+        <translation>Linkshänder</translation>
+    </message>
+    <message>
+        <source>wheel lines (255 = one page)</source>
+        <translation>Mausrad-Zeilen (255 = eine Seite)</translation>
+    </message>
+    <message>
+        <source>double-click level</source>
+        <translation>Doppelklick-Stufe</translation>
+    </message>
+    <message>
+        <source>pointer notch</source>
+        <translation>Zeigerstufe</translation>
+    </message>
+    <message>
+        <source>enhance pointer precision</source>
+        <translation>Zeigerpräzision verbessern</translation>
+    </message>
+    <message>
+        <source>fixed value A</source>
+        <translation>fester Wert A</translation>
+    </message>
+    <message>
+        <source>fixed value B</source>
+        <translation>fester Wert B</translation>
+    </message>
+    <message>
+        <source>fixed value D</source>
+        <translation>fester Wert D</translation>
+    </message>
+    <message>
+        <source>fixed word E</source>
+        <translation>festes Wort E</translation>
+    </message>
+    <message>
+        <source>active profile</source>
+        <translation>aktives Profil</translation>
+    </message>
 </context>
 <context>
     <name>zulctl</name>
@@ -2757,6 +2829,10 @@ Ziehen Sie die Maus ab, stecken Sie sie wieder ein und führen Sie &apos;zulctl 
 </source>
         <translation>Installieren Sie die udev-Regel und stecken Sie die Maus dann wieder ein:
 </translation>
+    </message>
+    <message>
+        <source>Profile %1: </source>
+        <translation>Profil %1: </translation>
     </message>
 </context>
 </TS>

@@ -170,11 +170,23 @@ int RunDiff(CliContext& context, const std::string& file) {
         std::printf("%s\n", out.dump(2).c_str());
         return same ? kExitOk : kExitDifferent;
     }
-    const std::vector<std::string> lines = ProfileSetDifferences(*backup, *mouse);
-    for (const std::string& line : lines) {
+    // What differs in the program's language; the values and names as they are.
+    const std::vector<ProfileSetDifference> differences = ProfileSetDifferenceList(*backup, *mouse);
+    for (const ProfileSetDifference& d : differences) {
+        std::string line = d.profile ? Fill(zul::i18n::TrUtf8("zulctl", "Profile %1: "),
+                                            {std::to_string(*d.profile)})
+                                     : std::string();
+        line += TranslatedWord(d.what) + ": ";
+        if (!d.isText) {
+            line += std::to_string(d.first) + " -> " + std::to_string(d.second);
+        } else if (d.firstText == d.secondText) {
+            line += d.firstText;  // "event 3 differs"
+        } else {
+            line += "\"" + d.firstText + "\" -> \"" + d.secondText + "\"";
+        }
         std::printf("%s\n", Printable(line).c_str());
     }
-    if (lines.empty()) {
+    if (differences.empty()) {
         std::printf(zul::i18n::TrUtf8("zulctl", "The mouse holds the profiles of %s.\n").c_str(),
                     Quoted(file).c_str());
         return kExitOk;

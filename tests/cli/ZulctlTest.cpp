@@ -192,12 +192,13 @@ TEST_F(ZulctlTest, SpeaksTheLanguageTheEnvironmentAsksFor) {
 
 // The errors in the language the environment asks for: set's reasons, a file
 // that cannot be read, a name the mouse cannot keep, the parser's complaints
-// (the option and the value as typed), a damaged backup. With --json the
+// (the option and the value as typed), a damaged backup, what diff finds. With --json the
 // errors and the place the pointer settings went stay English: they are data.
 TEST_F(ZulctlTest, SaysItsErrorsInTheLanguageTheEnvironmentAsksFor) {
     SetLanguage("de");
     std::ofstream(dir_ / "old.json") << R"({"format": "zul-profile-backup", "version": 1})";
     const std::string sim = "--simulate=" + Quote(state_) + " ";
+    ASSERT_EQ(Sim("backup " + Quote(dir_ / "before.json")).exitCode, 0);
     struct Case {
         std::string args;
         int exitCode;
@@ -264,6 +265,11 @@ TEST_F(ZulctlTest, SaysItsErrorsInTheLanguageTheEnvironmentAsksFor) {
          {R"("desktop": "the settings file ')",
           R"("The pointer settings of profile 1 (the active one) were applied to the settings )"
           R"(file ')"}},
+        // What the two set-wheel commands above changed.
+        {sim + "diff " + Quote(dir_ / "before.json"),
+         3,
+         "",
+         {"Profil 1: Mausrad-Zeilen (255 = eine Seite): 3 -> 5\n(Werte: '"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
