@@ -45,7 +45,9 @@ std::string Fill(const std::string& text, std::initializer_list<std::string> arg
 }
 
 std::string Said(const UiText& text) {
-    return zul::i18n::TrUtf8(text);
+    // The values stay as they are: a value typed or read that happens to be
+    // a text of the catalogue ("Disable") is not translated.
+    return zul::FillText(zul::i18n::TrUtf8("core", text.text), text.args);
 }
 
 std::string TranslatedWord(const std::string& text) {

@@ -31,8 +31,9 @@ inline constexpr int kExitDesktopRefused = 4;
 // `text` (a translated message) with %1, %2, ... replaced by `args` in turn.
 std::string Fill(const std::string& text, std::initializer_list<std::string> args);
 
-// A core text with values in the program's language (i18n::TrUtf8), as a
-// plain function that the core's parsers take to say their reasons.
+// A core text with values in the program's language, as a plain function
+// that the core's parsers take to say their reasons: the text is translated,
+// its values are not (a text among them is said before it is given).
 std::string Said(const UiText& text);
 
 // A label of the text views in the program's language: a text the core

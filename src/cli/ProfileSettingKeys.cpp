@@ -33,6 +33,11 @@ std::optional<bool> ParseSwitch(const std::string& text) {
 
 constexpr std::string_view kMacroPrefix = "macro:";
 
+// A text of the table, which marks it (and ends it) as a literal.
+const char* Marked(std::string_view text) {
+    return text.empty() ? "" : text.data();
+}
+
 int ApplyStage(const SettingChange& change) {
     const auto found = FindSetting(change.key);
     return found ? found->setting->applyStage : 1;
@@ -47,7 +52,7 @@ bool CheckValue(const ProfileSetting& setting, const std::string& key, const std
             const auto number = ParseWhole(value);
             if (!number || !range.Contains(*number)) {
                 error = say({ZUL_TEXT("core", "%1 must be a whole number from %2 to %3 (got '%4')"),
-                             {std::string(setting.subject), std::to_string(range.minimum),
+                             {say({Marked(setting.subject), {}}), std::to_string(range.minimum),
                               std::to_string(range.maximum), value}});
                 return false;
             }
@@ -195,8 +200,9 @@ bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>
             case SettingKind::kNumber: {
                 const long long number = *ParseWhole(value);
                 if (!editor.SliderEnabled(setting.slider) && number != 0) {
-                    error = say({ZUL_TEXT("core", "%1 cannot be set while %2"),
-                                 {std::string(setting.subject), std::string(setting.locked)}});
+                    error = say(
+                        {ZUL_TEXT("core", "%1 cannot be set while %2"),
+                         {say({Marked(setting.subject), {}}), say({Marked(setting.locked), {}})}});
                     return false;
                 }
                 editor.SetSlider(setting.slider, static_cast<double>(number));

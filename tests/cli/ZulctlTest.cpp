@@ -234,6 +234,8 @@ TEST_F(ZulctlTest, SaysItsErrorsInTheLanguageTheEnvironmentAsksFor) {
          "Hardware-Beschleunigung aus ist; fügen Sie accel-enabled=on hinzu.",
          {}},
         {sim + "set handed=x", 2, "zulctl: handed muss left oder right sein (erhalten: 'x')\n", {}},
+        // A value typed is shown as typed, also one that is a text of the program.
+        {sim + "set handed=Disable", 2, "(erhalten: 'Disable')\n", {}},
         {sim + "set 1", 2, "zulctl: '1' hat nicht die Form KEY=VALUE, zum Beispiel cpi1=800\n", {}},
         {sim + "set bogus=1",
          2,
