@@ -1823,6 +1823,34 @@ Drücken Sie OK, um fortzufahren.</translation>
         <source>active profile</source>
         <translation>aktives Profil</translation>
     </message>
+    <message>
+        <source>%1 (item: %2)</source>
+        <translation>%1 (Menüeintrag: %2)</translation>
+    </message>
+    <message>
+        <source>%1 (item: %2, last macro: %3)</source>
+        <translation>%1 (Menüeintrag: %2, letztes Makro: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1 (abgeschaltet)</translation>
+    </message>
+    <message>
+        <source>one page</source>
+        <translation>eine Seite</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 lines, one page</source>
+        <translation>%1 Zeilen, eine Seite</translation>
+    </message>
+    <message>
+        <source>notch %1</source>
+        <translation>Stufe %1</translation>
+    </message>
 </context>
 <context>
     <name>zulctl</name>

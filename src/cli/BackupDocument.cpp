@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "cli/ProfileSettingKeys.h"
 #include "config/SettingsConversions.h"

@@ -30,7 +30,7 @@ void PrintShown(const ProfileEditor& editor, int profile, bool active) {
                 Printable(editor.Caption(profile)).c_str(),
                 active ? zul::i18n::TrUtf8("zulctl", " (active)").c_str() : "");
     const ProfileRecord& record = editor.Set().profiles[static_cast<std::size_t>(profile - 1)];
-    for (const ShownLine& line : DumpLines(ValuesOf(editor, record))) {
+    for (const ShownLine& line : DumpLines(ValuesOf(editor, record, Said))) {
         std::printf("  %s%s\n", LabelColumn(TranslatedWord(line.label)).c_str(),
                     Printable(line.text).c_str());
     }

@@ -45,7 +45,7 @@ int RunProShow(const std::string& file, bool json) {
     if (!ReadProOrSay(file, pro)) {
         return kExitFailure;
     }
-    const ProfileValues values = ValuesOf(pro);
+    const ProfileValues values = ValuesOf(pro, Said);
     if (json) {
         // The words `set` takes, as 'zulctl --json dump' gives them.
         std::printf("%s\n", SettingsJson(values).dump(2).c_str());

@@ -139,10 +139,6 @@ bool AssignButton(ProfileEditor& editor, int button, const std::string& value, s
 
 }  // namespace
 
-std::string EnglishText(const UiText& text) {
-    return text.Filled();
-}
-
 std::string SettingKeysHelp(SayText say) {
     // Keys next to each other that take the same values share them:
     // "cpi1, cpi2 (100..5001)".

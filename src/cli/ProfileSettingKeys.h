@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/SettingsTable.h"
 #include "config/ProfileEditor.h"
 #include "config/ProfileNames.h"
 #include "device/UiText.h"
@@ -18,11 +19,6 @@ struct SettingChange {
     std::string key;
     std::string value;
 };
-
-// How a text with values is said: in English (the default), or translated
-// by the caller that has the translations (zulctl).
-using SayText = std::string (*)(const UiText& text);
-std::string EnglishText(const UiText& text);
 
 // Checks the key and, where no mouse state is needed, the value's range.
 // The reason is said with `say`; the keys and values in it stay as typed.

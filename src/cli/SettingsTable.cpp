@@ -18,18 +18,16 @@ std::string OnOff(bool on) {
     return on ? "on" : "off";
 }
 
-SettingValue Whole(long long number, std::string_view shownAs = "{}") {
-    SettingValue value{.isNumber = true, .number = number, .text = {}, .shown = {}};
-    const std::string digits = std::to_string(number);
-    value.shown = shownAs;
-    if (const auto at = value.shown.find("{}"); at != std::string::npos) {
-        value.shown.replace(at, 2, digits);
-    }
+// `shownAs` is a literal of the table ("%1 Hz", a marked "notch %1").
+SettingValue Whole(long long number, std::string_view shownAs = "%1") {
+    SettingValue value{.isNumber = true, .number = number, .text = {}, .shown = {}, .said = {}};
+    value.said = {shownAs.data(), {std::to_string(number)}};
+    value.shown = value.said.Filled();
     return value;
 }
 
 SettingValue Words(std::string text) {
-    return {.isNumber = false, .number = 0, .text = text, .shown = text};
+    return {.isNumber = false, .number = 0, .text = text, .shown = text, .said = {}};
 }
 
 std::string ItemText(std::int32_t item) {
@@ -69,11 +67,11 @@ SettingValue ButtonInFile(const ProFileContents& contents, int button) {
     } else if (entry.item >= 0 && entry.item < kPopupItemCount) {
         value.text = Utf16ToUtf8(FunctionItemText(entry.item));
     }
-    value.shown = text + " (item: " + ItemText(entry.item);
-    if (!entry.macroName.empty()) {
-        value.shown += ", last macro: " + Utf16ToUtf8(entry.macroName);
-    }
-    value.shown += ")";
+    value.said = entry.macroName.empty()
+                     ? UiText{ZUL_TEXT("core", "%1 (item: %2)"), {text, ItemText(entry.item)}}
+                     : UiText{ZUL_TEXT("core", "%1 (item: %2, last macro: %3)"),
+                              {text, ItemText(entry.item), Utf16ToUtf8(entry.macroName)}};
+    value.shown = value.said.Filled();
     return value;
 }
 
@@ -138,7 +136,7 @@ const ProfileSetting kTable[] = {
      .label = ZUL_TEXT("core", "Report rate"),
      .slider = Slider::kReportRate,
      .subject = ZUL_TEXT("core", "the report rate (Hz)"),
-     .shownAs = "{} Hz",
+     .shownAs = "%1 Hz",
      .inFile = &ProfileSettings::reportRate,
      .keep = [](const ProfileRecord& edited,
                 ProfileRecord& out) { out.settings.reportRate = edited.settings.reportRate; }},
@@ -207,7 +205,9 @@ const ProfileSetting kTable[] = {
      .keep = KeepJitter,
      .proShowLine =
          [](const ProfileValues& values, const SettingValue& own) {
-             return own.Text() + (On(values, "steadix-disabled") ? " (disabled)" : "");
+             return On(values, "steadix-disabled")
+                        ? values.say({ZUL_TEXT("core", "%1 (disabled)"), {own.Text()}})
+                        : own.Text();
          }},
     {.key = "handed",
      .label = ZUL_TEXT("core", "Handedness"),
@@ -232,11 +232,15 @@ const ProfileSetting kTable[] = {
      .keep = KeepWheel,
      .dumpLine =
          [](const ProfileValues& values, const SettingValue& own) {
-             return On(values, "one-page") ? std::string("one page") : own.Text() + " lines";
+             return On(values, "one-page")
+                        ? values.say({ZUL_TEXT("core", "one page"), {}})
+                        : values.say({ZUL_TEXT("core", "%1 lines"), {own.Text()}});
          },
      .proShowLine =
          [](const ProfileValues& values, const SettingValue& own) {
-             return own.Text() + " lines" + (On(values, "one-page") ? ", one page" : "");
+             return On(values, "one-page")
+                        ? values.say({ZUL_TEXT("core", "%1 lines, one page"), {own.Text()}})
+                        : values.say({ZUL_TEXT("core", "%1 lines"), {own.Text()}});
          }},
     {.key = "one-page",
      .label = ZUL_TEXT("core", "The wheel scrolls one page at a time"),
@@ -266,7 +270,7 @@ const ProfileSetting kTable[] = {
      .label = ZUL_TEXT("core", "Pointer speed"),
      .slider = Slider::kPointer,
      .subject = ZUL_TEXT("core", "the pointer speed notch"),
-     .shownAs = "notch {}",
+     .shownAs = ZUL_TEXT("core", "notch %1"),
      .inFile = &ProfileSettings::pointerNotch,
      .keep = [](const ProfileRecord& edited,
                 ProfileRecord& out) { out.settings.pointerNotch = edited.settings.pointerNotch; }},
@@ -344,7 +348,7 @@ ProfileValues Collect(Read read) {
 }
 
 std::string LineOf(const ProfileValues::Entry& entry, const ProfileValues& values, LineText text) {
-    return text != nullptr ? text(values, entry.value) : entry.value.shown;
+    return text != nullptr ? text(values, entry.value) : entry.value.Shown(values.say);
 }
 
 }  // namespace
@@ -497,16 +501,24 @@ std::vector<const ProfileSetting*> HelpOrder() {
     return order;
 }
 
-ProfileValues ValuesOf(const ProfileEditor& editor, const ProfileRecord& record) {
-    return Collect([&](const ProfileSetting& setting, int instance) {
-        return FromEditor(setting, editor, record, instance);
-    });
+std::string EnglishText(const UiText& text) {
+    return text.Filled();
 }
 
-ProfileValues ValuesOf(const ProFileContents& contents) {
-    return Collect([&](const ProfileSetting& setting, int instance) {
+ProfileValues ValuesOf(const ProfileEditor& editor, const ProfileRecord& record, SayText say) {
+    ProfileValues values = Collect([&](const ProfileSetting& setting, int instance) {
+        return FromEditor(setting, editor, record, instance);
+    });
+    values.say = say;
+    return values;
+}
+
+ProfileValues ValuesOf(const ProFileContents& contents, SayText say) {
+    ProfileValues values = Collect([&](const ProfileSetting& setting, int instance) {
         return FromFile(setting, contents, instance);
     });
+    values.say = say;
+    return values;
 }
 
 std::vector<ShownLine> DumpLines(const ProfileValues& values) {

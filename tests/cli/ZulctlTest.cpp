@@ -160,7 +160,9 @@ TEST_F(ZulctlTest, SpeaksTheLanguageTheEnvironmentAsksFor) {
         {"de",
          "--simulate dump",
          {"Profil 1: Default (aktiv)\n", "\n  Abfragerate:               1000 Hz\n",
-          "\n  Händigkeit:                right\n", "\n  Taste 1:                   Left Click\n"},
+          "\n  Händigkeit:                right\n", "\n  Taste 1:                   Left Click\n",
+          // The units of the values in German too.
+          "\n  Mausrad:                   3 Zeilen\n", "\n  Zeigergeschwindigkeit:     Stufe 6\n"},
          ""},
         {"en", "--help", {"Usage: zulctl [OPTIONS] COMMAND", "Subcommands:", "Options:"}, ""},
         // set's list of keys: the keys and values as set takes them, the rest in German.
