@@ -1672,6 +1672,298 @@ Drücken Sie OK, um fortzufahren.</translation>
         <translation>--simulate-latency wirkt nur zusammen mit --simulate</translation>
     </message>
     <message>
+        <source>%1 must be a whole number from %2 to %3 (got &apos;%4&apos;)</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein (erhalten: &apos;%4&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 must be on or off (got &apos;%2&apos;)</source>
+        <translation>%1 muss on oder off sein (erhalten: &apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 must be left or right (got &apos;%2&apos;)</source>
+        <translation>%1 muss left oder right sein (erhalten: &apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 must be a profile from 1 to %2 (got &apos;%3&apos;)</source>
+        <translation>%1 muss ein Profil von 1 bis %2 sein (erhalten: &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no button function; use one of %2</source>
+        <translation>&apos;%1&apos; ist keine Tastenfunktion; verwenden Sie eine von diesen: %2</translation>
+    </message>
+    <message>
+        <source>Button %1 cannot play a macro in left-handed mode</source>
+        <translation>Taste %1 kann im Linkshändermodus kein Makro abspielen</translation>
+    </message>
+    <message>
+        <source>Button %1 cannot play a macro in right-handed mode</source>
+        <translation>Taste %1 kann im Rechtshändermodus kein Makro abspielen</translation>
+    </message>
+    <message>
+        <source>the macro library has no macro &apos;%1&apos; (see &apos;zulctl macro list&apos;).</source>
+        <translation>die Makrobibliothek enthält kein Makro &apos;%1&apos; (siehe &apos;zulctl macro list&apos;).</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not KEY=VALUE, for example cpi1=800</source>
+        <translation>&apos;%1&apos; hat nicht die Form KEY=VALUE, zum Beispiel cpi1=800</translation>
+    </message>
+    <message>
+        <source>unknown setting &apos;%1&apos;. %2</source>
+        <translation>unbekannte Einstellung &apos;%1&apos;. %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be set while %2</source>
+        <translation>%1 lässt sich nicht einstellen, solange %2</translation>
+    </message>
+    <message>
+        <source>the report rate (Hz)</source>
+        <translation>die Abfragerate (Hz)</translation>
+    </message>
+    <message>
+        <source>the LCD brightness</source>
+        <translation>die LCD-Helligkeit</translation>
+    </message>
+    <message>
+        <source>the LCD contrast</source>
+        <translation>der LCD-Kontrast</translation>
+    </message>
+    <message>
+        <source>the hardware acceleration (%)</source>
+        <translation>die Hardware-Beschleunigung (%)</translation>
+    </message>
+    <message>
+        <source>hardware acceleration is off; add accel-enabled=on.</source>
+        <translation>die Hardware-Beschleunigung aus ist; fügen Sie accel-enabled=on hinzu.</translation>
+    </message>
+    <message>
+        <source>the Glideline level</source>
+        <translation>die Glideline-Stufe</translation>
+    </message>
+    <message>
+        <source>the Steadix level</source>
+        <translation>die Steadix-Stufe</translation>
+    </message>
+    <message>
+        <source>Steadix is disabled; add steadix-disabled=off.</source>
+        <translation>Steadix abgeschaltet ist; fügen Sie steadix-disabled=off hinzu.</translation>
+    </message>
+    <message>
+        <source>the wheel lines</source>
+        <translation>die Zeilen pro Mausrad-Schritt</translation>
+    </message>
+    <message>
+        <source>the double-click speed</source>
+        <translation>die Doppelklick-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>the pointer speed notch</source>
+        <translation>die Stufe der Zeigergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>a function such as &quot;Right Click&quot;, or macro:NAME</source>
+        <translation>eine Funktion wie „Right Click“, oder macro:NAME</translation>
+    </message>
+    <message>
+        <source>up to %1 characters</source>
+        <translation>bis zu %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>no error</source>
+        <translation>kein Fehler</translation>
+    </message>
+    <message>
+        <source>line longer than 1023 characters</source>
+        <translation>Zeile länger als 1023 Zeichen</translation>
+    </message>
+    <message>
+        <source>record header does not read as :LLAAAATT</source>
+        <translation>der Kopf des Datensatzes lautet nicht :LLAAAATT</translation>
+    </message>
+    <message>
+        <source>data byte is not two hex digits</source>
+        <translation>ein Datenbyte besteht nicht aus zwei Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>record checksum missing or wrong</source>
+        <translation>die Prüfsumme des Datensatzes fehlt oder ist falsch</translation>
+    </message>
+    <message>
+        <source>no end-of-file record (every line must end with CR LF)</source>
+        <translation>kein Dateiende-Datensatz (jede Zeile muss mit CR LF enden)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <translation>sie ist kein JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing</source>
+        <translation>der Schlüssel &quot;%1&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>a value is not of the kind it must be (%1)</source>
+        <translation>ein Wert hat den falschen Typ (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; muss eine ganze Zahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3 or %4</source>
+        <translation>&quot;%1&quot; muss eine ganze Zahl von %2 bis %3 oder %4 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be 100 + 5 x a level from 0 to 10</source>
+        <translation>&quot;%1&quot; muss 100 + 5 x eine Stufe von 0 bis 10 sein</translation>
+    </message>
+    <message>
+        <source>a macro name holds at most 99 characters, a set name 159</source>
+        <translation>ein Makroname hat höchstens 99 Zeichen, ein Satzname 159</translation>
+    </message>
+    <message>
+        <source>a macro holds at most 200 events</source>
+        <translation>ein Makro enthält höchstens 200 Ereignisse</translation>
+    </message>
+    <message>
+        <source>an event must read like 0x001E@100</source>
+        <translation>ein Ereignis muss wie 0x001E@100 aussehen</translation>
+    </message>
+    <message>
+        <source>&quot;cpiLevels&quot; must hold 7 numbers</source>
+        <translation>&quot;cpiLevels&quot; muss 7 Zahlen enthalten</translation>
+    </message>
+    <message>
+        <source>CPI level %1 must be a whole number from %2 to %3</source>
+        <translation>CPI-Stufe %1 muss eine ganze Zahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>&quot;buttons&quot; must hold the 13 button slots</source>
+        <translation>&quot;buttons&quot; muss die 13 Tastenplätze enthalten</translation>
+    </message>
+    <message>
+        <source>it does not say &quot;format&quot;: &quot;zul-profile-backup&quot;</source>
+        <translation>sie enthält nicht &quot;format&quot;: &quot;zul-profile-backup&quot;</translation>
+    </message>
+    <message>
+        <source>it was written by a newer program (version %1)</source>
+        <translation>sie wurde von einem neueren Programm geschrieben (Version %1)</translation>
+    </message>
+    <message>
+        <source>&quot;profiles&quot; must hold five profiles</source>
+        <translation>&quot;profiles&quot; muss fünf Profile enthalten</translation>
+    </message>
+    <message>
+        <source>profile %1: %2</source>
+        <translation>Profil %1: %2</translation>
+    </message>
+    <message>
+        <source>named</source>
+        <translation>benannt</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>CPI level count</source>
+        <translation>Anzahl der CPI-Stufen</translation>
+    </message>
+    <message>
+        <source>report rate (Hz)</source>
+        <translation>Abfragerate (Hz)</translation>
+    </message>
+    <message>
+        <source>hardware acceleration (%)</source>
+        <translation>Hardware-Beschleunigung (%)</translation>
+    </message>
+    <message>
+        <source>hardware acceleration enabled</source>
+        <translation>Hardware-Beschleunigung an</translation>
+    </message>
+    <message>
+        <source>Glideline byte</source>
+        <translation>Glideline-Byte</translation>
+    </message>
+    <message>
+        <source>Steadix byte</source>
+        <translation>Steadix-Byte</translation>
+    </message>
+    <message>
+        <source>left-handed</source>
+        <translation>Linkshänder</translation>
+    </message>
+    <message>
+        <source>wheel lines (255 = one page)</source>
+        <translation>Mausrad-Zeilen (255 = eine Seite)</translation>
+    </message>
+    <message>
+        <source>double-click level</source>
+        <translation>Doppelklick-Stufe</translation>
+    </message>
+    <message>
+        <source>pointer notch</source>
+        <translation>Zeigerstufe</translation>
+    </message>
+    <message>
+        <source>enhance pointer precision</source>
+        <translation>Zeigerpräzision verbessern</translation>
+    </message>
+    <message>
+        <source>fixed value A</source>
+        <translation>fester Wert A</translation>
+    </message>
+    <message>
+        <source>fixed value B</source>
+        <translation>fester Wert B</translation>
+    </message>
+    <message>
+        <source>fixed value D</source>
+        <translation>fester Wert D</translation>
+    </message>
+    <message>
+        <source>fixed word E</source>
+        <translation>festes Wort E</translation>
+    </message>
+    <message>
+        <source>active profile</source>
+        <translation>aktives Profil</translation>
+    </message>
+    <message>
+        <source>%1 (item: %2)</source>
+        <translation>%1 (Menüeintrag: %2)</translation>
+    </message>
+    <message>
+        <source>%1 (item: %2, last macro: %3)</source>
+        <translation>%1 (Menüeintrag: %2, letztes Makro: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (disabled)</source>
+        <translation>%1 (abgeschaltet)</translation>
+    </message>
+    <message>
+        <source>one page</source>
+        <translation>eine Seite</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 lines, one page</source>
+        <translation>%1 Zeilen, eine Seite</translation>
+    </message>
+    <message>
+        <source>notch %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
         <source>%1 is held open by %2; two programs talking to the mouse at once spoil each other&apos;s commands.</source>
         <translation>%1 wird von %2 offen gehalten; zwei Programme, die gleichzeitig mit der Maus sprechen, stören sich gegenseitig die Befehle.</translation>
     </message>
@@ -2479,6 +2771,212 @@ Wird sie aufgeführt, lässt sich aber nicht öffnen:
     <message>
         <source>Apply the pointer settings of each new active profile to the desktop</source>
         <translation>Die Zeigereinstellungen jedes neuen aktiven Profils für den Desktop übernehmen</translation>
+    </message>
+    <message>
+        <source>MOUSE</source>
+        <translation>MAUS</translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <translation>PFAD</translation>
+    </message>
+    <message>
+        <source>VENDOR</source>
+        <translation>HERSTELLER</translation>
+    </message>
+    <message>
+        <source>PRODUCT</source>
+        <translation>PRODUKT</translation>
+    </message>
+    <message>
+        <source>INTERFACE</source>
+        <translation>SCHNITTSTELLE</translation>
+    </message>
+    <message>
+        <source>  (configuration interface)</source>
+        <translation>  (Konfigurationsschnittstelle)</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade was successful!</source>
+        <translation>Das Firmware-Upgrade war erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade was NOT successful!
+Unplug the mouse, plug it in again and run &apos;zulctl firmware flash&apos; again.</source>
+        <translation>Das Firmware-Upgrade war NICHT erfolgreich!
+Ziehen Sie die Maus ab, stecken Sie sie wieder ein und führen Sie &apos;zulctl firmware flash&apos; erneut aus.</translation>
+    </message>
+    <message>
+        <source>%1 [y/N] </source>
+        <translation>%1 [j/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Put them back on the mouse now?</source>
+        <translation>Jetzt wieder auf die Maus schreiben?</translation>
+    </message>
+    <message>
+        <source>the firmware resource</source>
+        <translation>die mitgelieferte Firmware</translation>
+    </message>
+    <message>
+        <source>Upgrade the firmware now?</source>
+        <translation>Die Firmware jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>still runs %1</source>
+        <translation>läuft noch mit %1</translation>
+    </message>
+    <message>
+        <source>did not report its version</source>
+        <translation>hat ihre Version nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>a command is missing.</source>
+        <translation>es fehlt ein Befehl.</translation>
+    </message>
+    <message>
+        <source>%1 must be given.</source>
+        <translation>%1 muss angegeben werden.</translation>
+    </message>
+    <message>
+        <source>this argument is not expected here: %1.</source>
+        <translation>dieses Argument ist hier nicht vorgesehen: %1.</translation>
+    </message>
+    <message>
+        <source>these arguments are not expected here: %1.</source>
+        <translation>diese Argumente sind hier nicht vorgesehen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %3 to %4 (got &apos;%2&apos;).</source>
+        <translation>%1 muss eine ganze Zahl von %3 bis %4 sein (erhalten: &apos;%2&apos;).</translation>
+    </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;.</source>
+        <translation>%1: Es gibt keine Datei &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is a folder, not a file.</source>
+        <translation>%1: &apos;%2&apos; ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 does not take &apos;%2&apos;.</source>
+        <translation>%1 nimmt &apos;%2&apos; nicht an.</translation>
+    </message>
+    <message>
+        <source>%2 does not take &apos;%1&apos;.</source>
+        <translation>%2 nimmt &apos;%1&apos; nicht an.</translation>
+    </message>
+    <message>
+        <source>%1 is a switch and takes no value.</source>
+        <translation>%1 ist ein Schalter und nimmt keinen Wert an.</translation>
+    </message>
+    <message>
+        <source>%1 takes true, false or a number.</source>
+        <translation>%1 nimmt true, false oder eine Zahl an.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 values (got %3).</source>
+        <translation>%1 nimmt höchstens %2 Werte an (erhalten: %3).</translation>
+    </message>
+    <message>
+        <source>%1 takes at least %2 values (got %3).</source>
+        <translation>%1 nimmt mindestens %2 Werte an (erhalten: %3).</translation>
+    </message>
+    <message>
+        <source>%2 takes exactly %1 values (got %3).</source>
+        <translation>%2 nimmt genau %1 Werte an (erhalten: %3).</translation>
+    </message>
+    <message>
+        <source>%2 takes at least %1 values (got %3).</source>
+        <translation>%2 nimmt mindestens %1 Werte an (erhalten: %3).</translation>
+    </message>
+    <message>
+        <source>%1 takes no value.</source>
+        <translation>%1 nimmt keinen Wert an.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 braucht %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used together with %2.</source>
+        <translation>%1 lässt sich nicht zusammen mit %2 verwenden.</translation>
+    </message>
+    <message>
+        <source>something required is missing: %1.</source>
+        <translation>eine nötige Angabe fehlt: %1.</translation>
+    </message>
+    <message>
+        <source>arguments that are not expected: %1.</source>
+        <translation>nicht vorgesehene Argumente: %1.</translation>
+    </message>
+    <message>
+        <source>a value is not allowed: %1.</source>
+        <translation>ein Wert ist nicht zulässig: %1.</translation>
+    </message>
+    <message>
+        <source>a value cannot be read: %1.</source>
+        <translation>ein Wert lässt sich nicht lesen: %1.</translation>
+    </message>
+    <message>
+        <source>a wrong number of values: %1.</source>
+        <translation>eine falsche Anzahl von Werten: %1.</translation>
+    </message>
+    <message>
+        <source>an option needs another: %1.</source>
+        <translation>eine Option braucht eine andere: %1.</translation>
+    </message>
+    <message>
+        <source>options that exclude each other: %1.</source>
+        <translation>Optionen, die einander ausschließen: %1.</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read: %1.</source>
+        <translation>die Befehlszeile lässt sich nicht lesen: %1.</translation>
+    </message>
+    <message>
+        <source>GNOME (the wheel lines: the settings file &apos;%1&apos;)</source>
+        <translation>GNOME (die Mausrad-Zeilen: die Einstellungsdatei &apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>the settings file &apos;%1&apos;</source>
+        <translation>die Einstellungsdatei &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1&apos; for more information.</source>
+        <translation>Mehr dazu zeigt &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The udev rule is in place (%1): unplug the mouse and plug it in again.
+</source>
+        <translation>Die udev-Regel ist vorhanden (%1): Ziehen Sie die Maus ab und stecken Sie sie wieder ein.
+</translation>
+    </message>
+    <message>
+        <source>Install the udev rule, then plug the mouse in again:
+</source>
+        <translation>Installieren Sie die udev-Regel und stecken Sie die Maus dann wieder ein:
+</translation>
+    </message>
+    <message>
+        <source>Profile %1: </source>
+        <translation>Profil %1: </translation>
     </message>
 </context>
 </TS>

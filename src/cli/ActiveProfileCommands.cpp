@@ -66,15 +66,15 @@ class WatchPrinter {
                 line = Fill(zul::i18n::TrUtf8("zulctl", "Active profile: %1"),
                             {std::to_string(active)});
                 if (apply_) {
-                    const std::string desktop = Apply(active);
-                    json["desktop"] = desktop.empty() ? nlohmann::ordered_json()
-                                                      : nlohmann::ordered_json(desktop);
+                    const bool applied = Apply(active);
+                    json["desktop"] = applied ? nlohmann::ordered_json(session_.DesktopName(false))
+                                              : nlohmann::ordered_json();
                     line +=
-                        desktop.empty()
-                            ? zul::i18n::TrUtf8("zulctl",
-                                                " (its pointer settings were not applied)")
-                            : Fill(zul::i18n::TrUtf8("zulctl", " (pointer settings applied to %1)"),
-                                   {desktop});
+                        applied
+                            ? Fill(zul::i18n::TrUtf8("zulctl", " (pointer settings applied to %1)"),
+                                   {session_.DesktopName(true)})
+                            : zul::i18n::TrUtf8("zulctl",
+                                                " (its pointer settings were not applied)");
                 }
                 break;
             case WatchEvent::kMouseGone:
@@ -92,16 +92,16 @@ class WatchPrinter {
     }
 
   private:
-    // Where the pointer settings of `active` went; empty when they did not.
-    std::string Apply(int active) {
+    // Whether the pointer settings of `active` reached the desktop.
+    bool Apply(int active) {
         auto set = std::make_unique<DeviceProfileSet>();
         set->activeProfile = active - 1;
         const auto index = static_cast<std::uint8_t>(active - 1);
         if (ReadProfileSettings(context_.Connection().Link(), index, set->profiles[index]) ||
             !session_.ApplyPointer(*set, active - 1)) {
-            return {};
+            return false;
         }
-        return session_.DesktopName();
+        return true;
     }
 
     CliContext& context_;

@@ -7,11 +7,13 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "cli/ProfileSettingKeys.h"
 #include "config/SettingsConversions.h"
 #include "device/Commands.h"
 #include "device/Cp1252.h"
+#include "device/UiText.h"
 
 namespace zul::cli {
 
@@ -21,6 +23,28 @@ using Json = nlohmann::ordered_json;
 
 constexpr char kFormat[] = "zul-profile-backup";
 constexpr int kVersion = 1;
+
+// What is wrong with the document, said by `say`: `text` is marked with
+// ZUL_TEXT("core", ...), its %1, %2, ... take `args`.
+[[noreturn]] void Refuse(SayText say, const char* text, std::vector<std::string> args = {}) {
+    throw std::runtime_error(say({text, std::move(args)}));
+}
+
+// nlohmann's own words for a missing key or a value of the wrong kind: the
+// kind said by `say`, its detail kept.
+std::string JsonProblem(const nlohmann::json::exception& e, SayText say) {
+    const std::string what = e.what();
+    if (dynamic_cast<const nlohmann::json::parse_error*>(&e) != nullptr) {
+        return say({ZUL_TEXT("core", "it is not JSON (%1)"), {what}});
+    }
+    const auto open = what.find(" key '");
+    if (e.id == 403 && open != std::string::npos && what.ends_with("' not found")) {
+        const std::size_t from = open + 6;
+        return say({ZUL_TEXT("core", "the key \"%1\" is missing"),
+                    {what.substr(from, what.size() - from - 11)}});
+    }
+    return say({ZUL_TEXT("core", "a value is not of the kind it must be (%1)"), {what}});
+}
 
 std::string EventText(MacroEvent event, TimeOffset offset) {
     char text[24];
@@ -101,18 +125,18 @@ Json ProfileToJson(std::size_t index, const ProfileRecord& record) {
 
 // Reads an unsigned value of at most `maximum`; throws with the key's name.
 template <typename T>
-T Number(const Json& object, const char* key, unsigned maximum) {
+T Number(const Json& object, const char* key, unsigned maximum, SayText say) {
     const Json& value = object.at(key);
     if (!value.is_number_unsigned() || value.get<unsigned long long>() > maximum) {
-        throw std::runtime_error(std::string("\"") + key + "\" must be a whole number from 0 to " +
-                                 std::to_string(maximum));
+        Refuse(say, ZUL_TEXT("core", "\"%1\" must be a whole number from %2 to %3"),
+               {key, "0", std::to_string(maximum)});
     }
     return static_cast<T>(value.get<unsigned long long>());
 }
 
 // A value `set` could have written: within `range`, or one of `extra`.
 template <typename T>
-T Setting(const Json& object, const char* key, ControlRange range,
+T Setting(const Json& object, const char* key, SayText say, ControlRange range,
           std::initializer_list<unsigned> extra = {}) {
     const Json& value = object.at(key);
     const bool whole = value.is_number_unsigned();
@@ -120,29 +144,29 @@ T Setting(const Json& object, const char* key, ControlRange range,
     const bool listed = std::find(extra.begin(), extra.end(), number) != extra.end();
     if (!whole || (!listed && (number < static_cast<unsigned long long>(range.minimum) ||
                                number > static_cast<unsigned long long>(range.maximum)))) {
-        std::string allowed =
-            std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
-        for (const unsigned e : extra) {
-            allowed += " or " + std::to_string(e);
+        const std::string low = std::to_string(range.minimum);
+        const std::string high = std::to_string(range.maximum);
+        if (extra.size() == 0) {
+            Refuse(say, ZUL_TEXT("core", "\"%1\" must be a whole number from %2 to %3"),
+                   {key, low, high});
         }
-        throw std::runtime_error(std::string("\"") + key + "\" must be a whole number from " +
-                                 allowed);
+        Refuse(say, ZUL_TEXT("core", "\"%1\" must be a whole number from %2 to %3 or %4"),
+               {key, low, high, std::to_string(*extra.begin())});
     }
     return static_cast<T>(number);
 }
 
 // A Glideline or Steadix byte: 100 + 5 x level, level 0..10.
-std::uint8_t LevelByte(const Json& object, const char* key) {
-    const auto byte = Setting<std::uint8_t>(object, key, {100, 150});
+std::uint8_t LevelByte(const Json& object, const char* key, SayText say) {
+    const auto byte = Setting<std::uint8_t>(object, key, say, {100, 150});
     if (byte % 5 != 0) {
-        throw std::runtime_error(std::string("\"") + key +
-                                 "\" must be 100 + 5 x a level from 0 to 10");
+        Refuse(say, ZUL_TEXT("core", "\"%1\" must be 100 + 5 x a level from 0 to 10"), {key});
     }
     return byte;
 }
 
-void SlotFromJson(const Json& in, ButtonSlot& slot) {
-    slot.functionCode = Number<std::uint16_t>(in, "code", 0xFFFF);
+void SlotFromJson(const Json& in, ButtonSlot& slot, SayText say) {
+    slot.functionCode = Number<std::uint16_t>(in, "code", 0xFFFF, say);
     if (slot.functionCode != 0 || !in.contains("macro")) {
         return;
     }
@@ -150,27 +174,27 @@ void SlotFromJson(const Json& in, ButtonSlot& slot) {
     const std::u16string name = Utf8ToUtf16(macro.at("name").get<std::string>());
     const std::u16string set = Utf8ToUtf16(macro.at("set").get<std::string>());
     if (name.size() >= kSlotNameUnits || set.size() >= kSetNameUnits) {
-        throw std::runtime_error("a macro name holds at most 99 characters, a set name 159");
+        Refuse(say, ZUL_TEXT("core", "a macro name holds at most 99 characters, a set name 159"));
     }
     SetFieldText(slot.macroName, name);
     SetFieldText(slot.setName, set);
-    slot.releaseMarker = Number<std::uint8_t>(macro, "releaseMarker", 1);
+    slot.releaseMarker = Number<std::uint8_t>(macro, "releaseMarker", 1, say);
     const Json& events = macro.at("events");
     if (!events.is_array() || events.size() > kMaxMacroEvents) {
-        throw std::runtime_error("a macro holds at most 200 events");
+        Refuse(say, ZUL_TEXT("core", "a macro holds at most 200 events"));
     }
     for (std::size_t i = 0; i < events.size(); ++i) {
         if (!ParseEvent(events[i].get<std::string>(), slot.events[i], slot.offsets[i])) {
-            throw std::runtime_error("an event must read like 0x001E@100");
+            Refuse(say, ZUL_TEXT("core", "an event must read like 0x001E@100"));
         }
     }
     slot.eventCount = static_cast<std::uint16_t>(events.size());
 }
 
-void ProfileFromJson(const Json& in, ProfileRecord& record) {
+void ProfileFromJson(const Json& in, ProfileRecord& record, SayText say) {
     const std::u16string name = Utf8ToUtf16(in.at("name").get<std::string>());
-    if (const std::string problem = ProfileNameProblem(name, true); !problem.empty()) {
-        throw std::runtime_error(problem);
+    if (const UiText problem = ProfileNameProblemText(name, true); !problem.empty()) {
+        throw std::runtime_error(say(problem));
     }
     SetFieldText(record.name, name);
     record.hasName = in.at("named").get<bool>() ? 1 : 0;
@@ -178,46 +202,47 @@ void ProfileFromJson(const Json& in, ProfileRecord& record) {
     // unused CPI levels are the mouse's own and are written back as they are.
     SettingsBlock& s = record.settings;
     ButtonBlock& b = record.buttons;
-    s.enhancePointerPrecision = Setting<std::uint8_t>(in, "enhancePointerPrecision", {0, 1});
-    s.fixedA = Number<std::uint8_t>(in, "fixedA", 255);
-    s.fixedB = Number<std::uint8_t>(in, "fixedB", 255);
-    s.reportRate = Setting<std::uint16_t>(in, "reportRateHz", kReportRateRange);
-    s.accelerationEnabled = Setting<std::uint8_t>(in, "accelerationEnabled", {0, 1});
-    s.accelerationPercent = Setting<std::uint8_t>(in, "accelerationPercent", kAccelerationRange);
+    s.enhancePointerPrecision = Setting<std::uint8_t>(in, "enhancePointerPrecision", say, {0, 1});
+    s.fixedA = Number<std::uint8_t>(in, "fixedA", 255, say);
+    s.fixedB = Number<std::uint8_t>(in, "fixedB", 255, say);
+    s.reportRate = Setting<std::uint16_t>(in, "reportRateHz", say, kReportRateRange);
+    s.accelerationEnabled = Setting<std::uint8_t>(in, "accelerationEnabled", say, {0, 1});
+    s.accelerationPercent =
+        Setting<std::uint8_t>(in, "accelerationPercent", say, kAccelerationRange);
     // 0: no notch stored; the desktop's speed is shown.
-    s.pointerNotch = Setting<std::uint8_t>(in, "pointerNotch", kNotchRange, {0});
-    s.angleSnapping = LevelByte(in, "glidelineByte");
-    s.jitterCorrection = LevelByte(in, "steadixByte");
-    s.lcdBrightness = Setting<std::uint8_t>(in, "lcdBrightness", kBrightnessRange);
-    s.lcdContrast = Setting<std::uint8_t>(in, "lcdContrast", kContrastRange);
-    b.leftHanded = Setting<std::uint8_t>(in, "leftHanded", {0, 1});
-    b.fixedD = Number<std::uint8_t>(in, "fixedD", 255);
-    b.fixedE = Number<std::uint16_t>(in, "fixedE", 0xFFFF);
-    b.cpiLevelCount = Setting<std::uint8_t>(in, "cpiLevelCount", {kCpiLevelsUsed, kCpiLevelsUsed});
+    s.pointerNotch = Setting<std::uint8_t>(in, "pointerNotch", say, kNotchRange, {0});
+    s.angleSnapping = LevelByte(in, "glidelineByte", say);
+    s.jitterCorrection = LevelByte(in, "steadixByte", say);
+    s.lcdBrightness = Setting<std::uint8_t>(in, "lcdBrightness", say, kBrightnessRange);
+    s.lcdContrast = Setting<std::uint8_t>(in, "lcdContrast", say, kContrastRange);
+    b.leftHanded = Setting<std::uint8_t>(in, "leftHanded", say, {0, 1});
+    b.fixedD = Number<std::uint8_t>(in, "fixedD", 255, say);
+    b.fixedE = Number<std::uint16_t>(in, "fixedE", 0xFFFF, say);
+    b.cpiLevelCount =
+        Setting<std::uint8_t>(in, "cpiLevelCount", say, {kCpiLevelsUsed, kCpiLevelsUsed});
     const Json& levels = in.at("cpiLevels");
     if (!levels.is_array() || levels.size() != kCpiLevelCount) {
-        throw std::runtime_error("\"cpiLevels\" must hold 7 numbers");
+        Refuse(say, ZUL_TEXT("core", "\"cpiLevels\" must hold 7 numbers"));
     }
     for (std::size_t i = 0; i < kCpiLevelCount; ++i) {
         const unsigned long long low = i < kCpiLevelsUsed ? kCpiRange.minimum : 0;
         const unsigned long long high = i < kCpiLevelsUsed ? kCpiRange.maximum : 0xFFFF;
         if (!levels[i].is_number_unsigned() || levels[i].get<unsigned long long>() < low ||
             levels[i].get<unsigned long long>() > high) {
-            throw std::runtime_error("CPI level " + std::to_string(i + 1) +
-                                     " must be a whole number from " + std::to_string(low) +
-                                     " to " + std::to_string(high));
+            Refuse(say, ZUL_TEXT("core", "CPI level %1 must be a whole number from %2 to %3"),
+                   {std::to_string(i + 1), std::to_string(low), std::to_string(high)});
         }
         b.cpiLevels[i] = levels[i].get<std::uint16_t>();
     }
     // 255: one page at a time.
-    b.wheelLines = Setting<std::uint8_t>(in, "wheelLines", kWheelLinesRange, {kWheelOnePage});
-    b.doubleClickLevel = Setting<std::uint8_t>(in, "doubleClickLevel", kDoubleClickRange);
+    b.wheelLines = Setting<std::uint8_t>(in, "wheelLines", say, kWheelLinesRange, {kWheelOnePage});
+    b.doubleClickLevel = Setting<std::uint8_t>(in, "doubleClickLevel", say, kDoubleClickRange);
     const Json& slots = in.at("buttons");
     if (!slots.is_array() || slots.size() != kButtonSlotCount) {
-        throw std::runtime_error("\"buttons\" must hold the 13 button slots");
+        Refuse(say, ZUL_TEXT("core", "\"buttons\" must hold the 13 button slots"));
     }
     for (std::size_t i = 0; i < kButtonSlotCount; ++i) {
-        SlotFromJson(slots[i], b.slots[i]);
+        SlotFromJson(slots[i], b.slots[i], say);
         if (b.slots[i].functionCode != 0) {
             record.codeCopies[i] = b.slots[i].functionCode;
         }
@@ -239,37 +264,48 @@ std::string BackupToJson(const DeviceProfileSet& set) {
     return root.dump(2) + "\n";
 }
 
-bool BackupFromJson(const std::string& text, DeviceProfileSet& set, std::string& error) {
+bool BackupFromJson(const std::string& text, DeviceProfileSet& set, std::string& error,
+                    SayText say) {
     try {
         const Json root = Json::parse(text);
         if (!root.is_object() || root.value("format", "") != kFormat) {
-            error = "it does not say \"format\": \"zul-profile-backup\"";
+            error =
+                say({ZUL_TEXT("core", "it does not say \"format\": \"zul-profile-backup\""), {}});
             return false;
         }
         if (!root.at("version").is_number_unsigned() ||
             root.at("version").get<unsigned long long>() != kVersion) {
-            error = "it was written by a newer program (version " + root.at("version").dump() + ")";
+            error = say({ZUL_TEXT("core", "it was written by a newer program (version %1)"),
+                         {root.at("version").dump()}});
             return false;
         }
         auto read = std::make_unique<DeviceProfileSet>();
         const int active =
-            Setting<int>(root, "activeProfile", {1, static_cast<int>(kProfileCount)});
+            Setting<int>(root, "activeProfile", say, {1, static_cast<int>(kProfileCount)});
         read->activeProfile = active - 1;
         const Json& profiles = root.at("profiles");
         if (!profiles.is_array() || profiles.size() != kProfileCount) {
-            error = "\"profiles\" must hold five profiles";
+            error = say({ZUL_TEXT("core", "\"profiles\" must hold five profiles"), {}});
             return false;
         }
         for (std::size_t p = 0; p < kProfileCount; ++p) {
             try {
-                ProfileFromJson(profiles[p], read->profiles[p]);
+                ProfileFromJson(profiles[p], read->profiles[p], say);
+            } catch (const nlohmann::json::exception& e) {
+                error = say({ZUL_TEXT("core", "profile %1: %2"),
+                             {std::to_string(p + 1), JsonProblem(e, say)}});
+                return false;
             } catch (const std::exception& e) {
-                error = "profile " + std::to_string(p + 1) + ": " + e.what();
+                error =
+                    say({ZUL_TEXT("core", "profile %1: %2"), {std::to_string(p + 1), e.what()}});
                 return false;
             }
         }
         set = *read;
         return true;
+    } catch (const nlohmann::json::exception& e) {
+        error = JsonProblem(e, say);
+        return false;
     } catch (const std::exception& e) {
         error = e.what();
         return false;

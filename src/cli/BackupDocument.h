@@ -5,12 +5,15 @@
 
 #include <string>
 
+#include "cli/ProfileSettingKeys.h"
 #include "device/ProfileSet.h"
 
 namespace zul::cli {
 
 std::string BackupToJson(const DeviceProfileSet& set);
-// Fills `set` only when the whole document is valid; `error` says why not.
-bool BackupFromJson(const std::string& text, DeviceProfileSet& set, std::string& error);
+// Fills `set` only when the whole document is valid; `error` says why not,
+// with `say` (English by default).
+bool BackupFromJson(const std::string& text, DeviceProfileSet& set, std::string& error,
+                    SayText say = EnglishText);
 
 }  // namespace zul::cli

@@ -22,8 +22,9 @@ namespace {
 // Installed, the package has put the rule in place; from a build folder, the
 // rule is copied from the source tree.
 std::string UdevRuleAdvice() {
-    return platform::UdevRuleAdvice(platform::FindInstalledUdevRule(platform::UdevRuleFolders()),
-                                    platform::SourceUdevRule(), Quoted);
+    return platform::UdevRuleAdvice(
+        platform::FindInstalledUdevRule(platform::UdevRuleFolders()), platform::SourceUdevRule(),
+        Quoted, [](const char* text) { return zul::i18n::TrUtf8("zulctl", text); });
 }
 
 }  // namespace
@@ -41,6 +42,12 @@ void PrintNoMouse() {
 
 std::string Fill(const std::string& text, std::initializer_list<std::string> args) {
     return zul::FillText(text, args);
+}
+
+std::string Said(const UiText& text) {
+    // The values stay as they are: a value typed or read that happens to be
+    // a text of the catalogue ("Disable") is not translated.
+    return zul::FillText(zul::i18n::TrUtf8("core", text.text), text.args);
 }
 
 std::string TranslatedWord(const std::string& text) {
@@ -255,9 +262,9 @@ bool CliContext::Init() {
 }
 
 void CliContext::WarnAboutOtherHolders() {
-    for (const std::string& warning : platform::MouseHolderWarnings(*backend_)) {
+    for (const UiText& warning : platform::MouseHolderWarningTexts(*backend_)) {
         PrintError(Fill(zul::i18n::TrUtf8("zulctl", "warning: %1 Close it if this command fails."),
-                        {warning}));
+                        {Said(warning)}));
     }
 }
 

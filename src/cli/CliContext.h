@@ -14,6 +14,7 @@
 #include "device/Clock.h"
 #include "device/Connection.h"
 #include "device/HidBackend.h"
+#include "device/UiText.h"
 #include "platform/FileLock.h"
 #include "sim/VirtualMouse.h"
 
@@ -29,6 +30,11 @@ inline constexpr int kExitDesktopRefused = 4;
 
 // `text` (a translated message) with %1, %2, ... replaced by `args` in turn.
 std::string Fill(const std::string& text, std::initializer_list<std::string> args);
+
+// A core text with values in the program's language, as a plain function
+// that the core's parsers take to say their reasons: the text is translated,
+// its values are not (a text among them is said before it is given).
+std::string Said(const UiText& text);
 
 // A label of the text views in the program's language: a text the core
 // marks, or a numbered label ("Button 4"). The values stay the words `set`

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl list, info and name.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -21,14 +22,48 @@ namespace zul::cli {
 
 namespace {
 
+std::size_t Characters(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a continuation byte
+    }));
+}
+
+// `text` and the spaces that fill a column of `width` characters.
+std::string Padded(const std::string& text, std::size_t width) {
+    const std::size_t shown = Characters(text);
+    return text + std::string(shown < width ? width - shown : 0, ' ');
+}
+
+// The columns of the list: a heading in the program's language widens its column.
+struct ListColumns {
+    std::string mouse = zul::i18n::TrUtf8("zulctl", "MOUSE");
+    std::string path = zul::i18n::TrUtf8("zulctl", "PATH");
+    std::string vendor = zul::i18n::TrUtf8("zulctl", "VENDOR");
+    std::string product = zul::i18n::TrUtf8("zulctl", "PRODUCT");
+    std::string interface = zul::i18n::TrUtf8("zulctl", "INTERFACE");
+    std::size_t mouseWidth = std::max<std::size_t>(5, Characters(mouse));
+    std::size_t vendorWidth = std::max<std::size_t>(6, Characters(vendor));
+    std::size_t productWidth = std::max<std::size_t>(7, Characters(product));
+
+    std::string Line(const std::string& a, const std::string& b, const std::string& c,
+                     const std::string& d, const std::string& e) const {
+        return Padded(a, mouseWidth) + " " + Padded(b, 48) + " " + Padded(c, vendorWidth) + " " +
+               Padded(d, productWidth) + " " + e;
+    }
+};
+
 int RunList(CliContext& context) {
     HidInterfaceList list;
     EnumerateHidInterfaces(context.Backend(), config::kVendorId, config::kProductId, list);
     nlohmann::ordered_json json = nlohmann::ordered_json::array();
     std::string configuration;
     int mice = 0;
+    const ListColumns columns;
     if (!context.Options().json) {
-        std::printf("%-5s %-48s %-6s %-7s %s\n", "MOUSE", "PATH", "VENDOR", "PRODUCT", "INTERFACE");
+        std::printf("%s\n", columns
+                                .Line(columns.mouse, columns.path, columns.vendor, columns.product,
+                                      columns.interface)
+                                .c_str());
     }
     for (std::size_t i = 0; i < list.count; ++i) {
         const HidInterfaceRecord& record = list.records[i];
@@ -43,11 +78,11 @@ int RunList(CliContext& context) {
             configuration = record.path;
         }
         const int mouse = isConfig ? ++mice : 0;
+        char vendor[8];
+        char product[8];
+        std::snprintf(vendor, sizeof vendor, "%04x", record.attributes.vendorId);
+        std::snprintf(product, sizeof product, "%04x", record.attributes.productId);
         if (context.Options().json) {
-            char vendor[8];
-            char product[8];
-            std::snprintf(vendor, sizeof vendor, "%04x", record.attributes.vendorId);
-            std::snprintf(product, sizeof product, "%04x", record.attributes.productId);
             int interfaceNumber = 0;
             const auto [end, parsed] =
                 std::from_chars(number.data(), number.data() + number.size(), interfaceNumber, 16);
@@ -67,9 +102,10 @@ int RunList(CliContext& context) {
             json.push_back(entry);
         } else {
             const std::string shown = isConfig ? std::to_string(mouse) : "";
-            std::printf("%-5s %-48s %04x   %04x    %s%s\n", shown.c_str(), record.path.c_str(),
-                        record.attributes.vendorId, record.attributes.productId, number.c_str(),
-                        isConfig ? "  (configuration interface)" : "");
+            const std::string note =
+                isConfig ? zul::i18n::TrUtf8("zulctl", "  (configuration interface)") : "";
+            std::printf("%s\n",
+                        columns.Line(shown, record.path, vendor, product, number + note).c_str());
         }
     }
     const bool found = !configuration.empty();
@@ -144,9 +180,10 @@ int RunName(CliContext& context, int profile, const std::optional<std::string>& 
     if (newName) {
         // A rename is the window's rename followed by APPLY: the whole set is
         // loaded and written back inside one save bracket.
-        if (const std::string problem = ProfileNameProblem(Utf8ToUtf16(*newName), false);
+        if (const UiText problem = ProfileNameProblemText(Utf8ToUtf16(*newName), false);
             !problem.empty()) {
-            PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1. Nothing was written."), {problem}));
+            PrintError(
+                Fill(zul::i18n::TrUtf8("zulctl", "%1. Nothing was written."), {Said(problem)}));
             return kExitUsage;
         }
         return RunSet(context, profile, {"name=" + *newName});

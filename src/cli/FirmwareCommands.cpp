@@ -2,6 +2,7 @@
 // zulctl firmware check, image and flash.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -29,32 +30,38 @@ namespace zul::cli {
 namespace {
 
 // Dialog texts carry blank lines and CR LF for the window; the terminal shows
-// them plainly, without the window's OK button, which zulctl presses itself.
-std::string Plain(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    for (const auto& [window, terminal] :
-         {std::pair<std::string_view, std::string_view>{
-              "\nOnce your mouse becomes responsive again,\nPress OK to continue.", ""},
-          {"Please restart the application and try again.\nPress OK to continue.",
-           "Unplug the mouse, plug it in again and run 'zulctl firmware flash' again."},
-          {"\nPress OK to continue.", ""}}) {
-        if (const auto at = text.find(window); at != std::string::npos) {
-            text.replace(at, window.size(), terminal);
-        }
+// them plainly, in the program's language, without the window's OK button,
+// which zulctl presses itself.
+std::string Plain(const std::string& dialogText) {
+    std::string text;
+    if (dialogText == kUpgradeSuccessText) {
+        text = zul::i18n::TrUtf8("zulctl", "Firmware upgrade was successful!");
+    } else if (dialogText == kUpgradeFailureText) {
+        text = zul::i18n::TrUtf8("zulctl",
+                                 "Firmware upgrade was NOT successful!\nUnplug the mouse, plug it "
+                                 "in again and run 'zulctl firmware flash' again.");
+    } else {
+        text = zul::i18n::TrUtf8("core", dialogText.c_str());
     }
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     const auto first = text.find_first_not_of('\n');
     const auto last = text.find_last_not_of('\n');
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
-bool AskYesNo(const char* question) {
-    std::printf("%s [y/N] ", question);
+// `question` is said in the program's language; "y" and "yes" count in
+// every language, and the language's own words too.
+bool AskYesNo(const std::string& question) {
+    std::fputs(Fill(zul::i18n::TrUtf8("zulctl", "%1 [y/N] "), {question}).c_str(), stdout);
     std::fflush(stdout);
     std::string answer;
     if (!std::getline(std::cin, answer)) {
         return false;
     }
-    return answer == "y" || answer == "Y" || answer == "yes";
+    std::transform(answer.begin(), answer.end(), answer.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return answer == "y" || answer == "yes" || answer == zul::i18n::TrUtf8("zulctl", "y") ||
+           answer == zul::i18n::TrUtf8("zulctl", "yes");
 }
 
 // The backup of the profile set before flashing, as 'zulctl backup' writes it,
@@ -117,7 +124,7 @@ void OfferBackupRestore(CliContext& context, const std::string& backupPath, bool
     std::printf(
         zul::i18n::TrUtf8("zulctl", "Your profiles were saved to %s before the upgrade.\n").c_str(),
         Quoted(backupPath).c_str());
-    if (!yes && !AskYesNo("Put them back on the mouse now?")) {
+    if (!yes && !AskYesNo(zul::i18n::TrUtf8("zulctl", "Put them back on the mouse now?"))) {
         std::printf(
             zul::i18n::TrUtf8("zulctl", "Run: zulctl restore %s to put them back later.\n").c_str(),
             Quoted(backupPath).c_str());
@@ -181,7 +188,7 @@ int RunImage(CliContext& context, const std::string& hexPath, const std::string&
         if (const FileRead read = ReadWholeFile(hexPath, kMaxHexTextBytes, text);
             read != FileRead::kOk) {
             PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1 %2; check the path"),
-                            {hexPath, DescribeFileRead(read, kMaxHexTextBytes)}));
+                            {hexPath, Said(FileReadText(read, kMaxHexTextBytes))}));
             return kExitFailure;
         }
         hex = text;
@@ -190,8 +197,9 @@ int RunImage(CliContext& context, const std::string& hexPath, const std::string&
     if (!BuildFirmwareImage(hex, *image)) {
         PrintError(
             Fill(zul::i18n::TrUtf8("zulctl", "%1, line %2: %3; nothing was written"),
-                 {std::string(hexPath.empty() ? "the firmware resource" : hexPath),
-                  std::to_string(image->parse.line), DescribeHexParseError(image->parse.error)}));
+                 {hexPath.empty() ? zul::i18n::TrUtf8("zulctl", "the firmware resource") : hexPath,
+                  std::to_string(image->parse.line),
+                  zul::i18n::TrUtf8("core", DescribeHexParseError(image->parse.error))}));
         return kExitFailure;
     }
     std::string error;
@@ -231,8 +239,9 @@ class TerminalHost final : public VersionCheckHost {
     int RunUpgradeDialog(const UpgradePromptSetup& setup, HidDeviceLink&) override {
         dialogRan_ = true;
         UpgradeFlow flow(context_.Connection(), transfer_, versions_, setup);
-        std::printf("\n%s\n%s\n\n", setup.caption.c_str(), setup.text.c_str());
-        if (!yes_ && !AskYesNo("Upgrade the firmware now?")) {
+        std::printf("\n%s\n%s\n\n", zul::i18n::TrUtf8("core", setup.caption.c_str()).c_str(),
+                    zul::i18n::TrUtf8("core", setup.text.c_str()).c_str());
+        if (!yes_ && !AskYesNo(zul::i18n::TrUtf8("zulctl", "Upgrade the firmware now?"))) {
             flow.Decline();
             return flow.Result();
         }
@@ -306,7 +315,9 @@ class TerminalHost final : public VersionCheckHost {
             shownProgress = -1;
         }
         const bool alert = flow.Caption() != kUpgradeCaption;
-        std::printf("%s%s\n", alert ? "Alert: " : "", Plain(flow.Text()).c_str());
+        const std::string label =
+            alert ? zul::i18n::TrUtf8("core", flow.Caption().c_str()) + ": " : std::string();
+        std::printf("%s%s\n", label.c_str(), Plain(flow.Text()).c_str());
     }
 
     // With the virtual mouse, zulctl plays the owner who unplugs the mouse when asked.
@@ -399,12 +410,12 @@ int RunFlash(CliContext& context, bool yes) {
     const bool afterRead = context.Connection().Link().open != 0 &&
                            !ReadFirmwareVersion(context.Connection().Link(), after);
     if (!host.Succeeded() || !afterRead || !(before < after)) {
-        PrintError(
-            Fill(zul::i18n::TrUtf8("zulctl",
-                                   "the firmware upgrade failed: the mouse %1. Unplug it, plug it "
-                                   "in again and run 'zulctl firmware flash' again."),
-                 {(afterRead ? "still runs " + VersionText(after)
-                             : std::string("did not report its version"))}));
+        PrintError(Fill(
+            zul::i18n::TrUtf8("zulctl",
+                              "the firmware upgrade failed: the mouse %1. Unplug it, plug it "
+                              "in again and run 'zulctl firmware flash' again."),
+            {afterRead ? Fill(zul::i18n::TrUtf8("zulctl", "still runs %1"), {VersionText(after)})
+                       : zul::i18n::TrUtf8("zulctl", "did not report its version")}));
         return kExitFailure;
     }
     std::printf(zul::i18n::TrUtf8("zulctl", "Firmware upgraded from %s to %s.\n").c_str(),
@@ -424,7 +435,7 @@ bool RefuseIfUpgradeNeeded(CliContext& context) {
     if (!FirmwareUpgradeNeeded(version)) {
         return false;
     }
-    PrintNotice(std::string(kUpgradePromptText) + "\n");
+    PrintNotice(zul::i18n::TrUtf8("core", kUpgradePromptText) + "\n");
     PrintError(Fill(zul::i18n::TrUtf8("zulctl",
                                       "the mouse's firmware %1 is older than this program needs; "
                                       "run 'zulctl firmware flash' first."),

@@ -74,7 +74,7 @@ int RunShow(bool json, const std::string& given) {
     if (parse == RmaParse::kRefused) {
         std::string ignored;
         PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1 %2. Check the path."),
-                        {file, DescribeFileRead(ReadWholeFile(file, 0, ignored), 0)}));
+                        {file, Said(FileReadText(ReadWholeFile(file, 0, ignored), 0))}));
         return kExitFailure;
     }
     if (parse != RmaParse::kRead) {

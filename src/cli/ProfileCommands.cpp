@@ -30,7 +30,7 @@ void PrintShown(const ProfileEditor& editor, int profile, bool active) {
                 Printable(editor.Caption(profile)).c_str(),
                 active ? zul::i18n::TrUtf8("zulctl", " (active)").c_str() : "");
     const ProfileRecord& record = editor.Set().profiles[static_cast<std::size_t>(profile - 1)];
-    for (const ShownLine& line : DumpLines(ValuesOf(editor, record))) {
+    for (const ShownLine& line : DumpLines(ValuesOf(editor, record, Said))) {
         std::printf("  %s%s\n", LabelColumn(TranslatedWord(line.label)).c_str(),
                     Printable(line.text).c_str());
     }
@@ -78,7 +78,7 @@ bool SettingsFromJsonFile(const std::string& path, std::vector<std::string>& out
         read != FileRead::kOk) {
         PrintError(Fill(
             zul::i18n::TrUtf8("zulctl", "'%1' %2. Check the path and that you may read the file."),
-            {path, DescribeFileRead(read, kMaxSettingsJsonBytes)}));
+            {path, Said(FileReadText(read, kMaxSettingsJsonBytes))}));
         return false;
     }
     try {
@@ -126,7 +126,7 @@ int RunSet(CliContext& context, int profile, const std::vector<std::string>& ass
     for (const std::string& text : assignments) {
         SettingChange change;
         std::string error;
-        if (!ParseSettingChange(text, change, error)) {
+        if (!ParseSettingChange(text, change, error, Said)) {
             PrintError(error);
             return kExitUsage;
         }
@@ -142,7 +142,7 @@ int RunSet(CliContext& context, int profile, const std::vector<std::string>& ass
     // Choosing a profile to edit does not make it the mouse's active one.
     int active = session.MouseActiveProfile();
     std::string error;
-    if (!ApplySettingChanges(editor, changes, active, error)) {
+    if (!ApplySettingChanges(editor, changes, active, error, Said)) {
         PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1 Nothing was written."), {error}));
         return kExitUsage;
     }
@@ -209,7 +209,7 @@ void AddProfileCommands(CLI::App& app, CliContext& context, Action& action) {
            "--profile", *profile,
            zul::i18n::TrUtf8("zulctl", "The profile to change (1..5; default: the active one)"))
         ->check(CLI::Range(1, 5));
-    set->add_option("KEY=VALUE", *assignments, SettingKeysHelp());
+    set->add_option("KEY=VALUE", *assignments, SettingKeysHelp(Said));
     auto from = std::make_shared<std::string>();
     set->add_option("--from", *from,
                     zul::i18n::TrUtf8(

@@ -14,6 +14,7 @@
 #include "config/ProFile.h"
 #include "config/ProfileCompare.h"
 #include "device/Cp1252.h"
+#include "device/FileStore.h"
 #include "i18n/Translations.h"
 
 namespace zul::cli {
@@ -21,7 +22,17 @@ namespace zul::cli {
 namespace {
 
 bool ReadProOrSay(const std::string& file, ProFileContents& contents) {
-    const ProFileResult read = ReadProFile(file, contents);
+    // Read here rather than by ReadProFile, so that a file that cannot be
+    // read is said in the program's language.
+    std::string bytes;
+    if (const FileRead got = ReadWholeFile(file, kMaxProFileBytes, bytes); got != FileRead::kOk) {
+        PrintError(Fill(
+            zul::i18n::TrUtf8("zulctl", "%1 %2. Check the path and that you may read the file."),
+            {file, Said(FileReadText(got, kMaxProFileBytes))}));
+        return false;
+    }
+    const ProFileResult read =
+        ParseProFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), contents);
     if (!read.ok) {
         PrintError(file + ": " + zul::i18n::TrUtf8("core", kInvalidProFileMessage) + " (" +
                    read.error + ")");
@@ -34,7 +45,7 @@ int RunProShow(const std::string& file, bool json) {
     if (!ReadProOrSay(file, pro)) {
         return kExitFailure;
     }
-    const ProfileValues values = ValuesOf(pro);
+    const ProfileValues values = ValuesOf(pro, Said);
     if (json) {
         // The words `set` takes, as 'zulctl --json dump' gives them.
         std::printf("%s\n", SettingsJson(values).dump(2).c_str());
@@ -159,11 +170,23 @@ int RunDiff(CliContext& context, const std::string& file) {
         std::printf("%s\n", out.dump(2).c_str());
         return same ? kExitOk : kExitDifferent;
     }
-    const std::vector<std::string> lines = ProfileSetDifferences(*backup, *mouse);
-    for (const std::string& line : lines) {
+    // What differs in the program's language; the values and names as they are.
+    const std::vector<ProfileSetDifference> differences = ProfileSetDifferenceList(*backup, *mouse);
+    for (const ProfileSetDifference& d : differences) {
+        std::string line = d.profile ? Fill(zul::i18n::TrUtf8("zulctl", "Profile %1: "),
+                                            {std::to_string(*d.profile)})
+                                     : std::string();
+        line += TranslatedWord(d.what) + ": ";
+        if (!d.isText) {
+            line += std::to_string(d.first) + " -> " + std::to_string(d.second);
+        } else if (d.firstText == d.secondText) {
+            line += d.firstText;  // "event 3 differs"
+        } else {
+            line += "\"" + d.firstText + "\" -> \"" + d.secondText + "\"";
+        }
         std::printf("%s\n", Printable(line).c_str());
     }
-    if (lines.empty()) {
+    if (differences.empty()) {
         std::printf(zul::i18n::TrUtf8("zulctl", "The mouse holds the profiles of %s.\n").c_str(),
                     Quoted(file).c_str());
         return kExitOk;

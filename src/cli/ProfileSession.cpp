@@ -144,17 +144,18 @@ int ProfileSession::Save(const DeviceProfileSet& set, bool activeOnly) {
                                    "the profiles were saved to the mouse, but %1 refused some of "
                                    "the pointer settings; they stay as they were. Check that you "
                                    "may write there and run the command again."),
-                 {DesktopName()}));
+                 {DesktopName(true)}));
         return kExitDesktopRefused;
     }
+    // Data for scripts: in English whatever the language.
     context_.Result()["desktop"] =
-        applied >= 0 ? nlohmann::ordered_json(DesktopName()) : nlohmann::ordered_json();
+        applied >= 0 ? nlohmann::ordered_json(DesktopName(false)) : nlohmann::ordered_json();
     if (applied >= 0) {
         std::printf(zul::i18n::TrUtf8(
                         "zulctl",
                         "The pointer settings of profile %d (the active one) were applied to %s.\n")
                         .c_str(),
-                    applied + 1, DesktopName().c_str());
+                    applied + 1, DesktopName(true).c_str());
     } else if (!desktop) {
         std::fputs(zul::i18n::TrUtf8(
                        "zulctl", "The desktop's pointer settings were left alone (--no-desktop).\n")
@@ -170,13 +171,14 @@ const char* const kDesktopHelp = QT_TRANSLATE_NOOP(
     "precision) are then applied to the desktop (GNOME, or the program's settings file); "
     "--no-desktop leaves the desktop alone.");
 
-std::string ProfileSession::DesktopName() const {
+std::string ProfileSession::DesktopName(bool translated) const {
     const auto* desktop = dynamic_cast<const platform::DesktopPointerSettings*>(pointer_.get());
-    if (desktop != nullptr && desktop->Gnome()) {
-        return "GNOME (the wheel lines: the settings file '" +
-               platform::DefaultPointerSettingsFile().string() + "')";
-    }
-    return "the settings file '" + platform::DefaultPointerSettingsFile().string() + "'";
+    const char* const text =
+        desktop != nullptr && desktop->Gnome()
+            ? QT_TRANSLATE_NOOP("zulctl", "GNOME (the wheel lines: the settings file '%1')")
+            : QT_TRANSLATE_NOOP("zulctl", "the settings file '%1'");
+    return Fill(translated ? zul::i18n::TrUtf8("zulctl", text) : std::string(text),
+                {platform::DefaultPointerSettingsFile().string()});
 }
 
 bool WriteBackup(CliContext& context, const std::string& path, bool requireCurrentFirmware) {
@@ -205,11 +207,11 @@ bool ReadBackupFile(const std::string& path, DeviceProfileSet& set,
         read != FileRead::kOk) {
         PrintError(Fill(
             zul::i18n::TrUtf8("zulctl", "%1 %2. Check the path and that you may read the file."),
-            {path, DescribeFileRead(read, kMaxBackupFileBytes)}));
+            {path, Said(FileReadText(read, kMaxBackupFileBytes))}));
         return false;
     }
     std::string error;
-    if (!BackupFromJson(text, set, error)) {
+    if (!BackupFromJson(text, set, error, Said)) {
         PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1 is not a profile backup: %2%3"),
                         {path, error, failureNote}));
         return false;
@@ -219,7 +221,7 @@ bool ReadBackupFile(const std::string& path, DeviceProfileSet& set,
 
 int RestoreBackup(CliContext& context, const std::string& path) {
     auto backup = std::make_unique<DeviceProfileSet>();
-    if (!ReadBackupFile(path, *backup, ". Nothing was written.")) {
+    if (!ReadBackupFile(path, *backup, zul::i18n::TrUtf8("zulctl", ". Nothing was written."))) {
         return kExitFailure;
     }
     ProfileSession session(context);

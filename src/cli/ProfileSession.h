@@ -37,8 +37,9 @@ class ProfileSession {
     // Applies a profile's pointer settings to the desktop, as a save does;
     // false when the desktop refused some.
     bool ApplyPointer(const DeviceProfileSet& set, int index);
-    // What the pointer settings are applied to: GNOME or the program's settings file.
-    std::string DesktopName() const;
+    // What the pointer settings are applied to: GNOME or the program's settings
+    // file; in the program's language for the text views, in English as data.
+    std::string DesktopName(bool translated) const;
 
   private:
     int Save(const DeviceProfileSet& set, bool activeOnly);

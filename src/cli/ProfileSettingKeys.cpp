@@ -33,6 +33,11 @@ std::optional<bool> ParseSwitch(const std::string& text) {
 
 constexpr std::string_view kMacroPrefix = "macro:";
 
+// A text of the table, which marks it (and ends it) as a literal.
+const char* Marked(std::string_view text) {
+    return text.empty() ? "" : text.data();
+}
+
 int ApplyStage(const SettingChange& change) {
     const auto found = FindSetting(change.key);
     return found ? found->setting->applyStage : 1;
@@ -40,39 +45,42 @@ int ApplyStage(const SettingChange& change) {
 
 // Whether `value` is one the key takes; the reason when not.
 bool CheckValue(const ProfileSetting& setting, const std::string& key, const std::string& value,
-                std::string& error) {
+                std::string& error, SayText say) {
     switch (setting.kind) {
         case SettingKind::kNumber: {
             const ControlRange range = RangeOf(setting.slider);
             const auto number = ParseWhole(value);
             if (!number || !range.Contains(*number)) {
-                error = std::string(setting.subject) + " must be a whole number from " +
-                        std::to_string(range.minimum) + " to " + std::to_string(range.maximum) +
-                        " (got '" + value + "')";
+                error = say({ZUL_TEXT("core", "%1 must be a whole number from %2 to %3 (got '%4')"),
+                             {say({Marked(setting.subject), {}}), std::to_string(range.minimum),
+                              std::to_string(range.maximum), value}});
                 return false;
             }
             return true;
         }
         case SettingKind::kSwitch:
             if (!ParseSwitch(value)) {
-                error = key + " must be on or off (got '" + value + "')";
+                error = say({ZUL_TEXT("core", "%1 must be on or off (got '%2')"), {key, value}});
                 return false;
             }
             return true;
         case SettingKind::kHand:
             if (value != "left" && value != "right") {
-                error = key + " must be left or right (got '" + value + "')";
+                error =
+                    say({ZUL_TEXT("core", "%1 must be left or right (got '%2')"), {key, value}});
                 return false;
             }
             return true;
-        case SettingKind::kName:
-            error = ProfileNameProblem(Utf8ToUtf16(value), false);
-            return error.empty();
+        case SettingKind::kName: {
+            const UiText problem = ProfileNameProblemText(Utf8ToUtf16(value), false);
+            error = problem.empty() ? std::string() : say(problem);
+            return problem.empty();
+        }
         case SettingKind::kActive: {
             const auto number = ParseWhole(value);
             if (!number || *number < 1 || *number > static_cast<long long>(kProfileCount)) {
-                error = key + " must be a profile from 1 to " + std::to_string(kProfileCount) +
-                        " (got '" + value + "')";
+                error = say({ZUL_TEXT("core", "%1 must be a profile from 1 to %2 (got '%3')"),
+                             {key, std::to_string(kProfileCount), value}});
                 return false;
             }
             return true;
@@ -85,10 +93,12 @@ bool CheckValue(const ProfileSetting& setting, const std::string& key, const std
             }
             const int item = FunctionItemByText(Utf8ToUtf16(value));
             if (item < 0 || item >= kPopupItemCount) {
-                error = "'" + value +
-                        "' is no button function; use one of Left Click, Middle Click, Right "
-                        "Click, IE Forward, IE Backward, Tilt Left, Tilt Right, Mouse Wheel Up, "
-                        "Mouse Wheel Down, Disable, or macro:NAME";
+                // The functions' names are the words `set` takes.
+                error = say({ZUL_TEXT("core", "'%1' is no button function; use one of %2"),
+                             {value,
+                              "Left Click, Middle Click, Right Click, IE Forward, IE Backward, "
+                              "Tilt Left, Tilt Right, Mouse Wheel Up, Mouse Wheel Down, Disable, "
+                              "macro:NAME"}});
                 return false;
             }
             return true;
@@ -97,7 +107,8 @@ bool CheckValue(const ProfileSetting& setting, const std::string& key, const std
     return false;
 }
 
-bool AssignButton(ProfileEditor& editor, int button, const std::string& value, std::string& error) {
+bool AssignButton(ProfileEditor& editor, int button, const std::string& value, std::string& error,
+                  SayText say) {
     if (!value.starts_with(kMacroPrefix)) {
         editor.ChooseFunction(button, FunctionItemByText(Utf8ToUtf16(value)));
         return true;
@@ -111,13 +122,16 @@ bool AssignButton(ProfileEditor& editor, int button, const std::string& value, s
         return true;
     }
     if (!editor.ButtonTakesMacros(button)) {
-        error = "Button " + std::to_string(button + 1) + " cannot play a macro in " +
-                (editor.LeftHanded() ? "left" : "right") + "-handed mode";
+        error = say({editor.LeftHanded()
+                         ? ZUL_TEXT("core", "Button %1 cannot play a macro in left-handed mode")
+                         : ZUL_TEXT("core", "Button %1 cannot play a macro in right-handed mode"),
+                     {std::to_string(button + 1)}});
         return false;
     }
     if (!editor.AssignMacro(button, name)) {
         error =
-            "the macro library has no macro '" + Utf16ToUtf8(name) + "' (see 'zulctl macro list').";
+            say({ZUL_TEXT("core", "the macro library has no macro '%1' (see 'zulctl macro list')."),
+                 {Utf16ToUtf8(name)}});
         return false;
     }
     return true;
@@ -125,48 +139,47 @@ bool AssignButton(ProfileEditor& editor, int button, const std::string& value, s
 
 }  // namespace
 
-const std::string& SettingKeysHelp() {
-    static const std::string help = [] {
-        // Keys next to each other that take the same values share them:
-        // "cpi1, cpi2 (100..5001)".
-        const std::vector<const ProfileSetting*> order = HelpOrder();
-        std::string text = "Settings: ";
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            const ProfileSetting& setting = *order[i];
-            text += setting.count > 1 ? KeyOf(setting, 0) + ".." + KeyOf(setting, setting.count - 1)
-                                      : std::string(setting.key);
-            const std::string values = ValuesHelp(setting);
-            if (i + 1 < order.size() && ValuesHelp(*order[i + 1]) == values) {
-                text += ", ";
-                continue;
-            }
-            text += " (" + values + ")";
-            if (i + 1 < order.size()) {
-                text += ", ";
-            }
+std::string SettingKeysHelp(SayText say) {
+    // Keys next to each other that take the same values share them:
+    // "cpi1, cpi2 (100..5001)".
+    const std::vector<const ProfileSetting*> order = HelpOrder();
+    std::string list;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const ProfileSetting& setting = *order[i];
+        list += setting.count > 1 ? KeyOf(setting, 0) + ".." + KeyOf(setting, setting.count - 1)
+                                  : std::string(setting.key);
+        const std::string values = ValuesHelp(setting);
+        if (i + 1 < order.size() && ValuesHelp(*order[i + 1]) == values) {
+            list += ", ";
+            continue;
         }
-        return text;
-    }();
-    return help;
+        list += " (" + say(ValuesHelpText(setting)) + ")";
+        if (i + 1 < order.size()) {
+            list += ", ";
+        }
+    }
+    return say({ZUL_TEXT("core", "Settings: %1"), {list}});
 }
 
-bool ParseSettingChange(const std::string& text, SettingChange& change, std::string& error) {
+bool ParseSettingChange(const std::string& text, SettingChange& change, std::string& error,
+                        SayText say) {
     const auto equals = text.find('=');
     if (equals == std::string::npos) {
-        error = "'" + text + "' is not KEY=VALUE, for example cpi1=800";
+        error = say({ZUL_TEXT("core", "'%1' is not KEY=VALUE, for example cpi1=800"), {text}});
         return false;
     }
     change = {text.substr(0, equals), text.substr(equals + 1)};
     const auto found = FindSetting(change.key);
     if (!found) {
-        error = "unknown setting '" + change.key + "'. " + SettingKeysHelp();
+        error =
+            say({ZUL_TEXT("core", "unknown setting '%1'. %2"), {change.key, SettingKeysHelp(say)}});
         return false;
     }
-    return CheckValue(*found->setting, change.key, change.value, error);
+    return CheckValue(*found->setting, change.key, change.value, error, say);
 }
 
 bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>& changes,
-                         int& active, std::string& error) {
+                         int& active, std::string& error, SayText say) {
     std::vector<SettingChange> ordered = changes;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const SettingChange& a, const SettingChange& b) {
@@ -183,8 +196,9 @@ bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>
             case SettingKind::kNumber: {
                 const long long number = *ParseWhole(value);
                 if (!editor.SliderEnabled(setting.slider) && number != 0) {
-                    error = std::string(setting.subject) + " cannot be set while " +
-                            std::string(setting.locked);
+                    error = say(
+                        {ZUL_TEXT("core", "%1 cannot be set while %2"),
+                         {say({Marked(setting.subject), {}}), say({Marked(setting.locked), {}})}});
                     return false;
                 }
                 editor.SetSlider(setting.slider, static_cast<double>(number));
@@ -197,16 +211,18 @@ bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>
                 editor.SetLeftHanded(value == "left");
                 break;
             case SettingKind::kName:
-                if (std::string problem = editor.Rename(Utf8ToUtf16(value)); !problem.empty()) {
-                    error = problem;
+                if (const UiText problem = ProfileNameProblemText(Utf8ToUtf16(value), false);
+                    !problem.empty()) {
+                    error = say(problem);
                     return false;
                 }
+                editor.Rename(Utf8ToUtf16(value));  // refuses only what is refused above
                 break;
             case SettingKind::kActive:
                 active = static_cast<int>(*ParseWhole(value)) - 1;
                 break;
             case SettingKind::kButton:
-                if (!AssignButton(editor, found->instance, value, error)) {
+                if (!AssignButton(editor, found->instance, value, error, say)) {
                     return false;
                 }
                 break;

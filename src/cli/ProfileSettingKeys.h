@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/SettingsTable.h"
 #include "config/ProfileEditor.h"
 #include "config/ProfileNames.h"
+#include "device/UiText.h"
 
 namespace zul::cli {
 
@@ -19,13 +21,15 @@ struct SettingChange {
 };
 
 // Checks the key and, where no mouse state is needed, the value's range.
-bool ParseSettingChange(const std::string& text, SettingChange& change, std::string& error);
+// The reason is said with `say`; the keys and values in it stay as typed.
+bool ParseSettingChange(const std::string& text, SettingChange& change, std::string& error,
+                        SayText say = EnglishText);
 // Applies every change to the model of the profile being edited; `active`
 // (0..4) is changed by "active". False, with the reason, on the first refusal.
 bool ApplySettingChanges(ProfileEditor& editor, const std::vector<SettingChange>& changes,
-                         int& active, std::string& error);
+                         int& active, std::string& error, SayText say = EnglishText);
 // "Settings: cpi1, cpi2 (100..5001), ...": every key with the values it takes.
-const std::string& SettingKeysHelp();
+std::string SettingKeysHelp(SayText say = EnglishText);
 
 // The record to write for the profile that `changes` edited: the fields the
 // changes named (and the button slots, when `buttonsChanged`) from `edited`,

@@ -18,18 +18,16 @@ std::string OnOff(bool on) {
     return on ? "on" : "off";
 }
 
-SettingValue Whole(long long number, std::string_view shownAs = "{}") {
-    SettingValue value{.isNumber = true, .number = number, .text = {}, .shown = {}};
-    const std::string digits = std::to_string(number);
-    value.shown = shownAs;
-    if (const auto at = value.shown.find("{}"); at != std::string::npos) {
-        value.shown.replace(at, 2, digits);
-    }
+// `shownAs` is a literal of the table ("%1 Hz", a marked "notch %1").
+SettingValue Whole(long long number, std::string_view shownAs = "%1") {
+    SettingValue value{.isNumber = true, .number = number, .text = {}, .shown = {}, .said = {}};
+    value.said = {shownAs.data(), {std::to_string(number)}};
+    value.shown = value.said.Filled();
     return value;
 }
 
 SettingValue Words(std::string text) {
-    return {.isNumber = false, .number = 0, .text = text, .shown = text};
+    return {.isNumber = false, .number = 0, .text = text, .shown = text, .said = {}};
 }
 
 std::string ItemText(std::int32_t item) {
@@ -69,11 +67,11 @@ SettingValue ButtonInFile(const ProFileContents& contents, int button) {
     } else if (entry.item >= 0 && entry.item < kPopupItemCount) {
         value.text = Utf16ToUtf8(FunctionItemText(entry.item));
     }
-    value.shown = text + " (item: " + ItemText(entry.item);
-    if (!entry.macroName.empty()) {
-        value.shown += ", last macro: " + Utf16ToUtf8(entry.macroName);
-    }
-    value.shown += ")";
+    value.said = entry.macroName.empty()
+                     ? UiText{ZUL_TEXT("core", "%1 (item: %2)"), {text, ItemText(entry.item)}}
+                     : UiText{ZUL_TEXT("core", "%1 (item: %2, last macro: %3)"),
+                              {text, ItemText(entry.item), Utf16ToUtf8(entry.macroName)}};
+    value.shown = value.said.Filled();
     return value;
 }
 
@@ -125,27 +123,27 @@ const ProfileSetting kTable[] = {
     {.key = "cpi1",
      .label = ZUL_TEXT("core", "CPI 1"),
      .slider = Slider::kCpi1,
-     .subject = "CPI 1",
+     .subject = ZUL_TEXT("core", "CPI 1"),
      .inFile = &ProfileSettings::cpi1,
      .keep = KeepCpi<0>},
     {.key = "cpi2",
      .label = ZUL_TEXT("core", "CPI 2"),
      .slider = Slider::kCpi2,
-     .subject = "CPI 2",
+     .subject = ZUL_TEXT("core", "CPI 2"),
      .inFile = &ProfileSettings::cpi2,
      .keep = KeepCpi<1>},
     {.key = "rate",
      .label = ZUL_TEXT("core", "Report rate"),
      .slider = Slider::kReportRate,
-     .subject = "the report rate (Hz)",
-     .shownAs = "{} Hz",
+     .subject = ZUL_TEXT("core", "the report rate (Hz)"),
+     .shownAs = "%1 Hz",
      .inFile = &ProfileSettings::reportRate,
      .keep = [](const ProfileRecord& edited,
                 ProfileRecord& out) { out.settings.reportRate = edited.settings.reportRate; }},
     {.key = "brightness",
      .label = ZUL_TEXT("core", "LCD brightness"),
      .slider = Slider::kBrightness,
-     .subject = "the LCD brightness",
+     .subject = ZUL_TEXT("core", "the LCD brightness"),
      .inFile = &ProfileSettings::lcdBrightness,
      .keep =
          [](const ProfileRecord& edited, ProfileRecord& out) {
@@ -154,7 +152,7 @@ const ProfileSetting kTable[] = {
     {.key = "contrast",
      .label = ZUL_TEXT("core", "LCD contrast"),
      .slider = Slider::kContrast,
-     .subject = "the LCD contrast",
+     .subject = ZUL_TEXT("core", "the LCD contrast"),
      .inFile = &ProfileSettings::lcdContrast,
      .keep = [](const ProfileRecord& edited,
                 ProfileRecord& out) { out.settings.lcdContrast = edited.settings.lcdContrast; }},
@@ -172,8 +170,8 @@ const ProfileSetting kTable[] = {
     {.key = "accel",
      .label = ZUL_TEXT("core", "Hardware acceleration"),
      .slider = Slider::kAcceleration,
-     .subject = "the hardware acceleration (%)",
-     .locked = "hardware acceleration is off; add accel-enabled=on.",
+     .subject = ZUL_TEXT("core", "the hardware acceleration (%)"),
+     .locked = ZUL_TEXT("core", "hardware acceleration is off; add accel-enabled=on."),
      .inFile = &ProfileSettings::acceleration,
      .keep = KeepAcceleration,
      .dumpLine = AccelerationLine,
@@ -181,7 +179,7 @@ const ProfileSetting kTable[] = {
     {.key = "glideline",
      .label = ZUL_TEXT("core", "Glideline level"),
      .slider = Slider::kAngleSnapping,
-     .subject = "the Glideline level",
+     .subject = ZUL_TEXT("core", "the Glideline level"),
      .inFile = &ProfileSettings::angleSnappingLevel,
      .keep =
          [](const ProfileRecord& edited, ProfileRecord& out) {
@@ -201,13 +199,15 @@ const ProfileSetting kTable[] = {
     {.key = "steadix",
      .label = ZUL_TEXT("core", "Steadix level"),
      .slider = Slider::kJitterCorrection,
-     .subject = "the Steadix level",
-     .locked = "Steadix is disabled; add steadix-disabled=off.",
+     .subject = ZUL_TEXT("core", "the Steadix level"),
+     .locked = ZUL_TEXT("core", "Steadix is disabled; add steadix-disabled=off."),
      .inFile = &ProfileSettings::jitterCorrectionLevel,
      .keep = KeepJitter,
      .proShowLine =
          [](const ProfileValues& values, const SettingValue& own) {
-             return own.Text() + (On(values, "steadix-disabled") ? " (disabled)" : "");
+             return On(values, "steadix-disabled")
+                        ? values.say({ZUL_TEXT("core", "%1 (disabled)"), {own.Text()}})
+                        : own.Text();
          }},
     {.key = "handed",
      .label = ZUL_TEXT("core", "Handedness"),
@@ -227,16 +227,20 @@ const ProfileSetting kTable[] = {
     {.key = "wheel",
      .label = ZUL_TEXT("core", "Wheel"),
      .slider = Slider::kWheelLines,
-     .subject = "the wheel lines",
+     .subject = ZUL_TEXT("core", "the wheel lines"),
      .inFile = &ProfileSettings::wheelLines,
      .keep = KeepWheel,
      .dumpLine =
          [](const ProfileValues& values, const SettingValue& own) {
-             return On(values, "one-page") ? std::string("one page") : own.Text() + " lines";
+             return On(values, "one-page")
+                        ? values.say({ZUL_TEXT("core", "one page"), {}})
+                        : values.say({ZUL_TEXT("core", "%1 lines"), {own.Text()}});
          },
      .proShowLine =
          [](const ProfileValues& values, const SettingValue& own) {
-             return own.Text() + " lines" + (On(values, "one-page") ? ", one page" : "");
+             return On(values, "one-page")
+                        ? values.say({ZUL_TEXT("core", "%1 lines, one page"), {own.Text()}})
+                        : values.say({ZUL_TEXT("core", "%1 lines"), {own.Text()}});
          }},
     {.key = "one-page",
      .label = ZUL_TEXT("core", "The wheel scrolls one page at a time"),
@@ -256,7 +260,7 @@ const ProfileSetting kTable[] = {
     {.key = "double-click",
      .label = ZUL_TEXT("core", "Double-click speed"),
      .slider = Slider::kDoubleClick,
-     .subject = "the double-click speed",
+     .subject = ZUL_TEXT("core", "the double-click speed"),
      .inFile = &ProfileSettings::doubleClickLevel,
      .keep =
          [](const ProfileRecord& edited, ProfileRecord& out) {
@@ -265,8 +269,8 @@ const ProfileSetting kTable[] = {
     {.key = "pointer",
      .label = ZUL_TEXT("core", "Pointer speed"),
      .slider = Slider::kPointer,
-     .subject = "the pointer speed notch",
-     .shownAs = "notch {}",
+     .subject = ZUL_TEXT("core", "the pointer speed notch"),
+     .shownAs = ZUL_TEXT("core", "notch %1"),
      .inFile = &ProfileSettings::pointerNotch,
      .keep = [](const ProfileRecord& edited,
                 ProfileRecord& out) { out.settings.pointerNotch = edited.settings.pointerNotch; }},
@@ -344,7 +348,7 @@ ProfileValues Collect(Read read) {
 }
 
 std::string LineOf(const ProfileValues::Entry& entry, const ProfileValues& values, LineText text) {
-    return text != nullptr ? text(values, entry.value) : entry.value.shown;
+    return text != nullptr ? text(values, entry.value) : entry.value.Shown(values.say);
 }
 
 }  // namespace
@@ -407,24 +411,29 @@ std::vector<std::string> SettingKeys() {
     return keys;
 }
 
-std::string ValuesHelp(const ProfileSetting& setting) {
+UiText ValuesHelpText(const ProfileSetting& setting) {
+    // Ranges and the words `set` takes are no text to translate.
     switch (setting.kind) {
         case Kind::kNumber: {
             const ControlRange range = RangeOf(setting.slider);
-            return std::to_string(range.minimum) + ".." + std::to_string(range.maximum);
+            return {"%1..%2", {std::to_string(range.minimum), std::to_string(range.maximum)}};
         }
         case Kind::kSwitch:
-            return "on|off";
+            return {"on|off", {}};
         case Kind::kHand:
-            return "left|right";
+            return {"left|right", {}};
         case Kind::kButton:
-            return "a function such as \"Right Click\", or macro:NAME";
+            return {ZUL_TEXT("core", "a function such as \"Right Click\", or macro:NAME"), {}};
         case Kind::kName:
-            return "up to " + std::to_string(kTypedNameLength) + " characters";
+            return {ZUL_TEXT("core", "up to %1 characters"), {std::to_string(kTypedNameLength)}};
         case Kind::kActive:
-            return "1.." + std::to_string(kProfileCount);
+            return {"%1..%2", {"1", std::to_string(kProfileCount)}};
     }
     return {};
+}
+
+std::string ValuesHelp(const ProfileSetting& setting) {
+    return ValuesHelpText(setting).Filled();
 }
 
 std::vector<std::string> CompletionValues(const ProfileSetting& setting) {
@@ -492,16 +501,24 @@ std::vector<const ProfileSetting*> HelpOrder() {
     return order;
 }
 
-ProfileValues ValuesOf(const ProfileEditor& editor, const ProfileRecord& record) {
-    return Collect([&](const ProfileSetting& setting, int instance) {
-        return FromEditor(setting, editor, record, instance);
-    });
+std::string EnglishText(const UiText& text) {
+    return text.Filled();
 }
 
-ProfileValues ValuesOf(const ProFileContents& contents) {
-    return Collect([&](const ProfileSetting& setting, int instance) {
+ProfileValues ValuesOf(const ProfileEditor& editor, const ProfileRecord& record, SayText say) {
+    ProfileValues values = Collect([&](const ProfileSetting& setting, int instance) {
+        return FromEditor(setting, editor, record, instance);
+    });
+    values.say = say;
+    return values;
+}
+
+ProfileValues ValuesOf(const ProFileContents& contents, SayText say) {
+    ProfileValues values = Collect([&](const ProfileSetting& setting, int instance) {
         return FromFile(setting, contents, instance);
     });
+    values.say = say;
+    return values;
 }
 
 std::vector<ShownLine> DumpLines(const ProfileValues& values) {

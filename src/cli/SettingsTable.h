@@ -15,6 +15,7 @@
 
 #include "config/ProFile.h"
 #include "config/ProfileEditor.h"
+#include "device/UiText.h"
 
 namespace zul::cli {
 
@@ -36,12 +37,19 @@ enum class HelpPlace { kInOrder, kAfterNext, kLast };
 
 // One setting's value: a whole number or a text (as `set` takes it and
 // `dump --json` gives it), and what the text views show of it.
+// How a text with values is said: in English (the default), or translated
+// by the caller that has the translations (zulctl).
+using SayText = std::string (*)(const UiText& text);
+std::string EnglishText(const UiText& text);
+
 struct SettingValue {
     bool isNumber = false;
     long long number = 0;
     std::string text;
-    std::string shown;
+    std::string shown;  // in English
+    UiText said;        // when not empty: what the text views show, as a text to translate
     std::string Text() const { return isNumber ? std::to_string(number) : text; }
+    std::string Shown(SayText say) const { return said.empty() ? shown : say(said); }
 };
 
 struct ProfileSetting;
@@ -55,6 +63,7 @@ struct ProfileValues {
         SettingValue value;
     };
     std::vector<Entry> entries;
+    SayText say = EnglishText;  // how the text views say what they show
     // The value of `key`, which must be one the profile has.
     const SettingValue& operator[](std::string_view key) const;
 };
@@ -70,7 +79,7 @@ struct ProfileSetting {
     Slider slider = Slider::kCpi1;            // kNumber: its slider, whose range is the key's
     std::string_view subject = {};            // kNumber: how an error names it
     std::string_view locked = {};             // kNumber: why its slider may be disabled
-    std::string_view shownAs = "{}";          // kNumber: how the text views show "{}"
+    std::string_view shownAs = "%1";          // kNumber: how the text views show the number %1
     bool (ProfileEditor::*get)() const = {};  // kSwitch: the check box in the model
     void (ProfileEditor::*set)(bool) = {};
     std::int32_t ProfileSettings::*inFile = {};  // kNumber, kSwitch, kHand: in a .pro file
@@ -105,7 +114,9 @@ std::vector<std::string> SettingKeys();
 // The key and label of one instance ("button4", "Button 4").
 std::string KeyOf(const ProfileSetting& setting, int instance);
 std::string LabelOf(const ProfileSetting& setting, int instance);
-// The values a key takes, as the help names them ("100..5001", "on|off").
+// The values a key takes, as the help names them ("100..5001", "on|off"):
+// as a text to translate, and in English.
+UiText ValuesHelpText(const ProfileSetting& setting);
 std::string ValuesHelp(const ProfileSetting& setting);
 // The values the shell completions offer after "KEY=": every value of a
 // short range, the usual report rates, the switches' and hands' words, the
@@ -115,8 +126,10 @@ std::vector<std::string> CompletionValues(const ProfileSetting& setting);
 std::vector<const ProfileSetting*> HelpOrder();
 
 // A profile's values: in the model (with its record), or in a .pro file.
-ProfileValues ValuesOf(const ProfileEditor& editor, const ProfileRecord& record);
-ProfileValues ValuesOf(const ProFileContents& contents);
+// The text views say what they show with `say`.
+ProfileValues ValuesOf(const ProfileEditor& editor, const ProfileRecord& record,
+                       SayText say = EnglishText);
+ProfileValues ValuesOf(const ProFileContents& contents, SayText say = EnglishText);
 
 // The text views' lines, label and value, in their order.
 struct ShownLine {

@@ -14,6 +14,7 @@
 
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
+#include "cli/ParseErrors.h"
 #include "device/BuildConfig.h"
 #include "i18n/Translations.h"
 #include "platform/PosixFileSystem.h"
@@ -236,7 +237,11 @@ int main(int argc, char** argv) {
     // Qt sets the C library's locale from the environment; zulctl reads and
     // writes numbers and files in the "C" locale, as it did without Qt.
     std::setlocale(LC_ALL, "C");
-    zul::i18n::UseLanguage(zul::i18n::EnvironmentLanguage());
+    // With --json zulctl's output, its errors included, is data for scripts:
+    // in English whatever the environment asks for.
+    if (!JsonErrors()) {
+        zul::i18n::UseLanguage(zul::i18n::EnvironmentLanguage());
+    }
     CLI::App app{zul::i18n::TrUtf8(
                      "zulctl", "zulctl: configure the Quorvane Zul mouse from the command line"),
                  "zulctl"};
@@ -325,9 +330,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         if (!SuggestCommand(app, argc, argv)) {
             std::string words;
-            GivenCommand(app, words);
-            PrintError(std::string(e.what()) + ". Run 'zulctl " +
-                       (words.empty() ? "" : words + " ") + "--help' for more information.");
+            const CLI::App* command = GivenCommand(app, words);
+            PrintError(ParseErrorText(e, *command) + " " +
+                       Fill(zul::i18n::TrUtf8("zulctl", "Run '%1' for more information."),
+                            {"zulctl " + (words.empty() ? "" : words + " ") + "--help"}));
         }
         FlushErrors(kExitUsage);
         return kExitUsage;

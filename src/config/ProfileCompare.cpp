@@ -5,6 +5,7 @@
 
 #include "config/SettingsConversions.h"
 #include "device/Cp1252.h"
+#include "device/UiText.h"
 
 namespace zul {
 
@@ -53,38 +54,42 @@ void CompareMacros(Collector& out, std::size_t slot, const ButtonSlot& a, const 
 }
 
 void CompareProfiles(Collector& out, const ProfileRecord& a, const ProfileRecord& b) {
-    out.Compare("named", a.hasName, b.hasName);
-    out.CompareText("name", FieldText(a.name), FieldText(b.name));
+    out.Compare(ZUL_TEXT("core", "named"), a.hasName, b.hasName);
+    out.CompareText(ZUL_TEXT("core", "name"), FieldText(a.name), FieldText(b.name));
     const SettingsBlock& s = a.settings;
     const SettingsBlock& t = b.settings;
-    out.Compare("CPI 1", int{a.buttons.cpiLevels[0]}, int{b.buttons.cpiLevels[0]});
-    out.Compare("CPI 2", int{a.buttons.cpiLevels[1]}, int{b.buttons.cpiLevels[1]});
+    out.Compare(ZUL_TEXT("core", "CPI 1"), int{a.buttons.cpiLevels[0]},
+                int{b.buttons.cpiLevels[0]});
+    out.Compare(ZUL_TEXT("core", "CPI 2"), int{a.buttons.cpiLevels[1]},
+                int{b.buttons.cpiLevels[1]});
     for (std::size_t i = 2; i < kCpiLevelCount; ++i) {
         out.Compare("CPI level " + std::to_string(i + 1), int{a.buttons.cpiLevels[i]},
                     int{b.buttons.cpiLevels[i]});
     }
-    out.Compare("CPI level count", int{a.buttons.cpiLevelCount}, int{b.buttons.cpiLevelCount});
-    out.Compare("report rate (Hz)", int{s.reportRate}, int{t.reportRate});
-    out.Compare("LCD brightness", int{s.lcdBrightness}, int{t.lcdBrightness});
-    out.Compare("LCD contrast", int{s.lcdContrast}, int{t.lcdContrast});
-    out.Compare("hardware acceleration (%)", int{s.accelerationPercent},
+    out.Compare(ZUL_TEXT("core", "CPI level count"), int{a.buttons.cpiLevelCount},
+                int{b.buttons.cpiLevelCount});
+    out.Compare(ZUL_TEXT("core", "report rate (Hz)"), int{s.reportRate}, int{t.reportRate});
+    out.Compare(ZUL_TEXT("core", "LCD brightness"), int{s.lcdBrightness}, int{t.lcdBrightness});
+    out.Compare(ZUL_TEXT("core", "LCD contrast"), int{s.lcdContrast}, int{t.lcdContrast});
+    out.Compare(ZUL_TEXT("core", "hardware acceleration (%)"), int{s.accelerationPercent},
                 int{t.accelerationPercent});
-    out.Compare("hardware acceleration enabled", int{s.accelerationEnabled},
+    out.Compare(ZUL_TEXT("core", "hardware acceleration enabled"), int{s.accelerationEnabled},
                 int{t.accelerationEnabled});
-    out.Compare("Glideline byte", int{s.angleSnapping}, int{t.angleSnapping});
-    out.Compare("Steadix byte", int{s.jitterCorrection}, int{t.jitterCorrection});
-    out.Compare("left-handed", int{a.buttons.leftHanded}, int{b.buttons.leftHanded});
-    out.Compare("wheel lines (255 = one page)", int{a.buttons.wheelLines},
+    out.Compare(ZUL_TEXT("core", "Glideline byte"), int{s.angleSnapping}, int{t.angleSnapping});
+    out.Compare(ZUL_TEXT("core", "Steadix byte"), int{s.jitterCorrection}, int{t.jitterCorrection});
+    out.Compare(ZUL_TEXT("core", "left-handed"), int{a.buttons.leftHanded},
+                int{b.buttons.leftHanded});
+    out.Compare(ZUL_TEXT("core", "wheel lines (255 = one page)"), int{a.buttons.wheelLines},
                 int{b.buttons.wheelLines});
-    out.Compare("double-click level", int{a.buttons.doubleClickLevel},
+    out.Compare(ZUL_TEXT("core", "double-click level"), int{a.buttons.doubleClickLevel},
                 int{b.buttons.doubleClickLevel});
-    out.Compare("pointer notch", int{s.pointerNotch}, int{t.pointerNotch});
-    out.Compare("enhance pointer precision", int{s.enhancePointerPrecision},
+    out.Compare(ZUL_TEXT("core", "pointer notch"), int{s.pointerNotch}, int{t.pointerNotch});
+    out.Compare(ZUL_TEXT("core", "enhance pointer precision"), int{s.enhancePointerPrecision},
                 int{t.enhancePointerPrecision});
-    out.Compare("fixed value A", int{s.fixedA}, int{t.fixedA});
-    out.Compare("fixed value B", int{s.fixedB}, int{t.fixedB});
-    out.Compare("fixed value D", int{a.buttons.fixedD}, int{b.buttons.fixedD});
-    out.Compare("fixed word E", int{a.buttons.fixedE}, int{b.buttons.fixedE});
+    out.Compare(ZUL_TEXT("core", "fixed value A"), int{s.fixedA}, int{t.fixedA});
+    out.Compare(ZUL_TEXT("core", "fixed value B"), int{s.fixedB}, int{t.fixedB});
+    out.Compare(ZUL_TEXT("core", "fixed value D"), int{a.buttons.fixedD}, int{b.buttons.fixedD});
+    out.Compare(ZUL_TEXT("core", "fixed word E"), int{a.buttons.fixedE}, int{b.buttons.fixedE});
     for (std::size_t slot = 0; slot < kButtonSlotCount; ++slot) {
         const ButtonSlot& x = a.buttons.slots[slot];
         const ButtonSlot& y = b.buttons.slots[slot];
@@ -103,7 +108,8 @@ std::vector<ProfileSetDifference> ProfileSetDifferenceList(const DeviceProfileSe
                                                            const DeviceProfileSet& second) {
     std::vector<ProfileSetDifference> found;
     Collector all{found, std::nullopt};
-    all.Compare("active profile", first.activeProfile + 1, second.activeProfile + 1);
+    all.Compare(ZUL_TEXT("core", "active profile"), first.activeProfile + 1,
+                second.activeProfile + 1);
     for (std::size_t p = 0; p < kProfileCount; ++p) {
         Collector profile{found, static_cast<int>(p + 1)};
         CompareProfiles(profile, first.profiles[p], second.profiles[p]);

@@ -106,12 +106,4 @@ std::vector<UiText> MouseHolderWarningTexts(HidBackend& backend) {
     return warnings;
 }
 
-std::vector<std::string> MouseHolderWarnings(HidBackend& backend) {
-    std::vector<std::string> warnings;
-    for (const UiText& text : MouseHolderWarningTexts(backend)) {
-        warnings.push_back(text.Filled());
-    }
-    return warnings;
-}
-
 }  // namespace zul::platform

@@ -32,9 +32,8 @@ std::vector<NodeHolder> OtherHolders(const std::string& nodePath);
 std::string DescribeHolders(const std::vector<NodeHolder>& holders);
 
 // One warning for each of the mouse's interfaces that another process holds
-// open: "NODE is held open by NAME (pid N); two programs ..."; as texts to
-// translate, and in English.
+// open: "NODE is held open by NAME (pid N); two programs ...", as texts to
+// translate.
 std::vector<UiText> MouseHolderWarningTexts(HidBackend& backend);
-std::vector<std::string> MouseHolderWarnings(HidBackend& backend);
 
 }  // namespace zul::platform

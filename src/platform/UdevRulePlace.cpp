@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/UdevRulePlace.h"
 
+#include "device/UiText.h"
+
 #ifndef ZUL_SOURCE_UDEV_RULE
 #define ZUL_SOURCE_UDEV_RULE "packaging/70-quorvane-zul.rules"
 #endif
@@ -29,14 +31,19 @@ std::filesystem::path SourceUdevRule() {
 
 std::string UdevRuleAdvice(const std::filesystem::path& installedRule,
                            const std::filesystem::path& sourceRule,
-                           std::string (*quote)(const std::string&)) {
+                           std::string (*quote)(const std::string&),
+                           std::string (*say)(const char* text)) {
+    const auto said = [say](const char* text) {
+        return say != nullptr ? say(text) : std::string(text);
+    };
     if (!installedRule.empty()) {
-        return "The udev rule is in place (" + quote(installedRule.string()) +
-               "): unplug the mouse and plug it in again.\n";
+        return FillText(said(ZUL_TEXT("zulctl",
+                                      "The udev rule is in place (%1): unplug the "
+                                      "mouse and plug it in again.\n")),
+                        {quote(installedRule.string())});
     }
-    return "Install the udev rule, then plug the mouse in again:\n"
-           "  sudo cp " +
-           quote(sourceRule.string()) +
+    return said(ZUL_TEXT("zulctl", "Install the udev rule, then plug the mouse in again:\n")) +
+           "  sudo cp " + quote(sourceRule.string()) +
            " /etc/udev/rules.d/\n"
            "  sudo udevadm control --reload && sudo udevadm trigger\n";
 }

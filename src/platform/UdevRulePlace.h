@@ -24,9 +24,11 @@ std::filesystem::path SourceUdevRule();
 
 // What to do, in sentences ending in '\n': with the rule installed, plug the
 // mouse in again; otherwise the commands that install sourceRule (quoted
-// with quote, for pasting into a shell).
+// with quote, for pasting into a shell). The sentences are said by `say`
+// (zulctl's translator; they are marked for it), in English without one.
 std::string UdevRuleAdvice(const std::filesystem::path& installedRule,
                            const std::filesystem::path& sourceRule,
-                           std::string (*quote)(const std::string&));
+                           std::string (*quote)(const std::string&),
+                           std::string (*say)(const char* text) = nullptr);
 
 }  // namespace zul::platform

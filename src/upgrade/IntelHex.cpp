@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "upgrade/IntelHex.h"
 
+#include "device/UiText.h"
+
 namespace zul {
 
 namespace {
@@ -101,19 +103,19 @@ HexParseResult ParseIntelHex(std::string_view text, HexWorkingBuffer& buffer, He
 const char* DescribeHexParseError(HexParseError error) {
     switch (error) {
         case HexParseError::kNone:
-            return "no error";
+            return ZUL_TEXT("core", "no error");
         case HexParseError::kLineTooLong:
-            return "line longer than 1023 characters";
+            return ZUL_TEXT("core", "line longer than 1023 characters");
         case HexParseError::kBadHeader:
-            return "record header does not read as :LLAAAATT";
+            return ZUL_TEXT("core", "record header does not read as :LLAAAATT");
         case HexParseError::kBadData:
-            return "data byte is not two hex digits";
+            return ZUL_TEXT("core", "data byte is not two hex digits");
         case HexParseError::kBadChecksum:
-            return "record checksum missing or wrong";
+            return ZUL_TEXT("core", "record checksum missing or wrong");
         case HexParseError::kNoEndRecord:
-            return "no end-of-file record (every line must end with CR LF)";
+            return ZUL_TEXT("core", "no end-of-file record (every line must end with CR LF)");
     }
-    return "unknown error";
+    return ZUL_TEXT("core", "unknown error");
 }
 
 }  // namespace zul

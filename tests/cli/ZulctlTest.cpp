@@ -160,9 +160,26 @@ TEST_F(ZulctlTest, SpeaksTheLanguageTheEnvironmentAsksFor) {
         {"de",
          "--simulate dump",
          {"Profil 1: Default (aktiv)\n", "\n  Abfragerate:               1000 Hz\n",
-          "\n  Händigkeit:                right\n", "\n  Taste 1:                   Left Click\n"},
+          "\n  Händigkeit:                right\n", "\n  Taste 1:                   Left Click\n",
+          // The units of the values in German too.
+          "\n  Mausrad:                   3 Zeilen\n", "\n  Zeigergeschwindigkeit:     Stufe 6\n"},
          ""},
         {"en", "--help", {"Usage: zulctl [OPTIONS] COMMAND", "Subcommands:", "Options:"}, ""},
+        // set's list of keys: the keys and values as set takes them, the rest in German.
+        {"de",
+         "help set",
+         {"Einstellungen: cpi1, cpi2 (100..5001), ",
+          "button1..button9 (eine Funktion wie „Right Click“, oder macro:NAME)",
+          "name (bis zu 11 Zeichen)"},
+         ""},
+        // The list's headings widen their columns.
+        {"de",
+         "--simulate list",
+         {"MAUS  PFAD                                             HERSTELLER PRODUKT "
+          "SCHNITTSTELLE\n",
+          "\n1     hid#vid_1209&pid_3170&mi_02#virtual:zul:2        1209       3170    02  "
+          "(Konfigurationsschnittstelle)\n"},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.args);
@@ -172,6 +189,100 @@ TEST_F(ZulctlTest, SpeaksTheLanguageTheEnvironmentAsksFor) {
             EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
         }
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    }
+}
+
+// The errors in the language the environment asks for: set's reasons, a file
+// that cannot be read, a name the mouse cannot keep, the parser's complaints
+// (the option and the value as typed), a damaged backup, what diff finds. With --json the
+// errors and the place the pointer settings went stay English: they are data.
+TEST_F(ZulctlTest, SaysItsErrorsInTheLanguageTheEnvironmentAsksFor) {
+    SetLanguage("de");
+    std::ofstream(dir_ / "old.json") << R"({"format": "zul-profile-backup", "version": 1})";
+    const std::string sim = "--simulate=" + Quote(state_) + " ";
+    ASSERT_EQ(Sim("backup " + Quote(dir_ / "before.json")).exitCode, 0);
+    struct Case {
+        std::string args;
+        int exitCode;
+        const char* err;
+        std::vector<const char*> out;
+    };
+    const Case cases[] = {
+        {sim + "set name=日本",
+         2,
+         "zulctl: die Maus speichert Namen in Windows-1252, das kein „日“ kennt\n",
+         {}},
+        {sim + "name 1 日本", 2, "kein „日“ kennt. Es wurde nichts geschrieben.\n", {}},
+        {sim + "restore " + Quote(dir_),
+         1,
+         "ist keine gewöhnliche Datei (ein Ordner, ein Gerät, ein FIFO oder ein Socket)",
+         {}},
+        {sim + "restore " + Quote(dir_ / "old.json"),
+         1,
+         "ist keine Profilsicherung: der Schlüssel \"activeProfile\" fehlt. Es wurde nichts "
+         "geschrieben.\n",
+         {}},
+        {sim + "set cpi1=99999",
+         2,
+         "zulctl: CPI 1 muss eine ganze Zahl von 100 bis 5001 sein (erhalten: '99999')\n",
+         {}},
+        {sim + "set rate=5",
+         2,
+         "zulctl: die Abfragerate (Hz) muss eine ganze Zahl von 125 bis 1000 sein",
+         {}},
+        {sim + "set accel=5",
+         2,
+         "zulctl: die Hardware-Beschleunigung (%) lässt sich nicht einstellen, solange die "
+         "Hardware-Beschleunigung aus ist; fügen Sie accel-enabled=on hinzu.",
+         {}},
+        {sim + "set handed=x", 2, "zulctl: handed muss left oder right sein (erhalten: 'x')\n", {}},
+        // A value typed is shown as typed, also one that is a text of the program.
+        {sim + "set handed=Disable", 2, "(erhalten: 'Disable')\n", {}},
+        {sim + "set 1", 2, "zulctl: '1' hat nicht die Form KEY=VALUE, zum Beispiel cpi1=800\n", {}},
+        {sim + "set bogus=1",
+         2,
+         "zulctl: unbekannte Einstellung 'bogus'. Einstellungen: cpi1, cpi2 (100..5001), ",
+         {}},
+        {"", 2, "zulctl: es fehlt ein Befehl. Mehr dazu zeigt 'zulctl --help'.\n", {}},
+        {sim + "name 6",
+         2,
+         "zulctl: PROFILE muss eine ganze Zahl von 1 bis 5 sein (erhalten: '6'). Mehr dazu zeigt "
+         "'zulctl name --help'.\n",
+         {}},
+        // The words that were not expected, in the order they were typed.
+        {sim + "info a b", 2, "zulctl: diese Argumente sind hier nicht vorgesehen: a b. ", {}},
+        {"firmware image", 2, "zulctl: --out muss angegeben werden. ", {}},
+        {sim + "set --profile", 2, "zulctl: --profile braucht einen Wert. ", {}},
+        {sim + "set wheel=4", 0, "", {"wurden für die Einstellungsdatei '"}},
+        {"--json bogus",
+         2,
+         R"({"error":"'bogus' is no command. Run 'zulctl help' for the commands.","code":2})",
+         {}},
+        {sim + "--json info a b",
+         2,
+         R"("error":"these arguments are not expected here: a b. Run 'zulctl info --help' for )"
+         R"(more information.")",
+         {}},
+        {sim + "--json set wheel=5",
+         0,
+         "",
+         {R"("desktop": "the settings file ')",
+          R"("The pointer settings of profile 1 (the active one) were applied to the settings )"
+          R"(file ')"}},
+        // What the two set-wheel commands above changed.
+        {sim + "diff " + Quote(dir_ / "before.json"),
+         3,
+         "",
+         {"Profil 1: Mausrad-Zeilen (255 = eine Seite): 3 -> 5\n(Werte: '"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome run = Zulctl(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        for (const char* text : c.out) {
+            EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+        }
     }
 }
 
