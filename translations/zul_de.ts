@@ -1967,6 +1967,78 @@ Drücken Sie OK, um fortzufahren.</translation>
         <source>%1 is held open by %2; two programs talking to the mouse at once spoil each other&apos;s commands.</source>
         <translation>%1 wird von %2 offen gehalten; zwei Programme, die gleichzeitig mit der Maus sprechen, stören sich gegenseitig die Befehle.</translation>
     </message>
+    <message>
+        <source>the file %1</source>
+        <translation>die Datei %1</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>etwas anderes</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %1: %2</source>
+        <translation>in %1 kann keine Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot find a free temporary name in %1</source>
+        <translation>in %1 findet sich kein freier Name für eine Zwischendatei</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot keep the permissions of %1: %2</source>
+        <translation>die Zugriffsrechte von %1 können nicht erhalten werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1 to the disk: %2</source>
+        <translation>%1 kann nicht auf den Datenträger geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link of another user, which is not followed; nothing was written. Remove the link or choose another file</source>
+        <translation>%1 ist eine symbolische Verknüpfung eines anderen Benutzers, der nicht gefolgt wird; es wurde nichts geschrieben. Entfernen Sie die Verknüpfung oder wählen Sie eine andere Datei</translation>
+    </message>
+    <message>
+        <source>cannot look at %1: %2</source>
+        <translation>%1 kann nicht untersucht werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file, and is not replaced; nothing was written. Choose another file</source>
+        <translation>%1 ist %2, keine gewöhnliche Datei, und wird nicht ersetzt; es wurde nichts geschrieben. Wählen Sie eine andere Datei</translation>
+    </message>
+    <message>
+        <source>%1 (a link to %3) is %2, not a regular file, and is not replaced; nothing was written. Choose another file</source>
+        <translation>%1 (eine Verknüpfung auf %3) ist %2, keine gewöhnliche Datei, und wird nicht ersetzt; es wurde nichts geschrieben. Wählen Sie eine andere Datei</translation>
+    </message>
+    <message>
+        <source>the write of %1 was stopped</source>
+        <translation>das Schreiben von %1 wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder %1 to the disk: %2</source>
+        <translation>der Ordner %1 kann nicht auf den Datenträger geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>zulctl</name>

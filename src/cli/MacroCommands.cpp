@@ -155,12 +155,12 @@ int RunWrite(CliContext& context, const std::string& target, const std::string& 
         PrintError(Fill(zul::i18n::TrUtf8("zulctl", "%1. Nothing was written."), {error}));
         return kExitUsage;
     }
-    if (std::string why; !WriteMacroFile(file, entry, {}, &why)) {
+    if (UiText why; !WriteMacroFile(file, entry, {}, &why)) {
         PrintError(Fill(
             zul::i18n::TrUtf8(
                 "zulctl",
                 "cannot write %1: %2. Check that the folder exists and that you may write to it."),
-            {Quoted(file.string()), why}));
+            {Quoted(file.string()), Said(why)}));
         return kExitFailure;
     }
     context.Result()["file"] = file.string();

@@ -35,7 +35,7 @@ bool ReadProOrSay(const std::string& file, ProFileContents& contents) {
         ParseProFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), contents);
     if (!read.ok) {
         PrintError(file + ": " + zul::i18n::TrUtf8("core", kInvalidProFileMessage) + " (" +
-                   read.error + ")");
+                   Said(read.error) + ")");
     }
     return read.ok;
 }
@@ -69,7 +69,7 @@ int RunExport(CliContext& context, int profile, const std::string& file) {
         PrintError(Fill(
             zul::i18n::TrUtf8(
                 "zulctl", "cannot write %1: %2. Check the folder and that you may write to it."),
-            {file, written.error}));
+            {file, Said(written.error)}));
         return kExitFailure;
     }
     context.Result()["profile"] = profile;

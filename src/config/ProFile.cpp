@@ -133,10 +133,10 @@ ProFileResult ParseProFile(const std::uint8_t* data, std::size_t size, ProFileCo
         in.GetInt32(button.item);
     }
     if (in.Failed()) {
-        return {false, in.Error()};
+        return {false, {"%1", {in.Error()}}};
     }
     if (std::string reason = ElementOutOfRange(read); !reason.empty()) {
-        return {false, std::move(reason)};
+        return {false, {"%1", {std::move(reason)}}};
     }
     out = std::move(read);
     return {true, {}};
@@ -144,7 +144,7 @@ ProFileResult ParseProFile(const std::uint8_t* data, std::size_t size, ProFileCo
 
 ProFileResult WriteProFile(const std::filesystem::path& path, const ProFileContents& contents) {
     const std::vector<std::uint8_t> bytes = SerializeProFile(contents);
-    std::string error;
+    UiText error;
     if (!ReplaceFile(path,
                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                      error)) {
@@ -156,7 +156,8 @@ ProFileResult WriteProFile(const std::filesystem::path& path, const ProFileConte
 ProFileResult ReadProFile(const std::filesystem::path& path, ProFileContents& out) {
     std::string bytes;
     if (const FileRead read = ReadWholeFile(path, kMaxProFileBytes, bytes); read != FileRead::kOk) {
-        return {false, "the file " + DescribeFileRead(read, kMaxProFileBytes)};
+        return {false,
+                {ZUL_TEXT("core", "the file %1"), {DescribeFileRead(read, kMaxProFileBytes)}}};
     }
     return ParseProFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out);
 }

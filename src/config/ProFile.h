@@ -39,7 +39,9 @@ std::vector<std::uint8_t> SerializeProFile(const ProFileContents& contents);
 
 struct ProFileResult {
     bool ok = false;
-    std::string error;  // the reason, when not ok
+    // The reason, when not ok: a text to translate, or the reader's own
+    // words (which have no translation) as its one value.
+    UiText error;
 };
 // Fills `out` only when the whole layout could be read and every element can
 // be a profile's: flags 0 or 1, numbers within the mouse's fields (0..255, or

@@ -45,23 +45,24 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
-std::string SystemError(const std::string& what, int error) {
-    return what + ": " + std::strerror(error != 0 ? error : EIO);
+// `text`, whose %1 names a place and %2 takes the system's reason for `error`.
+UiText SystemError(const char* text, const std::filesystem::path& place, int error) {
+    return {text, {place.string(), std::strerror(error != 0 ? error : EIO)}};
 }
 
-std::string KindName(std::filesystem::file_type type) {
+const char* KindName(std::filesystem::file_type type) {
     switch (type) {
         case std::filesystem::file_type::directory:
-            return "a folder";
+            return ZUL_TEXT("core", "a folder");
         case std::filesystem::file_type::fifo:
-            return "a FIFO";
+            return ZUL_TEXT("core", "a FIFO");
         case std::filesystem::file_type::socket:
-            return "a socket";
+            return ZUL_TEXT("core", "a socket");
         case std::filesystem::file_type::block:
         case std::filesystem::file_type::character:
-            return "a device";
+            return ZUL_TEXT("core", "a device");
         default:
-            return "not a regular file";
+            return ZUL_TEXT("core", "not a regular file");
     }
 }
 
@@ -105,7 +106,7 @@ Resolved FollowOwnLinks(const std::filesystem::path& path) {
 // creation makes a clash impossible, the random digits make it rare.
 std::unique_ptr<OpenFile> CreateTemporary(const std::filesystem::path& path,
                                           std::filesystem::perms permissions,
-                                          std::filesystem::path& temporary, std::string& error) {
+                                          std::filesystem::path& temporary, UiText& error) {
     std::string start = path.filename().string().substr(0, kNameStartBytes);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         temporary =
@@ -116,65 +117,77 @@ std::unique_ptr<OpenFile> CreateTemporary(const std::filesystem::path& path,
             return file;
         }
         if (errno != EEXIST) {
-            error = SystemError("cannot create a file in " + FolderOf(path).string(), errno);
+            error = SystemError(ZUL_TEXT("core", "cannot create a file in %1: %2"), FolderOf(path),
+                                errno);
             return nullptr;
         }
     }
-    error = "cannot find a free temporary name in " + FolderOf(path).string();
+    error = {ZUL_TEXT("core", "cannot find a free temporary name in %1"),
+             {FolderOf(path).string()}};
     return nullptr;
 }
 
+// Writes `bytes` for `target` through `file`, its temporary.
 bool WriteAndSync(std::unique_ptr<OpenFile> file, std::string_view bytes,
-                  std::optional<std::filesystem::perms> keep, std::string& error) {
+                  std::optional<std::filesystem::perms> keep, const std::filesystem::path& target,
+                  UiText& error) {
     errno = 0;
     if (!file->Write(bytes)) {
-        error = SystemError("cannot write", errno);
+        error = SystemError(ZUL_TEXT("core", "cannot write %1: %2"), target, errno);
         return false;
     }
     if (keep && !file->SetPermissions(*keep)) {
-        error = SystemError("cannot keep the file's permissions", errno);
+        error =
+            SystemError(ZUL_TEXT("core", "cannot keep the permissions of %1: %2"), target, errno);
         return false;
     }
     if (!file->SyncToDisk()) {
-        error = SystemError("cannot flush the file to the disk", errno);
+        error = SystemError(ZUL_TEXT("core", "cannot flush %1 to the disk: %2"), target, errno);
         return false;
     }
     errno = 0;
     if (!file->Close()) {
-        error = SystemError("cannot write", errno);
+        error = SystemError(ZUL_TEXT("core", "cannot write %1: %2"), target, errno);
         return false;
     }
     return true;
 }
 
 // Why `path` may not be replaced, or empty when it may.
-std::string RefusalToReplace(const std::filesystem::path& path, const Resolved& resolved) {
+UiText RefusalToReplace(const std::filesystem::path& path, const Resolved& resolved) {
     if (!resolved.foreignLink.empty()) {
-        return resolved.foreignLink.string() +
-               " is a symbolic link of another user, which is not followed; nothing was "
-               "written. Remove the link or choose another file";
+        return {ZUL_TEXT("core",
+                         "%1 is a symbolic link of another user, which is not followed; "
+                         "nothing was written. Remove the link or choose another file"),
+                {resolved.foreignLink.string()}};
     }
     if (resolved.error) {
-        return "cannot look at " + resolved.target.string() + ": " + resolved.error.message();
+        return {ZUL_TEXT("core", "cannot look at %1: %2"),
+                {resolved.target.string(), resolved.error.message()}};
     }
     const auto type = resolved.status.type();
     if (type == std::filesystem::file_type::not_found ||
         type == std::filesystem::file_type::regular) {
         return {};
     }
-    const std::string named = resolved.target == path
-                                  ? path.string()
-                                  : path.string() + " (a link to " + resolved.target.string() + ")";
-    return named + " is " + KindName(type) +
-           ", not a regular file, and is not replaced; nothing was written. Choose another file";
+    if (resolved.target == path) {
+        return {ZUL_TEXT("core",
+                         "%1 is %2, not a regular file, and is not replaced; nothing was "
+                         "written. Choose another file"),
+                {path.string(), KindName(type)}};
+    }
+    return {ZUL_TEXT("core",
+                     "%1 (a link to %3) is %2, not a regular file, and is not replaced; "
+                     "nothing was written. Choose another file"),
+            {path.string(), KindName(type), resolved.target.string()}};
 }
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::string& error,
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, UiText& error,
                  const CommitHook& beforeCommit, NewFileAccess access) {
     const Resolved resolved = FollowOwnLinks(path);
-    if (std::string refusal = RefusalToReplace(path, resolved); !refusal.empty()) {
+    if (UiText refusal = RefusalToReplace(path, resolved); !refusal.empty()) {
         error = std::move(refusal);
         return false;
     }
@@ -199,30 +212,39 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
     };
-    if (!WriteAndSync(std::move(file), bytes, keep, error)) {
-        error = error + " (" + target.string() + ")";
+    if (!WriteAndSync(std::move(file), bytes, keep, target, error)) {
         discard();
         return false;
     }
     if (beforeCommit && !beforeCommit(temporary)) {
-        error = "the write of " + target.string() + " was stopped";
+        error = {ZUL_TEXT("core", "the write of %1 was stopped"), {target.string()}};
         discard();
         return false;
     }
     std::error_code ec;
     std::filesystem::rename(temporary, target, ec);
     if (ec) {
-        error = "cannot replace " + target.string() + ": " + ec.message();
+        error = {ZUL_TEXT("core", "cannot replace %1: %2"), {target.string(), ec.message()}};
         discard();
         return false;
     }
     RemoveStaleTemporariesOf(target);
     if (!CurrentFileSystem().SyncFolder(FolderOf(target))) {
-        error = SystemError("cannot flush the folder " + FolderOf(target).string() + " to the disk",
-                            errno);
+        error = SystemError(ZUL_TEXT("core", "cannot flush the folder %1 to the disk: %2"),
+                            FolderOf(target), errno);
         return false;
     }
     return true;
+}
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::string& error,
+                 const CommitHook& beforeCommit, NewFileAccess access) {
+    UiText why;
+    if (ReplaceFile(path, bytes, why, beforeCommit, access)) {
+        return true;
+    }
+    error = why.Filled();
+    return false;
 }
 
 bool IsTemporaryFileName(const std::filesystem::path& name) {

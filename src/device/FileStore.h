@@ -33,7 +33,11 @@ using CommitHook = std::function<bool(const std::filesystem::path& temporary)>;
 // is refused. A symbolic link is followed when it belongs to the user running
 // the program, and refused otherwise, so that a link planted in a shared
 // folder cannot turn the write against another file. On failure the old file
-// is as it was, no temporary file is left, and `error` says why and what to do.
+// is as it was, no temporary file is left, and `error` says why and what to
+// do: as a text to translate, or in English.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, UiText& error,
+                 const CommitHook& beforeCommit = {},
+                 NewFileAccess access = NewFileAccess::kEveryone);
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::string& error,
                  const CommitHook& beforeCommit = {},
                  NewFileAccess access = NewFileAccess::kEveryone);

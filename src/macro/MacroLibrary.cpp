@@ -255,7 +255,7 @@ bool MacroLibrary::SaveModifiedEntries() {
             continue;
         }
         const std::filesystem::path file = MacroFilePath(0, i);
-        std::string reason;
+        UiText reason;
         if (WriteMacroFile(file, entry, reason, commitHook_)) {
             entry.modified = false;
             if (entry.fileName.empty()) {

@@ -13,11 +13,12 @@
 
 namespace zul {
 
-// A macro file that could not be written, and why in the system's words.
+// A macro file that could not be written, and why (a text to translate,
+// with the system's words among its values).
 struct MacroSaveFailure {
     std::u16string macro;
     std::filesystem::path file;
-    std::string reason;
+    UiText reason;
 };
 
 class MacroLibrary {

@@ -194,9 +194,9 @@ bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaPars
 }
 
 bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
-                    const RmaCommitHook& beforeCommit, std::string* error) {
+                    const RmaCommitHook& beforeCommit, UiText* error) {
     const std::vector<std::uint8_t> bytes = SerializeMacroFile(entry);
-    std::string why;
+    UiText why;
     const bool written = ReplaceFile(
         path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), why,
         beforeCommit, NewFileAccess::kOwnerOnly);
@@ -206,7 +206,7 @@ bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
     return written;
 }
 
-bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry, std::string& error,
+bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry, UiText& error,
                     const RmaCommitHook& beforeCommit) {
     return WriteMacroFile(path, entry, beforeCommit, &error);
 }

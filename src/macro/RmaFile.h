@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "device/FileStore.h"
+#include "device/UiText.h"
 #include "macro/MacroModel.h"
 
 namespace zul {
@@ -52,9 +53,9 @@ using RmaCommitHook = CommitHook;
 // old file as it was; `error` (optional) says why it failed. A new file is
 // the user's alone: a macro can hold recorded keystrokes.
 bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry,
-                    const RmaCommitHook& beforeCommit = {}, std::string* error = nullptr);
-// The same; on failure `error` says why in the system's words.
-bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry, std::string& error,
+                    const RmaCommitHook& beforeCommit = {}, UiText* error = nullptr);
+// The same; on failure `error` says why, with the system's words.
+bool WriteMacroFile(const std::filesystem::path& path, const MacroEntry& entry, UiText& error,
                     const RmaCommitHook& beforeCommit = {});
 
 }  // namespace zul

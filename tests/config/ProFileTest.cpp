@@ -262,7 +262,7 @@ TEST(ProFileFormat, ElementsNoProfileCouldHoldAreRefusedByName) {
         ProFileContents read;
         const ProFileResult result = ParseProFile(bytes.data(), bytes.size(), read);
         EXPECT_FALSE(result.ok);
-        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_NE(result.error.Filled().find(c.reason), std::string::npos) << result.error.Filled();
         EXPECT_EQ(read, ProFileContents{});
     }
     // A value the controls clamp is still a profile's: CPI 6000 shows as 5001.

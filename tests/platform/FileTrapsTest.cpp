@@ -59,14 +59,17 @@ const std::vector<WrittenKind>& WrittenKinds() {
         {".pro", "sniper.pro",
          [](const fs::path& path, std::string& error) {
              const ProFileResult result = WriteProFile(path, ProFileContents{});
-             error = result.error;
+             error = result.error.Filled();
              return result.ok;
          }},
         {".rma", "Fire.rma",
          [](const fs::path& path, std::string& error) {
              MacroEntry entry;
              entry.name = u"Fire";
-             return WriteMacroFile(path, entry, {}, &error);
+             UiText why;
+             const bool written = WriteMacroFile(path, entry, {}, &why);
+             error = why.Filled();
+             return written;
          }},
         {"state file", "mouse.json",
          [](const fs::path& path, std::string& error) {
@@ -181,7 +184,8 @@ TEST_F(FileTrapsTest, ReadsRefuseAFifoAtOnce) {
          [](const fs::path& path) {
              ProFileContents contents;
              const ProFileResult result = ReadProFile(path, contents);
-             return !result.ok && result.error.find("not a regular file") != std::string::npos;
+             return !result.ok &&
+                    result.error.Filled().find("not a regular file") != std::string::npos;
          }},
         {".rma", "Fire.rma",
          [](const fs::path& path) {

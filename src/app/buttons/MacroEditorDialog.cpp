@@ -511,25 +511,19 @@ void MacroEditorDialog::ShowSaveFailure() {
     if (failures.empty()) {
         text = i18n::Tr("MacroEditor", "The macro library could not be changed.");
     } else {
-        // The system's words, and the file where they do not name it; a
-        // path said once, so that the message fits the box.
+        // The reason, and the file where it does not name it; a path said
+        // once, so that the message fits the box.
         const MacroSaveFailure& first = failures.front();
-        const std::string file = first.file.string();
-        std::string reason = first.reason;
-        // "Was not saved" and "your edits are kept" say the rest of what a
-        // refused write adds: the box keeps room for the path.
-        if (const auto advice = reason.find("; nothing was written"); advice != std::string::npos) {
-            reason.resize(advice);
-        }
-        if (reason.find(file) == std::string::npos) {
-            reason += " (" +
-                      (reason.find(first.file.parent_path().string()) == std::string::npos
-                           ? file
-                           : first.file.filename().string()) +
-                      ")";
+        const QString file = QString::fromStdString(first.file.string());
+        QString reason = i18n::Tr(first.reason);
+        if (!reason.contains(file)) {
+            reason += QStringLiteral(" (%1)").arg(
+                reason.contains(QString::fromStdString(first.file.parent_path().string()))
+                    ? QString::fromStdString(first.file.filename().string())
+                    : file);
         }
         text = i18n::Tr("MacroEditor", "\"%1\" was not saved: %2.")
-                   .arg(QString::fromStdU16String(first.macro), QString::fromStdString(reason));
+                   .arg(QString::fromStdU16String(first.macro), reason);
         if (failures.size() > 1) {
             text +=
                 i18n::Tr("MacroEditor", " %1 more were not saved either.").arg(failures.size() - 1);

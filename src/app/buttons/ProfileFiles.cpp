@@ -24,10 +24,6 @@ FileDialogRunner& Runner() {
     return runner;
 }
 
-QString FromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // A reason shown on a line of its own is a sentence: it starts with a capital.
 QString AsSentence(QString reason) {
     if (!reason.isEmpty()) {
@@ -100,7 +96,7 @@ FileOutcome SaveProfileTo(SectionHost& host, const QString& path) {
     if (!result.ok) {
         host.ShowMessage(i18n::Tr("ProfileFiles", "SAVE"),
                          i18n::Tr("ProfileFiles", "The profile file could not be saved: %1.")
-                             .arg(FromStd(result.error)));
+                             .arg(i18n::Tr(result.error)));
         return FileOutcome::kFailed;
     }
     return FileOutcome::kDone;
@@ -133,7 +129,7 @@ FileOutcome LoadProfileFrom(SectionHost& host, const QString& path) {
     if (!result.ok) {
         host.ShowMessage(i18n::Tr("ProfileFiles", "LOAD"),
                          QStringLiteral("%1\n%2.").arg(i18n::Tr("core", kInvalidProFileMessage),
-                                                       AsSentence(FromStd(result.error))));
+                                                       AsSentence(i18n::Tr(result.error))));
         return FileOutcome::kFailed;
     }
     host.Editor().LoadFromProFile(contents);

@@ -186,10 +186,11 @@ class LanguageTest : public QObject {
         QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
     }
 
-    // The editor's notices are shown in the program's language, with the
-    // texts among their arguments (a reason, a function) translated too and
-    // names left as they are; in English they read as the editor words them.
-    void theEditorsNoticesAreTranslatedWithTheirArguments() {
+    // The editor's notices and the core's reasons are shown in the program's
+    // language, with the texts among their arguments (a reason, a function,
+    // a kind of file) translated too and names left as they are; in English
+    // they read as the core words them.
+    void theCoresTextsAreTranslatedWithTheirArguments() {
         const ProfileEditor::NoticeText notice{
             "The file gives Button %1 the macro \"%2\", but %4. Button %1 keeps \"%3\".",
             {"4", "Fire", "Left Click", "a profile name must not be empty"}};
@@ -207,6 +208,14 @@ class LanguageTest : public QObject {
             QStringLiteral("die Maus speichert Namen in Windows-1252, das kein „\u65E5“ kennt"));
         QCOMPARE(i18n::Tr(FileReadText(FileRead::kTooLarge, 64 * 1024)),
                  QStringLiteral("ist größer als jede solche Datei (Grenze 64 KiB)"));
+        // A refused write names the place and what is there in the user's words.
+        const QTemporaryDir folder;
+        UiText why;
+        QVERIFY(!ReplaceFile(folder.path().toStdString(), "x", why));
+        QCOMPARE(i18n::Tr(why), QStringLiteral("%1 ist ein Ordner, keine gewöhnliche Datei, und "
+                                               "wird nicht ersetzt; es wurde nichts geschrieben. "
+                                               "Wählen Sie eine andere Datei")
+                                    .arg(folder.path()));
     }
 
     // Choosing "Deutsch" in the drop-down changes the captions at once, in
