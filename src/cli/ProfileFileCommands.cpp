@@ -176,14 +176,7 @@ int RunDiff(CliContext& context, const std::string& file) {
         std::string line = d.profile ? Fill(zul::i18n::TrUtf8("zulctl", "Profile %1: "),
                                             {std::to_string(*d.profile)})
                                      : std::string();
-        line += TranslatedWord(d.what) + ": ";
-        if (!d.isText) {
-            line += std::to_string(d.first) + " -> " + std::to_string(d.second);
-        } else if (d.firstText == d.secondText) {
-            line += d.firstText;  // "event 3 differs"
-        } else {
-            line += "\"" + d.firstText + "\" -> \"" + d.secondText + "\"";
-        }
+        line += TranslatedWord(d.what) + ": " + DifferenceValues(d);
         std::printf("%s\n", Printable(line).c_str());
     }
     if (differences.empty()) {

@@ -117,20 +117,22 @@ std::vector<ProfileSetDifference> ProfileSetDifferenceList(const DeviceProfileSe
     return found;
 }
 
+std::string DifferenceValues(const ProfileSetDifference& d) {
+    if (!d.isText) {
+        return std::to_string(d.first) + " -> " + std::to_string(d.second);
+    }
+    if (d.firstText == d.secondText) {
+        return d.firstText;  // "event 3 differs"
+    }
+    return "\"" + d.firstText + "\" -> \"" + d.secondText + "\"";
+}
+
 std::vector<std::string> ProfileSetDifferences(const DeviceProfileSet& first,
                                                const DeviceProfileSet& second) {
     std::vector<std::string> lines;
     for (const ProfileSetDifference& d : ProfileSetDifferenceList(first, second)) {
         std::string line = d.profile ? "Profile " + std::to_string(*d.profile) + ": " : "";
-        line += d.what + ": ";
-        if (!d.isText) {
-            line += std::to_string(d.first) + " -> " + std::to_string(d.second);
-        } else if (d.firstText == d.secondText) {
-            line += d.firstText;  // "event 3 differs"
-        } else {
-            line += "\"" + d.firstText + "\" -> \"" + d.secondText + "\"";
-        }
-        lines.push_back(line);
+        lines.push_back(line + d.what + ": " + DifferenceValues(d));
     }
     return lines;
 }

@@ -26,6 +26,10 @@ struct ProfileSetDifference {
 std::vector<ProfileSetDifference> ProfileSetDifferenceList(const DeviceProfileSet& first,
                                                            const DeviceProfileSet& second);
 
+// A difference's values as a line shows them: "800 -> 1600", "\"a\" -> \"b\"",
+// or the one text that says it ("event 3 differs").
+std::string DifferenceValues(const ProfileSetDifference& difference);
+
 // One line per difference, "Profile 3: CPI 1: 800 -> 1600" (first set's
 // value, then the second's); empty when the sets agree.
 std::vector<std::string> ProfileSetDifferences(const DeviceProfileSet& first,
