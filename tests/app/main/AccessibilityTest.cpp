@@ -114,11 +114,6 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
   private:
-    static void Click(QWidget* widget) {
-        QVERIFY(widget != nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
-    }
-
   private Q_SLOTS:
     void initTestCase() { skin::InstallAccessibility(); }
 
@@ -137,19 +132,9 @@ class AccessibilityTest : public QObject {
             faults << Faults(rig.window.get());
             Click(rig.window->Button(app::kIdAdviceClose));
         }
-        auto* buttons =
-            dynamic_cast<app::ButtonsSection*>(rig.window->SectionById(app::kSectionButtons));
-        QVERIFY(buttons != nullptr);
-        int editors = 0;
-        buttons->SetDialogRunner([&](app::MacroEditorDialog& dialog) {
-            dialog.show();
-            ++editors;
-            faults << Faults(&dialog);
-            return 0;
-        });
-        buttons->OpenMacroManager(3);
-        buttons->OpenKeyEmulation(3);
-        QCOMPARE(editors, 2);
+        QCOMPARE(ShowBothMacroEditors(
+                     rig, [&](app::MacroEditorDialog& dialog) { faults << Faults(&dialog); }),
+                 2);
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

@@ -114,11 +114,6 @@ QStringList Overflows(QWidget* top, int& checked) {
     return faults;
 }
 
-void Click(QWidget* widget) {
-    QVERIFY(widget != nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -171,16 +166,11 @@ class LanguageTest : public QObject {
             dynamic_cast<app::ButtonsSection*>(rig.window->SectionById(app::kSectionButtons));
         QVERIFY(buttons != nullptr);
         QCOMPARE(buttons->HandCaption()->text(), QStringLiteral("RECHTSHÄNDER"));
-        int editors = 0;
-        buttons->SetDialogRunner([&](app::MacroEditorDialog& dialog) {
-            dialog.show();
-            ++editors;
-            faults << Overflows(&dialog, checked);
-            return 0;
-        });
-        buttons->OpenMacroManager(3);
-        buttons->OpenKeyEmulation(3);
-        QCOMPARE(editors, 2);
+        QCOMPARE(ShowBothMacroEditors(rig,
+                                      [&](app::MacroEditorDialog& dialog) {
+                                          faults << Overflows(&dialog, checked);
+                                      }),
+                 2);
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
@@ -225,9 +215,7 @@ class LanguageTest : public QObject {
         QVERIFY(i18n::UseLanguage("en"));
         WindowRig rig;
         StartReady(rig);
-        Click(rig.window->Button(app::kSectionOptions));
-        auto* options =
-            dynamic_cast<app::OptionsSection*>(rig.window->SectionById(app::kSectionOptions));
+        app::OptionsSection* options = ShowOptions(rig);
         QVERIFY(options != nullptr && options->Language() != nullptr);
         skin::SkinComboBox* language = options->Language();
         QCOMPARE(language->Entries(),

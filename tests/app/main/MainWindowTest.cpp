@@ -52,11 +52,6 @@ Bytes SaveCommands(const DeviceProfileSet& set) {
     return expected;
 }
 
-void Click(QWidget* widget) {
-    QVERIFY(widget != nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
 sim::MouseState ActiveGaming() {
     sim::MouseState state = sim::MouseState::Defaults();
     state.activeProfile = 2;  // "Gaming", CPI 1600 / 3200
@@ -540,9 +535,8 @@ class MainWindowTest : public QObject {
     void linksOpenTheirPagesAndClearTheirLook() {
         WindowRig rig;
         StartReady(rig);
-        Click(rig.window->Button(app::kSectionOptions));
-        auto* options =
-            dynamic_cast<app::OptionsSection*>(rig.window->SectionById(app::kSectionOptions));
+        app::OptionsSection* options = ShowOptions(rig);
+        QVERIFY(options != nullptr);
         Click(options->Update(app::kIdUpdateFirmware));
         Click(options->Link(app::kIdSupport));
         Click(rig.window->Button(app::kIdMoreProfiles));

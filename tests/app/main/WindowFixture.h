@@ -7,9 +7,13 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
+#include "app/buttons/ButtonsSection.h"
+#include "app/buttons/MacroEditorDialog.h"
 #include "app/main/MainWindow.h"
+#include "app/main/OptionsSection.h"
 #include "app/shell/WindowSections.h"
 #include "config/PointerSettings.h"
 #include "device/Clock.h"
@@ -110,6 +114,38 @@ W* ById(QWidget* window, int id) {
 inline void StartReady(WindowRig& rig) {
     QVERIFY(rig.Start());
     QTRY_VERIFY_WITH_TIMEOUT(Flags().initialLoadDone != 0, kFirstLoadMs);
+}
+
+inline void Click(QWidget* widget) {
+    QVERIFY(widget != nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// Shows the Options section, built by the click if it was not yet.
+inline app::OptionsSection* ShowOptions(WindowRig& rig) {
+    Click(rig.window->Button(app::kSectionOptions));
+    return dynamic_cast<app::OptionsSection*>(rig.window->SectionById(app::kSectionOptions));
+}
+
+// Opens the macro editor in both its modes from button 4's menu; `look`
+// sees each while it shows. How many showed.
+inline int ShowBothMacroEditors(WindowRig& rig,
+                                const std::function<void(app::MacroEditorDialog&)>& look) {
+    auto* buttons =
+        dynamic_cast<app::ButtonsSection*>(rig.window->SectionById(app::kSectionButtons));
+    if (buttons == nullptr) {
+        return 0;
+    }
+    int shown = 0;
+    buttons->SetDialogRunner([&](app::MacroEditorDialog& dialog) {
+        dialog.show();
+        ++shown;
+        look(dialog);
+        return 0;
+    });
+    buttons->OpenMacroManager(3);
+    buttons->OpenKeyEmulation(3);
+    return shown;
 }
 
 }  // namespace zul::test

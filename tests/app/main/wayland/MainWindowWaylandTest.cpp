@@ -21,11 +21,6 @@ namespace zul::test {
 
 namespace {
 
-void Click(QWidget* widget) {
-    QVERIFY(widget != nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
 void Save(QWidget& widget, const QString& name) {
     const QDir folder(QStringLiteral(ZUL_SCREENSHOT_DIR));
     QVERIFY(folder.mkpath(QStringLiteral(".")));
@@ -134,9 +129,7 @@ class MainWindowWaylandTest : public QObject {
         QFETCH(bool, escape);
         WindowRig rig;
         StartReady(rig);
-        Click(rig.window->Button(app::kSectionOptions));
-        auto* options =
-            dynamic_cast<app::OptionsSection*>(rig.window->SectionById(app::kSectionOptions));
+        app::OptionsSection* options = ShowOptions(rig);
         QVERIFY(options != nullptr && options->Language() != nullptr);
         skin::SkinComboBox* combo = options->Language();
         QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
