@@ -12,6 +12,7 @@
 #include "app/buttons/ButtonsSection.h"
 #include "app/buttons/MacroEditorDialog.h"
 #include "app/buttons/MouseLcd.h"
+#include "app/settings/AdviceContents.h"
 #include "app/settings/BoundSlider.h"
 #include "app/settings/DoubleClickTest.h"
 #include "app/settings/HardwareSection.h"
@@ -383,6 +384,16 @@ class AccessibilityTest : public QObject {
         QVERIFY(area->state().disabled);
         test->Start();
         QVERIFY(!area->state().disabled);
+
+        // The advice text is named after the topic it shows.
+        Click(rig.window->Button(app::kIdAdviceOpen));
+        Click(ById<skin::SkinButton>(rig.window.get(), app::kIdAdviceFirstTopic));
+        auto* text = rig.window->findChild<app::AdviceTextBox*>();
+        QVERIFY(text != nullptr && text->isVisible());
+        const QString title =
+            ById<skin::SkinButton>(rig.window.get(), app::kIdAdviceTitle)->Caption();
+        QVERIFY(!title.isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), title);
     }
 
     // The links are Tab stops that Enter and Space open, and a reader's
