@@ -316,7 +316,16 @@ class PopupTests : public QObject {
         QTest::keyClick(owner.window.windowHandle(), Qt::Key_Space);
         QTRY_VERIFY(combo->List()->IsOpen());
         QVERIFY(QTest::qWaitForWindowExposed(combo->List()));
+        // The entry the keyboard moves to is told to a screen reader.
+        QList<int> told;
+        ObserveAccessibleEvents([&](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::Focus && event.object() == combo->List()) {
+                told << event.child();
+            }
+        });
         QTest::keyClick(owner.window.windowHandle(), Qt::Key_Down);
+        ObserveAccessibleEvents({});
+        QCOMPARE(told, QList<int>{1});
         QTest::keyClick(owner.window.windowHandle(), Qt::Key_Return);
         QTRY_VERIFY(!combo->List()->IsOpen());
         QCOMPARE(combo->Selected(), 1);
