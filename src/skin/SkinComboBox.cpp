@@ -111,6 +111,10 @@ void SkinComboBox::MenuOpened(SkinPopupMenu* menu) {
             Qt::SingleShotConnection);
 }
 
+bool SkinComboBox::IsPopupOpen() const {
+    return popupOpen_ || (list_ != nullptr && list_->IsOpen());
+}
+
 void SkinComboBox::PopupClosed() {
     pressed_ = false;
     popupOpen_ = false;

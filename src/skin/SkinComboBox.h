@@ -56,7 +56,8 @@ class SkinComboBox : public SkinWidget<QWidget> {
     // stays only if the pointer is over the combo (a popup takes the
     // pointer's leave from the combo).
     void PopupClosed();
-    bool IsPopupOpen() const { return popupOpen_; }
+    // The list or the owner's menu is open.
+    bool IsPopupOpen() const;
     void SetTextArea(const QRect& area) { textArea_ = area; }
     // Where the selected entry is written, and in which font.
     QRect TextArea() const {

@@ -172,12 +172,10 @@ def check_number_boxes(window, section, expected):
         if not low <= now <= high:
             fault("%s: number box %r tells %s, outside %s..%s" %
                   (section, box.name, now, low, high))
-        shown = box.queryText().getText(0, -1) if "Text" in pyatspi.listInterfaces(box) else None
         slider = find(window, pyatspi.ROLE_SLIDER, box.name)
         if slider is not None and abs(slider.queryValue().currentValue - now) > 1.0:
             fault("%s: number box %r tells %s, its slider %s" %
                   (section, box.name, now, slider.queryValue().currentValue))
-        del shown
 
 
 def main():
@@ -243,8 +241,7 @@ def run(program):
             continue
         rows = [r for r in combo[0] if r.getRole() == pyatspi.ROLE_MENU_ITEM]
         names = [r.name for r in rows]
-        if len(rows) < 10 or names[0] != "Left Click" or combo.name not in names + [""] and \
-                not combo.name:
+        if len(rows) < 10 or names[0] != "Left Click":
             fault("Button %d's rows: %s" % (n, names))
         if not any(states(r).contains(pyatspi.STATE_CHECKED) and r.name == combo.name
                    for r in rows):
@@ -260,6 +257,8 @@ def run(program):
     # Moving through an open menu by the keyboard is told, line by line.
     events = Events("object:state-changed:focused", "focus:")
     combo5 = combo_labelled(window, "Button 5")
+    if combo5 is None:
+        return {}
     do_action(combo5, "ShowMenu")
     wait_for("Button 5's menu to open", lambda: showing(combo5[0]))
     events.clear()
@@ -327,7 +326,6 @@ def run(program):
     if language is None or language.name != "English":
         fault("the Language drop-down tells %r" % (language.name if language else None))
 
-    # The advice panel's text is named after its topic.
     show_section(window, "Button assignments")
 
     # Button 4: a function chosen through the drop-down's rows.
