@@ -829,6 +829,14 @@ Bleibt es so, ziehen Sie die Maus ab und stecken Sie sie wieder ein.</translatio
         <source>Profile Name %1</source>
         <translation>Profilname %1</translation>
     </message>
+    <message>
+        <source>No web browser</source>
+        <translation>Kein Webbrowser</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open the page. Its address is %1</source>
+        <translation>Es ließ sich kein Webbrowser starten, der die Seite öffnet. Ihre Adresse ist %1</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -13,6 +13,7 @@
 #include "skin/SkinComboList.h"
 #include "skin/SkinEdit.h"
 #include "skin/SkinImageButton.h"
+#include "skin/SkinPopupMenu.h"
 #include "skin/SkinScrollBar.h"
 #include "skin/SkinSlider.h"
 #include "skin/SkinSpinBox.h"
@@ -25,24 +26,41 @@ namespace {
 class ButtonAccessible final : public ControlAccessible {
   public:
     explicit ButtonAccessible(SkinButton* button)
-        : ControlAccessible(button,
-                            button->IsToggle() ? QAccessible::CheckBox : QAccessible::Button) {}
+        : ControlAccessible(button, button->AccessibleRole()) {}
 
+    // The owner may name the kind after the interface was made.
+    QAccessible::Role role() const override { return Button()->AccessibleRole(); }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         if (Button()->IsToggle()) {
             s.checkable = true;
             s.checked = Button()->IsChecked();
+            // A tab is the one chosen of its row.
+            if (role() == QAccessible::PageTab) {
+                s.selectable = true;
+                s.selected = s.checked;
+            }
         }
         // A checked toggle looks pressed; only a plain button is.
         s.pressed = !Button()->IsToggle() && Button()->CurrentLook() == SkinButton::Look::Pressed;
         return s;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && widget()->isEnabled()) {
-            Button()->Click();
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            names << pressAction();
+            if (Button()->IsToggle() && role() == QAccessible::CheckBox) {
+                names << toggleAction();
+            }
         }
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if ((name == pressAction() || name == toggleAction()) && widget()->isEnabled()) {
+            AfterRequest(Button(), [button = Button()] { button->Click(); });
+            return;
+        }
+        QAccessibleWidget::doAction(name);
     }
 
   private:
@@ -108,15 +126,34 @@ class EditAccessible final : public ValueAccessible {
         s.editable = !Edit()->isReadOnly();
         return s;
     }
-    QVariant currentValue() const override { return Edit()->Value(); }
+    // The number on screen: the owner may write the text without going
+    // through the field's value.
+    QVariant currentValue() const override {
+        float value = Edit()->Value();
+        SkinEdit::ParseValue(Edit()->text(), kReadWidth, value);
+        return value;
+    }
     void setCurrentValue(const QVariant& value) override {
         Edit()->SetTextAndParse(SkinEdit::FormatValue(value.toFloat(), false));
         Edit()->CommitTyped();
     }
-    QVariant minimumValue() const override { return Edit()->Minimum(); }
-    QVariant maximumValue() const override { return Edit()->Maximum(); }
+    // The field's own range, else that of the slider it drives.
+    QVariant minimumValue() const override {
+        const SkinSlider* slider = Edit()->LinkedControl();
+        return Edit()->HasRange() || slider == nullptr
+                   ? Edit()->Minimum()
+                   : std::min(slider->Minimum(), slider->Maximum());
+    }
+    QVariant maximumValue() const override {
+        const SkinSlider* slider = Edit()->LinkedControl();
+        return Edit()->HasRange() || slider == nullptr
+                   ? Edit()->Maximum()
+                   : std::max(slider->Minimum(), slider->Maximum());
+    }
 
   private:
+    // Wide enough for any number the field shows.
+    static constexpr int kReadWidth = 10;
     SkinEdit* Edit() const { return static_cast<SkinEdit*>(object()); }
     QString Value() const override { return Edit()->text(); }
 };
@@ -151,37 +188,62 @@ class SpinBoxAccessible final : public ValueAccessible {
     SkinSpinBox* Box() const { return static_cast<SkinSpinBox*>(object()); }
 };
 
+// A drop-down. As with the platform's own combo boxes on Linux, its name is
+// its choice (what a screen reader reads as the drop-down's value) and the
+// caption beside it is its label (a QLabel whose buddy it is); without a
+// choice it is named as any control. Its rows are its list, or the popup
+// menu its owner builds.
 class ComboAccessible final : public ControlAccessible {
   public:
     explicit ComboAccessible(SkinComboBox* combo)
         : ControlAccessible(combo, QAccessible::ComboBox) {}
 
+    QString text(QAccessible::Text t) const override {
+        if ((t == QAccessible::Name || t == QAccessible::Value) &&
+            !Combo()->SelectedText().isEmpty()) {
+            return Combo()->SelectedText();
+        }
+        return ControlAccessible::text(t);
+    }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.hasPopup = true;
-        s.expanded = Combo()->List() != nullptr && Combo()->List()->IsOpen();
+        s.expanded = Combo()->IsPopupOpen();
         s.collapsed = !s.expanded;
         return s;
     }
-    // The drop-down list is a window of its own; a reader finds it as the combo's child.
-    int childCount() const override { return Combo()->List() != nullptr ? 1 : 0; }
+    int childCount() const override { return Rows() != nullptr ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 && Combo()->List() != nullptr
-                   ? QAccessible::queryAccessibleInterface(Combo()->List())
-                   : nullptr;
+        QWidget* rows = index == 0 ? Rows() : nullptr;
+        return rows != nullptr ? QAccessible::queryAccessibleInterface(rows) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && child->object() == Combo()->List() ? 0 : -1;
+        return child != nullptr && child->object() != nullptr && child->object() == Rows() ? 0 : -1;
     }
-    QStringList actionNames() const override { return {showMenuAction()}; }
-    void doAction(const QString& name) override {
-        if (name == showMenuAction() && Combo()->List() != nullptr) {
-            Combo()->List()->Open();
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            names << showMenuAction() << pressAction();
         }
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if ((name == showMenuAction() || name == pressAction()) && widget()->isEnabled()) {
+            AfterRequest(Combo(), [combo = Combo()] { combo->OpenChoices(); });
+            return;
+        }
+        QAccessibleWidget::doAction(name);
     }
 
   private:
     SkinComboBox* Combo() const { return static_cast<SkinComboBox*>(object()); }
+    // The drop-down list (a window of its own), or the owner's menu.
+    QWidget* Rows() const {
+        if (Combo()->List() != nullptr) {
+            return Combo()->List();
+        }
+        return Combo()->ChoiceMenu();
+    }
     QString Value() const override { return Combo()->SelectedText(); }
 };
 
@@ -220,6 +282,10 @@ class BarAccessible final : public ValueAccessible {
 };
 
 }  // namespace
+
+void AfterRequest(QWidget* control, std::function<void()> action) {
+    QMetaObject::invokeMethod(control, std::move(action), Qt::QueuedConnection);
+}
 
 QAccessibleInterface* ControlInterfaceFor(QWidget* widget) {
     if (auto* b = qobject_cast<SkinButton*>(widget)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <functional>
 
 #include "skin/SkinAccessible.h"
 
@@ -28,6 +29,11 @@ class ControlAccessible : public QAccessibleWidget {
     virtual QString Caption() const { return {}; }
     virtual QString Value() const { return {}; }
 };
+
+// Runs `action` for a screen reader's request on `control` once the request
+// has been answered: an action that opens a modal window (a message, a
+// dialog) would otherwise hold the reader's call until that window closes.
+void AfterRequest(QWidget* control, std::function<void()> action);
 
 // The interface of a control that is one thing (a button, a slider, a box,
 // a caption...), or null when `widget` is none of them.

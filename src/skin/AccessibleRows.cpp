@@ -16,9 +16,18 @@ namespace zul::skin {
 namespace {
 
 // One row of a control that draws its rows itself.
-class RowAccessible final : public QAccessibleInterface {
+class RowAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
     RowAccessible(QWidget* owner, int row) : owner_(owner), row_(row) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                 : nullptr;
+    }
+    // A row is chosen as a click on it would choose it.
+    QStringList actionNames() const override;
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     bool isValid() const override { return owner_ != nullptr && row_ < Owner()->childCount(); }
     QObject* object() const override { return nullptr; }
@@ -66,6 +75,9 @@ class RowsAccessible : public ControlAccessible {
     virtual void RowState(int /*row*/, QAccessible::State& /*s*/) const {}
     virtual QWidget* RowSubmenu(int /*row*/) const { return nullptr; }
     virtual QAccessible::Role RowRole(int /*row*/) const { return rowRole_; }
+    // Whether a reader may choose the row, and choosing it.
+    virtual bool RowPressable(int /*row*/) const { return false; }
+    virtual void RowPress(int /*row*/) {}
 
     int childCount() const override { return RowCount(); }
     QAccessibleInterface* child(int index) const override {
@@ -112,6 +124,21 @@ QAccessibleInterface* RowAccessible::child(int index) const {
 
 int RowAccessible::childCount() const {
     return isValid() && RowsOf(owner_)->RowSubmenu(row_) != nullptr ? 1 : 0;
+}
+
+QStringList RowAccessible::actionNames() const {
+    return isValid() && RowsOf(owner_)->RowPressable(row_) ? QStringList{pressAction()}
+                                                           : QStringList();
+}
+
+void RowAccessible::doAction(const QString& name) {
+    if (name == pressAction() && isValid() && RowsOf(owner_)->RowPressable(row_)) {
+        AfterRequest(owner_, [owner = owner_, row = row_] {
+            if (RowsAccessible* rows = owner ? RowsOf(owner) : nullptr) {
+                rows->RowPress(row);
+            }
+        });
+    }
 }
 
 QString RowAccessible::text(QAccessible::Text t) const {
@@ -175,6 +202,11 @@ class ComboListAccessible final : public RowsAccessible {
         s.selected = row == Combo()->Selected();
         s.focused = row == List()->Highlighted() && List()->IsOpen();
     }
+    bool RowPressable(int /*row*/) const override { return List()->isEnabled(); }
+    void RowPress(int row) override {
+        List()->Close();
+        Combo()->SelectEntry(row, true);
+    }
 
   private:
     SkinComboList* List() const { return static_cast<SkinComboList*>(object()); }
@@ -215,6 +247,8 @@ class MenuAccessible final : public RowsAccessible {
         s.hasPopup = Menu()->Submenu(row) != nullptr;
     }
     QWidget* RowSubmenu(int row) const override { return Menu()->Submenu(row); }
+    bool RowPressable(int row) const override { return Menu()->IndexEnabled(row); }
+    void RowPress(int row) override { Menu()->Activate(row); }
     QAccessible::Role RowRole(int row) const override {
         return Menu()->IndexText(row).isEmpty() && !Menu()->IndexEnabled(row) &&
                        Menu()->Submenu(row) == nullptr

@@ -51,11 +51,23 @@ void NotifyCheckedChanged(QWidget* widget, bool /*checked*/) {
 }
 
 void NotifyRowFocus(QWidget* widget, int row) {
-    if (row >= 0 && QAccessible::isActive()) {
-        QAccessibleEvent event(widget, QAccessible::Focus);
-        event.setChild(row);
-        QAccessible::updateAccessibility(&event);
+    if (row < 0 || (!QAccessible::isActive() && !Observer())) {
+        return;
     }
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    event.setChild(row);
+    if (Observer()) {
+        Observer()(event);
+    }
+    QAccessible::updateAccessibility(&event);
+}
+
+void NotifyNameChanged(QWidget* widget) {
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    if (Observer()) {
+        Observer()(event);
+    }
+    QAccessible::updateAccessibility(&event);
 }
 
 void NotifyPopup(QWidget* menu, bool shown) {
@@ -81,7 +93,28 @@ class TraitsAccessible final : public ControlAccessible {
             s.checkable = checked.has_value();
             s.checked = checked.value_or(false);
         }
+        if (traits_.shownEnabled && !traits_.shownEnabled(*widget())) {
+            s.disabled = true;
+        }
         return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (traits_.press && widget()->isEnabled()) {
+            names << pressAction();
+            if (traits_.checked) {
+                names << toggleAction();
+            }
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if ((name == pressAction() || name == toggleAction()) && traits_.press &&
+            widget()->isEnabled()) {
+            AfterRequest(widget(), [widget = widget(), press = traits_.press] { press(*widget); });
+            return;
+        }
+        QAccessibleWidget::doAction(name);
     }
 
   private:

@@ -18,12 +18,16 @@ namespace zul::skin {
 void InstallAccessibility();
 
 // What a control made outside the toolkit tells a screen reader: its role,
-// the caption it shows (the name, unless an accessible name is set) and,
-// for a check box, whether it is checked.
+// the caption it shows (the name, unless an accessible name is set), for a
+// check box whether it is checked, what a reader's "Press" (and a check
+// box's "Toggle") does, and whether it is drawn usable (a control that is
+// drawn disabled while its widget takes input says it is disabled).
 struct AccessibleTraits {
     QAccessible::Role role = QAccessible::Button;
     std::function<QString(const QWidget&)> caption;
     std::function<std::optional<bool>(const QWidget&)> checked;
+    std::function<void(QWidget&)> press = {};
+    std::function<bool(const QWidget&)> shownEnabled = {};
 };
 // Registers the traits of the class `type` (and of its subclasses); a
 // control calls it once, from its constructor. Installs the factory too.
@@ -42,6 +46,8 @@ void NotifyCheckedChanged(QWidget* widget, bool checked);
 void NotifyRowFocus(QWidget* widget, int row);
 // A popup menu opened or closed.
 void NotifyPopup(QWidget* menu, bool shown);
+// The name a control tells changed (a picture that shows values, for example).
+void NotifyNameChanged(QWidget* widget);
 // Sees every event the two above send, whether or not a reader listens
 // (Qt passes none on while no reader is active); for tests.
 void ObserveAccessibleEvents(std::function<void(QAccessibleEvent&)> observer);

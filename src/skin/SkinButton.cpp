@@ -166,6 +166,9 @@ void SkinButton::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
+    if (dimmedWhenDisabled_ && !isEnabled()) {
+        painter.setOpacity(0.5);
+    }
     // The parent's pixels under the button show through where the image is
     // magenta: Qt draws the parent first, so the saved background is Qt's.
     if (useCompressed_) {

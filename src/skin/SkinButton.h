@@ -4,6 +4,7 @@
 // the double click, the toggle and the hover help.
 #pragma once
 
+#include <QAccessible>
 #include <QFont>
 #include <QMargins>
 #include <QPixmap>
@@ -66,11 +67,27 @@ class SkinButton : public SkinWidget<QWidget> {
 
     void SetToggle(bool on) { toggle_ = on; }
     bool IsToggle() const { return toggle_; }
+    // What a screen reader calls the button's kind: a check box in toggle
+    // mode and a push button otherwise, unless the owner names another (the
+    // section tabs are page tabs, the choices of a group radio buttons).
+    void SetAccessibleRole(QAccessible::Role role) { role_ = role; }
+    QAccessible::Role AccessibleRole() const {
+        return role_ != QAccessible::NoRole ? role_
+               : toggle_                    ? QAccessible::CheckBox
+                                            : QAccessible::Button;
+    }
     void SetToggleLocked(bool on) { locked_ = on; }
     void SetClickToggling(bool on) { clickToggles_ = on; }
     void SetChecked(bool on);
     bool IsChecked() const { return checked_; }
     void SetDrawBackground(bool on) { drawBackground_ = on; }
+    // A button whose disabled look is its normal image (a check box that
+    // keeps showing its state) is drawn at half strength while disabled, so
+    // that it does not look usable.
+    void SetDimmedWhenDisabled(bool on) {
+        dimmedWhenDisabled_ = on;
+        update();
+    }
 
     bool HasPressedLook() const { return hasPressed_; }
     bool HasHoverLook() const { return hasHover_; }
@@ -124,6 +141,8 @@ class SkinButton : public SkinWidget<QWidget> {
     bool toggle_ = false, locked_ = false, clickToggles_ = true, checked_ = false;
     bool pressed_ = false, drawBackground_ = true;
     bool held_ = false;  // the left button went down on the button and is still down
+    QAccessible::Role role_ = QAccessible::NoRole;
+    bool dimmedWhenDisabled_ = false;
 
     QString caption_;
     QFont font_;

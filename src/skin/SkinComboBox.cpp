@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/SkinComboBox.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,21 +90,47 @@ void SkinComboBox::OnLeave() {
     Q_EMIT pointerLeft();
 }
 
-void SkinComboBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
-        return;
-    }
+void SkinComboBox::OpenChoices() {
     if (!list_) {
         Q_EMIT clicked();
         return;
     }
-    if (list_->IsOpen()) {
+    if (!list_->IsOpen()) {
+        pressed_ = true;
+        popupOpen_ = true;
+        update();
+        list_->Open();
+    }
+}
+
+void SkinComboBox::MenuOpened(SkinPopupMenu* menu) {
+    pressed_ = true;
+    popupOpen_ = true;
+    update();
+    connect(menu, &SkinPopupMenu::closed, this, &SkinComboBox::PopupClosed,
+            Qt::SingleShotConnection);
+}
+
+bool SkinComboBox::IsPopupOpen() const {
+    return popupOpen_ || (list_ != nullptr && list_->IsOpen());
+}
+
+void SkinComboBox::PopupClosed() {
+    pressed_ = false;
+    popupOpen_ = false;
+    SetHovering(isVisible() && rect().contains(mapFromGlobal(QCursor::pos())));
+    update();
+}
+
+void SkinComboBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
+        return;
+    }
+    if (list_ && list_->IsOpen()) {
         list_->Close();
         return;
     }
-    pressed_ = true;
-    update();
-    list_->Open();
+    OpenChoices();
 }
 
 void SkinComboBox::keyPressEvent(QKeyEvent* event) {
@@ -115,15 +142,7 @@ void SkinComboBox::keyPressEvent(QKeyEvent* event) {
         SkinWidget<QWidget>::keyPressEvent(event);
         return;
     }
-    if (!list_) {
-        Q_EMIT clicked();
-        return;
-    }
-    if (!list_->IsOpen()) {
-        pressed_ = true;
-        update();
-        list_->Open();
-    }
+    OpenChoices();
 }
 
 void SkinComboBox::focusInEvent(QFocusEvent* event) {

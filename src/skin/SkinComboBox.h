@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QStringList>
+#include <functional>
 
 #include "skin/SkinImages.h"
 #include "skin/SkinPopupMenu.h"
@@ -40,6 +41,23 @@ class SkinComboBox : public SkinWidget<QWidget> {
     QString SelectedText() const;
 
     SkinComboList* List() const { return list_; }
+    // A combo without a list of its own whose choices are a popup menu that
+    // its owner builds (a click emits `clicked` and the owner opens it):
+    // `source` fills the menu as it would open and gives it, unshown. A
+    // screen reader finds the menu's lines as the combo's rows.
+    void SetMenuSource(std::function<SkinPopupMenu*()> source) { menuSource_ = std::move(source); }
+    bool HasChoiceMenu() const { return static_cast<bool>(menuSource_); }
+    SkinPopupMenu* ChoiceMenu() const { return menuSource_ ? menuSource_() : nullptr; }
+    // Opens the choices as Space does: the list, or the owner's menu.
+    void OpenChoices();
+    // The owner opened `menu` for this combo: it looks pressed until the menu closes.
+    void MenuOpened(SkinPopupMenu* menu);
+    // The list or menu closed: the pressed look goes, and the hover look
+    // stays only if the pointer is over the combo (a popup takes the
+    // pointer's leave from the combo).
+    void PopupClosed();
+    // The list or the owner's menu is open.
+    bool IsPopupOpen() const;
     void SetTextArea(const QRect& area) { textArea_ = area; }
     // Where the selected entry is written, and in which font.
     QRect TextArea() const {
@@ -93,6 +111,8 @@ class SkinComboBox : public SkinWidget<QWidget> {
     int listImages_[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     const SkinModule* module_ = nullptr;
     SkinComboList* list_ = nullptr;
+    std::function<SkinPopupMenu*()> menuSource_;
+    bool popupOpen_ = false;
 };
 
 }  // namespace zul::skin

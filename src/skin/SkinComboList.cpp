@@ -135,7 +135,7 @@ void SkinComboList::hideEvent(QHideEvent* event) {
     draggingThumb_ = false;
     repeatTimer_.stop();
     combo_->window()->removeEventFilter(this);
-    combo_->SetPressed(false);
+    combo_->PopupClosed();
     SkinWidget<QWidget>::hideEvent(event);
 }
 
@@ -165,6 +165,7 @@ void SkinComboList::keyPressEvent(QKeyEvent* event) {
             }
             highlighted_ = count > 0 ? next : -1;
             update();
+            NotifyRowFocus(this, highlighted_);
             return;
         }
         case Qt::Key_Return:

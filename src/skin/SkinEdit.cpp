@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinSlider.h"
 #include "skin/SkinStyle.h"
 
@@ -28,6 +29,16 @@ SkinEdit::SkinEdit(QWidget* parent, int controlId) : SkinWidget<QLineEdit>(paren
     p.setColor(QPalette::Base, kEditBackColor);
     p.setColor(QPalette::Window, kEditBackColor);
     setPalette(p);
+    // However the number on screen changed (typed, set, or written by the
+    // owner), a screen reader hears of it.
+    // Fields of free text (a key's name, the message box's input) have no value to tell.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        float shown = value_;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
+        if (iface != nullptr && iface->valueInterface() != nullptr && ParseValue(text, 10, shown)) {
+            NotifyValueChanged(this, shown);
+        }
+    });
 }
 
 bool SkinEdit::ParseValue(const QString& text, int width, float& value) {

@@ -29,6 +29,8 @@ class SkinEdit : public SkinWidget<QLineEdit> {
     void SetParseWidth(int width) { parseWidth_ = width; }
     void SetInteger(bool on) { integer_ = on; }
     void SetLinkedControl(SkinSlider* slider) { linked_ = slider; }
+    SkinSlider* LinkedControl() const { return linked_; }
+    bool HasRange() const { return hasRange_; }
     // The range a typed value is clamped into when the field is left or Enter
     // is pressed; without one, the linked slider's range.
     void SetRange(float minimum, float maximum);

@@ -53,6 +53,14 @@ void SkinPopupMenu::AppendSeparator() {
     items_.push_back(std::move(item));
 }
 
+void SkinPopupMenu::Clear() {
+    CloseSubmenus();
+    submenuTimer_.stop();
+    highlighted_ = -1;
+    items_.clear();
+    update();
+}
+
 SkinPopupMenu* SkinPopupMenu::AppendSubmenu(const QString& text) {
     Item item;
     item.id = -1;
@@ -319,6 +327,7 @@ void SkinPopupMenu::hideEvent(QHideEvent* event) {
     CloseSubmenus();
     highlighted_ = -1;
     SkinWidget<QWidget>::hideEvent(event);
+    Q_EMIT closed();
 }
 
 void SkinPopupMenu::ShowSubmenu(int index) {
@@ -331,6 +340,10 @@ void SkinPopupMenu::ShowSubmenu(int index) {
         // Just right of this menu, level with the item.
         sub->Popup(mapToGlobal(QPoint(width(), ItemRect(index).top())), this);
     }
+}
+
+void SkinPopupMenu::Activate(int index) {
+    Choose(index);
 }
 
 void SkinPopupMenu::Choose(int index) {
@@ -493,9 +506,37 @@ void SkinPopupMenu::MoveHighlight(int step) {
             submenuTimer_.stop();
             EnsureItemVisible(index);
             update();
+            NotifyRowFocus(this, index);
             return;
         }
     }
+}
+
+void SkinPopupMenu::HighlightFrom(int index, int step) {
+    const int count = ItemCount();
+    const auto usable = [this](int i) {
+        const Item& item = items_[static_cast<std::size_t>(i)];
+        return !item.separator && item.enabled;
+    };
+    index = std::clamp(index, 0, std::max(0, count - 1));
+    for (const int direction : {step, -step}) {
+        for (int i = index; i >= 0 && i < count; i += direction) {
+            if (usable(i)) {
+                if (i != highlighted_) {
+                    highlighted_ = i;
+                    submenuTimer_.stop();
+                    EnsureItemVisible(i);
+                    update();
+                    NotifyRowFocus(this, i);
+                }
+                return;
+            }
+        }
+    }
+}
+
+int SkinPopupMenu::LinesPerPage() const {
+    return std::max(1, ItemArea().height() / kItemHeight - 1);
 }
 
 void SkinPopupMenu::keyPressEvent(QKeyEvent* event) {
@@ -512,6 +553,18 @@ void SkinPopupMenu::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_Down:
             MoveHighlight(+1);
+            return;
+        case Qt::Key_Home:
+            HighlightFrom(0, +1);
+            return;
+        case Qt::Key_End:
+            HighlightFrom(ItemCount() - 1, -1);
+            return;
+        case Qt::Key_PageUp:
+            HighlightFrom(highlighted_ < 0 ? 0 : highlighted_ - LinesPerPage(), -1);
+            return;
+        case Qt::Key_PageDown:
+            HighlightFrom(highlighted_ < 0 ? ItemCount() - 1 : highlighted_ + LinesPerPage(), +1);
             return;
         case Qt::Key_Right:
             if (Submenu(highlighted_)) {

@@ -36,6 +36,8 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
 
     void AppendItem(int id, const QString& text, bool enabled = true, Mark mark = Mark::None);
     void AppendSeparator();
+    // Takes every item away (submenus too), to fill the menu afresh.
+    void Clear();
     // The submenu is owned by this menu.
     SkinPopupMenu* AppendSubmenu(const QString& text);
     // Marks the item with this id (the current choice of a drop-down, for example).
@@ -63,6 +65,11 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     void Popup(QPoint globalPos, QWidget* owner);
     // Closes the menu and its open submenus; `chosenId` < 0 cancels.
     void CloseMenu(int chosenId);
+    // The line at `index` as a click on it: an item is chosen (the menu
+    // closes and `triggered` follows), a submenu opens; separators and
+    // disabled items do nothing. Also for a menu that is not shown (a screen
+    // reader choosing a line of a closed drop-down).
+    void Activate(int index);
     // The menu's whole size; a menu that is shown scrolling is only as high as the screen.
     QSize MenuSize() const;
     // An item's text as drawn, and the tooltip of an item drawn cut (else empty).
@@ -93,6 +100,8 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
   Q_SIGNALS:
     // An item was chosen, in this menu or one of its submenus (the top menu emits it).
     void triggered(int id);
+    // The menu went away, chosen from or not.
+    void closed();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -122,6 +131,11 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     // The pointer has rested: open the highlighted item's submenu, close another.
     void OnSubmenuRest();
     void MoveHighlight(int step);
+    // Highlights the first line that can be chosen from `index` on in the
+    // direction `step` (+1 or -1), else the nearest one the other way.
+    void HighlightFrom(int index, int step);
+    // Lines of the item band's height, for Page Up and Page Down.
+    int LinesPerPage() const;
     void EnsureItemVisible(int index);
     // The items' band: between the scroll strips when the menu scrolls.
     QRect ItemArea() const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Skinned buttons: looks, clicks, toggling with a mask, sizes, hover help.
 #include <QtTest>
+#include <algorithm>
 
 #include "SkinTestSupport.h"
 #include "skin/SkinButton.h"
@@ -160,6 +161,43 @@ class ButtonTests : public QObject {
         // Still a click, but no toggle to tell of.
         QCOMPARE(toggled.count(), 0);
         QCOMPARE(clicks.count(), 1);
+    }
+
+    // A check box whose disabled looks are its enabled images is drawn
+    // dimmed while disabled, checked or not, and as before once enabled.
+    void checkBoxWithoutDisabledImagesIsDimmedWhileDisabled() {
+        QWidget owner;
+        auto* box = new SkinButton(&owner, 1);
+        box->LoadImages(res::kCheckNormal, res::kCheckChecked, res::kCheckHover, res::kCheckNormal,
+                        -1, res::kCheckChecked, res::kCheckChecked);
+        box->SetToggle(true);
+        box->SetDimmedWhenDisabled(true);
+        for (const bool checked : {false, true}) {
+            box->SetChecked(checked);
+            box->setEnabled(true);
+            const QImage usable = box->grab().toImage();
+            box->setEnabled(false);
+            const QImage disabled = box->grab().toImage();
+            box->setEnabled(true);
+            QCOMPARE(box->grab().toImage(), usable);
+            QVERIFY(disabled != usable);
+            // Half strength over the same background: half the contrast.
+            const auto contrast = [](const QImage& image) {
+                int low = 255;
+                int high = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        low = std::min(low, qGray(image.pixel(x, y)));
+                        high = std::max(high, qGray(image.pixel(x, y)));
+                    }
+                }
+                return high - low;
+            };
+            QVERIFY2(
+                contrast(disabled) * 3 < contrast(usable) * 2,
+                qPrintable(
+                    QStringLiteral("%1 against %2").arg(contrast(disabled)).arg(contrast(usable))));
+        }
     }
 
     void buttonTakesItsImageSize() {

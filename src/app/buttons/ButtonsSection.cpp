@@ -66,7 +66,14 @@ QString DisplayedFunction(const QString& text) {
 
 }  // namespace
 
-ButtonsSection::~ButtonsSection() = default;
+ButtonsSection::~ButtonsSection() {
+    // The drop-downs may outlive the section: they ask it for no more menus.
+    for (const auto& control : controls_) {
+        if (auto* combo = qobject_cast<skin::SkinComboBox*>(control.data())) {
+            combo->SetMenuSource({});
+        }
+    }
+}
 
 QWidget* ButtonsSection::Picture() const {
     return picture_;
@@ -117,8 +124,8 @@ void ButtonsSection::Create(SectionHost& host) {
     caption(QT_TRANSLATE_NOOP("Buttons", "Button setup"), QRect(kCaptionX, 68, 330, 22), true);
     for (int b = 0; b < 10; ++b) {
         const int y = kRowTop + kRowStep * b;
-        caption(QT_TRANSLATE_NOOP("Buttons", "Button %1"), QRect(kCaptionX, y + 1, 95, 20), false,
-                b + 1);
+        QLabel* label = caption(QT_TRANSLATE_NOOP("Buttons", "Button %1"),
+                                QRect(kCaptionX, y + 1, 95, 20), false, b + 1);
         if (b == 9) {
             caption(QT_TRANSLATE_NOOP("Buttons", "CPI / LCD Menu"),
                     QRect(kComboX + 6, y + 1, 140, 20), false);
@@ -136,11 +143,15 @@ void ButtonsSection::Create(SectionHost& host) {
                                       .arg(b + 1));
         });
         combo->hide();
+        // A screen reader names the drop-down's choice and reads the caption as its label.
+        label->setBuddy(combo);
         combos_[static_cast<std::size_t>(b)] = combo;
         controls_.emplace_back(combo);
-        // The drop-downs have no list of their own: a click opens the button's menu.
+        // The drop-downs have no list of their own: a click opens the button's
+        // menu, whose lines a screen reader finds as the drop-down's rows.
         QObject::connect(combo, &skin::SkinComboBox::clicked, window,
                          [this, b] { OpenButtonMenu(b); });
+        combo->SetMenuSource([this, b] { return ButtonMenu(b); });
     }
     caption(QT_TRANSLATE_NOOP("Buttons", "Left/Right Handed Mode"), QRect(kCaptionX, 310, 330, 22),
             true);
@@ -151,6 +162,7 @@ void ButtonsSection::Create(SectionHost& host) {
         b->SetCaptionRect(QRect(22, 0, 58, 26));  // beside the image's little mouse
         b->SetToggle(true);
         b->SetToggleLocked(true);
+        b->SetAccessibleRole(QAccessible::RadioButton);  // one hand of the two
         b->SetCaptionFont(skin::kTextHeight, QStringLiteral("Arial"), skin::kTextColor,
                           skin::kTextColor, skin::kTextColor, skin::kGreyColor, true);
         i18n::OnLanguage(b, [b, left] {
@@ -187,6 +199,8 @@ void ButtonsSection::Refresh() {
     if (host_ == nullptr) {
         return;
     }
+    // The menus a screen reader may read are filled afresh when next asked for.
+    menusStale_.fill(true);
     const ProfileEditor& editor = host_->Editor();
     for (int b = 0; b < 9; ++b) {
         auto* combo = combos_[static_cast<std::size_t>(b)];
@@ -232,27 +246,67 @@ void ButtonsSection::OnMenuChoice(int id) {
     });
 }
 
+skin::SkinPopupMenu* ButtonsSection::ButtonMenu(int button) {
+    if (button < 0 || button >= 9 || host_ == nullptr) {
+        return nullptr;
+    }
+    const auto b = static_cast<std::size_t>(button);
+    if (!menus_[b]) {
+        menus_[b] = std::make_unique<skin::SkinPopupMenu>();
+        QObject::connect(menus_[b].get(), &skin::SkinPopupMenu::triggered, host_->Window(),
+                         [this](int id) { OnMenuChoice(id); });
+        menusStale_[b] = true;
+    }
+    // An open menu is left as the user sees it.
+    if (menusStale_[b] && !menus_[b]->isVisible()) {
+        FillButtonMenu(button);
+    }
+    return menus_[b].get();
+}
+
+skin::SkinPopupMenu* ButtonsSection::OpenMenu() const {
+    return openButton_ >= 0 ? menus_[static_cast<std::size_t>(openButton_)].get() : nullptr;
+}
+
 void ButtonsSection::OpenButtonMenu(int button) {
+    if (OpenMenu() != nullptr && OpenMenu()->isVisible()) {
+        OpenMenu()->CloseMenu(-1);
+    }
+    menusStale_[static_cast<std::size_t>(button)] = true;
+    skin::SkinPopupMenu* menu = ButtonMenu(button);
+    if (menu == nullptr) {
+        return;
+    }
+    openButton_ = button;
+    auto* combo = combos_[static_cast<std::size_t>(button)];
+    combo->MenuOpened(menu);
+    menu->Popup(combo->mapToGlobal(QPoint(0, combo->height())), host_->Window());
+}
+
+void ButtonsSection::FillButtonMenu(int button) {
     ProfileEditor& editor = host_->Editor();
-    menu_ = std::make_unique<skin::SkinPopupMenu>();
+    skin::SkinPopupMenu* menu = menus_[static_cast<std::size_t>(button)].get();
+    menusStale_[static_cast<std::size_t>(button)] = false;
+    menu->Clear();
     const int base = kMenuIdBase + 256 * button;
     const QString current = ToQ(editor.Button(button).text);
     for (int item = 0; item < kPopupItemCount; ++item) {
         const QString text = ToQ(FunctionItemText(item));
         // The current function is marked.
-        menu_->AppendItem(
+        menu->AppendItem(
             base + kMenuFunction + item, DisplayedFunction(text), true,
             text == current ? skin::SkinPopupMenu::Mark::Check : skin::SkinPopupMenu::Mark::None);
     }
-    menuMacros_.clear();
+    std::vector<std::u16string>& macroNames = menuMacros_[static_cast<std::size_t>(button)];
+    macroNames.clear();
     if (editor.ButtonTakesMacros(button)) {
-        menu_->AppendSeparator();
-        skin::SkinPopupMenu* macros = menu_->AppendSubmenu(i18n::Tr("Buttons", "Assign Macro"));
+        menu->AppendSeparator();
+        skin::SkinPopupMenu* macros = menu->AppendSubmenu(i18n::Tr("Buttons", "Assign Macro"));
         // The reserved key emulations have their own item below.
         QStringList hidden;
         for (auto& name : editor.OfferedMacros()) {
             if (name.find(u"KeyEmulation") == std::u16string::npos) {
-                menuMacros_.push_back(std::move(name));
+                macroNames.push_back(std::move(name));
             } else if (!IsKeyEmulationName(name)) {
                 hidden << ToQ(name);
             }
@@ -260,7 +314,7 @@ void ButtonsSection::OpenButtonMenu(int button) {
         // Sorted by name; each line's id leads to its name, never to a row.
         MacroLibrary& library = host_->Library();
         std::vector<MacroSortKey> keys;
-        for (const auto& name : menuMacros_) {
+        for (const auto& name : macroNames) {
             const int entry = library.FindEntry(name);
             keys.push_back(
                 {ToQ(name), entry < 0
@@ -272,11 +326,11 @@ void ButtonsSection::OpenButtonMenu(int button) {
         }
         std::vector<std::u16string> sorted;
         for (const int i : MacroOrder(keys)) {
-            sorted.push_back(std::move(menuMacros_[static_cast<std::size_t>(i)]));
+            sorted.push_back(std::move(macroNames[static_cast<std::size_t>(i)]));
         }
-        menuMacros_ = std::move(sorted);
-        for (std::size_t i = 0; i < menuMacros_.size() && i < 180; ++i) {
-            macros->AppendItem(base + kMenuMacro + static_cast<int>(i), ToQ(menuMacros_[i]));
+        macroNames = std::move(sorted);
+        for (std::size_t i = 0; i < macroNames.size() && i < 180; ++i) {
+            macros->AppendItem(base + kMenuMacro + static_cast<int>(i), ToQ(macroNames[i]));
         }
         // A macro of the owner's whose name holds "KeyEmulation" is kept for
         // Key Emulation: the menu says so rather than leaving it out unseen.
@@ -288,13 +342,9 @@ void ButtonsSection::OpenButtonMenu(int button) {
                     .arg(hidden.join(QStringLiteral(", "))),
                 false);
         }
-        menu_->AppendItem(base + kMenuMacroManager, i18n::Tr("Buttons", "Macro Manager"));
-        menu_->AppendItem(base + kMenuKeyEmulation, i18n::Tr("Buttons", kKeyEmulationItem));
+        menu->AppendItem(base + kMenuMacroManager, i18n::Tr("Buttons", "Macro Manager"));
+        menu->AppendItem(base + kMenuKeyEmulation, i18n::Tr("Buttons", kKeyEmulationItem));
     }
-    auto* combo = combos_[static_cast<std::size_t>(button)];
-    QObject::connect(menu_.get(), &skin::SkinPopupMenu::triggered, host_->Window(),
-                     [this](int id) { OnMenuChoice(id); });
-    menu_->Popup(combo->mapToGlobal(QPoint(0, combo->height())), host_->Window());
 }
 
 void ButtonsSection::MenuCommand(int button, int item) {
@@ -303,8 +353,9 @@ void ButtonsSection::MenuCommand(int button, int item) {
         editor.ChooseFunction(button, item - kMenuFunction);
     } else if (item >= kMenuMacro && item < kMenuMacroManager) {
         const auto index = static_cast<std::size_t>(item - kMenuMacro);
-        if (index < menuMacros_.size()) {
-            editor.AssignMacro(button, menuMacros_[index]);
+        const std::vector<std::u16string>& macros = menuMacros_[static_cast<std::size_t>(button)];
+        if (index < macros.size()) {
+            editor.AssignMacro(button, macros[index]);
         }
     } else if (item == kMenuMacroManager) {
         OpenMacroManager(button);

@@ -67,15 +67,21 @@ class ButtonsSection final : public Section {
     skin::SkinComboBox* Combo(int button) const {
         return combos_[static_cast<std::size_t>(button)];
     }
-    skin::SkinPopupMenu* OpenMenu() const { return menu_.get(); }
-    // The macros of the open menu's "Assign Macro", in their order.
-    const std::vector<std::u16string>& MenuMacros() const { return menuMacros_; }
+    // The menu last opened (null before the first).
+    skin::SkinPopupMenu* OpenMenu() const;
+    // The macros of that menu's "Assign Macro", in their order.
+    const std::vector<std::u16string>& MenuMacros() const {
+        return menuMacros_[static_cast<std::size_t>(openButton_ >= 0 ? openButton_ : 0)];
+    }
     QWidget* Picture() const;
     MouseLcd* Lcd() const { return lcd_; }
     QLabel* HandCaption() const { return handCaption_; }
     skin::SkinButton* HandedButton(bool left) const { return left ? left_ : right_; }
     // Opens the popup menu of button 0..8 under its drop-down.
     void OpenButtonMenu(int button);
+    // The popup menu of button 0..8, filled as it would open, not shown
+    // (what a screen reader finds as the drop-down's rows).
+    skin::SkinPopupMenu* ButtonMenu(int button);
     // The editor dialogs, as the menu opens them.
     int OpenMacroManager(int button);
     int OpenKeyEmulation(int button);
@@ -86,6 +92,7 @@ class ButtonsSection final : public Section {
     // A line of the open button menu was chosen: its id.
     void OnMenuChoice(int id);
     void MenuCommand(int button, int item);
+    void FillButtonMenu(int button);
 
     SectionHost* host_ = nullptr;
     Clock* clock_;
@@ -98,8 +105,12 @@ class ButtonsSection final : public Section {
     QWidget* picture_ = nullptr;
     MouseLcd* lcd_ = nullptr;
     QLabel* handCaption_ = nullptr;
-    std::unique_ptr<skin::SkinPopupMenu> menu_;
-    std::vector<std::u16string> menuMacros_;
+    // Each button's menu, made when first asked for and filled afresh after
+    // a change; the macros of each one's "Assign Macro".
+    std::array<std::unique_ptr<skin::SkinPopupMenu>, 9> menus_;
+    std::array<bool, 9> menusStale_{};
+    std::array<std::vector<std::u16string>, 9> menuMacros_;
+    int openButton_ = -1;
     bool shown_ = false;
 };
 

@@ -175,9 +175,10 @@ skin::SkinButton* MacroEditorDialog::MakeToggle(int id, QPoint place) {
     namespace res = skin::res;
     auto* b = new skin::SkinButton(this, id);
     // The main window's check boxes: unchecked, checked, hover; disabled
-    // (while recording) they keep showing whether they are checked.
+    // (while recording) they keep showing whether they are checked, dimmed.
     b->LoadImages(res::kCheckNormal, res::kCheckChecked, res::kCheckHover, res::kCheckNormal, -1,
                   res::kCheckChecked, res::kCheckChecked, &images_);
+    b->SetDimmedWhenDisabled(true);
     b->SetToggle(true);
     connect(b, &skin::SkinButton::toggled, this,
             [this, id](bool checked) { OnButtonState(id, checked); });

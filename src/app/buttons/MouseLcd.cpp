@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::app {
@@ -27,6 +28,18 @@ QFont LcdFont() {
 }  // namespace
 
 MouseLcd::MouseLcd(QWidget* window) : QWidget(window) {
+    // A screen reader reads the two lines as one text: "800 CPI P1 1000Hz".
+    static const bool kAccessible = [] {
+        skin::RegisterAccessible(
+            staticMetaObject,
+            {QAccessible::StaticText,
+             [](const QWidget& w) { return static_cast<const MouseLcd&>(w).Text(); },
+             {},
+             {},
+             {}});
+        return true;
+    }();
+    (void)kAccessible;
     setGeometry(kPlace);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(LcdFont());
@@ -42,6 +55,11 @@ void MouseLcd::Show(int cpi, int profile, int reportRateHz) {
     cpiLine_ = cpiLine;
     profileLine_ = profileLine;
     update();
+    skin::NotifyNameChanged(this);
+}
+
+QString MouseLcd::Text() const {
+    return (cpiLine_ + QLatin1Char(' ') + profileLine_).simplified();
 }
 
 void MouseLcd::paintEvent(QPaintEvent*) {

@@ -22,6 +22,8 @@ class MouseLcd final : public QWidget {
     void Show(int cpi, int profile, int reportRateHz);
     const QString& CpiLine() const { return cpiLine_; }
     const QString& ProfileLine() const { return profileLine_; }
+    // Both lines as one, single-spaced.
+    QString Text() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -259,6 +259,7 @@ void MainWindow::BuildControls() {
     for (int id = kSectionButtons; id <= kSectionOptions; ++id) {
         Button(id)->SetToggle(true);
         Button(id)->SetToggleLocked(true);
+        Button(id)->SetAccessibleRole(QAccessible::PageTab);
     }
     // Each as wide as the profile image (91): a narrower first button cut its
     // image and drew its caption smaller than the others'.
@@ -270,6 +271,7 @@ void MainWindow::BuildControls() {
                                  res::kProfilePressed, res::kProfileHover, ProfileCaption(i + 1));
         button->SetToggle(true);
         button->SetToggleLocked(true);
+        button->SetAccessibleRole(QAccessible::RadioButton);  // one profile of the five
         button->installEventFilter(this);
         auto* edit = new RenameEdit(this);
         edit->setGeometry(kProfileRects[i]);
@@ -754,7 +756,18 @@ void MainWindow::OpenWebPage(WebPage page) {
             address = config::kHomePageUrl;
             break;
     }
-    services_.OpenUrl(QUrl(QString::fromLatin1(address.data(), static_cast<int>(address.size()))));
+    const QUrl url(QString::fromLatin1(address.data(), static_cast<int>(address.size())));
+    if (!services_.OpenUrl(url)) {
+        // Qt says why on standard error only; the owner is told here, after
+        // the click that asked, with the address to open by hand.
+        QTimer::singleShot(0, this, [this, url] {
+            ShowMessage(i18n::Tr("MainWindow", "No web browser"),
+                        i18n::Tr("MainWindow",
+                                 "No web browser could be started to open the page. Its "
+                                 "address is %1")
+                            .arg(url.toString()));
+        });
+    }
 }
 
 void MainWindow::ShowMessage(const QString& title, const QString& text) {

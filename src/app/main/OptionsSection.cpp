@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/main/OptionsSection.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,6 +87,8 @@ LinkButton::LinkButton(QWidget* parent, int controlId, const QString& text)
             staticMetaObject,
             {QAccessible::Link,
              [](const QWidget& w) { return static_cast<const LinkButton&>(w).Text(); },
+             {},
+             [](QWidget& w) { static_cast<LinkButton&>(w).Activate(); },
              {}});
         return true;
     }();
@@ -93,6 +96,8 @@ LinkButton::LinkButton(QWidget* parent, int controlId, const QString& text)
     SetControlId(controlId);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
+    // Tab reaches the link, Enter or Space opens it; a click does not take the keyboard.
+    setFocusPolicy(Qt::TabFocus);
     for (QColor& c : colours_) {
         c = skin::kTextColor;
     }
@@ -115,12 +120,45 @@ void LinkButton::SetPressed(bool on) {
     update();
 }
 
+void LinkButton::Activate() {
+    SetPressed(true);
+    Q_EMIT clicked();
+}
+
 void LinkButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setFont(
         skin::MakeFont(skin::kTextHeight, skin::kWeightNormal, skin::DefaultFace(), false, true));
     painter.setPen(pressed_ ? colours_[2] : IsHovering() ? colours_[1] : colours_[0]);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    painter.drawText(rect(), flags, text_);
+    if (hasFocus()) {
+        // The keyboard's mark: a dotted frame round the words, as the check boxes draw it.
+        const QRect words = painter.boundingRect(rect(), flags, text_);
+        painter.setPen(QPen(skin::kAccentColor, 1, Qt::DotLine));
+        painter.drawRect(words.adjusted(-2, -1, 1, 0) & rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void LinkButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        !event->isAutoRepeat()) {
+        Activate();
+        event->accept();
+        return;
+    }
+    SkinWidget<QWidget>::keyPressEvent(event);
+}
+
+void LinkButton::focusInEvent(QFocusEvent* event) {
+    update();
+    SkinWidget<QWidget>::focusInEvent(event);
+}
+
+void LinkButton::focusOutEvent(QFocusEvent* event) {
+    update();
+    SkinWidget<QWidget>::focusOutEvent(event);
 }
 
 void LinkButton::mousePressEvent(QMouseEvent* event) {
@@ -208,6 +246,8 @@ void OptionsSection::Create(SectionHost& host) {
     }
     language_->move(kValueLeft - 20, kRowTop[2] - 2);
     language_->hide();
+    // A screen reader names the drop-down's choice and reads "Language" as its label.
+    captions_[2]->setBuddy(language_);
     QObject::connect(language_, &skin::SkinComboBox::entryChosen, window,
                      [this](int index) { ChooseLanguage(index); });
     SetVersionTexts(FormatVersionTexts({}));

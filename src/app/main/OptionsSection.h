@@ -30,7 +30,7 @@ enum OptionsCommand : int {
 };
 
 // A text link: an underlined caption that lights up under the pointer and
-// emits `clicked`.
+// emits `clicked` when clicked, or on Enter or Space while it has the keyboard.
 class LinkButton final : public skin::SkinWidget<QWidget> {
     Q_OBJECT
 
@@ -41,6 +41,8 @@ class LinkButton final : public skin::SkinWidget<QWidget> {
     void SetPressed(bool on);
     bool IsPressed() const { return pressed_; }
     const QString& Text() const { return text_; }
+    // As a click: the pressed look (cleared by the window's follow-up) and `clicked`.
+    void Activate();
 
   Q_SIGNALS:
     void clicked();
@@ -53,6 +55,9 @@ class LinkButton final : public skin::SkinWidget<QWidget> {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QString text_;

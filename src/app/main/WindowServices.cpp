@@ -17,8 +17,8 @@ void WindowServices::StoreLanguage(const std::string& code) {
     }
 }
 
-void WindowServices::OpenUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool WindowServices::OpenUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 void WindowServices::ShowMessage(QWidget* owner, const skin::SkinModule* /*module*/,

@@ -18,8 +18,9 @@ namespace zul::app {
 class WindowServices {
   public:
     virtual ~WindowServices() = default;
-    // Opens `url` in the desktop's default browser.
-    virtual void OpenUrl(const QUrl& url);
+    // Opens `url` in the desktop's default browser; false when no browser
+    // could be started for it.
+    virtual bool OpenUrl(const QUrl& url);
     // Shows the skinned message box with one OK button, modally over `owner`.
     virtual void ShowMessage(QWidget* owner, const skin::SkinModule* module, const QString& caption,
                              const QString& text);

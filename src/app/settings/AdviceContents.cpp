@@ -241,6 +241,8 @@ void AdviceContents::Retranslate() {
         const AdviceTopic* topic = FindAdviceTopic(topic_);
         title_->SetCaption(i18n::Tr("Advice", topic->title));
         textBox_->SetText(i18n::Tr("Advice", topic->text));
+        // A screen reader names the text after its topic.
+        textBox_->setAccessibleName(i18n::Tr("Advice", topic->title));
     }
 }
 
@@ -300,6 +302,8 @@ void AdviceContents::ShowTopic(int id, bool keyboard) {
     title_->show();
     textBox_->show();
     textBox_->SetText(i18n::Tr("Advice", topic->text));
+    // A screen reader names the text after its topic.
+    textBox_->setAccessibleName(i18n::Tr("Advice", topic->title));
     // The keyboard moves to the text before its topic button goes away.
     if (keyboard) {
         textBox_->setFocus(Qt::OtherFocusReason);

@@ -15,7 +15,15 @@ DoubleClickTest::DoubleClickTest(QWidget* window, const QRect& rect,
                                  std::function<int()> doubleClickMs)
     : SkinWidget<QWidget>(window), doubleClickMs_(std::move(doubleClickMs)) {
     static const bool kAccessible = [] {
-        skin::RegisterAccessible(staticMetaObject, {QAccessible::Button, {}, {}});
+        // Disabled, as it is drawn, until a double-click lights it.
+        skin::RegisterAccessible(staticMetaObject,
+                                 {QAccessible::Button,
+                                  [](const QWidget&) { return i18n::Tr("Sections", "Test"); },
+                                  {},
+                                  {},
+                                  [](const QWidget& w) {
+                                      return static_cast<const DoubleClickTest&>(w).ButtonEnabled();
+                                  }});
         return true;
     }();
     (void)kAccessible;
@@ -62,8 +70,15 @@ void DoubleClickTest::OnLeftPress(quint64 at) {
 }
 
 void DoubleClickTest::SetStage(Stage stage) {
+    const bool wasEnabled = ButtonEnabled();
     stage_ = stage;
     update();
+    if (ButtonEnabled() != wasEnabled) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void DoubleClickTest::Start() {

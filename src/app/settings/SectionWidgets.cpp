@@ -42,7 +42,10 @@ SkinCheckBox::SkinCheckBox(SectionHost& host, int id, const char* caption, const
              [](const QWidget& w) { return static_cast<const SkinCheckBox&>(w).Caption(); },
              [](const QWidget& w) -> std::optional<bool> {
                  return static_cast<const SkinCheckBox&>(w).IsChecked();
-             }});
+             },
+             // A reader's Press and Toggle are a click.
+             [](QWidget& w) { static_cast<SkinCheckBox&>(w).Toggle(); },
+             {}});
         return true;
     }();
     (void)kAccessible;

@@ -86,6 +86,8 @@ class SkinCheckBox : public skin::SkinWidget<QWidget> {
                  const QRect& rect);
     bool IsChecked() const { return checked_; }
     void SetChecked(bool on);
+    // As a click: flips the box and emits `clicked`.
+    void Toggle();
     const QString& Caption() const { return caption_; }
     // Where the caption is written: right of the box image.
     QRect CaptionArea() const;
@@ -105,8 +107,6 @@ class SkinCheckBox : public skin::SkinWidget<QWidget> {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void Toggle();
-
     QString caption_;
     QColor colour_;
     QPixmap unchecked_, checked_image_, hover_;

@@ -436,8 +436,9 @@ class EditorTests : public QObject {
         QCOMPARE(int(fire.eventCount), 2);
     }
 
-    // While recording the check boxes are disabled, and still drawn as
-    // checked or not: what the recorder will do shows.
+    // While recording the check boxes are disabled, drawn dimmed so that
+    // they do not look usable, and still drawn as checked or not: what the
+    // recorder will do shows. Once recording stops they look as before.
     void checkBoxesShowTheirStateWhileRecording() {
         FakeHost host;
         host.PutMacro(u"Fire", {});
@@ -456,8 +457,11 @@ class EditorTests : public QObject {
             QVERIFY(!toggle->isEnabled());
             toggle->SetHovering(false);
             drawn[checked] = toggle->grab().toImage();
-            QCOMPARE(drawn[checked], before);
+            QVERIFY(drawn[checked] != before);
             e.Click(dlg::kStopRecording);
+            QVERIFY(toggle->isEnabled());
+            toggle->SetHovering(false);
+            QCOMPARE(toggle->grab().toImage(), before);
         }
         QVERIFY(drawn[0] != drawn[1]);
     }

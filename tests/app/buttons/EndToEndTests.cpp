@@ -34,12 +34,17 @@ namespace {
 
 class RecordingServices final : public WindowServices {
   public:
-    void OpenUrl(const QUrl& url) override { urls << url; }
+    bool OpenUrl(const QUrl& url) override {
+        urls << url;
+        return browserFound;
+    }
     void ShowMessage(QWidget*, const skin::SkinModule*, const QString& caption,
                      const QString& text) override {
         messages << caption + QStringLiteral(": ") + text;
     }
     QList<QUrl> urls;
+    // Whether a browser "starts" for a page.
+    bool browserFound = true;
     QStringList messages;
 };
 

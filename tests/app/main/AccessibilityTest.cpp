@@ -3,6 +3,7 @@
 // control a user can reach has a name and the role of its kind, sliders and
 // check boxes tell their value and state, menus their lines.
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
 #include <vector>
@@ -10,11 +11,17 @@
 #include "WindowFixture.h"
 #include "app/buttons/ButtonsSection.h"
 #include "app/buttons/MacroEditorDialog.h"
+#include "app/buttons/MouseLcd.h"
+#include "app/settings/AdviceContents.h"
 #include "app/settings/BoundSlider.h"
+#include "app/settings/DoubleClickTest.h"
 #include "app/settings/HardwareSection.h"
 #include "app/settings/SectionWidgets.h"
+#include "app/settings/WindowsSection.h"
 #include "skin/SkinAccessible.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinComboBox.h"
+#include "skin/SkinEdit.h"
 #include "skin/SkinPopupMenu.h"
 #include "skin/SkinSlider.h"
 #include "support/PrivateHome.h"
@@ -46,7 +53,7 @@ constexpr KindRole kRoles[] = {
 // The role `widget` must have; NoRole for a kind outside the table.
 QAccessible::Role ExpectedRole(const QWidget* widget) {
     if (const auto* button = qobject_cast<const skin::SkinButton*>(widget)) {
-        return button->IsToggle() ? QAccessible::CheckBox : QAccessible::Button;
+        return button->AccessibleRole();
     }
     for (const KindRole& row : kRoles) {
         if (widget->inherits(row.kind)) {
@@ -215,9 +222,210 @@ class AccessibilityTest : public QObject {
         for (int section : {app::kSectionHardware, app::kSectionWindows}) {
             QAccessibleInterface* tab =
                 QAccessible::queryAccessibleInterface(rig.window->Button(section));
-            QCOMPARE(tab->role(), QAccessible::CheckBox);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
             QCOMPARE(bool(tab->state().checked), section == app::kSectionHardware);
+            QCOMPARE(bool(tab->state().selected), section == app::kSectionHardware);
         }
+    }
+
+    // The nine button drop-downs are named after their choice, labelled by
+    // their "Button n" caption, and have their menu's lines as rows, closed
+    // or open: ShowMenu opens the menu, Press on a row chooses it.
+    void buttonDropDownsTellTheirChoiceAndRows() {
+        WindowRig rig;
+        StartReady(rig);
+        auto* buttons =
+            dynamic_cast<app::ButtonsSection*>(rig.window->SectionById(app::kSectionButtons));
+        QVERIFY(buttons != nullptr);
+        for (int b = 0; b < 9; ++b) {
+            skin::SkinComboBox* combo = buttons->Combo(b);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
+            QCOMPARE(iface->role(), QAccessible::ComboBox);
+            QVERIFY(!combo->SelectedText().isEmpty());
+            QCOMPARE(iface->text(QAccessible::Name), combo->SelectedText());
+            const auto labels = iface->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.front().first->text(QAccessible::Name),
+                     QStringLiteral("Button %1").arg(b + 1));
+            QCOMPARE(iface->childCount(), 1);
+            QAccessibleInterface* rows = iface->child(0);
+            QCOMPARE(rows->role(), QAccessible::PopupMenu);
+            QVERIFY(rows->childCount() >= 10);
+            QCOMPARE(rows->child(0)->text(QAccessible::Name), QStringLiteral("Left Click"));
+            int checked = 0;
+            for (int r = 0; r < rows->childCount(); ++r) {
+                if (rows->child(r)->state().checked) {
+                    ++checked;
+                    QCOMPARE(rows->child(r)->text(QAccessible::Name), combo->SelectedText());
+                }
+            }
+            QCOMPARE(checked, 1);
+            QVERIFY(iface->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::showMenuAction()));
+        }
+        // Press on a row of the closed drop-down of Button 4.
+        skin::SkinComboBox* combo = buttons->Combo(3);
+        QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(combo)->child(0);
+        const QString choice = combo->SelectedText() == QStringLiteral("Tilt Left")
+                                   ? QStringLiteral("Tilt Right")
+                                   : QStringLiteral("Tilt Left");
+        QAccessibleInterface* row = nullptr;
+        for (int r = 0; r < rows->childCount(); ++r) {
+            if (rows->child(r)->text(QAccessible::Name) == choice) {
+                row = rows->child(r);
+            }
+        }
+        QVERIFY(row != nullptr);
+        QVERIFY(row->actionInterface() != nullptr);
+        row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(combo->SelectedText(), choice);
+        QCOMPARE(QString::fromStdU16String(rig.window->Editor().Button(3).text), choice);
+        QCOMPARE(QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Name), choice);
+        // ShowMenu opens that same menu under the drop-down.
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(buttons->Combo(4));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(buttons->OpenMenu() != nullptr && buttons->OpenMenu()->isVisible());
+        QCOMPARE(iface->child(0)->object(), buttons->OpenMenu());
+        QVERIFY(iface->state().expanded);
+        buttons->OpenMenu()->CloseMenu(-1);
+        QVERIFY(!iface->state().expanded);
+        // The Language drop-down tells its choice before it was ever opened.
+        app::OptionsSection* options = ShowOptions(rig);
+        QAccessibleInterface* language = QAccessible::queryAccessibleInterface(options->Language());
+        QCOMPARE(language->text(QAccessible::Name), QStringLiteral("English"));
+        QCOMPARE(language->relations(QAccessible::Label).size(), 1);
+    }
+
+    // Every number box tells the number it shows and its slider's range,
+    // before it ever had the keyboard, and says when the number changes.
+    void numberBoxesTellTheirNumberAndRange() {
+        WindowRig rig;
+        StartReady(rig);
+        int boxes = 0;
+        for (int section : {app::kSectionHardware, app::kSectionWindows}) {
+            Click(rig.window->Button(section));
+            for (auto* box : rig.window->findChildren<skin::SkinEdit*>()) {
+                if (!box->isVisible() || box->LinkedControl() == nullptr) {
+                    continue;
+                }
+                ++boxes;
+                QAccessibleValueInterface* value = ValueOf(box);
+                QVERIFY(value != nullptr);
+                const skin::SkinSlider* slider = box->LinkedControl();
+                QCOMPARE(value->minimumValue().toDouble(), double(slider->Minimum()));
+                QCOMPARE(value->maximumValue().toDouble(), double(slider->Maximum()));
+                QVERIFY(value->minimumValue().toDouble() < value->maximumValue().toDouble());
+                QCOMPARE(value->currentValue().toDouble(), box->text().toDouble());
+                QVERIFY2(value->currentValue().toDouble() != 0.0 || slider->Minimum() <= 0.0f,
+                         qPrintable(box->accessibleName()));
+            }
+        }
+        QCOMPARE(boxes, 11);
+        Click(rig.window->Button(app::kSectionHardware));
+        auto* hardware =
+            dynamic_cast<app::HardwareSection*>(rig.window->SectionById(app::kSectionHardware));
+        skin::SkinEdit* box = hardware->Bound(Slider::kCpi1).Box();
+        std::vector<double> told;
+        skin::ObserveAccessibleEvents([&](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::ValueChanged && event.object() == box) {
+                told.push_back(static_cast<QAccessibleValueChangeEvent&>(event).value().toDouble());
+            }
+        });
+        const double target = ValueOf(box)->currentValue().toDouble() == 1600.0 ? 2400.0 : 1600.0;
+        ValueOf(box)->setCurrentValue(target);
+        skin::ObserveAccessibleEvents({});
+        QCOMPARE(ValueOf(box)->currentValue().toDouble(), target);
+        QCOMPARE(double(hardware->Bound(Slider::kCpi1).SliderControl()->GetValue()), target);
+        QVERIFY(!told.empty());
+        QCOMPARE(told.back(), target);
+    }
+
+    // Check boxes are pressed and toggled by a reader; the Test area tells
+    // it is disabled while it is drawn so; the LCD preview tells its lines.
+    void checkBoxesTheTestAreaAndTheLcdTellWhatTheyShow() {
+        WindowRig rig;
+        StartReady(rig);
+        auto* buttons =
+            dynamic_cast<app::ButtonsSection*>(rig.window->SectionById(app::kSectionButtons));
+        QAccessibleInterface* lcd = QAccessible::queryAccessibleInterface(buttons->Lcd());
+        QCOMPARE(lcd->role(), QAccessible::StaticText);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ CPI P\\d \\d+Hz$"))
+                     .match(lcd->text(QAccessible::Name))
+                     .hasMatch(),
+                 qPrintable(lcd->text(QAccessible::Name)));
+        for (const bool left : {true, false}) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(buttons->HandedButton(left))->role(),
+                     QAccessible::RadioButton);
+        }
+        for (int p = 0; p < 5; ++p) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(rig.window->Button(app::kIdProfile1 + p))
+                         ->role(),
+                     QAccessible::RadioButton);
+        }
+
+        Click(rig.window->Button(app::kSectionWindows));
+        auto* windows =
+            dynamic_cast<app::WindowsSection*>(rig.window->SectionById(app::kSectionWindows));
+        app::SkinCheckBox* onePage = windows->OnePageBox();
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(onePage);
+        const QStringList actions = box->actionInterface()->actionNames();
+        QVERIFY2(actions.contains(QAccessibleActionInterface::toggleAction()) &&
+                     actions.contains(QAccessibleActionInterface::pressAction()),
+                 qPrintable(actions.join(QLatin1Char(','))));
+        const bool was = onePage->IsChecked();
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(onePage->IsChecked(), !was);
+        QCOMPARE(rig.window->Editor().OnePage(), !was);
+
+        app::DoubleClickTest* test = windows->TestArea();
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(test);
+        QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Test"));
+        QVERIFY(test->isEnabled());
+        QVERIFY(area->state().disabled);
+        test->Start();
+        QVERIFY(!area->state().disabled);
+
+        // The advice text is named after the topic it shows.
+        Click(rig.window->Button(app::kIdAdviceOpen));
+        Click(ById<skin::SkinButton>(rig.window.get(), app::kIdAdviceFirstTopic));
+        auto* text = rig.window->findChild<app::AdviceTextBox*>();
+        QVERIFY(text != nullptr && text->isVisible());
+        const QString title =
+            ById<skin::SkinButton>(rig.window.get(), app::kIdAdviceTitle)->Caption();
+        QVERIFY(!title.isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), title);
+    }
+
+    // The links are Tab stops that Enter and Space open, and a reader's
+    // Press too; a link that finds no browser says so in the window.
+    void linksAreReachedAndOpenedByTheKeyboard() {
+        WindowRig rig;
+        StartReady(rig);
+        app::OptionsSection* options = ShowOptions(rig);
+        int opened = 0;
+        for (int id = app::kIdProductInformation; id <= app::kIdSupport; ++id) {
+            app::LinkButton* link = options->Link(id);
+            QVERIFY(link->focusPolicy() & Qt::TabFocus);
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+                link->setFocus();
+                QTest::keyClick(link, key);
+                QCOMPARE(rig.services.urls.size(), ++opened);
+            }
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
+            QVERIFY(iface->state().focusable);
+            iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            ++opened;
+            QTRY_COMPARE(rig.services.urls.size(), opened);
+        }
+        // Tab from the first link goes on to the second.
+        options->Link(app::kIdProductInformation)->setFocus();
+        QTest::keyClick(options->Link(app::kIdProductInformation), Qt::Key_Tab);
+        QTRY_VERIFY(options->Link(app::kIdDownloads)->hasFocus());
+        QVERIFY(rig.services.messages.isEmpty());
+        rig.services.browserFound = false;
+        QTest::keyClick(options->Link(app::kIdDownloads), Qt::Key_Return);
+        QTRY_VERIFY(rig.services.Said(QStringLiteral("No web browser")));
+        QVERIFY(rig.services.Said(rig.services.urls.back().toString()));
     }
 
     // A button's popup menu has its lines as children, named, with the

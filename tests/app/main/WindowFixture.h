@@ -29,7 +29,10 @@ namespace zul::test {
 // Messages and web pages, kept instead of shown.
 class RecordingServices final : public app::WindowServices {
   public:
-    void OpenUrl(const QUrl& url) override { urls << url; }
+    bool OpenUrl(const QUrl& url) override {
+        urls << url;
+        return browserFound;
+    }
     void ShowMessage(QWidget* /*owner*/, const skin::SkinModule* /*module*/, const QString& caption,
                      const QString& text) override {
         messages << caption + QStringLiteral(" | ") + text;
@@ -44,6 +47,8 @@ class RecordingServices final : public app::WindowServices {
     }
     QStringList messages;
     QList<QUrl> urls;
+    // Whether a browser "starts" for a page.
+    bool browserFound = true;
 };
 
 struct WindowRig {

@@ -4,8 +4,11 @@
 #include <QScreen>
 #include <QWheelEvent>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 #include "SkinTestSupport.h"
+#include "skin/SkinAccessible.h"
 #include "skin/SkinComboBox.h"
 #include "skin/SkinComboList.h"
 #include "skin/SkinPopupMenu.h"
@@ -187,6 +190,107 @@ class PopupTests : public QObject {
         QCOMPARE(triggered.count(), 0);
     }
 
+    // Home, End, Page Up and Page Down reach the first and last lines that
+    // can be chosen (separators and disabled lines passed over), and every
+    // move of the highlight by the keyboard is told to a screen reader.
+    void menuKeysReachTheEndsAndAreTold_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("lines");
+        // Lines: 0 disabled, 1 "Left Click", 2 separator, 3 "Middle Click",
+        // 4..15 items, 16 separator, 17 "Last", 18 disabled.
+        QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << QList<int>{17, 1};
+        QTest::newRow("Page Down from nothing, Page Up")
+            << QList<int>{Qt::Key_PageDown, Qt::Key_PageUp} << QList<int>{17, 1};
+        QTest::newRow("Down, Down, End, Up")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Up}
+            << QList<int>{1, 3, 17, 15};
+    }
+    void menuKeysReachTheEndsAndAreTold() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, lines);
+        Owner owner;
+        QVERIFY(QTest::qWaitForWindowActive(&owner.window));
+        SkinPopupMenu menu;
+        menu.AppendItem(1, QStringLiteral("Not now"), false);
+        menu.AppendItem(2, QStringLiteral("Left Click"));
+        menu.AppendSeparator();
+        menu.AppendItem(3, QStringLiteral("Middle Click"));
+        for (int i = 0; i < 12; ++i) {
+            menu.AppendItem(10 + i, QStringLiteral("Item %1").arg(i));
+        }
+        menu.AppendSeparator();
+        menu.AppendItem(4, QStringLiteral("Last"));
+        menu.AppendItem(5, QStringLiteral("Not either"), false);
+        QList<int> told;
+        ObserveAccessibleEvents([&](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::Focus && event.object() == &menu) {
+                told << event.child();
+            }
+        });
+        menu.Popup(owner.window.mapToGlobal(QPoint(40, 40)), &owner.window);
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QList<int> reached;
+        for (const int key : keys) {
+            QTest::keyClick(owner.window.windowHandle(), static_cast<Qt::Key>(key));
+            QCoreApplication::processEvents();
+            reached << menu.Highlighted();
+        }
+        ObserveAccessibleEvents({});
+        QCOMPARE(reached, lines);
+        QCOMPARE(told, lines);
+        menu.CloseMenu(-1);
+    }
+
+    // A drop-down whose owner opens a menu for it looks pressed while the
+    // menu is open and neither pressed nor lit once it has closed, when the
+    // pointer is elsewhere: after three menus, no drop-down is left lit and
+    // only the keyboard's stands out.
+    void dropDownsKeepNoLitFrameAfterTheirMenus() {
+        Owner owner;
+        std::vector<SkinComboBox*> combos;
+        std::unique_ptr<SkinPopupMenu> menu;
+        for (int i = 0; i < 3; ++i) {
+            auto* combo = new SkinComboBox(&owner.window, 1068 + i);
+            combo->LoadImages(res::kCombo, res::kCombo + 1, res::kCombo + 2, res::kCombo + 3);
+            combo->AddEntry(QStringLiteral("Left Click"));
+            combo->SelectEntry(0, false);
+            combo->move(20, 20 + 30 * i);
+            combo->show();
+            connect(combo, &SkinComboBox::clicked, &owner.window, [combo, &menu] {
+                menu = std::make_unique<SkinPopupMenu>();
+                FillButtonMenu(*menu);
+                combo->MenuOpened(menu.get());
+                menu->Popup(combo->mapToGlobal(QPoint(0, combo->height())), combo);
+            });
+            combos.push_back(combo);
+        }
+        QVERIFY(QTest::qWaitForWindowActive(&owner.window));
+        for (SkinComboBox* combo : combos) {
+            PointerTo(combo, combo->rect().center());
+            QTRY_VERIFY(combo->IsHovering());
+            QTest::mouseClick(owner.window.windowHandle(), Qt::LeftButton, {},
+                              combo->geometry().center());
+            QTRY_VERIFY(menu && menu->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+            QVERIFY(combo->IsPressed());
+            // "Middle Click", chosen with the pointer.
+            const QPoint line = menu->ItemRect(1).center();
+            PointerTo(menu.get(), line);
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, line);
+            QTRY_VERIFY(!menu->isVisible());
+            QTRY_VERIFY(!combo->IsPressed());
+            QCoreApplication::processEvents();
+        }
+        // The pointer rests on the last menu's place, over none of them.
+        for (SkinComboBox* combo : combos) {
+            QVERIFY2(!combo->IsHovering(), qPrintable(QString::number(combo->ControlId())));
+            QVERIFY(!combo->IsPressed());
+        }
+        if (const QByteArray dir = qgetenv("ZUL_SHOT_DIR"); !dir.isEmpty()) {
+            owner.window.grab().save(QString::fromLocal8Bit(dir) + "/dropdowns-after-menus.png");
+        }
+    }
+
     // Tab to the combo, open it with Space, pick the next entry with Down and Enter.
     void comboIsDrivenByTheKeyboard() {
         Owner owner;
@@ -212,7 +316,16 @@ class PopupTests : public QObject {
         QTest::keyClick(owner.window.windowHandle(), Qt::Key_Space);
         QTRY_VERIFY(combo->List()->IsOpen());
         QVERIFY(QTest::qWaitForWindowExposed(combo->List()));
+        // The entry the keyboard moves to is told to a screen reader.
+        QList<int> told;
+        ObserveAccessibleEvents([&](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::Focus && event.object() == combo->List()) {
+                told << event.child();
+            }
+        });
         QTest::keyClick(owner.window.windowHandle(), Qt::Key_Down);
+        ObserveAccessibleEvents({});
+        QCOMPARE(told, QList<int>{1});
         QTest::keyClick(owner.window.windowHandle(), Qt::Key_Return);
         QTRY_VERIFY(!combo->List()->IsOpen());
         QCOMPARE(combo->Selected(), 1);

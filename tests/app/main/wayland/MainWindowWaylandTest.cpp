@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "../WindowFixture.h"
+#include "app/buttons/ButtonsSection.h"
 #include "app/main/OptionsSection.h"
 #include "app/main/Section.h"
 #include "app/wait/UpgradeDialog.h"
@@ -14,6 +15,7 @@
 #include "skin/SkinButton.h"
 #include "skin/SkinComboBox.h"
 #include "skin/SkinComboList.h"
+#include "skin/SkinPopupMenu.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
 
@@ -148,6 +150,43 @@ class MainWindowWaylandTest : public QObject {
         QVERIFY(!list->isVisible());
         // The list went; the window is still there and the Escape did not end it.
         QVERIFY(rig.window->isVisible());
+    }
+
+    // A button's drop-down opens its menu under it as often as it is
+    // clicked, the same menu each time: closed by Escape, opened again, and
+    // a line chosen with the pointer.
+    void aButtonMenuOpensAgainAfterItClosed() {
+        WindowRig rig;
+        StartReady(rig);
+        auto* buttons =
+            dynamic_cast<app::ButtonsSection*>(rig.window->SectionById(app::kSectionButtons));
+        QVERIFY(buttons != nullptr);
+        skin::SkinComboBox* combo = buttons->Combo(3);
+        skin::SkinPopupMenu* first = nullptr;
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+            QTRY_VERIFY(buttons->OpenMenu() != nullptr && buttons->OpenMenu()->isVisible());
+            skin::SkinPopupMenu* menu = buttons->OpenMenu();
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QCOMPARE(menu->windowHandle()->transientParent(), rig.window->windowHandle());
+            QVERIFY(combo->IsPressed());
+            first = first == nullptr ? menu : first;
+            QCOMPARE(menu, first);
+            if (round == 0) {
+                QTest::keyClick(rig.window->windowHandle(), Qt::Key_Escape);
+                QTRY_VERIFY(!menu->isVisible());
+                QVERIFY(!combo->IsPressed());
+            }
+        }
+        skin::SkinPopupMenu* menu = buttons->OpenMenu();
+        const int line = 5;  // "Tilt Left"
+        QCOMPARE(menu->IndexText(line), QStringLiteral("Tilt Left"));
+        QTest::mouseMove(menu->windowHandle(), menu->ItemRect(line).center());
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->ItemRect(line).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QTRY_COMPARE(combo->SelectedText(), QStringLiteral("Tilt Left"));
+        QVERIFY(!combo->IsPressed());
+        Save(*rig.window, QStringLiteral("wayland-button-menu-chosen.png"));
     }
 
     // A press on the title strip hands the move to the compositor, or, where
