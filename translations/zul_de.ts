@@ -170,12 +170,12 @@ Diese Einstellung ändert nicht, wie sich das Mausrad in Spielen verhält.</tran
     <message>
         <source>Sets how quickly two clicks must follow each other to count as a double-click on the desktop. Most people leave it at the default.
 
-Double-click in the Test area to try the speed the desktop uses now; a new speed takes effect after APPLY.
+Double-click in the Test area to try the speed the slider shows; the desktop takes it after APPLY.
 
 This setting does not affect games.</source>
         <translation>Legt fest, wie schnell zwei Klicks aufeinander folgen müssen, damit der Desktop sie als Doppelklick zählt. Die meisten lassen den Standardwert.
 
-Doppelklicken Sie in das Testfeld, um die Geschwindigkeit zu probieren, die der Desktop jetzt verwendet; eine neue Geschwindigkeit gilt nach „ÜBERN.“.
+Doppelklicken Sie in das Testfeld, um die Geschwindigkeit zu probieren, die der Schieberegler zeigt; der Desktop übernimmt sie nach „ÜBERN.“.
 
 Diese Einstellung wirkt sich nicht auf Spiele aus.</translation>
     </message>
