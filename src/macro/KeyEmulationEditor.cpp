@@ -32,7 +32,16 @@ std::u16string ShownKey(MacroEvent key) {
             return std::u16string(modifier.shown);
         }
     }
-    return std::u16string(KeyCodeToName(key).text);
+    // The main block's symbol keys are named by both their signs ("@2",
+    // "{["): a button shows the key's own, "Shift+2".
+    const std::u16string_view name = KeyCodeToName(key).text;
+    const auto sign = [](char16_t c) {
+        return !(c >= u'0' && c <= u'9') && !(c >= u'A' && c <= u'Z') && !(c >= u'a' && c <= u'z');
+    };
+    if (name.size() == 2 && sign(name[0])) {
+        return std::u16string(name.substr(1));
+    }
+    return std::u16string(name);
 }
 
 }  // namespace
