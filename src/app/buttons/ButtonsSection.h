@@ -70,6 +70,10 @@ class ButtonsSection final : public Section {
     skin::SkinPopupMenu* OpenMenu() const { return menu_.get(); }
     // The macros of the open menu's "Assign Macro", in their order.
     const std::vector<std::u16string>& MenuMacros() const { return menuMacros_; }
+    // The keys a button's key emulation types ("Ctrl+C"), which its
+    // drop-down and help show instead of the reserved name; empty when the
+    // button plays no key emulation.
+    QString KeyEmulationKeys(int button) const;
     QWidget* Picture() const;
     MouseLcd* Lcd() const { return lcd_; }
     QLabel* HandCaption() const { return handCaption_; }
@@ -83,6 +87,7 @@ class ButtonsSection final : public Section {
   private:
     void OnHanded(bool left);
     void ShowHandCaption();
+    void DescribeCombo(int button, const QString& keys);
     // A line of the open button menu was chosen: its id.
     void OnMenuChoice(int id);
     void MenuCommand(int button, int item);
