@@ -42,8 +42,9 @@ constexpr std::array<const char*, 2> kWordHelp = {
 // above it (bottom margin 44), under the caption band and its accent (top 33).
 constexpr int kTextTop = 33;
 constexpr int kTextBottom = 44;
-// The text spans the separator's width (x 12 to 345).
-constexpr int kTextSide = 13;
+// The text keeps 20 pixels from either side, inside the separator's ends
+// (x 12 to 345), as the other boxes' texts do.
+constexpr int kTextSide = 20;
 
 // The words' font: bold, the largest size (at most the captions' own) at
 // which the longest word fits its 49-pixel image with 2 pixels either side.
@@ -98,7 +99,11 @@ UpgradeDialog::UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup,
                   i18n::Tr("Upgrade", kWordHelp[i]));
     }
     SetImages(images);
-    SetTextFont(QString::fromStdString(setup.fontName), setup.fontHeight, setup.fontWeight);
+    // The prompt's own font (height 13, weight 12) draws thinner and smaller
+    // than every other box's text: it takes at least theirs.
+    SetTextFont(QString::fromStdString(setup.fontName),
+                std::max(setup.fontHeight, skin::kTextHeight),
+                std::max(setup.fontWeight, skin::kWeightNormal));
     SetTextMargins(kTextSide, kTextTop, kTextSide, kTextBottom);
     Sync();
 }
@@ -129,6 +134,13 @@ void UpgradeDialog::showEvent(QShowEvent* event) {
         driveTimer_.start(kUpgradeDriveMs);
     }
     Sync();
+}
+
+void UpgradeDialog::resizeEvent(QResizeEvent* event) {
+    skin::SkinMessageBox::resizeEvent(event);
+    if (bar_ != nullptr) {
+        bar_->move(20, height() - 40);
+    }
 }
 
 void UpgradeDialog::Drive() {

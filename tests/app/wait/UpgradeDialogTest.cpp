@@ -2,6 +2,7 @@
 // The upgrade window by itself over the virtual mouse at 1.4.1: its prompt,
 // the transfer's bar, the refusal to close while busy, the single OK.
 #include <QDir>
+#include <QFontMetrics>
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "device/Commands.h"
 #include "skin/SkinImages.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
 #include "upgrade/VersionCheck.h"
 
 namespace zul::app::test {
@@ -100,12 +102,23 @@ TEST_F(UpgradeWindowTest, PromptShowsTheWholeWarningAboveTheSeparator) {
     const QStringList lines = upgrade.TextLines();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.join(QLatin1Char(' ')), QString::fromUtf8(kUpgradePromptText));
-    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("while the upgrade is in progress.")))
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("is in progress.")))
         << lines.last().toStdString();
     const int plainHeight = skin::LoadBitmap(skin::res::kMessageBoxBackground).height();
     const int separator = 100 + upgrade.height() - plainHeight;
-    // Every line is drawn inside the text rectangle, which ends above the separator.
+    // Every line is drawn inside the text rectangle, which ends above the
+    // separator and keeps 20 pixels from either side, in the text size of
+    // the other boxes (not thinner, not smaller).
     EXPECT_LT(upgrade.TextRect().bottom(), separator);
+    EXPECT_GE(upgrade.TextRect().left(), 20);
+    EXPECT_LE(upgrade.TextRect().right(), upgrade.width() - 21);
+    EXPECT_GE(upgrade.TextFont().pixelSize(), skin::MakeFont(skin::kTextHeight).pixelSize());
+    EXPECT_GE(upgrade.TextFont().weight(), QFont::Normal);
+    const QFontMetrics metrics(upgrade.TextFont());
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), upgrade.TextRect().width())
+            << line.toStdString();
+    }
     for (int slot = 0; slot < 2; ++slot) {
         skin::SkinButton* button = upgrade.Button(slot);
         ASSERT_NE(button, nullptr);
