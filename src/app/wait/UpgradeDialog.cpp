@@ -46,21 +46,29 @@ constexpr int kTextBottom = 44;
 // (x 12 to 345), as the other boxes' texts do.
 constexpr int kTextSide = 20;
 
-// The words' font: bold, the largest size (at most the captions' own) at
-// which the longest word fits its 49-pixel image with 2 pixels either side.
-QFont WordFont() {
-    constexpr int kRoom = 49 - 4;
-    QFont font = skin::MakeFont(skin::kCaptionHeight, skin::kWeightBold);
-    for (int pixels = skin::kCaptionHeight; pixels > 9; --pixels) {
-        font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
+// The prompt's two buttons are widened from their 49-pixel images to 66
+// (they stand 70 apart), so that "UPGRADE" and "BEENDEN" keep clear of
+// their frames; the images' 3-pixel frame is kept, the middle stretched.
+constexpr int kPromptButtonWidth = 66;
+constexpr int kButtonImageFrame = 3;
+// Between a word and its button's edge: the frame and 3 pixels more.
+constexpr int kWordInset = 6;
+
+// The words' font height (as the captions give it, not in pixels): bold, the
+// largest (at most the captions' own) at which the longest word fits its
+// prompt button, kWordInset from either edge; 11 (10 pixels) at the least.
+int WordHeight() {
+    constexpr int kRoom = kPromptButtonWidth - 2 * kWordInset;
+    int height = skin::kCaptionHeight;
+    for (; height > 11; --height) {
+        const QFontMetrics metrics(skin::MakeFont(height, skin::kWeightBold));
         if (std::max({metrics.horizontalAdvance(AcceptWord()),
                       metrics.horizontalAdvance(DeclineWord()),
                       metrics.horizontalAdvance(OkWord())}) <= kRoom) {
             break;
         }
     }
-    return font;
+    return height;
 }
 
 }  // namespace
@@ -114,11 +122,15 @@ UpgradeDialog::~UpgradeDialog() {
 }
 
 void UpgradeDialog::StyleWords() {
-    const QFont font = WordFont();
+    const int height = WordHeight();
     for (int slot = 0; slot < ButtonsDefined(); ++slot) {
         if (skin::SkinButton* button = Button(slot)) {
-            button->SetCaptionFont(font.pixelSize(), font.family(), skin::kTextColor,
-                                   skin::kTextColor, skin::kTextColor, skin::kGreyColor, true);
+            if (slot < 2) {
+                button->SetStretchedImages(kButtonImageFrame);
+                button->SetFixedButtonSize(QSize(kPromptButtonWidth, button->height()));
+            }
+            button->SetCaptionFont(height, skin::DefaultFace(), skin::kTextColor, skin::kTextColor,
+                                   skin::kTextColor, skin::kGreyColor, true);
         }
     }
 }
