@@ -909,8 +909,8 @@ Bleibt es so, ziehen Sie die Maus ab und stecken Sie sie wieder ein.</translatio
         <translation>UPDATE</translation>
     </message>
     <message>
-        <source>Chooses the language of the program&apos;s texts.</source>
-        <translation>Wählt die Sprache der Texte des Programms.</translation>
+        <source>Chooses the language of the program&apos;s texts. The window switches at once, and the choice is kept for the next start.</source>
+        <translation>Wählt die Sprache der Texte des Programms. Das Fenster wechselt sofort, und die Wahl gilt auch beim nächsten Start.</translation>
     </message>
 </context>
 <context>
