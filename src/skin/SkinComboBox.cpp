@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/SkinComboBox.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -152,7 +153,11 @@ void SkinComboBox::paintEvent(QPaintEvent*) {
     painter.setFont(font_);
     painter.setPen(isEnabled() ? kTextColor : kGreyColor);
     painter.drawText(TextArea(), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                     SelectedText());
+                     ShownText());
+}
+
+QString SkinComboBox::ShownText() const {
+    return QFontMetrics(font_).elidedText(SelectedText(), Qt::ElideRight, TextArea().width());
 }
 
 }  // namespace zul::skin

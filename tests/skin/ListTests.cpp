@@ -126,6 +126,29 @@ class ListTests : public QObject {
         QCOMPARE(heard.log, QStringList{"clicked"});
     }
 
+    // What the closed drop-down draws: the whole entry where it fits, else
+    // cut with "…" inside its text area (never clipped mid-letter).
+    void comboShowsItsEntryWholeOrCutWithAnEllipsis() {
+        QWidget owner;
+        SkinComboBox* combo = MakeCombo(&owner, 70, false);
+        const int room = combo->TextArea().width();
+        for (const QString& entry : {QStringLiteral("Ctrl+C"),
+                                     QStringLiteral("Q, W, E, R, T, Y, U, I, and a long tail")}) {
+            combo->ClearEntries();
+            combo->AddEntry(entry);
+            combo->SelectEntry(0, false);
+            const QString shown = combo->ShownText();
+            const QFontMetrics metrics(combo->TextFont());
+            QVERIFY(metrics.horizontalAdvance(shown) <= room);
+            if (metrics.horizontalAdvance(entry) <= room) {
+                QCOMPARE(shown, entry);
+            } else {
+                QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+                QVERIFY(entry.startsWith(shown.chopped(1)));
+            }
+        }
+    }
+
     void comboWithListOpensAndChoosesAnEntry() {
         QWidget owner;
         owner.resize(300, 200);
