@@ -9,6 +9,7 @@
 
 #include "ButtonsTestSupport.h"
 #include "app/buttons/MacroEditorDialog.h"
+#include "i18n/Translations.h"
 #include "skin/KeyNameEdit.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinComboBox.h"
@@ -306,6 +307,33 @@ class X11Tests : public QObject {
         Tap(keyboard, native::kB);
         QTRY_COMPARE(dialog.KeyField()->text(), QStringLiteral(" A B"));
         dialog.reject();
+    }
+
+    // Buttons playing key emulations show their keys, in English and in
+    // German; a sequence too long for the drop-down is cut with "…", and
+    // its help says all of it.
+    void sectionShowsTheKeysOfKeyEmulations() {
+        FakeHost host;
+        host.PutMacro(u"KeyEmulation4", {0x1D, 0x2E, 0x802E, 0x801D});
+        host.PutMacro(u"KeyEmulation5", {0x1D, 0x2A, 0x12, 0x8012, 0x10, 0x8010, 0x11, 0x8011, 0x13,
+                                         0x8013, 0x802A, 0x801D});
+        QVERIFY(host.Editor().AssignMacro(3, u"KeyEmulation4"));
+        QVERIFY(host.Editor().AssignMacro(4, u"KeyEmulation5"));
+        host.Section().Refresh();
+        QVERIFY(ShowActive(*host.Window()));
+        for (const char* language : {"en", "de"}) {
+            QVERIFY(i18n::UseLanguage(language));
+            QCOMPARE(host.Section().Combo(3)->ShownText(), QStringLiteral("Ctrl+C"));
+            const QString keys =
+                QStringLiteral("Ctrl+Shift+E, Ctrl+Shift+Q, Ctrl+Shift+W, Ctrl+Shift+R");
+            QCOMPARE(host.Section().Combo(4)->SelectedText(), keys);
+            QVERIFY(host.Section().Combo(4)->ShownText().endsWith(QChar(0x2026)));
+            QVERIFY(host.Section().Combo(4)->accessibleDescription().contains(keys));
+            QTest::qWait(100);
+            QVERIFY(SaveScreen(*host.Window(), {},
+                               QStringLiteral("section-key-emulation-%1.png").arg(language)));
+        }
+        i18n::UseLanguage("en");
     }
 
     void sectionWithAPopupMenu() {
