@@ -22,7 +22,6 @@
 #include "config/ButtonRules.h"
 #include "config/ProFile.h"
 #include "config/ProfileEditor.h"
-#include "config/SettingsConversions.h"
 #include "device/Clock.h"
 #include "device/Connection.h"
 #include "device/Cp1252.h"
@@ -102,12 +101,10 @@ struct Program {
     Program(PointerSettings& desktop, const std::filesystem::path& folder, KnownMacros& mouseOnly)
         : library(std::make_unique<MacroLibrary>(folder)),
           editor(std::make_unique<ProfileEditor>(desktop, library.get())),
-          known(&mouseOnly),
-          desktop(&desktop) {}
+          known(&mouseOnly) {}
     std::unique_ptr<MacroLibrary> library;
     std::unique_ptr<ProfileEditor> editor;
     KnownMacros* known;
-    PointerSettings* desktop;
 };
 
 void NoMessage(const UiText&, const char*) {}
@@ -173,13 +170,6 @@ class RoundTrip {
             const auto slider = static_cast<Slider>(s);
             shown.sliders[s] = editor.StoredSliderValue(slider);
             shown.enabled[s] = editor.SliderEnabled(slider);
-        }
-        // A double-click level of 0 is stored as "the desktop's": a restart
-        // shows the level of the desktop's double-click time.
-        int& clickLevel = shown.sliders[static_cast<std::size_t>(Slider::kDoubleClick)];
-        if (clickLevel == 0) {
-            clickLevel =
-                LevelFromDoubleClickMs(program.desktop->DoubleClickTimeMs()).value_or(clickLevel);
         }
         shown.onePage = editor.OnePage();
         if (shown.onePage) {
