@@ -309,6 +309,35 @@ class X11Tests : public QObject {
         dialog.reject();
     }
 
+    // The timeline of a macro with mouse buttons, in English and German:
+    // every bar's name whole in its column.
+    void timelineNamesShowWholeInBothLanguages() {
+        FakeHost host;
+        host.PutMacro(u"Clicks", {0x0200, 0x8200, 0x0800, 0x8800, 0x0A00, 0x8A00, 0x1D, 0x801D},
+                      {0, 100, 300, 400, 600, 700, 900, 1000});
+        ButtonsImages images(&host.Skin());
+        MacroEditorDialog::Setup setup;
+        setup.button = 3;
+        setup.macroIndexes[3] = host.IndexOf(u"Clicks");
+        for (const char* language : {"en", "de"}) {
+            QVERIFY(i18n::UseLanguage(language));
+            MacroEditorDialog dialog(host.Window(), host.Library(), host.clock, images, setup);
+            QVERIFY(ShowActive(dialog));
+            QTest::mouseClick(dialog.ButtonById(dlg::kDelayEditor), Qt::LeftButton, {},
+                              QPoint(5, 5));
+            QVERIFY(dialog.Timeline()->isVisible());
+            QCOMPARE(int(dialog.Timeline()->Bars().size()), 7);
+            for (const skin::TimelineBar& bar : dialog.Timeline()->Bars()) {
+                QCOMPARE(dialog.Timeline()->FitName(bar.name, false).text, bar.name);
+                QCOMPARE(dialog.Timeline()->FitName(bar.name, true).text, bar.name);
+            }
+            QTest::qWait(100);
+            QVERIFY(SaveScreen(dialog, {}, QStringLiteral("editor-timeline-%1.png").arg(language)));
+            dialog.reject();
+        }
+        i18n::UseLanguage("en");
+    }
+
     // Buttons playing key emulations show their keys, in English and in
     // German; a sequence too long for the drop-down is cut with "…", and
     // its help says all of it.
