@@ -149,7 +149,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.quorvane.example/zul/")
 # The libraries the binaries link come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev")
+# The window draws itself on a Wayland desktop through Qt's Wayland platform,
+# which Debian ships apart from Qt's widgets.
+if(TARGET zul-config)
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev, qt6-wayland")
+else()
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging}/debian/postinst ${packaging}/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -170,12 +170,12 @@ Diese Einstellung ändert nicht, wie sich das Mausrad in Spielen verhält.</tran
     <message>
         <source>Sets how quickly two clicks must follow each other to count as a double-click on the desktop. Most people leave it at the default.
 
-Double-click in the Test area to try the speed the desktop uses now; a new speed takes effect after APPLY.
+Double-click in the Test area to try the speed the slider shows; the desktop takes it after APPLY.
 
 This setting does not affect games.</source>
         <translation>Legt fest, wie schnell zwei Klicks aufeinander folgen müssen, damit der Desktop sie als Doppelklick zählt. Die meisten lassen den Standardwert.
 
-Doppelklicken Sie in das Testfeld, um die Geschwindigkeit zu probieren, die der Desktop jetzt verwendet; eine neue Geschwindigkeit gilt nach „ÜBERN.“.
+Doppelklicken Sie in das Testfeld, um die Geschwindigkeit zu probieren, die der Schieberegler zeigt; der Desktop übernimmt sie nach „ÜBERN.“.
 
 Diese Einstellung wirkt sich nicht auf Spiele aus.</translation>
     </message>
@@ -282,6 +282,14 @@ Wir empfehlen niedrige Werte.</translation>
         <source>RIGHT-HANDED</source>
         <translation>RECHTSHÄNDER</translation>
     </message>
+    <message>
+        <source>Chooses what mouse button %1 does: a click, a wheel step or another mouse function. This button takes no macro and no key emulation.</source>
+        <translation>Wählt, was Maustaste %1 tut: einen Klick, einen Radschritt oder eine andere Mausfunktion. Diese Taste nimmt kein Makro und keine Tastenemulation.</translation>
+    </message>
+    <message>
+        <source>Now it types %1.</source>
+        <translation>Jetzt tippt sie %1.</translation>
+    </message>
 </context>
 <context>
     <name>Functions</name>
@@ -365,10 +373,6 @@ Wir empfehlen niedrige Werte.</translation>
         <translation>Fügt der Liste ein neues Makro hinzu; geben Sie seinen Namen ein und drücken Sie die Eingabetaste.</translation>
     </message>
     <message>
-        <source>Deletes the selected macro and its file.</source>
-        <translation>Löscht das gewählte Makro und seine Datei.</translation>
-    </message>
-    <message>
         <source>Clears the selected macro and records the keys you press next.</source>
         <translation>Leert das gewählte Makro und zeichnet die Tasten auf, die Sie als Nächstes drücken.</translation>
     </message>
@@ -417,20 +421,12 @@ Wir empfehlen niedrige Werte.</translation>
         <translation>Erweiterten Pauseneditor einschalten</translation>
     </message>
     <message>
-        <source>Your macros by name; pick one to edit it, double-click it to rename it.</source>
-        <translation>Ihre Makros nach Namen; wählen Sie eines zum Bearbeiten, doppelklicken Sie zum Umbenennen.</translation>
-    </message>
-    <message>
         <source>The keys, buttons and pauses of the macro in order; right-click to insert or delete.</source>
         <translation>Die Tasten, Maustasten und Pausen des Makros der Reihe nach; Rechtsklick zum Einfügen oder Löschen.</translation>
     </message>
     <message>
         <source>Each key as a bar from its press to its release; drag a bar to move it in time.</source>
         <translation>Jede Taste als Balken vom Drücken bis zum Loslassen; ziehen Sie einen Balken, um ihn zeitlich zu verschieben.</translation>
-    </message>
-    <message>
-        <source>The keys this button sends together, up to eight; type them here.</source>
-        <translation>Die Tasten, die diese Maustaste zusammen sendet, bis zu acht; geben Sie sie hier ein.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -621,6 +617,26 @@ Löschen? Diese Tasten erhalten wieder ihre eigenen Funktionen.</translation>
     <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Throws away the recordings and edits made since the editor opened and closes it. A macro deleted or renamed stays so.</source>
+        <translation>Verwirft die Aufnahmen und Änderungen seit dem Öffnen des Editors und schließt ihn. Ein gelöschtes oder umbenanntes Makro bleibt es.</translation>
+    </message>
+    <message>
+        <source>Closes the editor as CANCEL does: recordings and edits are thrown away; a macro deleted or renamed stays so.</source>
+        <translation>Schließt den Editor wie ABBRUCH: Aufnahmen und Änderungen werden verworfen; ein gelöschtes oder umbenanntes Makro bleibt es.</translation>
+    </message>
+    <message>
+        <source>Deletes the selected macro and its file at once; CANCEL does not bring it back.</source>
+        <translation>Löscht das gewählte Makro und seine Datei sofort; ABBRUCH holt es nicht zurück.</translation>
+    </message>
+    <message>
+        <source>Your macros by name; pick one to edit it, double-click it to rename it (a rename is kept at once, also when you press CANCEL).</source>
+        <translation>Ihre Makros nach Namen; wählen Sie eines zum Bearbeiten, doppelklicken Sie zum Umbenennen (eine Umbenennung gilt sofort, auch wenn Sie ABBRUCH drücken).</translation>
+    </message>
+    <message>
+        <source>The keys this button types one after the other, up to eight; Ctrl, Shift, Alt and Win stay held for the keys typed after them. Type them here.</source>
+        <translation>Die Tasten, die diese Maustaste nacheinander tippt, bis zu acht; Strg, Umschalt, Alt und Win bleiben für die danach eingegebenen Tasten gedrückt. Geben Sie sie hier ein.</translation>
     </message>
 </context>
 <context>
@@ -901,8 +917,8 @@ Bleibt es so, ziehen Sie die Maus ab und stecken Sie sie wieder ein.</translatio
         <translation>UPDATE</translation>
     </message>
     <message>
-        <source>Chooses the language of the program&apos;s texts.</source>
-        <translation>Wählt die Sprache der Texte des Programms.</translation>
+        <source>Chooses the language of the program&apos;s texts. The window switches at once, and the choice is kept for the next start.</source>
+        <translation>Wählt die Sprache der Texte des Programms. Das Fenster wechselt sofort, und die Wahl gilt auch beim nächsten Start.</translation>
     </message>
 </context>
 <context>

@@ -164,9 +164,9 @@ void ProfileEditor::RecordToButtons(const ProfileRecord& record) {
     } else {
         SetSlider(Slider::kWheelLines, block.wheelLines);
     }
-    // Level 0 (slow) is a level of its own; only what no level means follows
-    // the desktop.
-    if (block.doubleClickLevel > kDoubleClickRange.maximum) {
+    // 0 and 11..255 mean: as the desktop has it. The slider shows the
+    // desktop's level, which the next APPLY stores and writes back.
+    if (block.doubleClickLevel == 0 || block.doubleClickLevel > kDoubleClickRange.maximum) {
         ReadWindowsPointerSettings(PointerValue::kDoubleClick);
     } else {
         SetSlider(Slider::kDoubleClick, block.doubleClickLevel);

@@ -14,7 +14,101 @@ namespace {
 
 constexpr std::size_t kMaxKeys = kMaxKeyEmulationEvents / 2;
 
+// The modifiers by scan code (extended flag in bit 8) and the word a button
+// shows for each: the left keys as the keyboard labels them, the right ones
+// with their side.
+struct Modifier {
+    MacroEvent key;
+    std::u16string_view shown;
+};
+constexpr Modifier kModifiers[] = {
+    {0x01D, u"Ctrl"}, {0x11D, u"RCtrl"}, {0x02A, u"Shift"}, {0x036, u"RShift"},
+    {0x038, u"Alt"},  {0x138, u"RAlt"},  {0x15B, u"Win"},   {0x15C, u"RWin"},
+};
+
+std::u16string ShownKey(MacroEvent key) {
+    for (const Modifier& modifier : kModifiers) {
+        if (modifier.key == key) {
+            return std::u16string(modifier.shown);
+        }
+    }
+    // The main block's symbol keys are named by both their signs ("@2",
+    // "{["): a button shows the key's own, "Shift+2".
+    const std::u16string_view name = KeyCodeToName(key).text;
+    const auto sign = [](char16_t c) {
+        return !(c >= u'0' && c <= u'9') && !(c >= u'A' && c <= u'Z') && !(c >= u'a' && c <= u'z');
+    };
+    if (name.size() == 2 && sign(name[0])) {
+        return std::u16string(name.substr(1));
+    }
+    return std::u16string(name);
+}
+
 }  // namespace
+
+bool KeyEmulationEditor::IsModifier(MacroEvent key) {
+    return std::any_of(std::begin(kModifiers), std::end(kModifiers),
+                       [key](const Modifier& modifier) { return modifier.key == key; });
+}
+
+std::vector<MacroEvent> KeyEmulationEditor::KeysOf(const MacroEvent* events, std::size_t count) {
+    std::vector<MacroEvent> keys;
+    count = std::min<std::size_t>(count, kMaxMacroEvents);
+    for (std::size_t i = 0; i < count && keys.size() < kMaxKeys; ++i) {
+        const MacroEvent event = events[i];
+        const auto key = static_cast<MacroEvent>(event & ~kReleaseBit);
+        if (!IsMouseEvent(event) && key != 0 &&
+            std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+std::u16string KeyEmulationEditor::KeysText(const std::vector<MacroEvent>& keys) {
+    std::u16string text;
+    std::u16string held;  // "Ctrl+Shift+"
+    bool heldShown = true;
+    auto stroke = [&text](const std::u16string& words) {
+        if (!text.empty()) {
+            text += u", ";
+        }
+        text += words;
+    };
+    for (const MacroEvent key : keys) {
+        if (IsModifier(key)) {
+            held += ShownKey(key) + u"+";
+            heldShown = false;
+        } else {
+            stroke(held + ShownKey(key));
+            heldShown = true;
+        }
+    }
+    if (!heldShown) {
+        stroke(held.substr(0, held.size() - 1));
+    }
+    return text;
+}
+
+MacroData KeyEmulationEditor::MacroOfKeys(const std::vector<MacroEvent>& keys) {
+    MacroData macro;
+    std::vector<MacroEvent> held;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < keys.size() && i < kMaxKeys; ++i) {
+        const MacroEvent key = keys[i];
+        macro.events[n++] = key;
+        if (IsModifier(key)) {
+            held.push_back(key);
+        } else {
+            macro.events[n++] = static_cast<MacroEvent>(key | kReleaseBit);
+        }
+    }
+    for (auto it = held.rbegin(); it != held.rend(); ++it) {
+        macro.events[n++] = static_cast<MacroEvent>(*it | kReleaseBit);
+    }
+    macro.eventCount = static_cast<std::uint16_t>(n);
+    return macro;
+}
 
 KeyEmulationEditor::KeyEmulationEditor(MacroLibrary& library, int profile, int button)
     : library_(library), name_(ReservedName(profile, button)) {}
@@ -47,20 +141,12 @@ bool KeyEmulationEditor::Open() {
     MacroEntry entry;
     library_.GetEntry(0, static_cast<std::size_t>(entryIndex_), entry);
     Clear();
-    // Each key once, in the order it first occurs: a chord as stored now
-    // ({Ctrl, C, C up, Ctrl up}) and the pairs stored before ({A, A up, B,
-    // B up}, or {Ctrl, C up}) both give their keys back.
-    const std::size_t count = std::min<std::size_t>(entry.eventCount, kMaxMacroEvents);
-    for (std::size_t i = 0; i < count && keys_.size() < kMaxKeys; ++i) {
-        const MacroEvent event = entry.events[i];
-        const auto key = static_cast<MacroEvent>(event & ~kReleaseBit);
-        if (!IsMouseEvent(event) && key != 0 &&
-            std::find(keys_.begin(), keys_.end(), key) == keys_.end()) {
-            keys_.push_back(key);
-            keyField_ += u' ';
-            keyField_ += KeyCodeToName(key).text;
-        }
+    for (const MacroEvent key : KeysOf(entry.events.data(), entry.eventCount)) {
+        keys_.push_back(key);
+        keyField_ += u' ';
+        keyField_ += KeyCodeToName(key).text;
     }
+    openedKeys_ = keys_;
     return true;
 }
 
@@ -79,7 +165,7 @@ bool KeyEmulationEditor::OnScanKeyDown(std::uint16_t keyFlags) {
 }
 
 bool KeyEmulationEditor::OnScanKeyUp(std::uint16_t) {
-    return false;  // the chord releases every key itself
+    return false;  // the macro releases every key itself
 }
 
 void KeyEmulationEditor::Clear() {
@@ -87,20 +173,12 @@ void KeyEmulationEditor::Clear() {
     keyField_.clear();
 }
 
-MacroData KeyEmulationEditor::BuildMacro() const {
-    MacroData macro;
-    const std::size_t count = keys_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        macro.events[i] = keys_[i];
-        macro.events[2 * count - 1 - i] = static_cast<MacroEvent>(keys_[i] | kReleaseBit);
-    }
-    macro.eventCount = static_cast<std::uint16_t>(2 * count);
-    return macro;
-}
-
 bool KeyEmulationEditor::Ok() {
     if (entryIndex_ < 0) {
         return false;
+    }
+    if (!KeysChanged()) {
+        return true;  // an old file's form stays as it is
     }
     const MacroData macro = BuildMacro();
     MacroEntry entry;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/SkinButton.h"
 
+#include <qdrawutil.h>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -181,8 +182,13 @@ void SkinButton::paintEvent(QPaintEvent*) {
             index = 2;
         }
         compressed_[index].Draw(painter, rect());
+    } else if (const QPixmap& image = ImageFor(look);
+               stretchFrame_ >= 0 && LogicalSize(image) != size()) {
+        qDrawBorderPixmap(&painter, rect(),
+                          QMargins(stretchFrame_, stretchFrame_, stretchFrame_, stretchFrame_),
+                          image);
     } else {
-        painter.drawPixmap(0, 0, ImageFor(look));
+        painter.drawPixmap(0, 0, image);
     }
     if (hasFocus()) {
         // The keyboard's mark, as the slider's and the check box's: a dotted

@@ -31,6 +31,10 @@ class SkinButton : public SkinWidget<QWidget> {
     bool LoadCompressedImages(int normal, int hover, int pressed, int disabled,
                               const SkinModule* module = nullptr);
     void SetFixedButtonSize(QSize size);
+    // With a fixed size other than the images', the images are drawn widened
+    // (or narrowed) to it, their outer `frame` pixels kept as they are and
+    // the middle stretched; without it they are drawn at the top left.
+    void SetStretchedImages(int frame) { stretchFrame_ = frame; }
 
     void SetCaption(const QString& text) {
         caption_ = text;
@@ -136,6 +140,7 @@ class SkinButton : public SkinWidget<QWidget> {
     PngResourceImage compressed_[4];  // normal, hover, pressed, disabled
     bool useCompressed_ = false;
     std::optional<QSize> fixedSize_;
+    int stretchFrame_ = -1;  // -1: images at the top left
 
     bool hasHover_ = true, hasPressed_ = true, hasCheckedHover_ = true;
     bool toggle_ = false, locked_ = false, clickToggles_ = true, checked_ = false;

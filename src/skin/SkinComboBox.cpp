@@ -2,6 +2,7 @@
 #include "skin/SkinComboBox.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -171,7 +172,11 @@ void SkinComboBox::paintEvent(QPaintEvent*) {
     painter.setFont(font_);
     painter.setPen(isEnabled() ? kTextColor : kGreyColor);
     painter.drawText(TextArea(), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                     SelectedText());
+                     ShownText());
+}
+
+QString SkinComboBox::ShownText() const {
+    return QFontMetrics(font_).elidedText(SelectedText(), Qt::ElideRight, TextArea().width());
 }
 
 }  // namespace zul::skin

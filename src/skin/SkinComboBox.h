@@ -65,6 +65,9 @@ class SkinComboBox : public SkinWidget<QWidget> {
             .adjusted(4, 0, 0, 0);
     }
     const QFont& TextFont() const { return font_; }
+    // The selected entry as drawn: cut with "…" where it is wider than the
+    // text area, so that a cut never passes for the whole.
+    QString ShownText() const;
     bool IsPressed() const { return pressed_; }
     void SetPressed(bool on) {
         pressed_ = on;

@@ -76,6 +76,7 @@ class SkinMessageBox : public SkinWidget<QDialog> {
     QStringList TextLines() const;
     void SetCaptionFormat(int flags) { captionFormat_ = flags; }
     void SetTextFont(const QString& face, int height, int weight);
+    const QFont& TextFont() const { return textFont_; }
     void SetCaptionFont(const QString& face, int height, int weight);
     void SetColors(QColor text, QColor caption);
 

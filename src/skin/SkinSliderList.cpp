@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "skin/SkinSliderList.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -130,6 +131,17 @@ void SkinSliderList::mouseReleaseEvent(QMouseEvent*) {
     }
 }
 
+SkinSliderList::ShownName SkinSliderList::FitName(const QString& name, bool selected) const {
+    constexpr int kSmallest = 10;
+    ShownName shown{selected ? captionFont_ : font_, name};
+    while (QFontMetrics(shown.font).horizontalAdvance(name) > kNameRoom &&
+           shown.font.pixelSize() > kSmallest) {
+        shown.font.setPixelSize(shown.font.pixelSize() - 1);
+    }
+    shown.text = QFontMetrics(shown.font).elidedText(name, Qt::ElideRight, kNameRoom);
+    return shown;
+}
+
 void SkinSliderList::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kEditBackColor);
@@ -142,10 +154,11 @@ void SkinSliderList::paintEvent(QPaintEvent*) {
     const int last = std::min(static_cast<int>(bars_.size()), first_ + visibleRows_);
     for (int i = first_; i < last; ++i) {
         const QRect row(0, (i - first_) * kRowHeight, width() - kArrowWidth, kRowHeight);
-        painter.setFont(i == selected_ ? captionFont_ : font_);
+        const ShownName name = FitName(bars_[static_cast<std::size_t>(i)].name, i == selected_);
+        painter.setFont(name.font);
         painter.setPen(kTextColor);
-        painter.drawText(row.adjusted(4, 0, 0, 0).intersected(QRect(0, 0, kNameWidth, height())),
-                         Qt::AlignVCenter | Qt::AlignLeft, bars_[static_cast<std::size_t>(i)].name);
+        painter.drawText(QRect(4, row.top(), kNameRoom, row.height()),
+                         Qt::AlignVCenter | Qt::AlignLeft, name.text);
         painter.fillRect(BarRect(i), i == selected_ ? kAccentColor : kGreyColor);
     }
     const QRect arrows(width() - kArrowWidth, 0, kArrowWidth, height());

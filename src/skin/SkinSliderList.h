@@ -23,7 +23,7 @@ class SkinSliderList : public SkinWidget<QWidget> {
 
   public:
     static constexpr int kRowHeight = 20;
-    static constexpr int kNameWidth = 90;
+    static constexpr int kNameWidth = 112;  // "Side Button 1 Down" whole
     static constexpr int kArrowWidth = 12;
 
     explicit SkinSliderList(QWidget* parent = nullptr, int controlId = 0);
@@ -48,6 +48,15 @@ class SkinSliderList : public SkinWidget<QWidget> {
     int UnitToPixel(int unit) const;
     int PixelToUnit(int x) const;
     QRect BarRect(int index) const;
+    // How a bar's name shows in the name column: in the row's font, made
+    // smaller (down to 10 pixels) until the whole name fits, and cut with
+    // "…" only beyond that ("Side Button 1 Down" is never "Side Button 1 Do").
+    struct ShownName {
+        QFont font;
+        QString text;
+    };
+    ShownName FitName(const QString& name, bool selected) const;
+    static constexpr int kNameRoom = kNameWidth - 6;  // 4 pixels before, 2 after
 
     // Held on an arrow, the rows scroll once per tick.
     QTimer& RepeatTimer() { return repeatTimer_; }

@@ -82,8 +82,8 @@ TEST_F(Editor, RecordValuesShowAndComeBackAsTheTablesSay) {
         {"wheel 0 shows the desktop's lines", [](ProfileRecord& r) { r.buttons.wheelLines = 0; },
          Slider::kWheelLines, 7, 7,
          [](const ProfileRecord& r) { return int{r.buttons.wheelLines}; }},
-        {"double-click 0 is a level of its own",
-         [](ProfileRecord& r) { r.buttons.doubleClickLevel = 0; }, Slider::kDoubleClick, 0, 0,
+        {"double-click 0 follows the desktop's 620 ms and is written back as its level 4",
+         [](ProfileRecord& r) { r.buttons.doubleClickLevel = 0; }, Slider::kDoubleClick, 4, 4,
          [](const ProfileRecord& r) { return int{r.buttons.doubleClickLevel}; }},
         {"double-click 11 follows the desktop's 620 ms",
          [](ProfileRecord& r) { r.buttons.doubleClickLevel = 11; }, Slider::kDoubleClick, 4, 4,
@@ -309,7 +309,7 @@ TEST_F(Editor, RenamesTheMouseWouldNotGiveBackAreRefusedAndChangeNothing) {
     EXPECT_EQ(std::u16string(FieldText(editor->Set().profiles[3].name)), u"Elevenchars");
 }
 
-TEST_F(Editor, OnePageAndDoubleClickLevelZeroSurviveAVisit) {
+TEST_F(Editor, OnePageSurvivesAVisitAndDoubleClickZeroTakesTheDesktopsLevel) {
     pointer.wheelLines = 7;
     pointer.doubleClickMs = 620;
     auto record = DefaultRecord();
@@ -317,10 +317,24 @@ TEST_F(Editor, OnePageAndDoubleClickLevelZeroSurviveAVisit) {
     record->buttons.doubleClickLevel = 0;
     editor->ProfileToUi(*record);
     EXPECT_TRUE(editor->OnePage());
-    EXPECT_EQ(editor->StoredSliderValue(Slider::kDoubleClick), 0);
+    EXPECT_EQ(editor->StoredSliderValue(Slider::kDoubleClick), 4);
     editor->UiToProfile(*record);
     EXPECT_EQ(record->buttons.wheelLines, 255);
-    EXPECT_EQ(record->buttons.doubleClickLevel, 0);
+    EXPECT_EQ(record->buttons.doubleClickLevel, 4);
+}
+
+// A stored 0 is no level: the first APPLY gives the desktop back its own
+// level (620 ms is level 4, 620 ms again), not the slowest 900 ms.
+TEST_F(Editor, TheFirstApplyOfDoubleClickZeroKeepsTheDesktopsSpeed) {
+    pointer.doubleClickMs = 620;
+    auto set = std::make_unique<DeviceProfileSet>();
+    set->activeProfile = 0;
+    set->profiles[0] = *DefaultRecord();
+    set->profiles[0].buttons.doubleClickLevel = 0;
+    editor->ProfileToUi(set->profiles[0]);
+    editor->UiToProfile(set->profiles[0]);
+    EXPECT_TRUE(editor->ApplyWindowsPointerSettings(*set, 0));
+    EXPECT_EQ(pointer.doubleClickMs, 620);
 }
 
 TEST_F(Editor, PointerSettingsReadAsTheMappingsSay) {

@@ -361,9 +361,11 @@ TEST(KeyEmulationEditorTest, ReservedNamesByProfileAndButton) {
     EXPECT_EQ(KeyEmulationEditor::ReservedName(5, 8), u"KeyEmulation45");
 }
 
-// The typed keys form a chord: each key pressed in the order typed, then
-// all released in reverse order, so that no key is left held.
-TEST(KeyEmulationEditorTest, TypedKeysFormAChord) {
+// Each typed key is pressed and released in turn; only Ctrl, Shift, Alt and
+// Win (either side) are held, from where they were typed to the end, and
+// let go last first. The button shows the keys with the modifiers held for
+// each.
+TEST(KeyEmulationEditorTest, KeysPlayInTurnAndModifiersAreHeldAroundTheKeysAfterThem) {
     struct Step {
         bool down;
         std::uint16_t code;
@@ -373,8 +375,10 @@ TEST(KeyEmulationEditorTest, TypedKeysFormAChord) {
         std::vector<Step> steps;
         std::u16string field;
         std::vector<MacroEvent> events;
+        std::u16string shown;
     };
-    constexpr std::uint16_t kShift = 0x2A, k2 = 0x03;
+    constexpr std::uint16_t kShift = 0x2A, k2 = 0x03, kRAlt = 0x138, kE = 0x12, kLWin = 0x15B,
+                            kRShift = 0x36, kD = 0x20;
     std::vector<Step> nine;
     for (std::uint16_t code = 0x10; code < 0x19; ++code) {
         nine.push_back({true, code});
@@ -384,30 +388,78 @@ TEST(KeyEmulationEditorTest, TypedKeysFormAChord) {
         {"A B A",
          {{true, kA}, {false, kA}, {true, kB}, {false, kB}, {true, kA}, {false, kA}},
          u" A B",
-         {0x1E, 0x30, 0x8030, 0x801E}},
+         {0x1E, 0x801E, 0x30, 0x8030},
+         u"A, B"},
         {"Ctrl+C",
          {{true, kCtrl}, {true, kC}, {false, kC}, {false, kCtrl}},
          u" LCtrl C",
-         {0x1D, 0x2E, 0x802E, 0x801D}},
+         {0x1D, 0x2E, 0x802E, 0x801D},
+         u"Ctrl+C"},
         {"Ctrl+C, Ctrl let go first",
          {{true, kCtrl}, {true, kC}, {false, kCtrl}, {false, kC}},
          u" LCtrl C",
-         {0x1D, 0x2E, 0x802E, 0x801D}},
+         {0x1D, 0x2E, 0x802E, 0x801D},
+         u"Ctrl+C"},
+        {"Ctrl, then A and B typed one after the other",
+         {{true, kCtrl}, {false, kCtrl}, {true, kA}, {false, kA}, {true, kB}, {false, kB}},
+         u" LCtrl A B",
+         {0x1D, 0x1E, 0x801E, 0x30, 0x8030, 0x801D},
+         u"Ctrl+A, Ctrl+B"},
         {"Shift+2",
          {{true, kShift}, {true, k2}, {false, k2}, {false, kShift}},
          u" LShift @2",
-         {0x2A, 0x03, 0x8003, 0x802A}},
+         {0x2A, 0x03, 0x8003, 0x802A},
+         u"Shift+2"},
+        {"Ctrl+Shift+E, both let go last first",
+         {{true, kCtrl}, {true, kShift}, {true, kE}, {false, kE}, {false, kShift}, {false, kCtrl}},
+         u" LCtrl LShift E",
+         {0x1D, 0x2A, 0x12, 0x8012, 0x802A, 0x801D},
+         u"Ctrl+Shift+E"},
+        {"A, then Ctrl+B: Ctrl is held from where it was typed",
+         {{true, kA}, {false, kA}, {true, kCtrl}, {true, kB}, {false, kB}, {false, kCtrl}},
+         u" A LCtrl B",
+         {0x1E, 0x801E, 0x1D, 0x30, 0x8030, 0x801D},
+         u"A, Ctrl+B"},
+        {"a modifier typed last is pressed and let go",
+         {{true, kA}, {false, kA}, {true, kCtrl}, {false, kCtrl}},
+         u" A LCtrl",
+         {0x1E, 0x801E, 0x1D, 0x801D},
+         u"A, Ctrl"},
+        {"the right-hand and extended modifiers count too",
+         {{true, kRAlt},
+          {true, kE},
+          {false, kE},
+          {false, kRAlt},
+          {true, kLWin},
+          {true, kRShift},
+          {true, kD},
+          {false, kD}},
+         u" RAlt E LWin Rshift D",
+         {0x138, 0x12, 0x8012, 0x15B, 0x36, 0x20, 0x8020, 0x8036, 0x815B, 0x8138},
+         u"RAlt+E, RAlt+Win+RShift+D"},
         {"auto-repeat and a key released alone add nothing",
          {{false, kB}, {true, kA}, {true, kA | kKeyFlagRepeat}, {false, kA}},
          u" A",
-         {0x1E, 0x801E}},
+         {0x1E, 0x801E},
+         u"A"},
         // Eight keys, counted as keys: the ninth is dropped.
         {"nine keys",
          nine,
          u" Q W E R T Y U I",
-         {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x8017, 0x8016, 0x8015, 0x8014, 0x8013,
-          0x8012, 0x8011, 0x8010}},
-        {"number-pad Enter", {{true, kPadEnter}, {false, kPadEnter}}, u" Enter", {0x11C, 0x811C}},
+         {0x10, 0x8010, 0x11, 0x8011, 0x12, 0x8012, 0x13, 0x8013, 0x14, 0x8014, 0x15, 0x8015, 0x16,
+          0x8016, 0x17, 0x8017},
+         u"Q, W, E, R, T, Y, U, I"},
+        {"the main block's signs show as the key's own",
+         {{true, kCtrl}, {true, 0x0D}, {false, 0x0D}, {true, 0x1A}, {false, 0x1A}, {true, 0x2B}},
+         u" LCtrl += {[ |\\",
+         {0x1D, 0x0D, 0x800D, 0x1A, 0x801A, 0x2B, 0x802B, 0x801D},
+         u"Ctrl+=, Ctrl+[, Ctrl+\\"},
+        {"number-pad Enter",
+         {{true, kPadEnter}, {false, kPadEnter}},
+         u" Enter",
+         {0x11C, 0x811C},
+         u"Enter"},
+        {"no keys", {}, u"", {}, u""},
     };
     for (const Case& c : cases) {
         test::TempFolder folder;
@@ -418,31 +470,58 @@ TEST(KeyEmulationEditorTest, TypedKeysFormAChord) {
             s.down ? dialog.OnScanKeyDown(s.code) : dialog.OnScanKeyUp(Up(s.code));
         }
         EXPECT_EQ(dialog.KeyField(), c.field) << c.name;
+        EXPECT_EQ(KeyEmulationEditor::KeysText(dialog.Keys()), c.shown) << c.name;
         ASSERT_TRUE(dialog.Ok()) << c.name;
         MacroEntry stored;
         ASSERT_TRUE(ReadMacroFile(folder.Path() / "KeyEmulation12.rma", stored)) << c.name;
-        EXPECT_EQ(std::vector<MacroEvent>(stored.events.begin(),
-                                          stored.events.begin() + stored.eventCount),
-                  c.events)
+        const std::vector<MacroEvent> events(stored.events.begin(),
+                                             stored.events.begin() + stored.eventCount);
+        EXPECT_EQ(events, c.events) << c.name;
+        // What the file plays gives back the keys typed, and so the same text.
+        EXPECT_EQ(KeyEmulationEditor::KeysOf(events.data(), events.size()), dialog.Keys())
             << c.name;
     }
 }
 
-// Files stored before keys formed a chord (press, release pairs; Ctrl+C as
-// a Ctrl press and a C release) open with their keys and are stored as a
-// chord by OK.
-TEST(KeyEmulationEditorTest, FilesOfTheOldFormOpenWithTheirKeys) {
+// Files of either form (press and release pairs, Ctrl+C as a Ctrl press and a
+// C release, or all keys held as one chord) open with their keys; OK without
+// a change leaves the file as it was, byte for byte; a change stores the
+// keys in turn.
+TEST(KeyEmulationEditorTest, FilesOfEitherFormOpenWithTheirKeysAndAreWrittenOnlyWhenChanged) {
     struct Case {
         const char* name;
         std::vector<MacroEvent> stored;
         std::u16string field;
-        std::vector<MacroEvent> chord;
+        std::u16string shown;
+        std::vector<MacroEvent> withD;  // after typing D as well
     };
+    constexpr std::uint16_t kD = 0x20;
     const Case cases[] = {
-        {"pairs", {0x1E, 0x801E, 0x30, 0x8030}, u" A B", {0x1E, 0x30, 0x8030, 0x801E}},
-        {"Ctrl+C as press and release", {0x1D, 0x802E}, u" LCtrl C", {0x1D, 0x2E, 0x802E, 0x801D}},
-        {"an odd count", {0x1E, 0x801E, 0x30}, u" A B", {0x1E, 0x30, 0x8030, 0x801E}},
-        {"a chord", {0x1D, 0x2E, 0x802E, 0x801D}, u" LCtrl C", {0x1D, 0x2E, 0x802E, 0x801D}},
+        {"pairs",
+         {0x1E, 0x801E, 0x30, 0x8030},
+         u" A B",
+         u"A, B",
+         {0x1E, 0x801E, 0x30, 0x8030, 0x20, 0x8020}},
+        {"Ctrl+C as press and release",
+         {0x1D, 0x802E},
+         u" LCtrl C",
+         u"Ctrl+C",
+         {0x1D, 0x2E, 0x802E, 0x20, 0x8020, 0x801D}},
+        {"an odd count",
+         {0x1E, 0x801E, 0x30},
+         u" A B",
+         u"A, B",
+         {0x1E, 0x801E, 0x30, 0x8030, 0x20, 0x8020}},
+        {"a chord of two letters",
+         {0x1E, 0x30, 0x8030, 0x801E},
+         u" A B",
+         u"A, B",
+         {0x1E, 0x801E, 0x30, 0x8030, 0x20, 0x8020}},
+        {"a chord with Ctrl",
+         {0x1D, 0x2E, 0x802E, 0x801D},
+         u" LCtrl C",
+         u"Ctrl+C",
+         {0x1D, 0x2E, 0x802E, 0x20, 0x8020, 0x801D}},
     };
     for (const Case& c : cases) {
         test::TempFolder folder;
@@ -450,17 +529,51 @@ TEST(KeyEmulationEditorTest, FilesOfTheOldFormOpenWithTheirKeys) {
         old.name = u"KeyEmulation1";
         std::copy(c.stored.begin(), c.stored.end(), old.events.begin());
         old.eventCount = static_cast<std::uint16_t>(c.stored.size());
-        ASSERT_TRUE(WriteMacroFile(folder.Path() / "KeyEmulation1.rma", old));
-        MacroLibrary library(folder.Path());
-        KeyEmulationEditor dialog(library, 1, 0);
-        ASSERT_TRUE(dialog.Open()) << c.name;
-        EXPECT_EQ(dialog.KeyField(), c.field) << c.name;
-        ASSERT_TRUE(dialog.Ok()) << c.name;
+        const auto file = folder.Path() / "KeyEmulation1.rma";
+        ASSERT_TRUE(WriteMacroFile(file, old));
+        const auto bytes = test::ReadBytes(file);
+        int writes = 0;
+        {
+            MacroLibrary library(folder.Path());
+            library.SetCommitHook([&writes](const std::filesystem::path&) {
+                ++writes;
+                return true;
+            });
+            KeyEmulationEditor dialog(library, 1, 0);
+            ASSERT_TRUE(dialog.Open()) << c.name;
+            EXPECT_EQ(dialog.KeyField(), c.field) << c.name;
+            EXPECT_EQ(KeyEmulationEditor::KeysText(dialog.Keys()), c.shown) << c.name;
+            EXPECT_FALSE(dialog.KeysChanged()) << c.name;
+            ASSERT_TRUE(dialog.Ok()) << c.name;
+        }
+        EXPECT_EQ(writes, 0) << c.name;
+        EXPECT_EQ(test::ReadBytes(file), bytes) << c.name;
+        // Cleared and typed again as it was: no change either.
+        {
+            MacroLibrary library(folder.Path());
+            KeyEmulationEditor dialog(library, 1, 0);
+            ASSERT_TRUE(dialog.Open()) << c.name;
+            const std::vector<MacroEvent> keys = dialog.Keys();
+            dialog.Clear();
+            for (const MacroEvent key : keys) {
+                dialog.OnScanKeyDown(key);
+            }
+            ASSERT_TRUE(dialog.Ok()) << c.name;
+        }
+        EXPECT_EQ(test::ReadBytes(file), bytes) << c.name;
+        {
+            MacroLibrary library(folder.Path());
+            KeyEmulationEditor dialog(library, 1, 0);
+            ASSERT_TRUE(dialog.Open()) << c.name;
+            ASSERT_TRUE(dialog.OnScanKeyDown(kD)) << c.name;
+            EXPECT_TRUE(dialog.KeysChanged()) << c.name;
+            ASSERT_TRUE(dialog.Ok()) << c.name;
+        }
         MacroEntry stored;
-        ASSERT_TRUE(ReadMacroFile(folder.Path() / "KeyEmulation1.rma", stored)) << c.name;
+        ASSERT_TRUE(ReadMacroFile(file, stored)) << c.name;
         EXPECT_EQ(std::vector<MacroEvent>(stored.events.begin(),
                                           stored.events.begin() + stored.eventCount),
-                  c.chord)
+                  c.withD)
             << c.name;
     }
 }
@@ -472,7 +585,7 @@ TEST(KeyEmulationEditorTest, OpenCreatesTheFileAndCancelKeepsIt) {
         KeyEmulationEditor dialog(library, 1, 4);
         ASSERT_TRUE(dialog.Open());
         ASSERT_TRUE(dialog.OnScanKeyDown(kA));
-        EXPECT_FALSE(dialog.OnScanKeyUp(Up(kA)));  // the chord releases its keys itself
+        EXPECT_FALSE(dialog.OnScanKeyUp(Up(kA)));  // the macro releases its keys itself
         ASSERT_TRUE(dialog.Ok());
     }
     const auto saved = test::ReadBytes(folder.Path() / "KeyEmulation5.rma");

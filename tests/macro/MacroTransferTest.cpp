@@ -205,9 +205,10 @@ TEST_F(MacroTransferTest, AllSevenSlotsOfAProfileRoundTrip) {
     EXPECT_TRUE(messages.empty());
 }
 
-// Keys typed in the key emulation dialog reach the mouse as a chord: every
-// key pressed, then released in reverse order, so that none stays held.
-TEST_F(MacroTransferTest, KeyEmulationReachesTheMouseAsAChord) {
+// Keys typed in the key emulation dialog reach the mouse pressed and
+// released in turn; Ctrl, Shift, Alt and Win are held around the keys typed
+// after them and let go at the end, so that none stays held.
+TEST_F(MacroTransferTest, KeyEmulationReachesTheMouseKeyByKeyWithItsModifiersHeld) {
     struct Step {
         bool down;
         std::uint16_t scan;
@@ -229,7 +230,10 @@ TEST_F(MacroTransferTest, KeyEmulationReachesTheMouseAsAChord) {
          {0x07E1, 0x071F, 0x871F, 0x87E1}},
         {"A, then B",
          {{true, 0x1E}, {false, 0x1E}, {true, 0x30}, {false, 0x30}},
-         {0x0704, 0x0705, 0x8705, 0x8704}},
+         {0x0704, 0x8704, 0x0705, 0x8705}},
+        {"Ctrl, then A and B",
+         {{true, 0x1D}, {false, 0x1D}, {true, 0x1E}, {false, 0x1E}, {true, 0x30}, {false, 0x30}},
+         {0x07E0, 0x0704, 0x8704, 0x0705, 0x8705, 0x87E0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

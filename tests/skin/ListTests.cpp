@@ -2,6 +2,7 @@
 // Lists and combos: what the combo, the event list and the timeline tell
 // their owners.
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -123,6 +124,29 @@ class ListTests : public QObject {
         ListenToCombo(heard, combo);
         Click(combo, {10, 10});
         QCOMPARE(heard.log, QStringList{"clicked"});
+    }
+
+    // What the closed drop-down draws: the whole entry where it fits, else
+    // cut with "…" inside its text area (never clipped mid-letter).
+    void comboShowsItsEntryWholeOrCutWithAnEllipsis() {
+        QWidget owner;
+        SkinComboBox* combo = MakeCombo(&owner, 70, false);
+        const int room = combo->TextArea().width();
+        for (const QString& entry : {QStringLiteral("Ctrl+C"),
+                                     QStringLiteral("Q, W, E, R, T, Y, U, I, and a long tail")}) {
+            combo->ClearEntries();
+            combo->AddEntry(entry);
+            combo->SelectEntry(0, false);
+            const QString shown = combo->ShownText();
+            const QFontMetrics metrics(combo->TextFont());
+            QVERIFY(metrics.horizontalAdvance(shown) <= room);
+            if (metrics.horizontalAdvance(entry) <= room) {
+                QCOMPARE(shown, entry);
+            } else {
+                QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+                QVERIFY(entry.startsWith(shown.chopped(1)));
+            }
+        }
     }
 
     void comboWithListOpensAndChoosesAnEntry() {
@@ -529,6 +553,33 @@ class ListTests : public QObject {
         QCOMPARE(timeline->Bars()[1].end - timeline->Bars()[1].start, 1000);
         QCOMPARE(int(heard.log.size()), 5);
         QCOMPARE(heard.log.last(), QStringLiteral("barChanged 1"));
+    }
+
+    // The longest names a bar can have show whole in the name column, in the
+    // plain and in the selected row's bold font: smaller where they must be,
+    // never cut ("Left Button Dow"). A name that cannot fit is cut with "…".
+    void timelineNamesShowWhole_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Left Button Down", "Right Button Down", "Side Button 1 Down",
+                                 "Side Button 2 Down", "Wheel Down", "LShift", "A"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+    void timelineNamesShowWhole() {
+        QFETCH(QString, name);
+        QWidget owner;
+        auto* timeline = new SkinSliderList(&owner, 90);
+        for (const bool selected : {false, true}) {
+            const SkinSliderList::ShownName shown = timeline->FitName(name, selected);
+            QCOMPARE(shown.text, name);
+            QVERIFY(QFontMetrics(shown.font).horizontalAdvance(shown.text) <=
+                    SkinSliderList::kNameRoom);
+            QVERIFY(shown.font.pixelSize() >= 10);
+        }
+        const QString tooLong(40, QLatin1Char('W'));
+        const SkinSliderList::ShownName cut = timeline->FitName(tooLong, false);
+        QVERIFY(cut.text.endsWith(QChar(0x2026)));
+        QVERIFY(QFontMetrics(cut.font).horizontalAdvance(cut.text) <= SkinSliderList::kNameRoom);
     }
 };
 

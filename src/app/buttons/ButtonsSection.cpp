@@ -136,12 +136,6 @@ void ButtonsSection::Create(SectionHost& host) {
                           skin::res::kCombo + 3, -1, images_.get());
         combo->SetTextArea(QRect(4, 1, 112, 20));
         combo->move(kComboX, y);
-        i18n::OnLanguage(combo, [this, combo, b] {
-            combo->SetDescription(i18n::Tr("Buttons",
-                                           "Chooses what mouse button %1 does: a click, "
-                                           "a key, a macro or a special function.")
-                                      .arg(b + 1));
-        });
         combo->hide();
         // A screen reader names the drop-down's choice and reads the caption as its label.
         label->setBuddy(combo);
@@ -204,12 +198,14 @@ void ButtonsSection::Refresh() {
     const ProfileEditor& editor = host_->Editor();
     for (int b = 0; b < 9; ++b) {
         auto* combo = combos_[static_cast<std::size_t>(b)];
-        const QString text = DisplayedFunction(ToQ(editor.Button(b).text));
+        const QString keys = KeyEmulationKeys(b);
+        const QString text = keys.isEmpty() ? DisplayedFunction(ToQ(editor.Button(b).text)) : keys;
         if (combo->Entries().size() != 1 || combo->Entries().front() != text) {
             combo->ClearEntries();
             combo->AddEntry(text);
             combo->SelectEntry(0, false);
         }
+        DescribeCombo(b, keys);
     }
     const bool leftHanded = editor.LeftHanded();
     left_->SetChecked(leftHanded);
@@ -219,6 +215,48 @@ void ButtonsSection::Refresh() {
     ShowHandCaption();
     lcd_->Show(editor.StoredSliderValue(Slider::kCpi1), editor.CurrentProfile(),
                editor.StoredSliderValue(Slider::kReportRate));
+}
+
+QString ButtonsSection::KeyEmulationKeys(int button) const {
+    const ProfileEditor& editor = host_->Editor();
+    const ButtonControl& control = editor.Button(button);
+    if (control.item != kItemMacro || !IsKeyEmulationName(control.text)) {
+        return {};
+    }
+    // The library's file says what the button will type; a key emulation
+    // whose file went away types what the mouse was given.
+    MacroLibrary& library = host_->Library();
+    library.EntryCount(0);
+    const int index = library.FindEntry(control.text);
+    MacroEntry entry;
+    std::vector<MacroEvent> keys;
+    if (index >= 0 && library.GetEntry(0, static_cast<std::size_t>(index), entry)) {
+        keys = KeyEmulationEditor::KeysOf(entry.events.data(), entry.eventCount);
+    } else {
+        const CarriedMacro& carried =
+            editor.Assignment(SlotOfButton(button, editor.LeftHanded())).macro;
+        keys = KeyEmulationEditor::KeysOf(carried.events.data(), carried.eventCount);
+    }
+    return ToQ(KeyEmulationEditor::KeysText(keys));
+}
+
+// The help says what the button can be given in the current hand, and what
+// a key emulation on it types.
+void ButtonsSection::DescribeCombo(int button, const QString& keys) {
+    QString help =
+        host_->Editor().ButtonTakesMacros(button)
+            ? i18n::Tr("Buttons",
+                       "Chooses what mouse button %1 does: a click, a key, a macro or a "
+                       "special function.")
+                  .arg(button + 1)
+            : i18n::Tr("Buttons",
+                       "Chooses what mouse button %1 does: a click, a wheel step or another "
+                       "mouse function. This button takes no macro and no key emulation.")
+                  .arg(button + 1);
+    if (!keys.isEmpty()) {
+        help += QLatin1Char(' ') + i18n::Tr("Buttons", "Now it types %1.").arg(keys);
+    }
+    combos_[static_cast<std::size_t>(button)]->SetDescription(help);
 }
 
 void ButtonsSection::ShowHandCaption() {

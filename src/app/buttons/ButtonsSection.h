@@ -73,6 +73,10 @@ class ButtonsSection final : public Section {
     const std::vector<std::u16string>& MenuMacros() const {
         return menuMacros_[static_cast<std::size_t>(openButton_ >= 0 ? openButton_ : 0)];
     }
+    // The keys a button's key emulation types ("Ctrl+C"), which its
+    // drop-down and help show instead of the reserved name; empty when the
+    // button plays no key emulation.
+    QString KeyEmulationKeys(int button) const;
     QWidget* Picture() const;
     MouseLcd* Lcd() const { return lcd_; }
     QLabel* HandCaption() const { return handCaption_; }
@@ -89,6 +93,7 @@ class ButtonsSection final : public Section {
   private:
     void OnHanded(bool left);
     void ShowHandCaption();
+    void DescribeCombo(int button, const QString& keys);
     // A line of the open button menu was chosen: its id.
     void OnMenuChoice(int id);
     void MenuCommand(int button, int item);

@@ -90,8 +90,6 @@ void MacroEditorDialog::DescribeControls() {
         {dlg::kNew,
          QT_TRANSLATE_NOOP("MacroEditor",
                            "Adds a new macro to the list; type its name and press Enter.")},
-        {dlg::kDelete,
-         QT_TRANSLATE_NOOP("MacroEditor", "Deletes the selected macro and its file.")},
         {dlg::kRecord,
          QT_TRANSLATE_NOOP("MacroEditor",
                            "Clears the selected macro and records the keys you press next.")},
@@ -120,6 +118,32 @@ void MacroEditorDialog::DescribeControls() {
             b->SetDescription(i18n::Tr("MacroEditor", help.text));
         }
     }
+    // In the Macro Manager a delete and a rename reach the files at once:
+    // CANCEL takes back the recordings and edits, not those.
+    if (setup_.mode == DialogMode::MacroManagerMode) {
+        const struct {
+            int id;
+            const char* text;
+        } kManagerHelp[] = {
+            {dlg::kCancel,
+             QT_TRANSLATE_NOOP("MacroEditor",
+                               "Throws away the recordings and edits made since the editor "
+                               "opened and closes it. A macro deleted or renamed stays so.")},
+            {dlg::kClose,
+             QT_TRANSLATE_NOOP("MacroEditor",
+                               "Closes the editor as CANCEL does: recordings and edits are "
+                               "thrown away; a macro deleted or renamed stays so.")},
+            {dlg::kDelete,
+             QT_TRANSLATE_NOOP("MacroEditor",
+                               "Deletes the selected macro and its file at once; CANCEL does "
+                               "not bring it back.")},
+        };
+        for (const auto& help : kManagerHelp) {
+            if (skin::SkinButton* b = ButtonById(help.id)) {
+                b->SetDescription(i18n::Tr("MacroEditor", help.text));
+            }
+        }
+    }
     // What a screen reader calls the buttons without a caption: the text
     // painted beside a toggle, or what the button does.
     const struct {
@@ -138,7 +162,8 @@ void MacroEditorDialog::DescribeControls() {
     if (macroList_) {
         macroList_->SetDescription(
             i18n::Tr("MacroEditor",
-                     "Your macros by name; pick one to edit it, double-click it to rename it."));
+                     "Your macros by name; pick one to edit it, double-click it to rename it "
+                     "(a rename is kept at once, also when you press CANCEL)."));
         eventList_->SetDescription(
             i18n::Tr("MacroEditor",
                      "The keys, buttons and pauses of the macro in order; right-click to "
@@ -148,8 +173,10 @@ void MacroEditorDialog::DescribeControls() {
             "Each key as a bar from its press to its release; drag a bar to move it in time."));
     }
     if (keyField_) {
-        keyField_->SetDescription(i18n::Tr(
-            "MacroEditor", "The keys this button sends together, up to eight; type them here."));
+        keyField_->SetDescription(
+            i18n::Tr("MacroEditor",
+                     "The keys this button types one after the other, up to eight; Ctrl, Shift, "
+                     "Alt and Win stay held for the keys typed after them. Type them here."));
     }
 }
 

@@ -269,7 +269,10 @@ void OptionsSection::Retranslate() {
         link->SetText(i18n::Tr("Options", kLinks[i]));
         link->SetDescription(i18n::Tr("Options", kLinkHelp[i]));
     }
-    language_->SetDescription(i18n::Tr("Options", "Chooses the language of the program's texts."));
+    language_->SetDescription(i18n::Tr("Options",
+                                       "Chooses the language of the program's texts. The window "
+                                       "switches at once, and the choice is kept for the next "
+                                       "start."));
     const auto languages = i18n::ShippedLanguages();
     const std::string current = i18n::CurrentLanguage();
     for (std::size_t i = 0; i < languages.size(); ++i) {

@@ -81,8 +81,8 @@ const std::array<AdviceTopic, kAdviceTopicCount> kTopics{{
          "Advice",
          "Sets how quickly two clicks must follow each other to count as a double-click on the "
          "desktop. Most people leave it at the default.\n\n"
-         "Double-click in the Test area to try the speed the desktop uses now; a new speed takes "
-         "effect after APPLY.\n\n"
+         "Double-click in the Test area to try the speed the slider shows; the desktop takes it "
+         "after APPLY.\n\n"
          "This setting does not affect games.")},
     {1159, QT_TRANSLATE_NOOP("Advice", "Windows Pointer Speed"),
      QT_TRANSLATE_NOOP("Advice", "WINDOWS POINTER SPEED"), 312, 327,

@@ -42,24 +42,33 @@ constexpr std::array<const char*, 2> kWordHelp = {
 // above it (bottom margin 44), under the caption band and its accent (top 33).
 constexpr int kTextTop = 33;
 constexpr int kTextBottom = 44;
-// The text spans the separator's width (x 12 to 345).
-constexpr int kTextSide = 13;
+// The text keeps 20 pixels from either side, inside the separator's ends
+// (x 12 to 345), as the other boxes' texts do.
+constexpr int kTextSide = 20;
 
-// The words' font: bold, the largest size (at most the captions' own) at
-// which the longest word fits its 49-pixel image with 2 pixels either side.
-QFont WordFont() {
-    constexpr int kRoom = 49 - 4;
-    QFont font = skin::MakeFont(skin::kCaptionHeight, skin::kWeightBold);
-    for (int pixels = skin::kCaptionHeight; pixels > 9; --pixels) {
-        font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
+// The prompt's two buttons are widened from their 49-pixel images to 66
+// (they stand 70 apart), so that "UPGRADE" and "BEENDEN" keep clear of
+// their frames; the images' 3-pixel frame is kept, the middle stretched.
+constexpr int kPromptButtonWidth = 66;
+constexpr int kButtonImageFrame = 3;
+// Between a word and its button's edge: the frame and 3 pixels more.
+constexpr int kWordInset = 6;
+
+// The words' font height (as the captions give it, not in pixels): bold, the
+// largest (at most the captions' own) at which the longest word fits its
+// prompt button, kWordInset from either edge; 11 (10 pixels) at the least.
+int WordHeight() {
+    constexpr int kRoom = kPromptButtonWidth - 2 * kWordInset;
+    int height = skin::kCaptionHeight;
+    for (; height > 11; --height) {
+        const QFontMetrics metrics(skin::MakeFont(height, skin::kWeightBold));
         if (std::max({metrics.horizontalAdvance(AcceptWord()),
                       metrics.horizontalAdvance(DeclineWord()),
                       metrics.horizontalAdvance(OkWord())}) <= kRoom) {
             break;
         }
     }
-    return font;
+    return height;
 }
 
 }  // namespace
@@ -98,7 +107,11 @@ UpgradeDialog::UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup,
                   i18n::Tr("Upgrade", kWordHelp[i]));
     }
     SetImages(images);
-    SetTextFont(QString::fromStdString(setup.fontName), setup.fontHeight, setup.fontWeight);
+    // The prompt's own font (height 13, weight 12) draws thinner and smaller
+    // than every other box's text: it takes at least theirs.
+    SetTextFont(QString::fromStdString(setup.fontName),
+                std::max(setup.fontHeight, skin::kTextHeight),
+                std::max(setup.fontWeight, skin::kWeightNormal));
     SetTextMargins(kTextSide, kTextTop, kTextSide, kTextBottom);
     Sync();
 }
@@ -109,11 +122,15 @@ UpgradeDialog::~UpgradeDialog() {
 }
 
 void UpgradeDialog::StyleWords() {
-    const QFont font = WordFont();
+    const int height = WordHeight();
     for (int slot = 0; slot < ButtonsDefined(); ++slot) {
         if (skin::SkinButton* button = Button(slot)) {
-            button->SetCaptionFont(font.pixelSize(), font.family(), skin::kTextColor,
-                                   skin::kTextColor, skin::kTextColor, skin::kGreyColor, true);
+            if (slot < 2) {
+                button->SetStretchedImages(kButtonImageFrame);
+                button->SetFixedButtonSize(QSize(kPromptButtonWidth, button->height()));
+            }
+            button->SetCaptionFont(height, skin::DefaultFace(), skin::kTextColor, skin::kTextColor,
+                                   skin::kTextColor, skin::kGreyColor, true);
         }
     }
 }
@@ -129,6 +146,13 @@ void UpgradeDialog::showEvent(QShowEvent* event) {
         driveTimer_.start(kUpgradeDriveMs);
     }
     Sync();
+}
+
+void UpgradeDialog::resizeEvent(QResizeEvent* event) {
+    skin::SkinMessageBox::resizeEvent(event);
+    if (bar_ != nullptr) {
+        bar_->move(20, height() - 40);
+    }
 }
 
 void UpgradeDialog::Drive() {

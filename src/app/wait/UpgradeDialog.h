@@ -64,6 +64,9 @@ class UpgradeDialog final : public skin::SkinMessageBox {
   protected:
     void OnButton(int slot) override;
     void showEvent(QShowEvent* event) override;
+    // The bar keeps its place 40 pixels above the bottom when a text of
+    // another length makes the box taller or shorter.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QTimer driveTimer_;

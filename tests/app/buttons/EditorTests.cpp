@@ -258,6 +258,44 @@ class EditorTests : public QObject {
         QCOMPARE(int(e.dialog->MacroList()->Rows().size()), 1);
     }
 
+    // CANCEL takes back a recording, but a delete and a rename have reached
+    // the files at once and stay: its help (and the close button's and
+    // Delete's) says so rather than promise more.
+    void cancelKeepsDeletesAndRenamesAndItsHelpSaysSo() {
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E});
+        host.PutMacro(u"Jump", {0x30, 0x8030});
+        host.PutMacro(u"Walk", {0x11, 0x8011});
+        const auto walk = ReadBytes(host.MacroFolder() / "Walk.rma");
+        Editor e(host, host.IndexOf(u"Walk"));
+        for (const int id : {dlg::kCancel, dlg::kClose, dlg::kDelete}) {
+            const QString help = e.dialog->ButtonById(id)->accessibleDescription();
+            QVERIFY2(help.contains(QStringLiteral("deleted or renamed stays so")) ||
+                         help.contains(QStringLiteral("CANCEL does not bring it back")),
+                     qPrintable(help));
+        }
+        e.Click(dlg::kRecord);
+        e.Type(kKeyB);
+        e.Click(dlg::kStopRecording);
+        e.dialog->MacroList()->EditRow(e.dialog->RowOfEntry(host.IndexOf(u"Fire")));
+        auto* field = e.dialog->MacroList()->findChild<QLineEdit*>();
+        QVERIFY(field != nullptr);
+        field->setText(QStringLiteral("Blaze"));
+        Q_EMIT field->editingFinished();
+        const int jump = e.dialog->RowOfEntry(host.IndexOf(u"Jump"));
+        QTest::mouseClick(e.dialog->MacroList(), Qt::LeftButton, {},
+                          QPoint(10, jump * skin::SkinList::kRowHeight + 5));
+        QCOMPARE(e.dialog->MacroList()->Rows()[static_cast<std::size_t>(jump)].text,
+                 QStringLiteral("Jump"));
+        e.Click(dlg::kDelete);
+        e.Click(dlg::kCancel);
+        QCOMPARE(e.dialog->result(), int(QDialog::Rejected));
+        QVERIFY(std::filesystem::exists(host.MacroFolder() / "Blaze.rma"));
+        QVERIFY(!std::filesystem::exists(host.MacroFolder() / "Fire.rma"));
+        QVERIFY(!std::filesystem::exists(host.MacroFolder() / "Jump.rma"));
+        QCOMPARE(ReadBytes(host.MacroFolder() / "Walk.rma"), walk);
+    }
+
     void newRefusesTakenAndInvalidNamesAndAsksAgain() {
         FakeHost host;
         host.PutMacro(u"Fire", {});

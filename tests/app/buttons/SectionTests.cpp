@@ -40,19 +40,27 @@ class SectionTests : public QObject {
     void popupMenuItems_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("macros");
-        QTest::newRow("Button 1: functions only") << 0 << false;
-        QTest::newRow("Button 2: functions and macros") << 1 << true;
-        QTest::newRow("Button 4: functions and macros") << 3 << true;
-        QTest::newRow("Button 8: functions only") << 7 << false;
-        QTest::newRow("Button 9: functions only") << 8 << false;
+        QTest::addColumn<bool>("leftHanded");
+        QTest::newRow("Button 1: functions only") << 0 << false << false;
+        QTest::newRow("Button 2: functions and macros") << 1 << true << false;
+        QTest::newRow("Button 4: functions and macros") << 3 << true << false;
+        QTest::newRow("Button 8: functions only") << 7 << false << false;
+        QTest::newRow("Button 9: functions only") << 8 << false << false;
+        QTest::newRow("left-handed Button 1: functions and macros") << 0 << true << true;
+        QTest::newRow("left-handed Button 3: functions only") << 2 << false << true;
+        QTest::newRow("left-handed Button 9: functions only") << 8 << false << true;
     }
+    // The menu offers macros where the button's slot plays them, and the
+    // drop-down's help promises no more than the menu has.
     void popupMenuItems() {
         QFETCH(int, button);
         QFETCH(bool, macros);
+        QFETCH(bool, leftHanded);
         FakeHost host;
         host.PutMacro(u"Fire", {0x1E, 0x801E});
         host.PutMacro(u"KeyEmulation4", {});
         host.PutMacro(u"Jump", {0x39, 0x8039});
+        host.Editor().SetLeftHanded(leftHanded);
         host.Editor().ChooseFunction(button, 4);  // "IE Backward"
         host.Section().Refresh();
         // A click on the drop-down opens the menu under it.
@@ -74,6 +82,12 @@ class SectionTests : public QObject {
             items += 4;  // separator, "Assign Macro", "Macro Manager", "Key Emulation..."
         }
         QCOMPARE(menu->ItemCount(), items);
+        const QString help = combo->accessibleDescription();
+        QVERIFY2(
+            help.startsWith(QStringLiteral("Chooses what mouse button %1 does").arg(button + 1)),
+            qPrintable(help));
+        QCOMPARE(help.contains(QStringLiteral("a macro")), macros);
+        QCOMPARE(help.contains(QStringLiteral("takes no macro and no key emulation")), !macros);
         if (macros) {
             // "Assign Macro" lists the library's macros by name, without
             // the reserved key emulations.
@@ -291,8 +305,52 @@ class SectionTests : public QObject {
             QCOMPARE(stored.events[i], chord[i]);
         }
         QCOMPARE(host.Editor().Button(2).item, 12);
-        QCOMPARE(host.Section().Combo(2)->SelectedText(), QStringLiteral("KeyEmulation12"));
+        // The drop-down and its help show the keys; the profile keeps the
+        // reserved name, which the mouse and the files know it by.
+        QCOMPARE(host.Section().Combo(2)->SelectedText(), QStringLiteral("Ctrl+C"));
+        const QString help = host.Section().Combo(2)->accessibleDescription();
+        QVERIFY2(help.endsWith(QStringLiteral(" Now it types Ctrl+C.")), qPrintable(help));
+        QVERIFY(!help.contains(QStringLiteral("KeyEmulation")));
+        QCOMPARE(host.Editor().Button(2).text, std::u16string(u"KeyEmulation12"));
         QCOMPARE(host.Editor().Assignment(2).macroName, std::u16string(u"KeyEmulation12"));
+    }
+
+    // Key emulations stored in either form show their keys; a file gone
+    // from the folder shows the keys the mouse was given.
+    void keyEmulationShowsItsKeys_data() {
+        QTest::addColumn<QVector<int>>("events");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("pairs") << QVector<int>{0x1E, 0x801E, 0x30, 0x8030} << "A, B";
+        QTest::newRow("Ctrl+C as press and release") << QVector<int>{0x1D, 0x802E} << "Ctrl+C";
+        QTest::newRow("a chord") << QVector<int>{0x1D, 0x2A, 0x12, 0x8012, 0x802A, 0x801D}
+                                 << "Ctrl+Shift+E";
+        QTest::newRow("Ctrl, A, B")
+            << QVector<int>{0x1D, 0x1E, 0x801E, 0x30, 0x8030, 0x801D} << "Ctrl+A, Ctrl+B";
+    }
+    void keyEmulationShowsItsKeys() {
+        QFETCH(QVector<int>, events);
+        QFETCH(QString, shown);
+        const std::vector<MacroEvent> words(events.begin(), events.end());
+        {
+            FakeHost host;
+            host.PutMacro(u"KeyEmulation4", words);
+            QVERIFY(host.Editor().AssignMacro(3, u"KeyEmulation4"));
+            host.Section().Refresh();
+            QCOMPARE(host.Section().Combo(3)->SelectedText(), shown);
+            QCOMPARE(host.Section().KeyEmulationKeys(3), shown);
+        }
+        // Read from a mouse whose key emulation this computer has no file of.
+        FakeHost host;
+        ProfileRecord record;
+        host.Editor().UiToProfile(record);
+        ButtonSlot& slot = record.buttons.slots[3];  // right-handed "Button 4"
+        slot.functionCode = kCodeMacro;
+        SetFieldText(slot.macroName, u"KeyEmulation4");
+        std::copy(words.begin(), words.end(), slot.events.begin());
+        slot.eventCount = static_cast<std::uint16_t>(words.size());
+        host.Editor().ProfileToUi(record);
+        host.Section().Refresh();
+        QCOMPARE(host.Section().Combo(3)->SelectedText(), shown);
     }
 
     void keyEmulationClearAndCancel() {

@@ -190,6 +190,48 @@ class EndToEndTest : public QObject {
         QVERIFY2(shown.find(dumpLine.toStdString() + "\n") != std::string::npos, shown.c_str());
         Flags().Reset();
     }
+
+    // A mouse that stores no double-click level (byte 0): the window shows
+    // the desktop's level, and an APPLY with nothing touched stores that
+    // level in the mouse and gives the desktop its own speed back, not the
+    // slowest 900 ms.
+    void DoubleClickZeroFollowsTheDesktop() {
+        WindowPointerSettings desktop = ChooseWindowPointerSettings(true);
+        QVERIFY(desktop.settings->SetDoubleClickTimeMs(620));  // level 4
+
+        sim::VirtualMouse mouse;
+        sim::MouseState stored = mouse.State();
+        for (auto& profile : stored.blocks) {
+            profile[0][15 - 6] = 0;
+        }
+        mouse.SetState(stored);
+        sim::VirtualBackend backend(mouse);
+        FakeClock clock;
+        DeviceConnection connection(backend, clock);
+        Flags().Reset();
+        QVERIFY(connection.ConnectAndLoad(false, true, 0));
+
+        FakeHost host(desktop.settings.get());
+        const std::error_code loaded =
+            LoadAllProfiles(connection.Link(), clock, kStateLoadingProfiles, host.editor.Set(), {});
+        QVERIFY2(!loaded, loaded.message().c_str());
+        host.editor.StartUpVisit();
+        WindowsSection windows(ChosenPointerPlace());
+        host.Add(windows);
+        host.Window()->show();
+        windows.Refresh();
+        QCOMPARE(windows.Bound(Slider::kDoubleClick).Box()->text(), QStringLiteral("4"));
+
+        host.editor.PrepareApply();
+        const std::error_code saved =
+            SaveAllProfiles(connection.Link(), clock, host.editor.Set(), {});
+        QVERIFY2(!saved, saved.message().c_str());
+        QVERIFY(ApplyPointerSettingsAfterSave(host.editor, host.editor.Set(), saved));
+        const int profile = host.editor.Set().activeProfile;
+        QCOMPARE(int(mouse.State().blocks[static_cast<std::size_t>(profile)][0][15 - 6]), 4);
+        QCOMPARE(desktop.settings->DoubleClickTimeMs(), 620);
+        Flags().Reset();
+    }
 };
 
 int RunEndToEndTests(int argc, char** argv) {

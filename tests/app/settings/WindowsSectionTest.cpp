@@ -56,8 +56,8 @@ class WindowsSectionTest : public QObject {
         QTest::newRow("wheel 0 with desktop 0 reads as 1") << 0 << 0 << 5 << 500 << 1 << false << 5;
         QTest::newRow("wheel 21 with desktop 50 is kept in 1..20")
             << 21 << 50 << 5 << 500 << 20 << false << 5;
-        QTest::newRow("double-click 0 is a level of its own")
-            << 5 << 3 << 0 << 200 << 5 << false << 0;
+        QTest::newRow("double-click 0 reads 200 ms as level 10")
+            << 5 << 3 << 0 << 200 << 5 << false << 10;
         QTest::newRow("double-click 12 reads 200 ms as level 10")
             << 5 << 3 << 12 << 200 << 5 << false << 10;
         QTest::newRow("double-click 11 reads 900 ms as level 0")

@@ -2,13 +2,16 @@
 // The upgrade window by itself over the virtual mouse at 1.4.1: its prompt,
 // the transfer's bar, the refusal to close while busy, the single OK.
 #include <QDir>
+#include <QFontMetrics>
 #include <algorithm>
 #include <utility>
 
 #include "WaitTestSupport.h"
 #include "device/Commands.h"
+#include "i18n/Translations.h"
 #include "skin/SkinImages.h"
 #include "skin/SkinResourceIds.h"
+#include "skin/SkinStyle.h"
 #include "upgrade/VersionCheck.h"
 
 namespace zul::app::test {
@@ -41,8 +44,10 @@ TEST_F(UpgradeWindowTest, PromptHasTwoButtonsAndNoCloseButton) {
     const int buttonTop = upgrade.height() - 30;
     ASSERT_NE(upgrade.Button(0), nullptr);
     ASSERT_NE(upgrade.Button(1), nullptr);
-    EXPECT_EQ(upgrade.Button(0)->geometry(), QRect(120, buttonTop, 49, 24));
-    EXPECT_EQ(upgrade.Button(1)->geometry(), QRect(190, buttonTop, 49, 24));
+    // Widened from their 49-pixel images so that their words keep clear of
+    // the frames; they still stand apart.
+    EXPECT_EQ(upgrade.Button(0)->geometry(), QRect(120, buttonTop, 66, 24));
+    EXPECT_EQ(upgrade.Button(1)->geometry(), QRect(190, buttonTop, 66, 24));
     EXPECT_EQ(upgrade.Button(2), nullptr);
     EXPECT_EQ(upgrade.CloseButtonWidget(), nullptr);
     EXPECT_EQ(upgrade.ProgressBar(), nullptr);
@@ -73,6 +78,10 @@ TEST_F(UpgradeWindowTest, PromptButtonsCarryWordsAndTheTextKeepsOffTheSeparator)
         EXPECT_EQ(button->Caption(), word);
         QFont font = button->CaptionFont();
         EXPECT_EQ(button->FitCaption(font, button->width()), word) << "shown whole";
+        // Six pixels from either edge: clear of the 2-pixel frame and bevel.
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(word), button->width() - 12)
+            << word.toStdString();
+        EXPECT_GE(font.pixelSize(), 10) << word.toStdString();
     }
     const QImage plain =
         skin::LoadBitmap(skin::res::kMessageBoxBackground).convertToFormat(QImage::Format_RGB32);
@@ -100,12 +109,23 @@ TEST_F(UpgradeWindowTest, PromptShowsTheWholeWarningAboveTheSeparator) {
     const QStringList lines = upgrade.TextLines();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.join(QLatin1Char(' ')), QString::fromUtf8(kUpgradePromptText));
-    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("while the upgrade is in progress.")))
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("is in progress.")))
         << lines.last().toStdString();
     const int plainHeight = skin::LoadBitmap(skin::res::kMessageBoxBackground).height();
     const int separator = 100 + upgrade.height() - plainHeight;
-    // Every line is drawn inside the text rectangle, which ends above the separator.
+    // Every line is drawn inside the text rectangle, which ends above the
+    // separator and keeps 20 pixels from either side, in the text size of
+    // the other boxes (not thinner, not smaller).
     EXPECT_LT(upgrade.TextRect().bottom(), separator);
+    EXPECT_GE(upgrade.TextRect().left(), 20);
+    EXPECT_LE(upgrade.TextRect().right(), upgrade.width() - 21);
+    EXPECT_GE(upgrade.TextFont().pixelSize(), skin::MakeFont(skin::kTextHeight).pixelSize());
+    EXPECT_GE(upgrade.TextFont().weight(), QFont::Normal);
+    const QFontMetrics metrics(upgrade.TextFont());
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), upgrade.TextRect().width())
+            << line.toStdString();
+    }
     for (int slot = 0; slot < 2; ++slot) {
         skin::SkinButton* button = upgrade.Button(slot);
         ASSERT_NE(button, nullptr);
@@ -113,6 +133,35 @@ TEST_F(UpgradeWindowTest, PromptShowsTheWholeWarningAboveTheSeparator) {
         EXPECT_GT(button->y(), separator);
         EXPECT_LE(button->geometry().bottom(), upgrade.height() - 1);
     }
+}
+
+// In German too: the whole warning above the separator, 20 pixels from
+// either side, and both words clear of their buttons' frames.
+TEST_F(UpgradeWindowTest, PromptInGermanShowsWholeWithItsWordsClearOfTheFrames) {
+    ASSERT_TRUE(i18n::UseLanguage("de"));
+    {
+        UpgradeDialog upgrade(&owner, MakeUpgradePrompt(), connection, transfer, versions);
+        upgrade.show();
+        QApplication::processEvents();
+        const QString text = DisplayText(i18n::TrUtf8("core", kUpgradePromptText));
+        EXPECT_NE(text, QString::fromUtf8(kUpgradePromptText)) << "said in German";
+        EXPECT_EQ(upgrade.TextLines().join(QLatin1Char(' ')), text);
+        EXPECT_GE(upgrade.TextRect().left(), 20);
+        EXPECT_LE(upgrade.TextRect().right(), upgrade.width() - 21);
+        const int plainHeight = skin::LoadBitmap(skin::res::kMessageBoxBackground).height();
+        EXPECT_LT(upgrade.TextRect().bottom(), 100 + upgrade.height() - plainHeight);
+        for (int slot = 0; slot < 2; ++slot) {
+            skin::SkinButton* button = upgrade.Button(slot);
+            ASSERT_NE(button, nullptr);
+            QFont font = button->CaptionFont();
+            EXPECT_EQ(button->FitCaption(font, button->width()), button->Caption());
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(button->Caption()), button->width() - 12)
+                << button->Caption().toStdString();
+        }
+        EXPECT_EQ(upgrade.Button(1)->Caption(), QStringLiteral("BEENDEN"));
+        SavePicture(upgrade.grab().toImage(), "upgrade-prompt-de.png");
+    }
+    i18n::UseLanguage("en");
 }
 
 TEST_F(UpgradeWindowTest, TransferRefusesEscapeAndEnterAndEndsWithOneOk) {

@@ -9,6 +9,7 @@
 
 #include "ButtonsTestSupport.h"
 #include "app/buttons/MacroEditorDialog.h"
+#include "i18n/Translations.h"
 #include "skin/KeyNameEdit.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinComboBox.h"
@@ -306,6 +307,62 @@ class X11Tests : public QObject {
         Tap(keyboard, native::kB);
         QTRY_COMPARE(dialog.KeyField()->text(), QStringLiteral(" A B"));
         dialog.reject();
+    }
+
+    // The timeline of a macro with mouse buttons, in English and German:
+    // every bar's name whole in its column.
+    void timelineNamesShowWholeInBothLanguages() {
+        FakeHost host;
+        host.PutMacro(u"Clicks", {0x0200, 0x8200, 0x0800, 0x8800, 0x0A00, 0x8A00, 0x1D, 0x801D},
+                      {0, 100, 300, 400, 600, 700, 900, 1000});
+        ButtonsImages images(&host.Skin());
+        MacroEditorDialog::Setup setup;
+        setup.button = 3;
+        setup.macroIndexes[3] = host.IndexOf(u"Clicks");
+        for (const char* language : {"en", "de"}) {
+            QVERIFY(i18n::UseLanguage(language));
+            MacroEditorDialog dialog(host.Window(), host.Library(), host.clock, images, setup);
+            QVERIFY(ShowActive(dialog));
+            QTest::mouseClick(dialog.ButtonById(dlg::kDelayEditor), Qt::LeftButton, {},
+                              QPoint(5, 5));
+            QVERIFY(dialog.Timeline()->isVisible());
+            QCOMPARE(int(dialog.Timeline()->Bars().size()), 7);
+            for (const skin::TimelineBar& bar : dialog.Timeline()->Bars()) {
+                QCOMPARE(dialog.Timeline()->FitName(bar.name, false).text, bar.name);
+                QCOMPARE(dialog.Timeline()->FitName(bar.name, true).text, bar.name);
+            }
+            QTest::qWait(100);
+            QVERIFY(SaveScreen(dialog, {}, QStringLiteral("editor-timeline-%1.png").arg(language)));
+            dialog.reject();
+        }
+        i18n::UseLanguage("en");
+    }
+
+    // Buttons playing key emulations show their keys, in English and in
+    // German; a sequence too long for the drop-down is cut with "…", and
+    // its help says all of it.
+    void sectionShowsTheKeysOfKeyEmulations() {
+        FakeHost host;
+        host.PutMacro(u"KeyEmulation4", {0x1D, 0x2E, 0x802E, 0x801D});
+        host.PutMacro(u"KeyEmulation5", {0x1D, 0x2A, 0x12, 0x8012, 0x10, 0x8010, 0x11, 0x8011, 0x13,
+                                         0x8013, 0x802A, 0x801D});
+        QVERIFY(host.Editor().AssignMacro(3, u"KeyEmulation4"));
+        QVERIFY(host.Editor().AssignMacro(4, u"KeyEmulation5"));
+        host.Section().Refresh();
+        QVERIFY(ShowActive(*host.Window()));
+        for (const char* language : {"en", "de"}) {
+            QVERIFY(i18n::UseLanguage(language));
+            QCOMPARE(host.Section().Combo(3)->ShownText(), QStringLiteral("Ctrl+C"));
+            const QString keys =
+                QStringLiteral("Ctrl+Shift+E, Ctrl+Shift+Q, Ctrl+Shift+W, Ctrl+Shift+R");
+            QCOMPARE(host.Section().Combo(4)->SelectedText(), keys);
+            QVERIFY(host.Section().Combo(4)->ShownText().endsWith(QChar(0x2026)));
+            QVERIFY(host.Section().Combo(4)->accessibleDescription().contains(keys));
+            QTest::qWait(100);
+            QVERIFY(SaveScreen(*host.Window(), {},
+                               QStringLiteral("section-key-emulation-%1.png").arg(language)));
+        }
+        i18n::UseLanguage("en");
     }
 
     void sectionWithAPopupMenu() {

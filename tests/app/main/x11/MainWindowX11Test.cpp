@@ -6,9 +6,11 @@
 
 #include "../WindowFixture.h"
 #include "XPointer.h"
+#include "app/main/OptionsSection.h"
 #include "app/main/Section.h"
 #include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinComboBox.h"
 #include "skin/SkinEdit.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinSlider.h"
@@ -159,6 +161,45 @@ class MainWindowX11Test : public QObject {
         QTRY_VERIFY(!apply->underMouse());
         QTRY_VERIFY(!help->Shown());
         QVERIFY(help->Control() == nullptr);
+#endif
+    }
+
+    // The Language drop-down tells what it does when the pointer rests on
+    // it, as every control does: which texts it changes, and that the choice
+    // is kept.
+    void theLanguageDropDownTellsWhatItDoes() {
+#ifndef ZUL_HAVE_XTEST
+        QSKIP("built without the X test extension");
+#else
+        XPointer pointer;
+        QVERIFY(pointer.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        rig.window->move(100, 100);
+        QTRY_COMPARE(rig.window->pos(), QPoint(100, 100));
+        app::OptionsSection* options = ShowOptions(rig);
+        QVERIFY(options != nullptr);
+        skin::SkinComboBox* language = options->Language();
+        QVERIFY(language != nullptr && language->isVisible());
+        skin::HoverHelp* help = rig.window->Help();
+        pointer.MoveTo(rig.window->mapToGlobal(QPoint(300, 12)));
+        QVERIFY(!help->Shown());
+        pointer.MoveTo(language->mapToGlobal(language->rect().center()));
+        QTRY_VERIFY(language->underMouse());
+        QTRY_VERIFY(help->Shown());
+        QCOMPARE(help->Control(), static_cast<QWidget*>(language));
+        QVERIFY2(help->Tip()->Text().startsWith(QStringLiteral("Chooses the language")) &&
+                     help->Tip()->Text().contains(QStringLiteral("next start")),
+                 qPrintable(help->Tip()->Text()));
+        const QRect shot =
+            help->Tip()
+                ->frameGeometry()
+                .united(language->rect().translated(language->mapToGlobal(QPoint(0, 0))))
+                .adjusted(-20, -20, 20, 20);
+        QDir(QStringLiteral(ZUL_SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
+        QVERIFY(QGuiApplication::primaryScreen()
+                    ->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height())
+                    .save(QStringLiteral(ZUL_SCREENSHOT_DIR "/language-hover-help.png")));
 #endif
     }
 
