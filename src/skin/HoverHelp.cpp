@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
+#include "skin/PopupPlacement.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::skin {
@@ -38,7 +40,7 @@ HelpTip::HelpTip()
     setFont(MakeFont(kTextHeight));
 }
 
-void HelpTip::ShowText(const QString& text, QPoint at, int above) {
+void HelpTip::ShowText(const QString& text, QPoint at, int above, QWidget* owner) {
     text_ = text;
     const QFontMetrics metrics(font());
     const QRect textRect =
@@ -61,6 +63,12 @@ void HelpTip::ShowText(const QString& text, QPoint at, int above) {
         place.moveTop(std::max(place.top(), area.top()));
     }
     setGeometry(place);
+    if (owner != nullptr && PlacesPopupsByParent()) {
+        winId();
+        if (QWindow* handle = windowHandle(); handle && owner->window()->windowHandle()) {
+            handle->setTransientParent(owner->window()->windowHandle());
+        }
+    }
     update();
     show();
     raise();
@@ -138,7 +146,7 @@ void HoverHelp::ShowNow() {
         Hide();
         return;
     }
-    tip_->ShowText(text_, at_, above_);
+    tip_->ShowText(text_, at_, above_, control_);
 }
 
 void HoverHelp::Hide() {

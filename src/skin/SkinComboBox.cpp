@@ -90,7 +90,7 @@ void SkinComboBox::OnLeave() {
     Q_EMIT pointerLeft();
 }
 
-void SkinComboBox::OpenChoices() {
+void SkinComboBox::OpenChoices(OpenedBy how) {
     if (!list_) {
         Q_EMIT clicked();
         return;
@@ -99,7 +99,7 @@ void SkinComboBox::OpenChoices() {
         pressed_ = true;
         popupOpen_ = true;
         update();
-        list_->Open();
+        list_->Open(how);
     }
 }
 
@@ -130,7 +130,7 @@ void SkinComboBox::mousePressEvent(QMouseEvent* event) {
         list_->Close();
         return;
     }
-    OpenChoices();
+    OpenChoices(OpenedBy::kInput);
 }
 
 void SkinComboBox::keyPressEvent(QKeyEvent* event) {
@@ -142,7 +142,7 @@ void SkinComboBox::keyPressEvent(QKeyEvent* event) {
         SkinWidget<QWidget>::keyPressEvent(event);
         return;
     }
-    OpenChoices();
+    OpenChoices(OpenedBy::kInput);
 }
 
 void SkinComboBox::focusInEvent(QFocusEvent* event) {

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Our windows as a Wayland desktop shows them, judged from the compositor's
+// own picture of its output (weston, run with a plain desktop of the colour
+// in ZUL_WESTON_DESKTOP; CTest runs this on a light and on a dark one): a
+// shaped window shows the desktop through its cut corners and beside its
+// advice strip, and exactly its own pixels inside its shape; a drop-down
+// list opened without an input event (a screen reader's action) stands
+// under its box.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QtTest>
+
+#include "../WindowFixture.h"
+#include "app/main/OptionsSection.h"
+#include "skin/SkinComboBox.h"
+#include "skin/SkinComboList.h"
+#include "skin/SkinMessageBox.h"
+#include "skin/SkinResourceIds.h"
+#include "support/CompositorPicture.h"
+#include "support/PrivateHome.h"
+
+namespace zul::test {
+
+namespace {
+
+void SavePicture(const QImage& picture, const QString& name) {
+    const QDir folder(QStringLiteral(ZUL_SCREENSHOT_DIR));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    QVERIFY(picture.save(folder.filePath(name)));
+}
+
+QString DesktopName() {
+    return QColor(DesktopColour()).lightness() > 127 ? QStringLiteral("light")
+                                                     : QStringLiteral("dark");
+}
+
+// Waits until the desktop shows `window` alone as AsOnDesktop says it
+// should; where it shows it. Saves the last picture as `name`.
+QPoint ShownAsItself(QWidget& window, const QString& name) {
+    const QColor desktop = DesktopColour();
+    const QImage expected = AsOnDesktop(window, desktop);
+    QPoint place;
+    int different = -1;
+    QString error;
+    const QImage picture = PictureWhen(
+        [&](const QImage& shown) {
+            place = PlaceOnDesktop(shown, expected, desktop);
+            different = Differences(shown, expected, place);
+            return different == 0;
+        },
+        error);
+    if (picture.isNull()) {
+        qWarning("%s", qPrintable(error));
+        return {-1, -1};
+    }
+    SavePicture(picture, QStringLiteral("%1-%2.png").arg(name, DesktopName()));
+    if (different != 0) {
+        qWarning("%d of the %d pixels of %s differ on the desktop (at %d,%d)", different,
+                 int(expected.width() * expected.height()), qPrintable(name), place.x(), place.y());
+        return {-1, -1};
+    }
+    return place;
+}
+
+}  // namespace
+
+class DesktopPictureTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        QVERIFY2(DesktopColour().isValid(), "ZUL_WESTON_DESKTOP gives the desktop's colour");
+    }
+
+    // The main window at rest, folded (its open strip stands beyond the
+    // background, the desktop above and below it) and with the advice panel open.
+    void theMainWindowShowsTheDesktopOutsideItsShape_data() {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<bool>("adviceOpen");
+        QTest::newRow("Button assignments, folded") << app::kSectionButtons << false;
+        QTest::newRow("Options, advice open") << app::kSectionOptions << true;
+    }
+    void theMainWindowShowsTheDesktopOutsideItsShape() {
+        QFETCH(int, section);
+        QFETCH(bool, adviceOpen);
+        WindowRig rig;
+        StartReady(rig);
+        QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+        Click(rig.window->Button(section));
+        if (adviceOpen) {
+            Click(rig.window->Button(app::kIdAdviceOpen));
+            QTRY_VERIFY(rig.window->AdviceOpen());
+        }
+        QVERIFY(!rig.window->mask().isEmpty());
+        QVERIFY(rig.window->mask() != QRegion(rig.window->rect()));
+        const QPoint place = ShownAsItself(
+            *rig.window,
+            QStringLiteral("desktop-main-window-%1").arg(adviceOpen ? "open" : "folded"));
+        QVERIFY(place.x() >= 0);
+    }
+
+    // A skinned message box (the waiting and upgrade windows are ones too):
+    // its rounded corners show the desktop.
+    void aMessageBoxShowsTheDesktopOutsideItsShape() {
+        skin::SkinMessageBox box(nullptr);
+        box.SetBackground(skin::res::kMessageBoxBackground);
+        box.SetCaption(QStringLiteral("Quorvane Zul"));
+        box.SetText(QStringLiteral("The mouse is ready."));
+        box.AddButton(QStringLiteral("OK"), 120, 1, 30);
+        box.AddButton(QStringLiteral("Cancel"), 190, 2, 30);
+        box.SetButtonsToCreate(2);
+        // No button takes the focus, so no help panel shows beside the box.
+        box.SetDefaultButton(-1);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(!box.mask().isEmpty());
+        QVERIFY(box.mask() != QRegion(box.rect()));
+        QVERIFY(ShownAsItself(box, QStringLiteral("desktop-message-box")).x() >= 0);
+    }
+
+    // The language list opened by a screen reader's action, with no input
+    // event behind it, shows right under its box, in the window's place.
+    void aDropDownOpenedWithoutInputStandsUnderItsBox() {
+        WindowRig rig;
+        StartReady(rig);
+        QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+        app::OptionsSection* options = ShowOptions(rig);
+        QVERIFY(options != nullptr && options->Language() != nullptr);
+        const QPoint window = ShownAsItself(*rig.window, QStringLiteral("desktop-options"));
+        QVERIFY(window.x() >= 0);
+
+        skin::SkinComboBox* combo = options->Language();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(combo);
+        QVERIFY(reader != nullptr && reader->actionInterface() != nullptr);
+        reader->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        skin::SkinComboList* list = combo->List();
+        QTRY_VERIFY(list->IsOpen());
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+
+        const QImage expected = AsOnDesktop(*list, DesktopColour());
+        const QPoint under =
+            window + combo->mapTo(rig.window.get(), QPoint(0, combo->height() - 1));
+        int different = -1;
+        QString error;
+        const QImage picture = PictureWhen(
+            [&](const QImage& shown) {
+                different = Differences(shown, expected, under);
+                return different == 0;
+            },
+            error);
+        QVERIFY2(!picture.isNull(), qPrintable(error));
+        SavePicture(picture, QStringLiteral("desktop-drop-down-%1.png").arg(DesktopName()));
+        QVERIFY2(different == 0, qPrintable(QStringLiteral("%1 of the list's %2 pixels are not "
+                                                           "under its box at %3,%4")
+                                                .arg(different)
+                                                .arg(expected.width() * expected.height())
+                                                .arg(under.x())
+                                                .arg(under.y())));
+        list->Close();
+        QTRY_VERIFY(!list->isVisible());
+    }
+};
+
+}  // namespace zul::test
+
+int main(int argc, char** argv) {
+    // Every run has its own home, runtime, data and config folders.
+    const zul::test::PrivateHome home;
+    QApplication app(argc, argv);
+    zul::test::DesktopPictureTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DesktopPictureTest.moc"

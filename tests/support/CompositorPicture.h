@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What a Wayland desktop shows, as the compositor itself pictures its output:
+// weston-screenshooter under a weston that run_wayland_tests.sh started with
+// ZUL_WESTON_DESKTOP (it draws, allows the picture and paints a plain
+// desktop of that colour). The windows' own pictures cannot show what the
+// compositor makes of them; these can.
+#pragma once
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegion>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+#include <functional>
+
+namespace zul::test {
+
+// The plain desktop's colour, as given to weston; invalid when none was.
+inline QColor DesktopColour() {
+    bool ok = false;
+    const uint argb = qEnvironmentVariable("ZUL_WESTON_DESKTOP").toUInt(&ok, 16);
+    return ok ? QColor::fromRgba(argb) : QColor();
+}
+
+// The compositor's picture of its output, or a null image with the reason.
+inline QImage CompositorPicture(QString& error) {
+    const QTemporaryDir folder;
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder.path());
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForFinished(10000) || shooter.exitStatus() != QProcess::NormalExit ||
+        shooter.exitCode() != 0) {
+        error = QStringLiteral("weston-screenshooter failed: %1 %2")
+                    .arg(shooter.errorString(), QString::fromLocal8Bit(shooter.readAll()));
+        return {};
+    }
+    const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    if (files.size() != 1) {
+        error = QStringLiteral("weston-screenshooter left %1 pictures").arg(files.size());
+        return {};
+    }
+    return QImage(QDir(folder.path()).filePath(files.first()))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// What the desktop should show of a window: its own picture inside its
+// shape (its mask, or all of it), the desktop's colour outside.
+inline QImage AsOnDesktop(QWidget& window, QColor desktop) {
+    QImage own = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage shown(own.size(), QImage::Format_RGB32);
+    const QRegion shape = window.mask().isEmpty() ? QRegion(own.rect()) : window.mask();
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            shown.setPixel(
+                x, y, shape.contains(QPoint(x, y)) ? own.pixel(x, y) | 0xFF000000u : desktop.rgb());
+        }
+    }
+    return shown;
+}
+
+// The smallest rectangle holding every pixel of `area` (of `picture`) that
+// is not the desktop's colour.
+inline QRect NotDesktop(const QImage& picture, QColor desktop, QRect area) {
+    QRect found;
+    const QRgb plain = desktop.rgb() | 0xFF000000u;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((picture.pixel(x, y) | 0xFF000000u) != plain) {
+                found |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return found;
+}
+
+// Pixels of `expected` that the desktop picture does not show at `at`.
+inline int Differences(const QImage& picture, const QImage& expected, QPoint at) {
+    int different = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QPoint p(at.x() + x, at.y() + y);
+            if (!picture.rect().contains(p) ||
+                (picture.pixel(p) | 0xFF000000u) != (expected.pixel(x, y) | 0xFF000000u)) {
+                ++different;
+            }
+        }
+    }
+    return different;
+}
+
+// Where the desktop shows `window` alone (nothing else of ours shown): the
+// top-left corner of its picture on the compositor's output, found from
+// the pixels that differ from the desktop. `expected` is AsOnDesktop's.
+inline QPoint PlaceOnDesktop(const QImage& picture, const QImage& expected, QColor desktop) {
+    const QRect seen = NotDesktop(picture, desktop, picture.rect());
+    const QRect drawn = NotDesktop(expected, desktop, expected.rect());
+    return seen.topLeft() - drawn.topLeft();
+}
+
+// Takes the compositor's picture until `matches` holds for it (the
+// compositor shows a window's new frame a moment after the window drew it),
+// for at most 10 seconds; the last picture.
+inline QImage PictureWhen(const std::function<bool(const QImage&)>& matches, QString& error) {
+    QImage picture;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        picture = CompositorPicture(error);
+        if (picture.isNull() || matches(picture)) {
+            return picture;
+        }
+        QTest::qWait(250);
+    }
+    return picture;
+}
+
+}  // namespace zul::test
