@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
-#include <QWindow>
 
 #include "skin/PopupPlacement.h"
 #include "skin/SkinStyle.h"
@@ -64,10 +63,8 @@ void HelpTip::ShowText(const QString& text, QPoint at, int above, QWidget* owner
     }
     setGeometry(place);
     if (owner != nullptr && PlacesPopupsByParent()) {
-        winId();
-        if (QWindow* handle = windowHandle(); handle && owner->window()->windowHandle()) {
-            handle->setTransientParent(owner->window()->windowHandle());
-        }
+        create();
+        TieToOwner(this, owner);
     }
     update();
     show();

@@ -16,18 +16,19 @@ bool ShownWithoutGrab(OpenedBy how) {
     return how == OpenedBy::kProgram && PlacesPopupsByParent();
 }
 
-void PlacePopup(QWidget* popup, QWidget* owner, OpenedBy how) {
+void ChoosePopupType(QWidget* popup, OpenedBy how) {
     // A tool tip is what Qt shows on Wayland as a popup placed by its parent
     // and without grab.
     const Qt::WindowType type = ShownWithoutGrab(how) ? Qt::ToolTip : Qt::Popup;
     if (popup->windowType() != type) {
         popup->setWindowFlags(type | Qt::FramelessWindowHint);
     }
+}
+
+void TieToOwner(QWidget* popup, const QWidget* owner) {
     if (owner == nullptr) {
         return;
     }
-    // Native now, so that the tie is made before the compositor sees the popup.
-    popup->winId();
     if (QWindow* handle = popup->windowHandle(); handle && owner->window()->windowHandle()) {
         handle->setTransientParent(owner->window()->windowHandle());
     }
@@ -74,7 +75,8 @@ bool PopupKeeper::eventFilter(QObject* watched, QEvent* event) {
             if (window != nullptr && window == owner_) {
                 event->accept();
                 if (event->type() == QEvent::KeyPress) {
-                    QCoreApplication::sendEvent(popup_, event);
+                    QWidget* target = keyTarget_ ? keyTarget_() : nullptr;
+                    QCoreApplication::sendEvent(target != nullptr ? target : popup_, event);
                 }
                 return true;
             }

@@ -24,15 +24,18 @@ enum class OpenedBy { kInput, kProgram };
 // global positions mean nothing (Wayland).
 bool PlacesPopupsByParent();
 
-// True when a popup opened so is shown without grab (PlacePopup).
+// True when a popup opened so is shown without grab (ChoosePopupType).
 bool ShownWithoutGrab(OpenedBy how);
 
-// Makes `popup` (a hidden top-level) the popup of `owner`'s window: a Qt
-// popup, or where it would not be placed without a grab, a placed popup
-// without one; its native window tied to the owner's, so that Wayland
-// places it relative to that window and stacks it with it. `popup` keeps its
-// position in the owner's global coordinates, as everywhere.
-void PlacePopup(QWidget* popup, QWidget* owner, OpenedBy how);
+// Gives `popup` (a hidden top-level) the window type its opening calls for:
+// a Qt popup, or where that would not be placed without a grab, a placed
+// popup without one. Called before the popup is placed and created.
+void ChoosePopupType(QWidget* popup, OpenedBy how);
+
+// Ties the created native window of `popup` to `owner`'s window, so that
+// Wayland places it relative to that window and stacks it with it. The
+// popup keeps its position in the owner's global coordinates, as everywhere.
+void TieToOwner(QWidget* popup, const QWidget* owner);
 
 // Keeps a popup shown without grab as the grab would: the keys typed in its
 // owner's window go to the popup, and a press on another window of ours
@@ -51,6 +54,8 @@ class PopupKeeper : public QObject {
     void Keep(QWidget* owner);
     void Stop();
     bool Keeping() const { return keeping_; }
+    // Where the keys go when not to the popup itself (its open submenu).
+    void SetKeyTarget(std::function<QWidget*()> target) { keyTarget_ = std::move(target); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +63,7 @@ class PopupKeeper : public QObject {
   private:
     QWidget* popup_;
     std::function<void()> close_;
+    std::function<QWidget*()> keyTarget_;
     QPointer<QWidget> owner_;
     bool keeping_ = false;
 };

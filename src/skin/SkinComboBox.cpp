@@ -92,7 +92,10 @@ void SkinComboBox::OnLeave() {
 
 void SkinComboBox::OpenChoices(OpenedBy how) {
     if (!list_) {
+        // The owner's handler tells the user's press from a program's call.
+        opening_ = how;
         Q_EMIT clicked();
+        opening_ = OpenedBy::kProgram;
         return;
     }
     if (!list_->IsOpen()) {

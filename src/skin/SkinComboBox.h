@@ -67,6 +67,9 @@ class SkinComboBox : public SkinWidget<QWidget> {
             .adjusted(4, 0, 0, 0);
     }
     const QFont& TextFont() const { return font_; }
+    // What is opening the combo right now: the user's press or key while
+    // its `clicked()` is handled, otherwise the program (a screen reader).
+    OpenedBy Opening() const { return opening_; }
     bool IsPressed() const { return pressed_; }
     void SetPressed(bool on) {
         pressed_ = on;
@@ -110,6 +113,7 @@ class SkinComboBox : public SkinWidget<QWidget> {
     QRect textArea_;
     bool dropDown_ = false;
     bool pressed_ = false;
+    OpenedBy opening_ = OpenedBy::kProgram;
     int listImages_[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     const SkinModule* module_ = nullptr;
     SkinComboList* list_ = nullptr;

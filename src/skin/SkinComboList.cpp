@@ -111,14 +111,18 @@ void SkinComboList::Open(OpenedBy how) {
     }
     // Placed and stacked with the combo's window, and moved along with it.
     QWidget* owner = combo_->window();
-    PlacePopup(this, owner, how);
+    ChoosePopupType(this, how);
     EntriesChanged();
     Place();
     highlighted_ = combo_->Selected();
     if (highlighted_ >= 0 && (highlighted_ < first_ || highlighted_ >= first_ + VisibleRows())) {
         ScrollTo(highlighted_);
     }
-    owner->installEventFilter(this);
+    create();
+    if (owner->windowHandle() && windowHandle()) {
+        TieToOwner(this, owner);
+        owner->installEventFilter(this);
+    }
     setAttribute(Qt::WA_NoMouseReplay, false);
     if (ShownWithoutGrab(how)) {
         keeper_.Keep(owner);

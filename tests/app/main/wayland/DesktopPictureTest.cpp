@@ -4,17 +4,19 @@
 // in ZUL_WESTON_DESKTOP; CTest runs this on a light and on a dark one): a
 // shaped window shows the desktop through its cut corners and beside its
 // advice strip, and exactly its own pixels inside its shape; a drop-down
-// list opened without an input event (a screen reader's action) stands
-// under its box.
+// (list or menu) opened without an input event stands under its box.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QtTest>
+#include <functional>
 
 #include "../WindowFixture.h"
+#include "app/buttons/ButtonsSection.h"
 #include "app/main/OptionsSection.h"
 #include "skin/SkinComboBox.h"
 #include "skin/SkinComboList.h"
 #include "skin/SkinMessageBox.h"
+#include "skin/SkinPopupMenu.h"
 #include "skin/SkinResourceIds.h"
 #include "support/CompositorPicture.h"
 #include "support/PrivateHome.h"
@@ -119,28 +121,61 @@ class DesktopPictureTest : public QObject {
         QVERIFY(ShownAsItself(box, QStringLiteral("desktop-message-box")).x() >= 0);
     }
 
-    // The language list opened by a screen reader's action, with no input
-    // event behind it, shows right under its box, in the window's place.
+    // A drop-down opened with no input event behind it (the language list
+    // by a screen reader's action, a button's menu by the program) shows
+    // right under its box, in the window's place; the keys typed in the
+    // window go to it, and Escape closes it, not the window.
+    void aDropDownOpenedWithoutInputStandsUnderItsBox_data() {
+        QTest::addColumn<bool>("languageList");
+        QTest::newRow("language list") << true;
+        QTest::newRow("Button 1's menu") << false;
+    }
     void aDropDownOpenedWithoutInputStandsUnderItsBox() {
+        QFETCH(bool, languageList);
         WindowRig rig;
         StartReady(rig);
         QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
-        app::OptionsSection* options = ShowOptions(rig);
-        QVERIFY(options != nullptr && options->Language() != nullptr);
-        const QPoint window = ShownAsItself(*rig.window, QStringLiteral("desktop-options"));
+        skin::SkinComboBox* combo = nullptr;
+        app::ButtonsSection* buttons = nullptr;
+        if (languageList) {
+            app::OptionsSection* options = ShowOptions(rig);
+            QVERIFY(options != nullptr);
+            combo = options->Language();
+        } else {
+            buttons =
+                dynamic_cast<app::ButtonsSection*>(rig.window->SectionById(app::kSectionButtons));
+            QVERIFY(buttons != nullptr);
+            combo = buttons->Combo(0);
+        }
+        QVERIFY(combo != nullptr);
+        const QPoint window = ShownAsItself(
+            *rig.window, QStringLiteral("desktop-%1").arg(languageList ? "options" : "buttons"));
         QVERIFY(window.x() >= 0);
 
-        skin::SkinComboBox* combo = options->Language();
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(combo);
-        QVERIFY(reader != nullptr && reader->actionInterface() != nullptr);
-        reader->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
-        skin::SkinComboList* list = combo->List();
-        QTRY_VERIFY(list->IsOpen());
-        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QWidget* popup = nullptr;
+        QPoint under;
+        std::function<int()> highlighted;
+        if (languageList) {
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(combo);
+            QVERIFY(reader != nullptr && reader->actionInterface() != nullptr);
+            reader->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+            skin::SkinComboList* list = combo->List();
+            popup = list;
+            under = combo->mapTo(rig.window.get(), QPoint(0, combo->height() - 1));
+            highlighted = [list] { return list->Highlighted(); };
+        } else {
+            buttons->OpenButtonMenu(0);
+            skin::SkinPopupMenu* menu = buttons->OpenMenu();
+            popup = menu;
+            under = combo->mapTo(rig.window.get(), QPoint(0, combo->height()));
+            highlighted = [menu] { return menu->Highlighted(); };
+        }
+        QVERIFY(popup != nullptr);
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
 
-        const QImage expected = AsOnDesktop(*list, DesktopColour());
-        const QPoint under =
-            window + combo->mapTo(rig.window.get(), QPoint(0, combo->height() - 1));
+        const QImage expected = AsOnDesktop(*popup, DesktopColour());
+        under += window;
         int different = -1;
         QString error;
         const QImage picture = PictureWhen(
@@ -150,15 +185,23 @@ class DesktopPictureTest : public QObject {
             },
             error);
         QVERIFY2(!picture.isNull(), qPrintable(error));
-        SavePicture(picture, QStringLiteral("desktop-drop-down-%1.png").arg(DesktopName()));
-        QVERIFY2(different == 0, qPrintable(QStringLiteral("%1 of the list's %2 pixels are not "
-                                                           "under its box at %3,%4")
-                                                .arg(different)
-                                                .arg(expected.width() * expected.height())
-                                                .arg(under.x())
-                                                .arg(under.y())));
-        list->Close();
-        QTRY_VERIFY(!list->isVisible());
+        SavePicture(picture, QStringLiteral("desktop-drop-down-%1-%2.png")
+                                 .arg(languageList ? "list" : "menu", DesktopName()));
+        QVERIFY2(different == 0,
+                 qPrintable(QStringLiteral("%1 of the drop-down's %2 pixels are not under its "
+                                           "box at %3,%4")
+                                .arg(different)
+                                .arg(expected.width() * expected.height())
+                                .arg(under.x())
+                                .arg(under.y())));
+
+        // The window keeps the keyboard; what is typed there is the drop-down's.
+        const int before = highlighted();
+        QTest::keyClick(rig.window->windowHandle(), Qt::Key_Down);
+        QCOMPARE_NE(highlighted(), before);
+        QTest::keyClick(rig.window->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(rig.window->isVisible());
     }
 };
 
