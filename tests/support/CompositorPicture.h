@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QtTest>
 #include <functional>
+#include <vector>
 
 namespace zul::test {
 
@@ -62,14 +63,28 @@ inline QImage AsOnDesktop(QWidget& window, QColor desktop) {
     return shown;
 }
 
-// The smallest rectangle holding every pixel of `area` (of `picture`) that
-// is not the desktop's colour.
-inline QRect NotDesktop(const QImage& picture, QColor desktop, QRect area) {
-    QRect found;
+// The smallest rectangle holding the pixels of `picture` that are not the
+// desktop's colour and whose row and column each hold at least `least` such
+// pixels: a window's, without the pointer's arrow (a nested weston draws it)
+// or other small marks apart from it.
+inline QRect DrawnArea(const QImage& picture, QColor desktop, int least = 40) {
     const QRgb plain = desktop.rgb() | 0xFF000000u;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
+    std::vector<int> rows(static_cast<std::size_t>(picture.height()));
+    std::vector<int> columns(static_cast<std::size_t>(picture.width()));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
             if ((picture.pixel(x, y) | 0xFF000000u) != plain) {
+                ++rows[static_cast<std::size_t>(y)];
+                ++columns[static_cast<std::size_t>(x)];
+            }
+        }
+    }
+    QRect found;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (rows[static_cast<std::size_t>(y)] >= least &&
+                columns[static_cast<std::size_t>(x)] >= least &&
+                (picture.pixel(x, y) | 0xFF000000u) != plain) {
                 found |= QRect(x, y, 1, 1);
             }
         }
@@ -96,8 +111,8 @@ inline int Differences(const QImage& picture, const QImage& expected, QPoint at)
 // top-left corner of its picture on the compositor's output, found from
 // the pixels that differ from the desktop. `expected` is AsOnDesktop's.
 inline QPoint PlaceOnDesktop(const QImage& picture, const QImage& expected, QColor desktop) {
-    const QRect seen = NotDesktop(picture, desktop, picture.rect());
-    const QRect drawn = NotDesktop(expected, desktop, expected.rect());
+    const QRect seen = DrawnArea(picture, desktop);
+    const QRect drawn = DrawnArea(expected, desktop);
     return seen.topLeft() - drawn.topLeft();
 }
 

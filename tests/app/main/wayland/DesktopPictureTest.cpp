@@ -40,12 +40,15 @@ QString DesktopName() {
 // should; where it shows it. Saves the last picture as `name`.
 QPoint ShownAsItself(QWidget& window, const QString& name) {
     const QColor desktop = DesktopColour();
-    const QImage expected = AsOnDesktop(window, desktop);
+    QImage expected;
     QPoint place;
     int different = -1;
     QString error;
     const QImage picture = PictureWhen(
         [&](const QImage& shown) {
+            // Taken again each time: the window's look changes when the
+            // compositor activates it (the focus frame).
+            expected = AsOnDesktop(window, desktop);
             place = PlaceOnDesktop(shown, expected, desktop);
             different = Differences(shown, expected, place);
             return different == 0;
@@ -174,12 +177,13 @@ class DesktopPictureTest : public QObject {
         QTRY_VERIFY(popup->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(popup));
 
-        const QImage expected = AsOnDesktop(*popup, DesktopColour());
+        QImage expected;
         under += window;
         int different = -1;
         QString error;
         const QImage picture = PictureWhen(
             [&](const QImage& shown) {
+                expected = AsOnDesktop(*popup, DesktopColour());
                 different = Differences(shown, expected, under);
                 return different == 0;
             },
