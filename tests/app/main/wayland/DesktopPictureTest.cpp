@@ -4,7 +4,8 @@
 // in ZUL_WESTON_DESKTOP; CTest runs this on a light and on a dark one): a
 // shaped window shows the desktop through its cut corners and beside its
 // advice strip, and exactly its own pixels inside its shape; a drop-down
-// (list or menu) opened without an input event stands under its box.
+// (list or menu) opened without an input event stands under its box, and
+// the help panel under its control.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include "../WindowFixture.h"
 #include "app/buttons/ButtonsSection.h"
 #include "app/main/OptionsSection.h"
+#include "skin/HoverHelp.h"
 #include "skin/SkinComboBox.h"
 #include "skin/SkinComboList.h"
 #include "skin/SkinMessageBox.h"
@@ -122,6 +124,53 @@ class DesktopPictureTest : public QObject {
         QVERIFY(!box.mask().isEmpty());
         QVERIFY(box.mask() != QRegion(box.rect()));
         QVERIFY(ShownAsItself(box, QStringLiteral("desktop-message-box")).x() >= 0);
+    }
+
+    // The help panel that the keyboard's focus brings up stands under its
+    // control, in the box's place, not where the compositor would put a
+    // window of its own.
+    void theHelpPanelStandsUnderItsControl() {
+        skin::SkinMessageBox box(nullptr);
+        box.SetBackground(skin::res::kMessageBoxBackground);
+        box.SetText(QStringLiteral("The mouse is ready."));
+        box.AddButton(QStringLiteral("OK"), 120, 1, 30);
+        box.AddButton(QStringLiteral("Cancel"), 190, 2, 30);
+        box.SetButtonsToCreate(2);
+        box.SetDefaultButton(-1);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QPoint place = ShownAsItself(box, QStringLiteral("desktop-help-box"));
+        QVERIFY(place.x() >= 0);
+
+        // Tab brings OK the focus (as the desktop tells it: headless weston
+        // activates no window, so the focus event is sent as it would come).
+        QWidget* ok = box.Button(0);
+        QVERIFY(ok != nullptr);
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(ok, &focus);
+        QVERIFY(box.Help() != nullptr);
+        QTRY_VERIFY(box.Help()->Shown());
+        skin::HelpTip* tip = box.Help()->Tip();
+        QVERIFY(QTest::qWaitForWindowExposed(tip));
+        const QPoint at = place + tip->pos() - box.mapToGlobal(QPoint(0, 0));
+        QImage expected;
+        int different = -1;
+        QString error;
+        const QImage picture = PictureWhen(
+            [&](const QImage& shown) {
+                expected = AsOnDesktop(*tip, DesktopColour());
+                different = Differences(shown, expected, at);
+                return different == 0;
+            },
+            error);
+        QVERIFY2(!picture.isNull(), qPrintable(error));
+        SavePicture(picture, QStringLiteral("desktop-help-%1.png").arg(DesktopName()));
+        QVERIFY2(different == 0, qPrintable(QStringLiteral("%1 of the help panel's %2 pixels are "
+                                                           "not at %3,%4")
+                                                .arg(different)
+                                                .arg(expected.width() * expected.height())
+                                                .arg(at.x())
+                                                .arg(at.y())));
     }
 
     // A drop-down opened with no input event behind it (the language list
