@@ -215,7 +215,9 @@ void SkinComboList::Highlight(int entry) {
     });
     Q_EMIT combo_->subChoicesWanted(entry, *subChoices_);
     if (!subChoices_->IsEmpty()) {
-        subChoices_->Popup(mapToGlobal(RowRect(entry).topRight()), this);
+        // Opened as the list was: a grabbing popup cannot stand on one without grab.
+        subChoices_->Popup(mapToGlobal(RowRect(entry).topRight()), this,
+                           windowType() == Qt::ToolTip ? OpenedBy::kProgram : OpenedBy::kInput);
     }
 }
 
