@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "skin/PopupPlacement.h"
 #include "skin/SkinStyle.h"
 
 namespace zul::skin {
@@ -38,7 +39,7 @@ HelpTip::HelpTip()
     setFont(MakeFont(kTextHeight));
 }
 
-void HelpTip::ShowText(const QString& text, QPoint at, int above) {
+void HelpTip::ShowText(const QString& text, QPoint at, int above, QWidget* owner) {
     text_ = text;
     const QFontMetrics metrics(font());
     const QRect textRect =
@@ -61,6 +62,10 @@ void HelpTip::ShowText(const QString& text, QPoint at, int above) {
         place.moveTop(std::max(place.top(), area.top()));
     }
     setGeometry(place);
+    if (owner != nullptr && PlacesPopupsByParent()) {
+        create();
+        TieToOwner(this, owner);
+    }
     update();
     show();
     raise();
@@ -138,7 +143,7 @@ void HoverHelp::ShowNow() {
         Hide();
         return;
     }
-    tip_->ShowText(text_, at_, above_);
+    tip_->ShowText(text_, at_, above_, control_);
 }
 
 void HoverHelp::Hide() {

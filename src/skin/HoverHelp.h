@@ -27,8 +27,10 @@ class HelpTip : public QWidget {
     const QString& Text() const { return text_; }
     // Sets the text, sizes the panel to it and places it at `at` (global),
     // kept inside the available area of the screen there; when it would run
-    // off the bottom it goes above `above` instead.
-    void ShowText(const QString& text, QPoint at, int above);
+    // off the bottom it goes above `above` instead. `owner`, the control it
+    // helps with, ties it to that control's window where popups are placed
+    // by their parent window (Wayland).
+    void ShowText(const QString& text, QPoint at, int above, QWidget* owner = nullptr);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

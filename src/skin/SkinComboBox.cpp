@@ -91,16 +91,19 @@ void SkinComboBox::OnLeave() {
     Q_EMIT pointerLeft();
 }
 
-void SkinComboBox::OpenChoices() {
+void SkinComboBox::OpenChoices(OpenedBy how) {
     if (!list_) {
+        // The owner's handler tells the user's press from a program's call.
+        opening_ = how;
         Q_EMIT clicked();
+        opening_ = OpenedBy::kProgram;
         return;
     }
     if (!list_->IsOpen()) {
         pressed_ = true;
         popupOpen_ = true;
         update();
-        list_->Open();
+        list_->Open(how);
     }
 }
 
@@ -131,7 +134,7 @@ void SkinComboBox::mousePressEvent(QMouseEvent* event) {
         list_->Close();
         return;
     }
-    OpenChoices();
+    OpenChoices(OpenedBy::kInput);
 }
 
 void SkinComboBox::keyPressEvent(QKeyEvent* event) {
@@ -143,7 +146,7 @@ void SkinComboBox::keyPressEvent(QKeyEvent* event) {
         SkinWidget<QWidget>::keyPressEvent(event);
         return;
     }
-    OpenChoices();
+    OpenChoices(OpenedBy::kInput);
 }
 
 void SkinComboBox::focusInEvent(QFocusEvent* event) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "skin/PopupPlacement.h"
 #include "skin/SkinImages.h"
 #include "skin/SkinPopupMenu.h"
 #include "skin/SkinWidget.h"
@@ -48,8 +49,9 @@ class SkinComboBox : public SkinWidget<QWidget> {
     void SetMenuSource(std::function<SkinPopupMenu*()> source) { menuSource_ = std::move(source); }
     bool HasChoiceMenu() const { return static_cast<bool>(menuSource_); }
     SkinPopupMenu* ChoiceMenu() const { return menuSource_ ? menuSource_() : nullptr; }
-    // Opens the choices as Space does: the list, or the owner's menu.
-    void OpenChoices();
+    // Opens the choices as Space does: the list, or the owner's menu; `how`
+    // tells the user's press or key from a screen reader's or the program's call.
+    void OpenChoices(OpenedBy how = OpenedBy::kProgram);
     // The owner opened `menu` for this combo: it looks pressed until the menu closes.
     void MenuOpened(SkinPopupMenu* menu);
     // The list or menu closed: the pressed look goes, and the hover look
@@ -68,6 +70,9 @@ class SkinComboBox : public SkinWidget<QWidget> {
     // The selected entry as drawn: cut with "…" where it is wider than the
     // text area, so that a cut never passes for the whole.
     QString ShownText() const;
+    // What is opening the combo right now: the user's press or key while
+    // its `clicked()` is handled, otherwise the program (a screen reader).
+    OpenedBy Opening() const { return opening_; }
     bool IsPressed() const { return pressed_; }
     void SetPressed(bool on) {
         pressed_ = on;
@@ -111,6 +116,7 @@ class SkinComboBox : public SkinWidget<QWidget> {
     QRect textArea_;
     bool dropDown_ = false;
     bool pressed_ = false;
+    OpenedBy opening_ = OpenedBy::kProgram;
     int listImages_[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     const SkinModule* module_ = nullptr;
     SkinComboList* list_ = nullptr;

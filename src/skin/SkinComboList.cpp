@@ -22,7 +22,9 @@ const QColor kSubChoiceFrame(90, 220, 110);
 
 // A popup window owned by the combo, which destroys it.
 SkinComboList::SkinComboList(SkinComboBox* combo)
-    : SkinWidget<QWidget>(nullptr, Qt::Popup | Qt::FramelessWindowHint), combo_(combo) {
+    : SkinWidget<QWidget>(nullptr, Qt::Popup | Qt::FramelessWindowHint),
+      combo_(combo),
+      keeper_(this, [this] { Close(); }) {
     SetControlId(kIdComboList);
     SetSendsHelp(false);
     repeatTimer_.setInterval(kComboListRepeatMs);
@@ -103,20 +105,28 @@ void SkinComboList::Place() {
     move(combo_->mapToGlobal(QPoint(0, combo_->height() - 1)));
 }
 
-void SkinComboList::Open() {
+void SkinComboList::Open(OpenedBy how) {
+    if (isVisible()) {
+        return;
+    }
+    // Placed and stacked with the combo's window, and moved along with it.
+    QWidget* owner = combo_->window();
+    ChoosePopupType(this, how);
     EntriesChanged();
     Place();
     highlighted_ = combo_->Selected();
     if (highlighted_ >= 0 && (highlighted_ < first_ || highlighted_ >= first_ + VisibleRows())) {
         ScrollTo(highlighted_);
     }
-    // Placed and stacked with the combo's window, and moved along with it.
     create();
-    if (QWidget* owner = combo_->window(); owner->windowHandle() && windowHandle()) {
-        windowHandle()->setTransientParent(owner->windowHandle());
+    if (owner->windowHandle() && windowHandle()) {
+        TieToOwner(this, owner);
         owner->installEventFilter(this);
     }
     setAttribute(Qt::WA_NoMouseReplay, false);
+    if (ShownWithoutGrab(how)) {
+        keeper_.Keep(owner);
+    }
     show();
     setFocus(Qt::PopupFocusReason);
 }
@@ -205,7 +215,9 @@ void SkinComboList::Highlight(int entry) {
     });
     Q_EMIT combo_->subChoicesWanted(entry, *subChoices_);
     if (!subChoices_->IsEmpty()) {
-        subChoices_->Popup(mapToGlobal(RowRect(entry).topRight()), this);
+        // Opened as the list was: a grabbing popup cannot stand on one without grab.
+        subChoices_->Popup(mapToGlobal(RowRect(entry).topRight()), this,
+                           windowType() == Qt::ToolTip ? OpenedBy::kProgram : OpenedBy::kInput);
     }
 }
 

@@ -2,7 +2,8 @@
 // The combo's drop-down list: a Qt popup window under the combo (Qt grabs the
 // pointer and keyboard for it; Escape and a click outside close it), with its
 // own scroll area, wheel handling and sub-choice popups. It follows the combo
-// when the combo's window moves.
+// when the combo's window moves. On Wayland, opened without an input event,
+// it is a placed popup without grab that PopupKeeper keeps the same way.
 #pragma once
 
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "skin/PopupPlacement.h"
 #include "skin/SkinImages.h"
 #include "skin/SkinWidget.h"
 
@@ -31,7 +33,9 @@ class SkinComboList : public SkinWidget<QWidget> {
     QWidget* ComboBox() const;
     void LoadImages(const int (&ids)[9], const SkinModule* module);
     void EntriesChanged();
-    void Open();
+    // Opened by the user's press or key on the combo, or (a screen reader,
+    // the program) without an input event.
+    void Open(OpenedBy how = OpenedBy::kProgram);
     void Close();
     bool IsOpen() const { return isVisible(); }
 
@@ -80,6 +84,7 @@ class SkinComboList : public SkinWidget<QWidget> {
     QPoint trackPress_;
     std::unique_ptr<SkinPopupMenu> subChoices_;
     WheelSteps wheel_;
+    PopupKeeper keeper_;
 };
 
 }  // namespace zul::skin

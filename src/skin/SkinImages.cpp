@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QWidget>
 #include <QtEndian>
@@ -305,9 +306,25 @@ QRegion ImageShape(const QImage& image) {
     return shape;
 }
 
+bool ShapesByAlpha() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void ShapeWindow(QWidget* window, const QRegion& shape) {
     window->setWindowFlag(Qt::FramelessWindowHint, true);
+    // A Wayland compositor takes the mask as where the window takes input
+    // only and shows every pixel of its buffer: the window draws on clear,
+    // and its painting keeps inside the shape (ClipToShape).
+    if (ShapesByAlpha()) {
+        window->setAttribute(Qt::WA_TranslucentBackground, true);
+    }
     window->setMask(shape);
+}
+
+void ClipToShape(QPainter& painter, const QWidget& window) {
+    if (window.testAttribute(Qt::WA_TranslucentBackground) && !window.mask().isEmpty()) {
+        painter.setClipRegion(window.mask(), Qt::IntersectClip);
+    }
 }
 
 void ShapeWindowToImage(QWidget* window, const QImage& image) {

@@ -19,6 +19,7 @@
 
 class QFile;
 
+class QPainter;
 class QWidget;
 
 namespace zul::skin {
@@ -122,8 +123,16 @@ QSize LogicalSize(const QPixmap& pixmap);
 bool IsHitPixel(const QImage& mask, QPoint p);
 // The image's drawn pixels: all but magenta and fully transparent ones.
 QRegion ImageShape(const QImage& image);
-// Frameless top-level window, shaped to `shape`.
+// True where the desktop shows a window's pixels by their alpha and takes
+// its mask for the input region only (Wayland); on X11 the mask cuts the window.
+bool ShapesByAlpha();
+// Frameless top-level window, shaped to `shape`: by its mask on X11; on
+// Wayland by its mask and by alpha (a translucent window, clear outside the
+// shape, which its paintEvent keeps with ClipToShape).
 void ShapeWindow(QWidget* window, const QRegion& shape);
+// Keeps the painter inside the window's shape where the window is shaped by
+// alpha; elsewhere the mask does it and the painter is left as it is.
+void ClipToShape(QPainter& painter, const QWidget& window);
 // Frameless top-level window, shaped so that the image's magenta areas are see-through.
 void ShapeWindowToImage(QWidget* window, const QImage& image);
 

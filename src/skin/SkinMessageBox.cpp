@@ -420,6 +420,7 @@ bool SkinMessageBox::event(QEvent* event) {
 
 void SkinMessageBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    ClipToShape(painter, *this);
     if (!background_.isNull()) {
         painter.drawImage(0, 0, shownBackground_);
     } else {

@@ -19,7 +19,17 @@
 
 namespace zul::skin {
 
-SkinPopupMenu::SkinPopupMenu() : SkinWidget<QWidget>(nullptr, Qt::Popup | Qt::FramelessWindowHint) {
+SkinPopupMenu::SkinPopupMenu()
+    : SkinWidget<QWidget>(nullptr, Qt::Popup | Qt::FramelessWindowHint),
+      keeper_(this, [this] { CloseMenu(-1); }) {
+    // Without grab the keys go to the innermost open menu.
+    keeper_.SetKeyTarget([this]() -> QWidget* {
+        SkinPopupMenu* menu = this;
+        while (SkinPopupMenu* sub = menu->OpenSubmenu()) {
+            menu = sub;
+        }
+        return menu;
+    });
     setObjectName(QStringLiteral("SkinPopupMenu"));
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
@@ -251,7 +261,8 @@ SkinPopupMenu* SkinPopupMenu::OpenSubmenu() const {
     return nullptr;
 }
 
-void SkinPopupMenu::Popup(QPoint globalPos, QWidget* owner) {
+void SkinPopupMenu::Popup(QPoint globalPos, QWidget* owner, OpenedBy how) {
+    openedBy_ = parentMenu_ ? parentMenu_->openedBy_ : how;
     highlighted_ = -1;
     closing_ = false;
     scroll_ = 0;
@@ -279,15 +290,17 @@ void SkinPopupMenu::Popup(QPoint globalPos, QWidget* owner) {
         pos.setY(std::clamp(pos.y(), area.top(),
                             std::max(area.top(), area.bottom() + 1 - size.height())));
     }
-    resize(size);
-    move(pos);
     // The menu belongs to its owner's window: placed and stacked with it.
     QWidget* anchor = parentMenu_ ? static_cast<QWidget*>(parentMenu_) : host_ ? host_ : owner;
+    ChoosePopupType(this, openedBy_);
+    resize(size);
+    move(pos);
     if (anchor) {
         create();
-        if (QWindow* handle = windowHandle(); handle && anchor->window()->windowHandle()) {
-            handle->setTransientParent(anchor->window()->windowHandle());
-        }
+        TieToOwner(this, anchor);
+    }
+    if (ShownWithoutGrab(openedBy_) && !parentMenu_) {
+        keeper_.Keep(anchor);
     }
     show();
     setFocus(Qt::PopupFocusReason);

@@ -3,7 +3,9 @@
 // Qt's popup windows: Qt grabs the pointer and keyboard for it, a click
 // outside or Escape closes it, and it works wherever Qt's popups do (X11,
 // Wayland). Submenus open after 400 ms of rest on their item and stay open
-// while the pointer travels to them across other items.
+// while the pointer travels to them across other items. On Wayland a menu
+// opened without an input event is a placed popup without grab, with its
+// submenus, kept by PopupKeeper (PopupPlacement.h).
 #pragma once
 
 #include <QColor>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "skin/PopupPlacement.h"
 #include "skin/SkinWidget.h"
 
 namespace zul::skin {
@@ -61,8 +64,8 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
 
     // Shows the menu at `globalPos`, kept inside the work area, as a popup of
     // `owner`'s window; the chosen id comes with `triggered` unless the menu
-    // is cancelled.
-    void Popup(QPoint globalPos, QWidget* owner);
+    // is cancelled. A submenu opens as its menu did.
+    void Popup(QPoint globalPos, QWidget* owner, OpenedBy how = OpenedBy::kInput);
     // Closes the menu and its open submenus; `chosenId` < 0 cancels.
     void CloseMenu(int chosenId);
     // The line at `index` as a click on it: an item is chosen (the menu
@@ -164,6 +167,8 @@ class SkinPopupMenu : public SkinWidget<QWidget> {
     QWidget* host_ = nullptr;
     SkinPopupMenu* parentMenu_ = nullptr;
     bool closing_ = false;
+    OpenedBy openedBy_ = OpenedBy::kInput;
+    PopupKeeper keeper_;
 };
 
 }  // namespace zul::skin

@@ -3,6 +3,10 @@
 # weston (its own runtime folder, home and socket), then stops weston.
 # Ends with 77 (a skip for CTest), saying why, when weston cannot start.
 #   run_wayland_tests.sh <program> [arguments...]
+# With ZUL_WESTON_DESKTOP=0xAARRGGBB set, weston draws its output (pixman),
+# a plain desktop of that colour with no panel, and lets the program take
+# its pictures (--debug: weston-screenshooter); the variable reaches the
+# program, which so knows the desktop's colour.
 set -eu
 skip() {
     echo "SKIPPED: $1" >&2
@@ -23,8 +27,15 @@ trap cleanup EXIT
 mkdir -p "$private/runtime"
 chmod 700 "$private/runtime"
 socket=wl-zul-test
+drawn=
+if [ -n "${ZUL_WESTON_DESKTOP:-}" ]; then
+    printf '[shell]\nbackground-color=%s\npanel-position=none\nlocking=false\n' \
+        "$ZUL_WESTON_DESKTOP" >"$private/weston.ini"
+    drawn="--use-pixman --debug --config=$private/weston.ini"
+fi
+# shellcheck disable=SC2086 # $drawn is a list of options
 XDG_RUNTIME_DIR="$private/runtime" weston --backend=headless-backend.so --socket=$socket \
-    --idle-time=0 --width=1280 --height=1024 >"$private/weston.log" 2>&1 &
+    --idle-time=0 --width=1280 --height=1024 $drawn >"$private/weston.log" 2>&1 &
 weston_pid=$!
 # weston makes its socket once it is ready; it may also end at once (no
 # backend, no permission), which is told with its log.

@@ -318,7 +318,7 @@ void ButtonsSection::OpenButtonMenu(int button) {
     openButton_ = button;
     auto* combo = combos_[static_cast<std::size_t>(button)];
     combo->MenuOpened(menu);
-    menu->Popup(combo->mapToGlobal(QPoint(0, combo->height())), host_->Window());
+    menu->Popup(combo->mapToGlobal(QPoint(0, combo->height())), host_->Window(), combo->Opening());
 }
 
 void ButtonsSection::FillButtonMenu(int button) {

@@ -510,6 +510,7 @@ void MainWindow::SetAdviceOpen(bool open) {
 
 void MainWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    skin::ClipToShape(painter, *this);
     if (!background_.isNull()) {
         painter.drawImage(0, 0, backgroundShown_);
         if (!strip_.isNull()) {
