@@ -48,7 +48,7 @@ class RecordingServices final : public app::WindowServices {
             buttons << box.Button(slot)->Caption();
         }
         questions << box.Text() + QStringLiteral(" | ") + buttons.join(QStringLiteral(", "));
-        return answer;
+        return onQuestion ? onQuestion(box) : answer;
     }
     bool Said(const QString& part) const {
         for (const QString& m : messages) {
@@ -65,6 +65,8 @@ class RecordingServices final : public app::WindowServices {
     QStringList questions;
     // Discard, as closing did before it asked.
     int answer = app::kAnswerDiscard;
+    // When set, answers instead (a test that shows the box and uses it).
+    std::function<int(skin::SkinMessageBox&)> onQuestion;
 };
 
 struct WindowRig {

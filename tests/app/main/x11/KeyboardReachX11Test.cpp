@@ -11,6 +11,7 @@
 #include "app/buttons/ButtonsSection.h"
 #include "app/main/Section.h"
 #include "app/settings/SectionWidgets.h"
+#include "i18n/Translations.h"
 #include "macro/RmaFile.h"
 #include "sim/StateFile.h"
 #include "skin/SkinButton.h"
@@ -383,6 +384,75 @@ class KeyboardReachX11Test : public QObject {
         Tap(keyboard, kXEscape);
         QTRY_VERIFY(!rig.window->isVisible());
         QVERIFY(rig.services.questions.isEmpty());
+    }
+
+    void escapeWithAChangeAsksInTheSkinnedBox_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("apply");
+        QTest::newRow("English") << "en"
+                                 << "Apply";
+        QTest::newRow("German") << "de" << QString::fromUtf8("Übern.");
+    }
+
+    // CPI 1 typed and taken with Tab, then Escape: the skinned box asks, on
+    // screen over the window, with its three buttons; Enter on the first
+    // (the keyboard is on it) applies, and the window closes once the mouse
+    // has the number.
+    void escapeWithAChangeAsksInTheSkinnedBox() {
+        QFETCH(QString, language);
+        QFETCH(QString, apply);
+        QVERIFY(i18n::UseLanguage(language.toStdString()));
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        XPointer pointer;
+        QVERIFY(pointer.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        ShowHardware(pointer, rig);
+        auto* edit = ById<skin::SkinEdit>(rig.window.get(), kCpi1Box);
+        pointer.Click(edit->mapToGlobal(edit->rect().center()));
+        QTRY_VERIFY(edit->hasFocus());
+        Tap(keyboard, kXA, kXControl);
+        for (const QChar digit : QStringLiteral("1500")) {
+            QTest::qWait(kKeyGapMs);
+            Tap(keyboard, DigitKey(digit));
+        }
+        QTRY_COMPARE(edit->text(), QStringLiteral("1500"));
+        TabOnce(keyboard);
+        QTRY_COMPARE(rig.window->Editor().SliderValue(Slider::kCpi1), 1500.0);
+        QStringList captions;
+        bool shown = false;
+        rig.services.onQuestion = [&](skin::SkinMessageBox& box) {
+            box.open();
+            shown = QTest::qWaitForWindowExposed(&box) && QTest::qWaitFor([&box] {
+                        return QApplication::focusWidget() == box.Button(0);
+                    });
+            QTest::qWait(300);
+            QDir(QStringLiteral(ZUL_SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
+            const QRect shot = rig.window->frameGeometry();
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height())
+                .save(
+                    QStringLiteral(ZUL_SCREENSHOT_DIR "/unapplied-question-%1.png").arg(language));
+            for (int slot = 0; slot < box.ButtonsDefined(); ++slot) {
+                captions << box.Button(slot)->Caption();
+            }
+            Tap(keyboard, kXReturn);
+            (void)QTest::qWaitFor([&box] { return !box.isVisible(); }, kReadyMs);
+            return box.result();
+        };
+        rig.mouse.ClearLog();
+        Tap(keyboard, kXEscape);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), kReadyMs);
+        i18n::UseLanguage("en");
+        QVERIFY(shown);
+        QCOMPARE(rig.services.questions.size(), 1);
+        QCOMPARE(captions.size(), 3);
+        QCOMPARE(captions[0], apply);
+        QVERIFY(!rig.Commands().empty());
+        const QString lines = ProfileLines(rig);
+        QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("\\n  CPI 1: +1500\\b"))),
+                 qPrintable(lines));
     }
 
     // Enter presses the button the keyboard is on: a section tab shows its
