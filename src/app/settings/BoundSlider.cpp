@@ -157,6 +157,13 @@ void BoundSlider::TakeSliderValue(double value) {
     // that box, preview and stored value are the same number.
     editor_.SetSlider(layout_.slider, std::round(value));
     host_.ArmSliderFollowUp(layout_.pendingAction, editor_.SliderValue(layout_.slider));
+    // The user moved the slider itself (the wheel over it while the box had
+    // the keyboard): its value is the one now, not the text half typed.
+    if (box_->IsTyping()) {
+        updating_ = true;
+        box_->SetValue(static_cast<float>(editor_.StoredSliderValue(layout_.slider)));
+        updating_ = false;
+    }
 }
 
 void BoundSlider::TakeTypedValue() {
