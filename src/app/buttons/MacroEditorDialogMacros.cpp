@@ -2,7 +2,6 @@
 // The macro editor's half of the dialog: the two layouts, recording, the
 // macro list, the event list with its context menu, and the timeline.
 #include <QLabel>
-#include <QLocale>
 #include <QTimer>
 #include <climits>
 #include <cmath>
