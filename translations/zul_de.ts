@@ -853,6 +853,48 @@ Bleibt es so, ziehen Sie die Maus ab und stecken Sie sie wieder ein.</translatio
         <source>No web browser could be started to open the page. Its address is %1</source>
         <translation>Es ließ sich kein Webbrowser starten, der die Seite öffnet. Ihre Adresse ist %1</translation>
     </message>
+    <message>
+        <source>Unapplied changes</source>
+        <translation>Nicht übernommene Änderungen</translation>
+    </message>
+    <message>
+        <source>Your Zul Mouse does not have these changes yet: %1.
+Apply them, discard them and close, or go back to the window?</source>
+        <translation>Ihre Zul-Maus hat diese Änderungen noch nicht: %1.
+Übernehmen, verwerfen und schließen, oder zurück zum Fenster?</translation>
+    </message>
+    <message>
+        <source>Profile %1 (%2)</source>
+        <translation>Profil %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übern.</translation>
+    </message>
+    <message>
+        <source>Saves the changes to your Zul Mouse, then closes the window.</source>
+        <translation>Speichert die Änderungen in Ihrer Zul-Maus und schließt dann das Fenster.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerf.</translation>
+    </message>
+    <message>
+        <source>Closes the window; your Zul Mouse keeps what it has.</source>
+        <translation>Schließt das Fenster; Ihre Zul-Maus behält, was sie hat.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Goes back to the window with your changes.</source>
+        <translation>Kehrt mit Ihren Änderungen zum Fenster zurück.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1333,6 +1375,14 @@ Qts eigene Optionen (-platform, -display, -style und die anderen) gehen an Qt.
     <message>
         <source>%1 sec delay</source>
         <translation>%1 s Pause</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Pause in seconds</source>
+        <translation>Pause in Sekunden</translation>
     </message>
 </context>
 <context>

@@ -9,4 +9,5 @@ target_sources(zul_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ProfileEditorRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsConversions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UnappliedChanges.cpp
 )

@@ -353,7 +353,10 @@ void SkinButton::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            Click();
+            // One press, one click: Enter held on APPLY does not apply again and again.
+            if (!event->isAutoRepeat()) {
+                Click();
+            }
             return;
         default:
             SkinWidget<QWidget>::keyPressEvent(event);

@@ -39,6 +39,20 @@ SkinEdit::SkinEdit(QWidget* parent, int controlId) : SkinWidget<QLineEdit>(paren
             NotifyValueChanged(this, shown);
         }
     });
+    // What the user changes is read when its key is released; an edit
+    // without a key (a paste from the menu) at once. Keys that only move the
+    // cursor or the selection change nothing.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (isReadOnly()) {
+            return;
+        }
+        typed_ = true;
+        edited_ = true;
+        if (!inKeyPress_) {
+            edited_ = false;
+            TextChanged();
+        }
+    });
 }
 
 bool SkinEdit::ParseValue(const QString& text, int width, float& value) {
@@ -107,11 +121,19 @@ QString SkinEdit::FormatValue(float value, bool integer) {
 void SkinEdit::SetValue(float value) {
     value_ = value;
     typed_ = false;
+    edited_ = false;
     setText(FormatValue(value, integer_));
-    if (linked_) {
-        linked_->SetValue(value);
-    }
+    PassOn(value);
     Q_EMIT changed();
+}
+
+void SkinEdit::PassOn(float value) {
+    if (linked_ == nullptr) {
+        return;
+    }
+    passingOn_ = true;
+    linked_->SetValue(value);
+    passingOn_ = false;
 }
 
 void SkinEdit::SetRange(float minimum, float maximum) {
@@ -135,6 +157,20 @@ void SkinEdit::CommitTyped() {
             std::clamp(value, linked_->Minimum(), std::max(linked_->Minimum(), linked_->Maximum()));
     }
     SetValue(value);
+    // Taken: Escape has nothing left to undo.
+    focusText_ = text();
+}
+
+bool SkinEdit::RestoreFocusText() {
+    if (isReadOnly() || !HoldsNumber() || text() == focusText_) {
+        return false;
+    }
+    setText(focusText_);
+    selectAll();
+    typed_ = false;
+    edited_ = false;
+    TextChanged();
+    return true;
 }
 
 bool SkinEdit::StepBy(int units) {
@@ -167,11 +203,19 @@ void SkinEdit::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+void SkinEdit::focusInEvent(QFocusEvent* event) {
+    focusText_ = text();
+    SkinWidget<QLineEdit>::focusInEvent(event);
+}
+
 void SkinEdit::focusOutEvent(QFocusEvent* event) {
-    SkinWidget<QLineEdit>::focusOutEvent(event);
-    if (typed_ && !isReadOnly()) {
+    // Taken before the line edit says its editing finished, so that those
+    // who hear it meet the value taken. The box's own menu (cut, copy,
+    // paste) does not end the typing.
+    if (typed_ && !isReadOnly() && event->reason() != Qt::PopupFocusReason) {
         CommitTyped();
     }
+    SkinWidget<QLineEdit>::focusOutEvent(event);
 }
 
 void SkinEdit::SetTextAndParse(const QString& text) {
@@ -182,14 +226,21 @@ void SkinEdit::SetTextAndParse(const QString& text) {
 
 // A text that holds no number leaves the value as it was.
 void SkinEdit::TextChanged() {
-    if (ParseValue(text(), parseWidth_, value_) && linked_) {
-        linked_->SetValue(value_);
+    if (ParseValue(text(), parseWidth_, value_)) {
+        PassOn(value_);
     }
     Q_EMIT changed();
 }
 
 // Keys go to the parent as well, unchanged: the message box captures them.
 void SkinEdit::keyPressEvent(QKeyEvent* event) {
+    // Escape undoes the typing in the box; only with nothing to undo does it
+    // reach the window (and close it).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        RestoreFocusText()) {
+        event->accept();
+        return;
+    }
     if (parentWidget()) {
         std::unique_ptr<QEvent> copy(event->clone());
         QCoreApplication::sendEvent(parentWidget(), copy.get());
@@ -203,11 +254,14 @@ void SkinEdit::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    QLineEdit::keyPressEvent(event);
-    event->accept();
+    // Enter takes the typing before the line edit says its editing finished.
     if (!isReadOnly() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         CommitTyped();
     }
+    inKeyPress_ = true;
+    QLineEdit::keyPressEvent(event);
+    inKeyPress_ = false;
+    event->accept();
 }
 
 void SkinEdit::keyReleaseEvent(QKeyEvent* event) {
@@ -222,8 +276,8 @@ void SkinEdit::keyReleaseEvent(QKeyEvent* event) {
     if (stepKey && stepped_) {
         return;
     }
-    if (!isReadOnly() && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        typed_ = true;
+    if (edited_ && !isReadOnly()) {
+        edited_ = false;
         TextChanged();
     }
 }

@@ -38,6 +38,12 @@ class SkinEdit : public SkinWidget<QLineEdit> {
     // on and `changed` emitted; a text without a number shows the last value again.
     // Fields without a range or a linked slider keep their text as typed.
     void CommitTyped();
+    // The user has typed since the box last showed a value: the text is
+    // theirs, and nothing but a commit (Enter, leaving the box) rewrites it.
+    bool IsTyping() const { return typed_; }
+    // True while the box hands its value to the linked slider: the slider's
+    // notification then comes from the box, not from the user's pointer.
+    bool PassingOn() const { return passingOn_; }
     void SetFrameColor(QColor color) {
         frame_ = color;
         update();
@@ -65,11 +71,18 @@ class SkinEdit : public SkinWidget<QLineEdit> {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
     void TextChanged();
+    void PassOn(float value);
+    // A box of numbers (one with a range or a linked slider), not free text.
+    bool HoldsNumber() const { return hasRange_ || linked_ != nullptr; }
+    // Escape while the text differs from what the box showed when it took the
+    // focus: that text comes back; false when there was nothing to restore.
+    bool RestoreFocusText();
 
     float value_ = 0.0f;
     int parseWidth_ = 4;
@@ -80,6 +93,10 @@ class SkinEdit : public SkinWidget<QLineEdit> {
     float minimum_ = 0.0f, maximum_ = 0.0f;
     bool typed_ = false;    // the text was typed since the last commit
     bool stepped_ = false;  // the pressed key stepped the value
+    bool edited_ = false;   // the text was edited since the last key release
+    bool inKeyPress_ = false;
+    bool passingOn_ = false;
+    QString focusText_;  // the text when the box took the focus
     WheelSteps wheel_;
 };
 

@@ -3,13 +3,17 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "i18n/Translations.h"
 #include "skin/SkinEdit.h"
@@ -22,7 +26,41 @@ namespace zul::skin {
 
 namespace {
 constexpr int kBarWidth = 17;
+const QString kPauseSuffix = QStringLiteral(" sec delay");
+
+// The user's language's decimal sign, when it is one character other than the dot.
+QString LocaleDecimalSign() {
+    const QString sign = QLocale().decimalPoint();
+    return sign.size() == 1 && sign != QStringLiteral(".") ? sign : QString();
+}
 }  // namespace
+
+bool SkinList::ParsePauseSeconds(const QString& text, double& seconds) {
+    QString number = text.trimmed();
+    if (const QString sign = LocaleDecimalSign(); !sign.isEmpty()) {
+        number.replace(sign, QStringLiteral("."));
+    }
+    static const QRegularExpression kSeconds(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
+    if (!kSeconds.match(number).hasMatch() || !number.contains(QRegularExpression("[0-9]"))) {
+        return false;
+    }
+    bool ok = false;
+    const double read = QLocale::c().toDouble(number, &ok);
+    if (!ok || !std::isfinite(read)) {
+        return false;
+    }
+    seconds = read;
+    return true;
+}
+
+QString SkinList::PauseSecondsShown(const QString& lineText) {
+    if (!lineText.endsWith(kPauseSuffix)) {
+        return {};
+    }
+    bool ok = false;
+    const double seconds = QLocale::c().toDouble(lineText.chopped(kPauseSuffix.size()), &ok);
+    return ok ? QLocale().toString(seconds, 'f', 3) : QString();
+}
 
 SkinList::SkinList(QWidget* parent, int controlId) : SkinWidget<QWidget>(parent) {
     SetControlId(controlId);
@@ -81,12 +119,9 @@ QRect SkinList::TextRect(int row, const QRect& rowRect) const {
 // in the program's language, its number as the locale writes numbers.
 QString SkinList::DisplayText(int row) const {
     const ListRow& r = rows_[static_cast<std::size_t>(row)];
-    static const QString kSuffix = QStringLiteral(" sec delay");
-    if (r.type == kRowTypePause && r.text.endsWith(kSuffix)) {
-        bool ok = false;
-        const double seconds = QLocale::c().toDouble(r.text.chopped(kSuffix.size()), &ok);
-        if (ok) {
-            return i18n::Tr("Skin", "%1 sec delay").arg(QLocale().toString(seconds, 'f', 3));
+    if (r.type == kRowTypePause) {
+        if (const QString seconds = PauseSecondsShown(r.text); !seconds.isEmpty()) {
+            return i18n::Tr("Skin", "%1 sec delay").arg(seconds);
         }
     }
     return r.text;
@@ -129,19 +164,20 @@ bool SkinList::AddFromInput(const QString& text) {
     return true;
 }
 
-// A pause line reads the text as milliseconds; a text that is no number leaves it unchanged.
+// A pause line reads the text as seconds; a text that is no number leaves it unchanged.
 void SkinList::FinishEdit(int row, const QString& text) {
     if (row < 0 || row >= static_cast<int>(rows_.size()) || text.isEmpty()) {
         return;
     }
     ListRow& r = rows_[static_cast<std::size_t>(row)];
     if (r.type == kRowTypePause) {
-        bool ok = false;
-        const double ms = QLocale::c().toDouble(text.trimmed(), &ok);
-        if (!ok || ms < 0) {
+        double seconds = 0;
+        if (!ParsePauseSeconds(text, seconds)) {
             return;
         }
-        r.text = QStringLiteral("%1 sec delay").arg(QLocale::c().toString(ms / 1000.0, 'f', 3));
+        // The macro keeps whole milliseconds.
+        const double ms = std::round(seconds * 1000.0);
+        r.text = QLocale::c().toString(ms / 1000.0, 'f', 3) + kPauseSuffix;
     } else if (r.type == kRowTypeAdded) {
         r.text = text.left(ListRow::kMaxText);
         int to = row;
@@ -204,11 +240,42 @@ void SkinList::EditRow(int row) {
         editor_->setPalette(p);
         connect(editor_, &QLineEdit::editingFinished, this, [this] { EditorDone(); });
         editor_->installEventFilter(this);
+        seconds_ = new QLabel(editor_);
+        seconds_->setFont(font_);
+        seconds_->setPalette(p);
+        seconds_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        seconds_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     editing_ = row;
     EnsureVisible(row);
     editor_->setGeometry(0, (row - first_) * kRowHeight, RowWidth(), kRowHeight);
-    editor_->setText(r.type == kRowTypePause ? QString() : r.text);
+    const bool pause = r.type == kRowTypePause;
+    if (const QValidator* old = editor_->validator()) {
+        editor_->setValidator(nullptr);
+        delete old;
+    }
+    if (pause) {
+        // Digits and one decimal sign, the language's or the dot.
+        const QString sign = LocaleDecimalSign();
+        const QString signs = sign.isEmpty()
+                                  ? QStringLiteral("\\.")
+                                  : QStringLiteral("\\.") + QRegularExpression::escape(sign);
+        editor_->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]*([%1][0-9]*)?").arg(signs)), editor_));
+        seconds_->setText(i18n::Tr("Skin", "seconds"));
+        const int room = QFontMetrics(font_).horizontalAdvance(seconds_->text()) + 6;
+        seconds_->setGeometry(editor_->width() - room, 0, room - 3, kRowHeight);
+        editor_->setTextMargins(0, 0, room, 0);
+        editor_->setAccessibleName(i18n::Tr("Skin", "Pause in seconds"));
+    } else {
+        editor_->setTextMargins(0, 0, 0, 0);
+        editor_->setAccessibleName(QString());
+    }
+    seconds_->setVisible(pause);
+    editor_->setText(pause ? PauseSecondsShown(r.text) : r.text);
+    if (pause) {
+        editor_->selectAll();  // a length typed replaces the one shown
+    }
     editor_->show();
     editor_->setFocus();
 }

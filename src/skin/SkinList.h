@@ -12,6 +12,7 @@
 
 #include "skin/SkinWidget.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace zul::skin {
@@ -62,13 +63,17 @@ class SkinList : public SkinWidget<QWidget> {
     void InsertRow(int index, const ListRow& row);
     // Appends the input field's text as a new row: `rowAdded`.
     bool AddFromInput(const QString& text);
-    // In-place editing ended with `text`: a pause line takes it as
-    // milliseconds; a name line is renamed (`rowRenamed`, the row moving to
+    // In-place editing ended with `text`: a pause line takes it as seconds
+    // (ParsePauseSeconds), and a text that is no number leaves it as it was;
+    // a name line is renamed (`rowRenamed`, the row moving to
     // its sorted place when the list is sorted); other lines take the text;
     // then `rowEdited`.
     void FinishEdit(int row, const QString& text);
     // Opens the editor for a row: the key prompt for key lines, a field for
-    // pause and name lines; mouse-event lines are not edited.
+    // pause and name lines; mouse-event lines are not edited. A pause opens
+    // with its length in seconds, as the user's language writes numbers, and
+    // the word "seconds" beside it; the field takes only digits and one
+    // decimal sign.
     void EditRow(int row);
     // Adds an empty line at the end and opens its editor; once named it
     // emits `rowNamed`; left empty, the line goes away silently.
@@ -81,6 +86,14 @@ class SkinList : public SkinWidget<QWidget> {
     void ClearRows();
     // Names kept in order: a renamed line moves to its place.
     void SetSorted(bool on) { sorted_ = on; }
+
+    // A pause typed by the user in seconds: digits with at most one decimal
+    // sign, the user's language's or the dot ("0,25" in German, "0.25"
+    // anywhere). False for anything else (empty, a sign, letters, grouping).
+    static bool ParsePauseSeconds(const QString& text, double& seconds);
+    // The seconds of a pause line's text ("0.250 sec delay") as the user's
+    // language writes them ("0,250" in German); empty when it holds none.
+    static QString PauseSecondsShown(const QString& lineText);
 
     const std::vector<ListRow>& Rows() const { return rows_; }
     int Selected() const { return selected_; }
@@ -143,6 +156,7 @@ class SkinList : public SkinWidget<QWidget> {
     int first_ = 0;
     QFont font_;
     QLineEdit* editor_ = nullptr;
+    QLabel* seconds_ = nullptr;  // "seconds", beside a pause being edited
     int editing_ = -1;
     bool editingNew_ = false;
     bool sorted_ = false;

@@ -54,6 +54,7 @@ class SkinMessageBox : public SkinWidget<QDialog> {
 
     // Once the box is built it grows or shrinks to the text (see FitToText).
     void SetText(const QString& text);
+    const QString& Text() const { return text_; }
     void SetCaption(const QString& caption) {
         caption_ = caption;
         update();

@@ -8,7 +8,9 @@
 
 #include "ProfileTestSupport.h"
 #include "config/ButtonRules.h"
+#include "config/ProfileCompare.h"
 #include "config/ProfileEditor.h"
+#include "config/UnappliedChanges.h"
 #include "device/Cp1252.h"
 #include "macro/MacroLibrary.h"
 #include "macro/RmaFile.h"
@@ -268,6 +270,97 @@ TEST_F(Editor, StartUpVisitShowsTheActiveProfileAndNames) {
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(editor->Settings(p).cpi1, 400 + 100 * (p - 1)) << p;
     }
+}
+
+// Closing asks about the profiles whose changes the mouse does not have:
+// those changed, not those only looked at, even where the mouse holds values
+// the window shows otherwise (a CPI below the range, other constants).
+TEST_F(Editor, UnappliedChangesNameTheProfilesChanged) {
+    struct Case {
+        const char* what;
+        void (*change)(ProfileEditor&);
+        std::vector<int> profiles;
+    };
+    const Case cases[] = {
+        {"nothing", [](ProfileEditor&) {}, {}},
+        {"every profile looked at",
+         [](ProfileEditor& e) {
+             for (int p : {1, 2, 3, 5, 4}) {
+                 e.SelectProfile(p);
+             }
+         },
+         {}},
+        {"another profile made current", [](ProfileEditor& e) { e.SelectProfile(2); }, {}},
+        {"CPI 1 of the profile shown",
+         [](ProfileEditor& e) { e.SetSlider(Slider::kCpi1, 1234); },
+         {4}},
+        {"a rename", [](ProfileEditor& e) { (void)e.Rename(u"Sniper"); }, {4}},
+        {"profile 2 changed, then profile 4 shown again",
+         [](ProfileEditor& e) {
+             e.SelectProfile(2);
+             e.SetSlider(Slider::kReportRate, 960);
+             e.SelectProfile(4);
+         },
+         {2}},
+        {"profiles 1 and 5 changed",
+         [](ProfileEditor& e) {
+             e.SelectProfile(5);
+             e.SetEnhancePrecision(!e.EnhancePrecision());
+             e.SelectProfile(1);
+             (void)e.ChooseFunction(4, 9);
+         },
+         {1, 5}},
+        {"a change taken back",
+         [](ProfileEditor& e) {
+             const double before = e.SliderValue(Slider::kContrast);
+             e.SetSlider(Slider::kContrast, before + 3);
+             e.SetSlider(Slider::kContrast, before);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        auto e = std::make_unique<ProfileEditor>(pointer, nullptr);
+        test::FillDistinctSet(e->Set());
+        // Values the window shows otherwise than the mouse holds them.
+        e->Set().profiles[1].buttons.cpiLevels[1] = 60;
+        e->Set().profiles[2].settings.fixedA = 7;
+        e->Set().profiles[4].settings.pointerNotch = 0;
+        e->StartUpVisit();
+        UnappliedChanges unapplied;
+        EXPECT_FALSE(unapplied.Known());
+        unapplied.Take(*e);
+        ASSERT_TRUE(unapplied.Known());
+        c.change(*e);
+        EXPECT_EQ(unapplied.Profiles(*e), c.profiles) << c.what;
+        // Once the mouse has them, nothing is left.
+        unapplied.Take(*e);
+        EXPECT_EQ(unapplied.Profiles(*e), std::vector<int>{}) << c.what;
+    }
+}
+
+// The comparison leaves the window's editor as it was: the profile shown,
+// the values, and no notice of the left-click guard that APPLY would say.
+TEST_F(Editor, UnappliedChangesLeaveTheEditorAlone) {
+    test::FillDistinctSet(editor->Set());
+    editor->StartUpVisit();
+    for (int b = 0; b < static_cast<int>(kScreenButtonCount); ++b) {
+        ASSERT_TRUE(editor->ChooseFunction(b, 9));  // no "Left Click" anywhere
+    }
+    editor->SetSlider(Slider::kCpi2, 2222);
+    const DeviceProfileSet before = editor->Set();
+    UnappliedChanges unapplied;
+    unapplied.Take(*editor);
+    EXPECT_EQ(unapplied.Profiles(*editor), std::vector<int>{});
+    EXPECT_EQ(editor->CurrentProfile(), 4);
+    EXPECT_EQ(editor->SliderValue(Slider::kCpi2), 2222);
+    EXPECT_EQ(editor->Button(0).item, 9);
+    EXPECT_TRUE(editor->TakeNotices().empty());
+    EXPECT_TRUE(ProfileSetDifferenceList(before, editor->Set()).empty());
+    EXPECT_EQ(before.activeProfile, editor->Set().activeProfile);
+    // The set APPLY would send has the guard's "Left Click" and the CPI.
+    const DeviceProfileSet pending = UnappliedChanges::Pending(*editor);
+    EXPECT_EQ(pending.profiles[3].buttons.cpiLevels[1], 2222);
+    EXPECT_EQ(pending.profiles[3].buttons.slots[0].functionCode, 9);
 }
 
 TEST_F(Editor, RenamesTheMouseWouldNotGiveBackAreRefusedAndChangeNothing) {

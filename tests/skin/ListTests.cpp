@@ -275,7 +275,8 @@ class ListTests : public QObject {
         pause.type = kRowTypePause;
         pause.text = QStringLiteral("0.100 sec delay");
         list->InsertRow(2, pause);
-        list->FinishEdit(2, QStringLiteral("1500"));
+        // A pause is typed in seconds.
+        list->FinishEdit(2, QStringLiteral("1.5"));
         QCOMPARE(list->Rows()[2].text, QStringLiteral("1.500 sec delay"));
         // A pause edited to something that is no number stays as it was.
         list->FinishEdit(2, QStringLiteral("soon"));

@@ -2,9 +2,9 @@
 // The macro editor's half of the dialog: the two layouts, recording, the
 // macro list, the event list with its context menu, and the timeline.
 #include <QLabel>
-#include <QLocale>
 #include <QTimer>
 #include <climits>
+#include <cmath>
 
 #include "app/buttons/ButtonsImages.h"
 #include "app/buttons/MacroEditorDialog.h"
@@ -296,11 +296,11 @@ void MacroEditorDialog::EventListEdited(int row) {
     line.type = static_cast<ItemType>(std::clamp(r.type, 0, 3));
     line.text = r.text.toStdU16String();
     if (line.type == ItemType::kPause) {
-        // A number typed alone is milliseconds.
-        bool number = false;
-        const double ms = QLocale::c().toDouble(r.text.trimmed(), &number);
-        if (number && ms >= 0) {
-            line.text = PauseText(static_cast<std::uint32_t>(std::min(ms, 65535.0)));
+        // A number typed alone is seconds, as the pause editor takes them.
+        double seconds = 0;
+        if (skin::SkinList::ParsePauseSeconds(r.text, seconds)) {
+            line.text = PauseText(
+                static_cast<std::uint32_t>(std::min(std::round(seconds * 1000.0), 65535.0)));
         }
     } else if (line.type != ItemType::kMouseEvent) {
         line.code = static_cast<MacroEvent>(r.scanCode | (r.extended ? kExtendedBit : 0));

@@ -21,6 +21,7 @@
 #include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinImages.h"
+#include "skin/SkinMessageBox.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
 
@@ -29,13 +30,6 @@ namespace zul::app {
 namespace res = skin::res;
 
 namespace {
-
-// The advice panel's strips, topics and title change nothing in the settings:
-// Enter clicks them like Space.
-bool EnterClicks(int controlId) {
-    return controlId == kIdAdviceOpen || controlId == kIdAdviceClose ||
-           (controlId >= kIdAdviceFirstTopic && controlId <= kIdAdviceTitle);
-}
 
 // The title strip: the top 26 rows.
 constexpr int kTitleRows = 26;
@@ -574,23 +568,6 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Enter is the window's OK wherever the keyboard is, except in a rename box
-    // and on the advice panel's buttons: any other focused button does not
-    // take it as a click.
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        watched != this) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* button = dynamic_cast<skin::SkinButton*>(watched);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && button != nullptr &&
-            isAncestorOf(button) && !EnterClicks(button->ControlId())) {
-            if (event->type() == QEvent::KeyPress) {
-                keyPressEvent(key);
-            } else {
-                keyReleaseEvent(key);
-            }
-            return true;
-        }
-    }
     if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -636,7 +613,13 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void MainWindow::reject() {
-    OnCancel();
+    // The desktop's close, a logout and the end signals come here: they
+    // close as CANCEL does, but ask nothing, for no one may be there to answer.
+    if (renaming_ != 0) {
+        EndRename();
+        return;
+    }
+    EndProgram(0);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -781,6 +764,10 @@ void MainWindow::EndProgram(int status) {
     }
     ending_ = true;
     exitStatus_ = status;
+    // A question still open (the mouse was lost while it asked) goes with the window.
+    if (question_ != nullptr) {
+        question_->done(kAnswerClosed);
+    }
     connectTimer_.stop();
     presenceTimer_.stop();
     followUpTimer_.stop();

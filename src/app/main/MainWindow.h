@@ -25,6 +25,7 @@
 #include "app/main/WindowServices.h"
 #include "app/wait/WaitingDialog.h"
 #include "config/ProfileEditor.h"
+#include "config/UnappliedChanges.h"
 #include "device/Connection.h"
 #include "device/HidInterface.h"
 #include "skin/SkinWidget.h"
@@ -38,6 +39,7 @@ class MacroLibrary;
 class PointerSettings;
 namespace skin {
 class SkinButton;
+class SkinMessageBox;
 class GuiDispatch;
 class HoverHelp;
 }  // namespace skin
@@ -63,6 +65,14 @@ enum MainCommand : int {
     kIdAdviceOpen = 1141,
     kIdAdviceFirstTopic = 1150,  // 1150..1160, the advice panel's topics
     kIdAdviceTitle = 1161,
+};
+
+// The answers to the question asked before unapplied changes would be lost.
+enum UnappliedAnswer : int {
+    kAnswerClosed = 0,  // the box's close button or Escape: as kAnswerBack
+    kAnswerApply = 1,
+    kAnswerDiscard = 2,
+    kAnswerBack = 3,
 };
 
 // The answer of a running main window to the request 1125.
@@ -152,6 +162,8 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     void SetAdviceOpen(bool open);
     void Apply();
     void OnOk();
+    // CANCEL, the close button and Escape: with changes the mouse does not
+    // have yet, asks first (apply, discard, back to the window).
     void OnCancel();
     void StartRename(int profile);
     void EndRename();
@@ -172,6 +184,10 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     QString DeviceNotice() const;
     Section* SectionById(int id) const;
     const FollowUpState& FollowUp() const { return followUp_; }
+    // What the mouse took last, against which closing looks for changes.
+    const UnappliedChanges& Unapplied() const { return unapplied_; }
+    // The question about unapplied changes while it is open; null otherwise.
+    skin::SkinMessageBox* Question() const { return question_.data(); }
     const FollowUpGate& Gate() const { return gate_; }
     // A drag by the title strip in progress that the window makes itself.
     bool Dragging() const { return dragging_; }
@@ -233,6 +249,13 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     // What profile 1..5's button shows.
     QString ProfileCaption(int profile) const;
     void SetRenameLocks(bool locked);
+    // A number box being typed in takes its typing (APPLY, OK and closing
+    // count as leaving it).
+    void CommitTyping();
+    // Whether the window may close at once; with unapplied changes it asks,
+    // and an answer to apply starts APPLY and closes after it.
+    bool MayClose();
+    UnappliedAnswer AskUnapplied(const std::vector<int>& profiles);
     // APPLY and its end.
     void PerformFollowUp();
     // Starts the save's workers (or, without a mouse, lets APPLY end unsaved).
@@ -304,6 +327,8 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
 
     FollowUpGate gate_;
     FollowUpState followUp_;
+    UnappliedChanges unapplied_;
+    QPointer<skin::SkinMessageBox> question_;
     int renaming_ = 0;  // the profile being renamed, 0 when none
     ProfileEditor::NameState nameBeforeRename_;
     bool enterHeld_ = false;

@@ -7,10 +7,14 @@
 
 #include "app/main/MainWindow.h"
 #include "app/main/RenameEdit.h"
+#include "app/wait/SkinSetup.h"
 #include "device/Cp1252.h"
 #include "device/ProcessFlags.h"
 #include "i18n/Translations.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinEdit.h"
+#include "skin/SkinMessageBox.h"
+#include "skin/SkinResourceIds.h"
 
 namespace zul::app {
 
@@ -28,6 +32,11 @@ const char* const kPointerRefused = QT_TRANSLATE_NOOP(
     "MainWindow",
     "The profiles were saved to your Zul Mouse, but the desktop did not accept the "
     "pointer settings of the active profile.");
+const char* const kUnappliedCaption = QT_TRANSLATE_NOOP("MainWindow", "Unapplied changes");
+const char* const kUnappliedText =
+    QT_TRANSLATE_NOOP("MainWindow",
+                      "Your Zul Mouse does not have these changes yet: %1.\n"
+                      "Apply them, discard them and close, or go back to the window?");
 
 }  // namespace
 
@@ -153,14 +162,96 @@ void MainWindow::OnCancel() {
         EndRename();
         return;
     }
+    if (!MayClose()) {
+        return;
+    }
     // Nothing is saved or sent on close.
     EndProgram(0);
+}
+
+void MainWindow::CommitTyping() {
+    auto* box = qobject_cast<skin::SkinEdit*>(QApplication::focusWidget());
+    if (box != nullptr && box->IsTyping() && isAncestorOf(box)) {
+        box->CommitTyped();
+    }
+}
+
+bool MainWindow::MayClose() {
+    // Without profiles from the mouse, during a load or a save, and with the
+    // mouse gone there is nothing to ask about (or nothing APPLY could do).
+    if (ending_ || waiting_ != nullptr || !isEnabled() || connection_.Link().open == 0 ||
+        connection_.Link().flags.deviceLost != 0) {
+        return true;
+    }
+    CommitTyping();
+    const std::vector<int> profiles = unapplied_.Profiles(editor_);
+    if (profiles.empty()) {
+        return true;
+    }
+    const UnappliedAnswer answer = AskUnapplied(profiles);
+    // The program may have ended meanwhile (the mouse lost while asking).
+    if (ending_) {
+        return false;
+    }
+    switch (answer) {
+        case kAnswerDiscard:
+            return true;
+        case kAnswerApply:
+            // As OK: the window closes when the mouse has taken them all.
+            closeAfterApply_ = true;
+            Apply();
+            return false;
+        case kAnswerBack:
+        case kAnswerClosed:
+            return false;
+    }
+    return false;
+}
+
+UnappliedAnswer MainWindow::AskUnapplied(const std::vector<int>& profiles) {
+    QStringList names;
+    for (const int profile : profiles) {
+        const std::u16string& caption = editor_.Caption(profile);
+        const bool named =
+            !caption.empty() && caption != DefaultCaption(static_cast<std::size_t>(profile - 1));
+        names << (named ? i18n::Tr("MainWindow", "Profile %1 (%2)")
+                              .arg(profile)
+                              .arg(QString::fromStdU16String(caption))
+                        : i18n::Tr("MainWindow", "Profile %1").arg(profile));
+    }
+    skin::SkinMessageBox box(this);
+    box.SetBackground(skin::res::kMessageBoxBackground);
+    box.SetImages(StandardMessageBoxImages());
+    box.SetCloseImagesCompressed(false);
+    box.SetCaption(i18n::Tr("MainWindow", kUnappliedCaption));
+    box.SetText(i18n::Tr("MainWindow", kUnappliedText).arg(names.join(QStringLiteral(", "))));
+    box.SetTextMargins(16, 38, 16, 44);
+    // Three buttons of 49 on the 358-wide background, centred.
+    box.AddButton(
+        i18n::Tr("MainWindow", "Apply"), 85, kAnswerApply, 30,
+        i18n::Tr("MainWindow", "Saves the changes to your Zul Mouse, then closes the window."));
+    box.AddButton(i18n::Tr("MainWindow", "Discard"), 155, kAnswerDiscard, 30,
+                  i18n::Tr("MainWindow", "Closes the window; your Zul Mouse keeps what it has."));
+    box.AddButton(i18n::Tr("MainWindow", "Back"), 225, kAnswerBack, 30,
+                  i18n::Tr("MainWindow", "Goes back to the window with your changes."));
+    question_ = &box;
+    const int answer = services_.RunQuestion(box);
+    question_ = nullptr;
+    switch (answer) {
+        case kAnswerApply:
+        case kAnswerDiscard:
+        case kAnswerBack:
+            return static_cast<UnappliedAnswer>(answer);
+        default:
+            return kAnswerClosed;
+    }
 }
 
 void MainWindow::Apply() {
     if (waiting_ != nullptr) {
         return;
     }
+    CommitTyping();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Button(kIdApply)->setEnabled(false);
     waiting_ = std::make_unique<WaitingDialog>(
@@ -287,6 +378,10 @@ void MainWindow::FinishApply() {
     // What APPLY changed on its own (the left-click guard, a macro that could
     // not stay) is said once the save is over.
     ShowNotices();
+    // What the mouse took whole is what closing compares with from now on.
+    if (saved) {
+        unapplied_.Take(editor_);
+    }
     // A save that did not reach the mouse keeps the window open, so that the
     // settings on screen are not lost.
     if (closeAfterApply_) {

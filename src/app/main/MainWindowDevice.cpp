@@ -124,6 +124,8 @@ void MainWindow::CheckFirstLoad() {
     waiting_->StopWaitingWorkers(0);
     waiting_.reset();
     editor_.StartUpVisit();
+    // What the mouse holds now: closing asks only about changes to it.
+    unapplied_.Take(editor_);
     ShowProfiles();
     BringToFront();
     setFocus(Qt::OtherFocusReason);

@@ -21,6 +21,10 @@ bool WindowServices::OpenUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
+int WindowServices::RunQuestion(skin::SkinMessageBox& box) {
+    return box.exec();
+}
+
 void WindowServices::ShowMessage(QWidget* owner, const skin::SkinModule* /*module*/,
                                  const QString& caption, const QString& text) {
     namespace res = skin::res;

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace zul::skin {
 class SkinModule;
-}
+class SkinMessageBox;
+}  // namespace zul::skin
 
 namespace zul::app {
 
@@ -24,6 +25,9 @@ class WindowServices {
     // Shows the skinned message box with one OK button, modally over `owner`.
     virtual void ShowMessage(QWidget* owner, const skin::SkinModule* module, const QString& caption,
                              const QString& text);
+    // Runs a question the window has set up in `box`, modally; its answer
+    // (the return code of the button pressed, 0 when the box was closed).
+    virtual int RunQuestion(skin::SkinMessageBox& box);
     // Keeps the language chosen in the window in the settings file
     // (pointer.conf in the per-user config folder).
     virtual void StoreLanguage(const std::string& code);

@@ -157,6 +157,13 @@ void BoundSlider::TakeSliderValue(double value) {
     // that box, preview and stored value are the same number.
     editor_.SetSlider(layout_.slider, std::round(value));
     host_.ArmSliderFollowUp(layout_.pendingAction, editor_.SliderValue(layout_.slider));
+    // The user moved the slider itself (the wheel over it while the box had
+    // the keyboard): its value is the one now, not the text half typed.
+    if (box_->IsTyping()) {
+        updating_ = true;
+        box_->SetValue(static_cast<float>(editor_.StoredSliderValue(layout_.slider)));
+        updating_ = false;
+    }
 }
 
 void BoundSlider::TakeTypedValue() {
@@ -165,15 +172,23 @@ void BoundSlider::TakeTypedValue() {
     if (!skin::SkinEdit::ParseValue(box_->text(), kParseWidth, typed)) {
         return;
     }
-    // The editor brings a typed value into the slider's range; the slider
-    // follows what the editor keeps, the whole step the box shows once left.
-    editor_.SetSlider(layout_.slider, std::trunc(static_cast<double>(typed)));
+    // While the user types, only a value within the range moves the slider
+    // and the previews: "2" on the way to "2400" is not a CPI of 100. The
+    // box brings the value into the range when the typing is taken.
+    const double whole = std::trunc(static_cast<double>(typed));
+    const ControlRange range = RangeOf(layout_.slider);
+    if (box_->IsTyping() && !(whole >= range.minimum && whole <= range.maximum)) {
+        return;
+    }
+    editor_.SetSlider(layout_.slider, whole);
     SetSliderQuietly(editor_.SliderValue(layout_.slider));
 }
 
 void BoundSlider::OnSliderSet() {
-    // What the section itself sets is not the user's.
-    if (updating_) {
+    // What the section itself sets is not the user's; what the box hands the
+    // slider is taken when the box tells of it, and never arms the follow-up
+    // that would write over the box while it is typed in.
+    if (updating_ || box_->PassingOn()) {
         return;
     }
     TakeSliderValue(static_cast<double>(slider_->GetValue()));
@@ -201,8 +216,11 @@ bool BoundSlider::PerformFollowUp(int pendingAction) {
     if (pendingAction != layout_.pendingAction) {
         return false;
     }
-    // The box shows the value the mouse will get.
-    ShowStoredInBox();
+    // The box shows the value the mouse will get, unless the user is
+    // typing in it: their text stays until they take it.
+    if (!box_->IsTyping()) {
+        ShowStoredInBox();
+    }
     return true;
 }
 

@@ -425,6 +425,76 @@ class EditorTests : public QObject {
         QCOMPARE(int(entry.offsets[3]), 65535);
     }
 
+    // "Edit" on a pause opens it in seconds, as the user's language writes
+    // them, says "seconds", and takes a length typed in seconds with the
+    // language's decimal sign or the dot; what is no number is refused.
+    void aPauseIsEditedInSeconds_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("English 0.25") << "en_GB"
+                                      << "0.100"
+                                      << "0.25"
+                                      << "0.250 sec delay" << 250;
+        QTest::newRow("English 1.5") << "en_GB"
+                                     << "0.100"
+                                     << "1.5"
+                                     << "1.500 sec delay" << 1500;
+        QTest::newRow("English 2") << "en_GB"
+                                   << "0.100"
+                                   << "2"
+                                   << "2.000 sec delay" << 2000;
+        QTest::newRow("English .04") << "en_GB"
+                                     << "0.100"
+                                     << ".04"
+                                     << "0.040 sec delay" << 40;
+        QTest::newRow("German 0,25") << "de_DE"
+                                     << "0,100"
+                                     << "0,25"
+                                     << "0.250 sec delay" << 250;
+        QTest::newRow("German 0.25") << "de_DE"
+                                     << "0,100"
+                                     << "0.25"
+                                     << "0.250 sec delay" << 250;
+        // Letters and signs never reach the field: the pause stays.
+        QTest::newRow("letters") << "en_GB"
+                                 << "0.100"
+                                 << "soon"
+                                 << "0.100 sec delay" << 100;
+        QTest::newRow("minus") << "en_GB"
+                               << "0.100"
+                               << "-1"
+                               << "1.000 sec delay" << 1000;
+    }
+    void aPauseIsEditedInSeconds() {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        QFETCH(int, offset);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        FakeHost host;
+        host.PutMacro(u"Fire", {0x1E, 0x801E}, {0, 100});
+        Editor e(host);
+        QCOMPARE(e.Rows(), (QStringList{"A", "0.100 sec delay", "A"}));
+        e.dialog->EventList()->EditRow(1);
+        auto* field = e.dialog->EventList()->findChild<QLineEdit*>();
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(field->selectedText(), shown);
+        auto* unit = field->findChild<QLabel*>();
+        QVERIFY(unit != nullptr && unit->isVisible());
+        QCOMPARE(unit->text(), QStringLiteral("seconds"));
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QLocale::setDefault(before);
+        QCOMPARE(e.Rows(), (QStringList{"A", line, "A"}));
+        QCOMPARE(int(e.Entry(0).offsets[1]), offset);
+    }
+
     // Keys typed with no pause stay keys after a bar is removed on the
     // timeline: the rebuild keeps their order.
     void timelineKeepsKeysTypedWithNoPause() {

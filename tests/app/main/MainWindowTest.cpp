@@ -328,6 +328,107 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // With a change the mouse does not have, Escape, CANCEL and the close
+    // button ask first, naming the profile; each answer does what it says.
+    void closingWithUnappliedChangesAsks_data() {
+        QTest::addColumn<int>("how");  // 0 for Escape, else the button's id
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("Escape, Apply") << 0 << int(app::kAnswerApply) << true << true;
+        QTest::newRow("Escape, Discard") << 0 << int(app::kAnswerDiscard) << true << false;
+        QTest::newRow("Escape, Back") << 0 << int(app::kAnswerBack) << false << false;
+        QTest::newRow("Escape, box closed") << 0 << int(app::kAnswerClosed) << false << false;
+        QTest::newRow("CANCEL, Discard")
+            << int(app::kIdCancel) << int(app::kAnswerDiscard) << true << false;
+        QTest::newRow("CANCEL, Apply")
+            << int(app::kIdCancel) << int(app::kAnswerApply) << true << true;
+        QTest::newRow("close button, Back")
+            << int(app::kIdClose) << int(app::kAnswerBack) << false << false;
+    }
+    void closingWithUnappliedChangesAsks() {
+        QFETCH(int, how);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, applied);
+        WindowRig rig;
+        StartReady(rig);
+        const int profile = rig.window->Editor().CurrentProfile();
+        const auto cpiOnMouse = [&rig, profile] {
+            const auto& block = rig.mouse.State().blocks[static_cast<std::size_t>(profile - 1)][1];
+            return block[1] | (block[2] << 8);
+        };
+        const int before = cpiOnMouse();
+        QVERIFY(before != 1234);
+        rig.window->Editor().SetSlider(Slider::kCpi1, 1234);
+        rig.mouse.ClearLog();
+        rig.services.answer = answer;
+        if (how == 0) {
+            QTest::keyClick(rig.window.get(), Qt::Key_Escape);
+        } else {
+            Click(rig.window->Button(how));
+        }
+        QCOMPARE(rig.services.questions.size(), 1);
+        const QString question = rig.services.questions[0];
+        QVERIFY2(question.contains(QStringLiteral("Profile %1").arg(profile)),
+                 qPrintable(question));
+        QVERIFY2(question.endsWith(QStringLiteral(" | Apply, Discard, Back")),
+                 qPrintable(question));
+        if (closes) {
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), kReadyMs);
+            QCOMPARE(rig.window->ExitStatus(), 0);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(rig.window->isVisible());
+            QCOMPARE(rig.window->Editor().SliderValue(Slider::kCpi1), 1234.0);
+        }
+        QCOMPARE(cpiOnMouse(), applied ? 1234 : before);
+        QCOMPARE(rig.Commands().empty(), !applied);
+        QCOMPARE(rig.services.questions.size(), 1);
+    }
+
+    // Closing asks nothing when the mouse has what the window shows (nothing
+    // changed, a profile only looked at, a change applied), nor when no one
+    // may be there to answer (the desktop's close, a logout, the end
+    // signals) or the mouse is gone.
+    void closingAsksNothingWhenNothingWouldBeLost_data() {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("nothing changed") << "none";
+        QTest::newRow("another profile looked at") << "look";
+        QTest::newRow("a change applied") << "apply";
+        QTest::newRow("the desktop's close") << "desktop";
+        QTest::newRow("the mouse lost") << "lost";
+    }
+    void closingAsksNothingWhenNothingWouldBeLost() {
+        QFETCH(QString, step);
+        WindowRig rig;
+        StartReady(rig);
+        app::MainWindow& window = *rig.window;
+        const int profile = window.Editor().CurrentProfile();
+        if (step == QStringLiteral("look")) {
+            Click(window.Button(app::kIdProfile1 + profile % 5));
+            QCOMPARE(window.Editor().CurrentProfile(), profile % 5 + 1);
+            Click(window.Button(app::kIdProfile1 + profile - 1));
+        } else if (step != QStringLiteral("none")) {
+            window.Editor().SetSlider(Slider::kCpi1, 1234);
+        }
+        if (step == QStringLiteral("apply")) {
+            Click(window.Button(app::kIdApply));
+            QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled() && window.Waiting() == nullptr, kReadyMs);
+        }
+        rig.services.answer = app::kAnswerBack;
+        if (step == QStringLiteral("desktop")) {
+            QVERIFY(window.close());
+        } else {
+            if (step == QStringLiteral("lost")) {
+                window.Connection().Link().flags.deviceLost = 1;
+            }
+            QTest::keyClick(&window, Qt::Key_Escape);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kReadyMs);
+        QVERIFY2(rig.services.questions.isEmpty(), qPrintable(rig.services.questions.join('\n')));
+    }
+
     void enterOutsideARenameDoesNothing() {
         WindowRig rig;
         StartReady(rig);

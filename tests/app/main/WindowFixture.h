@@ -22,6 +22,8 @@
 #include "macro/MacroLibrary.h"
 #include "sim/VirtualBackend.h"
 #include "sim/VirtualMouse.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinMessageBox.h"
 #include "upgrade/FirmwareTransfer.h"
 
 namespace zul::test {
@@ -37,6 +39,17 @@ class RecordingServices final : public app::WindowServices {
                      const QString& text) override {
         messages << caption + QStringLiteral(" | ") + text;
     }
+    // A question is kept with its buttons ("text | Apply, Discard, Back") and
+    // answered with `answer`.
+    int RunQuestion(skin::SkinMessageBox& box) override {
+        box.InitDialog();
+        QStringList buttons;
+        for (int slot = 0; slot < box.ButtonsDefined(); ++slot) {
+            buttons << box.Button(slot)->Caption();
+        }
+        questions << box.Text() + QStringLiteral(" | ") + buttons.join(QStringLiteral(", "));
+        return onQuestion ? onQuestion(box) : answer;
+    }
     bool Said(const QString& part) const {
         for (const QString& m : messages) {
             if (m.contains(part)) {
@@ -49,6 +62,11 @@ class RecordingServices final : public app::WindowServices {
     QList<QUrl> urls;
     // Whether a browser "starts" for a page.
     bool browserFound = true;
+    QStringList questions;
+    // Discard, as closing did before it asked.
+    int answer = app::kAnswerDiscard;
+    // When set, answers instead (a test that shows the box and uses it).
+    std::function<int(skin::SkinMessageBox&)> onQuestion;
 };
 
 struct WindowRig {

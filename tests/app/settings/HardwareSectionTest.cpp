@@ -164,33 +164,41 @@ class HardwareSectionTest : public QObject {
     void TypedValueMovesSlider_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("typing");  // the slider while the text is typed, -1: as it was
         QTest::addColumn<int>("kept");
         QTest::addColumn<int>("written");
         QTest::newRow("report rate 960 stays 960")
-            << static_cast<int>(Field::kReportRate) << "960" << 960 << 960;
+            << static_cast<int>(Field::kReportRate) << "960" << 960 << 960 << 960;
         QTest::newRow("CPI above the range is brought to 5001")
-            << static_cast<int>(Field::kCpi1) << "9000" << 5001 << 5001;
+            << static_cast<int>(Field::kCpi1) << "9000" << -1 << 5001 << 5001;
         QTest::newRow("CPI below the range is brought to 100")
-            << static_cast<int>(Field::kCpi2) << "20" << 100 << 100;
+            << static_cast<int>(Field::kCpi2) << "20" << -1 << 100 << 100;
         QTest::newRow("Glideline 7 is written as 135")
-            << static_cast<int>(Field::kGlideline) << "7" << 7 << 135;
+            << static_cast<int>(Field::kGlideline) << "7" << 7 << 7 << 135;
         QTest::newRow("Steadix 3 is written as 115")
-            << static_cast<int>(Field::kSteadix) << "3" << 3 << 115;
+            << static_cast<int>(Field::kSteadix) << "3" << 3 << 3 << 115;
         QTest::newRow("Glideline 6.6 is level 6 on the slider too")
-            << static_cast<int>(Field::kGlideline) << "6.6" << 6 << 130;
+            << static_cast<int>(Field::kGlideline) << "6.6" << 6 << 6 << 130;
     }
-    // Typing into a number box moves its slider; leaving the box shows what
-    // is kept, so a value outside the range does not stay on screen.
+    // Typing into a number box moves its slider when the text is within the
+    // range; outside it the slider stays until Enter (or leaving the box)
+    // takes the text, brought into the range, so a value outside the range
+    // does not stay on screen.
     void TypedValueMovesSlider() {
         QFETCH(int, field);
         QFETCH(QString, typed);
+        QFETCH(int, typing);
         QFETCH(int, kept);
         QFETCH(int, written);
         Fixture fx;
         BoundSlider& bound = fx.section.Bound(SliderOf(static_cast<Field>(field)));
+        const float before = bound.SliderControl()->GetValue();
         TypeInto(bound.Box(), typed);
-        QCOMPARE(bound.SliderControl()->GetValue(), static_cast<float>(kept));
+        QCOMPARE(bound.Box()->text(), typed);
+        QCOMPARE(bound.SliderControl()->GetValue(),
+                 typing < 0 ? before : static_cast<float>(typing));
         QTest::keyClick(bound.Box(), Qt::Key_Return);
+        QCOMPARE(bound.SliderControl()->GetValue(), static_cast<float>(kept));
         QCOMPARE(bound.Box()->text(), QString::number(kept));
         QCOMPARE(Written(ApplyRecord(fx.host), static_cast<Field>(field)), written);
     }

@@ -42,6 +42,12 @@ inline void LoadProfiles(FakeHost& host, const std::function<void(ProfileRecord&
 
 // The record APPLY writes for the current profile.
 inline const ProfileRecord& ApplyRecord(FakeHost& host) {
+    // APPLY first takes what is being typed in a number box, as the window's does.
+    for (auto* box : host.Window()->findChildren<skin::SkinEdit*>()) {
+        if (box->IsTyping()) {
+            box->CommitTyped();
+        }
+    }
     host.editor.PrepareApply();
     return host.editor.Set().profiles[static_cast<std::size_t>(host.editor.CurrentProfile() - 1)];
 }

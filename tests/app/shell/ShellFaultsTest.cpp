@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include "app/main/MainWindow.h"
+#include "app/main/WindowFixture.h"
 #include "app/shell/SignalEnd.h"
 #include "app/shell/StateLockWait.h"
 #include "platform/FileLock.h"
@@ -310,6 +311,45 @@ class ShellFaultsTest : public QObject {
         box.SetBusy(false);
         QTRY_VERIFY(!box.isVisible());
         QTRY_VERIFY(!main.isVisible());
+    }
+
+    // SIGTERM over a window with a change the mouse does not have ends the
+    // program without asking; one that comes while the question is open
+    // closes the question (as "Back") and then the window.
+    void aSignalNeverWaitsForTheQuestionAboutChanges_data() {
+        QTest::addColumn<bool>("whileAsking");
+        QTest::newRow("no question open") << false;
+        QTest::newRow("the question open") << true;
+    }
+    void aSignalNeverWaitsForTheQuestionAboutChanges() {
+        QFETCH(bool, whileAsking);
+        const auto pipe = app::CatchEndSignals();
+        QVERIFY(pipe);
+        test::WindowRig rig;
+        test::StartReady(rig);
+        const app::SignalEnd end(*rig.window, *pipe);
+        rig.window->Editor().SetSlider(Slider::kCpi1, 1234);
+        bool closedByTheSignal = false;
+        rig.services.onQuestion = [&](skin::SkinMessageBox& box) {
+            box.open();
+            if (::raise(SIGTERM) != 0) {
+                return int(app::kAnswerDiscard);
+            }
+            closedByTheSignal = QTest::qWaitFor([&box] { return !box.isVisible(); }, 20000);
+            return box.result();
+        };
+        rig.mouse.ClearLog();
+        if (whileAsking) {
+            QTest::keyClick(rig.window.get(), Qt::Key_Escape);
+            QVERIFY(closedByTheSignal);
+            QCOMPARE(rig.services.questions.size(), 1);
+        } else {
+            QCOMPARE(::raise(SIGTERM), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 20000);
+        QCOMPARE(rig.services.questions.size(), whileAsking ? 1 : 0);
+        QVERIFY(rig.Commands().empty());
+        QCOMPARE(rig.window->ExitStatus(), 0);
     }
 
     // A library that cannot be read is said to be so, and the next folder's

@@ -7,9 +7,11 @@
 #include <QtTest>
 
 #include "../WindowFixture.h"
+#include "XPointer.h"
 #include "app/buttons/ButtonsSection.h"
 #include "app/main/Section.h"
 #include "app/settings/SectionWidgets.h"
+#include "i18n/Translations.h"
 #include "macro/RmaFile.h"
 #include "sim/StateFile.h"
 #include "skin/SkinButton.h"
@@ -28,7 +30,14 @@ using app::test::XKeyboard;
 
 // X key codes (evdev + 8).
 constexpr unsigned kXEscape = 9, kXZero = 19, kXFive = 14, kXTab = 23, kXReturn = 36, kXShift = 50,
-                   kXAlt = 64, kXSpace = 65, kXUp = 111, kXLeft = 113, kXRight = 114, kXDown = 116;
+                   kXAlt = 64, kXSpace = 65, kXUp = 111, kXLeft = 113, kXRight = 114, kXDown = 116,
+                   kXControl = 37, kXA = 38, kXHome = 110, kXEnd = 115;
+// The digit keys of the main block: 1..9, then 0.
+unsigned DigitKey(QChar digit) {
+    return digit == QLatin1Char('0') ? kXZero : 10 + static_cast<unsigned>(digit.digitValue()) - 1;
+}
+// A person's pace between keys.
+constexpr int kKeyGapMs = 250;
 // More stops than the window has: a walk that ends here never came round.
 constexpr int kMostTabs = 80;
 constexpr int kReadyMs = 20000;
@@ -41,6 +50,9 @@ const QList<int> kWindowStops = {app::kSectionButtons, app::kSectionHardware, ap
                                  app::kIdOk,           app::kIdCancel,        app::kIdApply};
 
 constexpr int kVelomaxBox = 1110;
+constexpr int kCpi1Box = 1113;
+constexpr int kCpi2Box = 1114;
+constexpr int kReportRateBox = 1115;
 constexpr int kAccelerationSwitch = 1056;
 constexpr int kOnePageSwitch = 1044;
 
@@ -249,6 +261,220 @@ class KeyboardReachX11Test : public QObject {
         const QString lines = ProfileLines(rig);
         QVERIFY2(lines.contains(QRegularExpression(
                      QStringLiteral("\\n  Hardware acceleration: +50 % \\(on\\)\\n"))),
+                 qPrintable(lines));
+    }
+
+    // The Hardware settings section shown by a click, made by the X server.
+    static void ShowHardware(XPointer& pointer, WindowRig& rig) {
+        skin::SkinButton* tab = rig.window->Button(app::kSectionHardware);
+        pointer.Click(tab->mapToGlobal(tab->rect().center()));
+        QTRY_VERIFY(tab->IsChecked());
+        QTRY_VERIFY(ById<skin::SkinEdit>(rig.window.get(), kCpi1Box) != nullptr);
+        QTRY_VERIFY(ById<skin::SkinEdit>(rig.window.get(), kCpi1Box)->isVisible());
+    }
+
+    void numbersTypedAtAPersonsPaceReachTheMouse_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");  // in zulctl's dump
+        QTest::newRow("CPI 1 2400") << kCpi1Box << "2400"
+                                    << "CPI 1: +2400\\b";
+        QTest::newRow("CPI 1 1500") << kCpi1Box << "1500"
+                                    << "CPI 1: +1500\\b";
+        QTest::newRow("CPI 2 2400") << kCpi2Box << "2400"
+                                    << "CPI 2: +2400\\b";
+        QTest::newRow("report rate 960") << kReportRateBox << "960"
+                                         << "Report rate: +960\\b";
+    }
+
+    // A click into the number box, Ctrl+A, the digits a quarter of a second
+    // apart, then a click on APPLY: the mouse gets the number typed, and the
+    // box shows it whole all along.
+    void numbersTypedAtAPersonsPaceReachTheMouse() {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        XPointer pointer;
+        QVERIFY(pointer.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        ShowHardware(pointer, rig);
+        auto* edit = ById<skin::SkinEdit>(rig.window.get(), box);
+        pointer.Click(edit->mapToGlobal(edit->rect().center()));
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::qWait(kKeyGapMs);
+        Tap(keyboard, kXA, kXControl);
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            QTest::qWait(kKeyGapMs);
+            Tap(keyboard, DigitKey(typed[i]));
+            QTRY_COMPARE(edit->text(), typed.left(i + 1));
+        }
+        // The follow-up's time and more: still the number typed.
+        QTest::qWait(kKeyGapMs * 2);
+        QCOMPARE(edit->text(), typed);
+        rig.mouse.ClearLog();
+        skin::SkinButton* apply = rig.window->Button(app::kIdApply);
+        pointer.Click(apply->mapToGlobal(apply->rect().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.Commands().empty(), kReadyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().saveInProgress == 0 && rig.window->isEnabled(), kReadyMs);
+        QCOMPARE(edit->text(), typed);
+        const QString lines = ProfileLines(rig);
+        QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("\\n  ") + line)),
+                 qPrintable(lines));
+    }
+
+    // A number box edits as text boxes do: Ctrl+A and a double click select
+    // the number, Home, End and Shift+arrows move and select, and Escape
+    // brings back the number the box had when it took the keyboard; a second
+    // Escape, with nothing left to undo, closes the window (nothing changed).
+    void numberBoxesEditAsTextBoxesDo() {
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        XPointer pointer;
+        QVERIFY(pointer.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        ShowHardware(pointer, rig);
+        auto* edit = ById<skin::SkinEdit>(rig.window.get(), kCpi1Box);
+        const QString stored = edit->text();
+        QVERIFY(stored.size() >= 3);
+        const QPoint middle = edit->mapToGlobal(edit->rect().center());
+        pointer.Click(middle);
+        QTRY_VERIFY(edit->hasFocus());
+        Tap(keyboard, kXA, kXControl);
+        QTRY_COMPARE(edit->selectedText(), stored);
+        // Longer than the follow-up takes: the selection stays.
+        QTest::qWait(kKeyGapMs * 2);
+        QCOMPARE(edit->selectedText(), stored);
+        Tap(keyboard, kXHome);
+        QTRY_COMPARE(edit->cursorPosition(), 0);
+        QVERIFY(!edit->hasSelectedText());
+        Tap(keyboard, kXRight, kXShift);
+        Tap(keyboard, kXRight, kXShift);
+        QTRY_COMPARE(edit->selectedText(), stored.left(2));
+        Tap(keyboard, kXEnd);
+        QTRY_COMPARE(edit->cursorPosition(), int(stored.size()));
+        Tap(keyboard, kXLeft, kXShift);
+        QTRY_COMPARE(edit->selectedText(), stored.right(1));
+        QTest::qWait(kKeyGapMs * 2);
+        QCOMPARE(edit->selectedText(), stored.right(1));
+        // A double click (two clicks of the X server in quick succession).
+        Tap(keyboard, kXHome);
+        QTRY_VERIFY(!edit->hasSelectedText());
+        pointer.Click(middle);
+        pointer.Click(middle);
+        QTRY_COMPARE(edit->selectedText(), stored);
+        QTest::qWait(kKeyGapMs * 2);
+        QCOMPARE(edit->selectedText(), stored);
+        // Typing, then Escape: the number comes back, in the box and the editor.
+        Tap(keyboard, DigitKey(QLatin1Char('2')));
+        QTest::qWait(kKeyGapMs);
+        Tap(keyboard, DigitKey(QLatin1Char('5')));
+        QTest::qWait(kKeyGapMs);
+        Tap(keyboard, DigitKey(QLatin1Char('0')));
+        QTRY_COMPARE(edit->text(), QStringLiteral("250"));
+        Tap(keyboard, kXEscape);
+        QTRY_COMPARE(edit->text(), stored);
+        QCOMPARE(rig.window->Editor().StoredSliderValue(Slider::kCpi1), stored.toInt());
+        QTest::qWait(kKeyGapMs);
+        QVERIFY(rig.window->isVisible());
+        QVERIFY(rig.services.questions.isEmpty());
+        Tap(keyboard, kXEscape);
+        QTRY_VERIFY(!rig.window->isVisible());
+        QVERIFY(rig.services.questions.isEmpty());
+    }
+
+    void escapeWithAChangeAsksInTheSkinnedBox_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("apply");
+        QTest::newRow("English") << "en"
+                                 << "Apply";
+        QTest::newRow("German") << "de" << QString::fromUtf8("Übern.");
+    }
+
+    // CPI 1 typed and taken with Tab, then Escape: the skinned box asks, on
+    // screen over the window, with its three buttons; Enter on the first
+    // (the keyboard is on it) applies, and the window closes once the mouse
+    // has the number.
+    void escapeWithAChangeAsksInTheSkinnedBox() {
+        QFETCH(QString, language);
+        QFETCH(QString, apply);
+        QVERIFY(i18n::UseLanguage(language.toStdString()));
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        XPointer pointer;
+        QVERIFY(pointer.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        ShowHardware(pointer, rig);
+        auto* edit = ById<skin::SkinEdit>(rig.window.get(), kCpi1Box);
+        pointer.Click(edit->mapToGlobal(edit->rect().center()));
+        QTRY_VERIFY(edit->hasFocus());
+        Tap(keyboard, kXA, kXControl);
+        for (const QChar digit : QStringLiteral("1500")) {
+            QTest::qWait(kKeyGapMs);
+            Tap(keyboard, DigitKey(digit));
+        }
+        QTRY_COMPARE(edit->text(), QStringLiteral("1500"));
+        TabOnce(keyboard);
+        QTRY_COMPARE(rig.window->Editor().SliderValue(Slider::kCpi1), 1500.0);
+        QStringList captions;
+        bool shown = false;
+        rig.services.onQuestion = [&](skin::SkinMessageBox& box) {
+            box.open();
+            shown = QTest::qWaitForWindowExposed(&box) && QTest::qWaitFor([&box] {
+                        return QApplication::focusWidget() == box.Button(0);
+                    });
+            QTest::qWait(300);
+            QDir(QStringLiteral(ZUL_SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
+            const QRect shot = rig.window->frameGeometry();
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height())
+                .save(
+                    QStringLiteral(ZUL_SCREENSHOT_DIR "/unapplied-question-%1.png").arg(language));
+            for (int slot = 0; slot < box.ButtonsDefined(); ++slot) {
+                captions << box.Button(slot)->Caption();
+            }
+            Tap(keyboard, kXReturn);
+            (void)QTest::qWaitFor([&box] { return !box.isVisible(); }, kReadyMs);
+            return box.result();
+        };
+        rig.mouse.ClearLog();
+        Tap(keyboard, kXEscape);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), kReadyMs);
+        i18n::UseLanguage("en");
+        QVERIFY(shown);
+        QCOMPARE(rig.services.questions.size(), 1);
+        QCOMPARE(captions.size(), 3);
+        QCOMPARE(captions[0], apply);
+        QVERIFY(!rig.Commands().empty());
+        const QString lines = ProfileLines(rig);
+        QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("\\n  CPI 1: +1500\\b"))),
+                 qPrintable(lines));
+    }
+
+    // Enter presses the button the keyboard is on: a section tab shows its
+    // section, APPLY applies.
+    void enterPressesTheFocusedButton() {
+        XKeyboard keyboard;
+        QVERIFY(keyboard.Ok());
+        WindowRig rig;
+        StartReady(rig);
+        QVERIFY(TabTo(keyboard, rig.window->Button(app::kSectionHardware)));
+        Tap(keyboard, kXReturn);
+        QTRY_VERIFY(rig.window->Button(app::kSectionHardware)->IsChecked());
+        QCOMPARE(rig.window->CurrentSection(), int(app::kSectionHardware));
+        rig.window->Editor().SetSlider(Slider::kCpi2, 2222);
+        QVERIFY(TabTo(keyboard, rig.window->Button(app::kIdApply)));
+        rig.mouse.ClearLog();
+        Tap(keyboard, kXReturn);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.Commands().empty(), kReadyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Flags().saveInProgress == 0 && rig.window->isEnabled(), kReadyMs);
+        QVERIFY(rig.window->isVisible());
+        const QString lines = ProfileLines(rig);
+        QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("\\n  CPI 2: +2222\\b"))),
                  qPrintable(lines));
     }
 

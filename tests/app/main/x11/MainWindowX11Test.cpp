@@ -41,7 +41,8 @@ class MainWindowX11Test : public QObject {
                  skin::SkinButton::Look::Normal);
         rig.mouse.ClearLog();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        // Tab takes the keyboard to the buttons; Enter on one still does nothing.
+        // Tab takes the keyboard to the first button, the section tab already
+        // shown: Enter presses it, which changes nothing.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         auto* button = dynamic_cast<skin::SkinButton*>(QApplication::focusWidget());
         QVERIFY(button != nullptr);
