@@ -28,6 +28,10 @@ const char* const kPointerRefused = QT_TRANSLATE_NOOP(
     "MainWindow",
     "The profiles were saved to your Zul Mouse, but the desktop did not accept the "
     "pointer settings of the active profile.");
+const char* const kPointerFollowed = QT_TRANSLATE_NOOP(
+    "MainWindow", "The pointer settings of the active profile were applied to the desktop.");
+const char* const kPointerLeft =
+    QT_TRANSLATE_NOOP("MainWindow", "The desktop's pointer settings were left as they were.");
 
 }  // namespace
 
@@ -176,6 +180,8 @@ void MainWindow::Apply() {
     waiting_->SetProfiles(editor_.Set());
     saveResult_.clear();
     pointerRefused_ = false;
+    pointerApplied_ = false;
+    pointerRefusal_ = {};
     saveStarted_ = false;
     if (linkWorker_->Busy()) {
         // The presence poll has the link: the save starts once it has ended.
@@ -280,9 +286,17 @@ void MainWindow::FinishApply() {
     if (!saveStarted_ || !shown) {
         ShowMessage(i18n::Tr("Waiting", kSavingTitle), i18n::Tr("MainWindow", kNothingSaved));
     } else if (saveResult_) {
-        ShowMessage(i18n::Tr("Waiting", kSavingTitle), i18n::Tr("MainWindow", kNotAllSaved));
+        // Whether the desktop changed all the same (the save sequence decides).
+        const char* desktop = pointerApplied_ && !pointerRefused_ ? kPointerFollowed : kPointerLeft;
+        ShowMessage(i18n::Tr("Waiting", kSavingTitle), i18n::Tr("MainWindow", kNotAllSaved) +
+                                                           QLatin1Char('\n') +
+                                                           i18n::Tr("MainWindow", desktop));
     } else if (pointerRefused_) {
-        ShowMessage(i18n::Tr("Waiting", kSavingTitle), i18n::Tr("MainWindow", kPointerRefused));
+        QString text = i18n::Tr("MainWindow", kPointerRefused);
+        if (!pointerRefusal_.empty()) {
+            text += QLatin1Char('\n') + i18n::Tr(pointerRefusal_);
+        }
+        ShowMessage(i18n::Tr("Waiting", kSavingTitle), text);
     }
     // What APPLY changed on its own (the left-click guard, a macro that could
     // not stay) is said once the save is over.
