@@ -295,11 +295,12 @@ TEST_F(DataFaults, MacroListSaysWhichFilesAreDamagedAndWhy) {
 // does: a name cut, a macro the library lacks, Steadix switched off.
 TEST_F(DataFaults, ImportSaysWhatTheFileCouldNotGive) {
     ASSERT_EQ(Zulctl("macro write Ghost.rma Ghost 0x001E@0 0x801E@50").exitCode, 0);
-    ASSERT_EQ(Sim("set --profile 2 steadix-disabled=on button4=macro:Ghost").exitCode, 0);
+    ASSERT_EQ(Sim("set --profile 2 button4=macro:Ghost").exitCode, 0);
     const auto file = dir_ / "p2.pro";
     ASSERT_EQ(Sim("profile export 2 " + Quote(file)).exitCode, 0);
     std::filesystem::remove(MacroFolder() / "Ghost.rma");
-    // The name element (FF FE FF, its length, UTF-16LE) becomes a long name.
+    // The name element (FF FE FF, its length, UTF-16LE) becomes a long name,
+    // and the file switches Steadix off.
     std::ifstream in(file, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     in.close();
@@ -312,6 +313,8 @@ TEST_F(DataFaults, ImportSaysWhatTheFileCouldNotGive) {
         name += '\0';
     }
     bytes.replace(0, 4 + 2 * oldLength, name);
+    // Element 16, "jitter correction disabled", the 15th number after the name.
+    bytes[name.size() + 14 * 4] = 1;
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
     const Outcome import = Sim("profile import 3 " + Quote(file));

@@ -18,6 +18,7 @@
 #include "device/ProcessFlags.h"
 #include "device/UiText.h"
 #include "i18n/Translations.h"
+#include "macro/MacroLibrary.h"
 #include "skin/GuiDispatch.h"
 #include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"

@@ -24,6 +24,7 @@
 #include "platform/PointerSettingsFile.h"
 #include "platform/PosixFileSystem.h"
 #include "sim/StateFile.h"
+#include "skin/KeyNameEdit.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinComboBox.h"
 #include "skin/SkinList.h"
@@ -148,32 +149,46 @@ class FreshAccountX11Test : public QObject {
             // Macro Manager from Button 4's menu: New "Burst", RECORD, A and B
             // typed, STOP, OK.
             bool recorded = false;
-            buttons->SetDialogRunner([&](app::MacroEditorDialog& dialog) {
-                if (!ShowActive(dialog)) {
-                    return 0;
-                }
-                ClickId(dialog, app::dlg::kNew);
-                auto* field = dialog.MacroList()->findChild<QLineEdit*>();
-                if (field == nullptr) {
-                    return 0;
-                }
-                field->setText(QStringLiteral("Burst"));
-                Q_EMIT field->editingFinished();
-                ClickId(dialog, app::dlg::kRecord);
-                if (!QTest::qWaitFor([&] {
-                        return QWidget::keyboardGrabber() ==
-                               static_cast<QWidget*>(dialog.Capture());
-                    })) {
-                    return 0;
-                }
-                Tap(keyboard, kXA);
-                Tap(keyboard, kXB);
-                recorded = QTest::qWaitFor([&] { return dialog.EventList()->Rows().size() == 4; });
-                ClickId(dialog, app::dlg::kStopRecording);
-                ClickId(dialog, app::dlg::kOk);
-                return dialog.result();
-            });
+            std::function<int(app::MacroEditorDialog&)> recordBurst =
+                [&](app::MacroEditorDialog& dialog) {
+                    if (!ShowActive(dialog)) {
+                        qWarning("the Macro Manager did not become active");
+                        return 0;
+                    }
+                    ClickId(dialog, app::dlg::kNew);
+                    auto* field = dialog.MacroList()->findChild<QLineEdit*>();
+                    if (field == nullptr) {
+                        qWarning("no name field after New");
+                        return 0;
+                    }
+                    field->setText(QStringLiteral("Burst"));
+                    Q_EMIT field->editingFinished();
+                    ClickId(dialog, app::dlg::kRecord);
+                    if (!QTest::qWaitFor([&] {
+                            return QWidget::keyboardGrabber() ==
+                                   static_cast<QWidget*>(dialog.Capture());
+                        })) {
+                        qWarning("RECORD did not take the keyboard");
+                        return 0;
+                    }
+                    Tap(keyboard, kXA);
+                    Tap(keyboard, kXB);
+                    recorded =
+                        QTest::qWaitFor([&] { return dialog.EventList()->Rows().size() == 4; });
+                    ClickId(dialog, app::dlg::kStopRecording);
+                    ClickId(dialog, app::dlg::kOk);
+                    return dialog.result();
+                };
+            bool managerDone = false;
+            buttons->SetDialogRunner(
+                [&, record = std::move(recordBurst)](app::MacroEditorDialog& dialog) {
+                    const int result = record(dialog);
+                    managerDone = true;
+                    return result;
+                });
+            // The menu's choice runs the dialog once the menu has closed.
             ChooseFromMenu(*buttons, 3, app::kMenuMacroManager);
+            QTRY_VERIFY_WITH_TIMEOUT(managerDone, kReadyMs);
             QVERIFY(recorded);
             QVERIFY2(first.services.messages.isEmpty(),
                      qPrintable(first.services.messages.join(QLatin1Char('\n'))));
@@ -188,7 +203,9 @@ class FreshAccountX11Test : public QObject {
             QTRY_COMPARE(buttons->Combo(3)->SelectedText(), QStringLiteral("Burst"));
 
             // Key Emulation from Button 5's menu: C typed, OK.
+            bool emulationDone = false;
             buttons->SetDialogRunner([&](app::MacroEditorDialog& dialog) {
+                emulationDone = true;
                 if (!ShowActive(dialog) || !QTest::qWaitFor([&] {
                         return QWidget::keyboardGrabber() ==
                                static_cast<QWidget*>(dialog.Capture());
@@ -204,7 +221,8 @@ class FreshAccountX11Test : public QObject {
                 return dialog.result();
             });
             ChooseFromMenu(*buttons, 4, app::kMenuKeyEmulation);
-            QVERIFY(!emulation.empty());
+            QTRY_VERIFY_WITH_TIMEOUT(emulationDone, kReadyMs);
+            QTRY_VERIFY(!emulation.empty());
             QVERIFY2(first.services.messages.isEmpty(),
                      qPrintable(first.services.messages.join(QLatin1Char('\n'))));
             QTRY_COMPARE(buttons->Combo(4)->SelectedText(), QString::fromStdU16String(emulation));
@@ -255,7 +273,12 @@ class FreshAccountX11Test : public QObject {
         QCOMPARE(buttons->Combo(4)->SelectedText(), QString::fromStdU16String(emulation));
         QVERIFY2(again.services.messages.isEmpty(),
                  qPrintable(again.services.messages.join(QLatin1Char('\n'))));
+        // Profile 2 took the file's name too (the caption profile 1 had when saved).
+        QCOMPARE(again.window->Editor().CurrentProfile(), 2);
+        QCOMPARE(again.window->Button(app::kIdProfile1 + 1)->Caption(),
+                 again.window->Button(app::kIdProfile1)->Caption());
         QDir(QStringLiteral(ZUL_SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
+        QTest::qWait(300);  // the screen as the window has painted it
         const QRect shot = again.window->frameGeometry();
         QVERIFY(QGuiApplication::primaryScreen()
                     ->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height())
