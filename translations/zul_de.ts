@@ -895,6 +895,14 @@ Apply them, discard them and close, or go back to the window?</source>
         <source>Goes back to the window with your changes.</source>
         <translation>Kehrt mit Ihren Änderungen zum Fenster zurück.</translation>
     </message>
+    <message>
+        <source>The pointer settings of the active profile were applied to the desktop.</source>
+        <translation>Die Zeigereinstellungen des aktiven Profils wurden auf den Desktop übertragen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s pointer settings were left as they were.</source>
+        <translation>Die Zeigereinstellungen des Desktops blieben, wie sie waren.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -2113,6 +2121,38 @@ Drücken Sie OK, um fortzufahren.</translation>
         <source>cannot flush the folder %1 to the disk: %2</source>
         <translation>der Ordner %1 kann nicht auf den Datenträger geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>it is no macro file (its tag is foreign)</source>
+        <translation>sie ist keine Makrodatei (ihre Kennung ist fremd)</translation>
+    </message>
+    <message>
+        <source>it ends early</source>
+        <translation>sie endet zu früh</translation>
+    </message>
+    <message>
+        <source>its version %1 is not one this program reads (up to %2)</source>
+        <translation>ihre Version %1 kann dieses Programm nicht lesen (bis %2)</translation>
+    </message>
+    <message>
+        <source>it says %1 events, more than a macro holds (%2)</source>
+        <translation>sie nennt %1 Ereignisse, mehr als ein Makro fasst (%2)</translation>
+    </message>
+    <message>
+        <source>it ends early: it says %1 events but holds fewer</source>
+        <translation>sie endet zu früh: sie nennt %1 Ereignisse, enthält aber weniger</translation>
+    </message>
+    <message>
+        <source>the settings file %1 %2; it is left as it is and the pointer settings were not applied. Check the file and its permissions</source>
+        <translation>die Einstellungsdatei %1 %2; sie bleibt, wie sie ist, und die Zeigereinstellungen wurden nicht übernommen. Prüfen Sie die Datei und ihre Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged (%2); it is left as it is and the pointer settings were not applied. Mend or remove the file</source>
+        <translation>die Einstellungsdatei %1 ist beschädigt (%2); sie bleibt, wie sie ist, und die Zeigereinstellungen wurden nicht übernommen. Reparieren oder entfernen Sie die Datei</translation>
+    </message>
 </context>
 <context>
     <name>zulctl</name>
@@ -3123,6 +3163,18 @@ Ziehen Sie die Maus ab, stecken Sie sie wieder ein und führen Sie &apos;zulctl 
     <message>
         <source>Profile %1: </source>
         <translation>Profil %1: </translation>
+    </message>
+    <message>
+        <source>%1  %2 is damaged or unreadable: %3</source>
+        <translation>%1  %2 ist beschädigt oder nicht lesbar: %3</translation>
+    </message>
+    <message>
+        <source>the pointer settings of profile %1 (the active one) were applied to %2 all the same.</source>
+        <translation>die Zeigereinstellungen von Profil %1 (dem aktiven) wurden trotzdem auf %2 übertragen.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s pointer settings were left as they were.</source>
+        <translation>die Zeigereinstellungen des Desktops blieben, wie sie waren.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "cli/ProfileSession.h"
 #include "device/Commands.h"
 #include "device/FileStore.h"
+#include "device/UiText.h"
 #include "i18n/Translations.h"
 #include "platform/DeviceWatcher.h"
 #include "platform/Paths.h"
@@ -85,9 +86,8 @@ std::string VersionText(const FirmwareVersion& version) {
 
 std::string RunBackupBeforeFlash(CliContext& context) {
     const std::filesystem::path folder = platform::UserDataFolder();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (folder.empty() || error) {
+    UiText why;
+    if (folder.empty() || !MakeFolders(folder, why)) {
         std::fputs(zul::i18n::TrUtf8(
                        "zulctl",
                        "Note: no backup of the profiles was made: there is no user data folder.\n")

@@ -192,8 +192,25 @@ int RunList(bool json) {
         MacroEntry entry;
         library.GetEntry(0, i, entry);
         const std::string name = Utf16ToUtf8(entry.name);
+        // A file that cannot be read or is damaged is no macro of 0 events: say so.
+        MacroEntry probe;
+        RmaParse parse = RmaParse::kIgnored;
+        UiText why;
+        const bool opened = ReadMacroFile(library.MacroFilePath(0, i), probe, &parse, &why);
+        const bool damaged = !opened || parse != RmaParse::kRead;
         if (json) {
-            out.push_back({{"name", name}, {"event-count", entry.eventCount}});
+            nlohmann::json line = {{"name", name}, {"event-count", entry.eventCount}};
+            if (damaged) {
+                line["unreadable"] = why.Filled();
+            }
+            out.push_back(std::move(line));
+        } else if (damaged) {
+            char number[24];
+            std::snprintf(number, sizeof number, "%3zu", i + 1);
+            std::printf("%s\n",
+                        Fill(zul::i18n::TrUtf8("zulctl", "%1  %2 is damaged or unreadable: %3"),
+                             {number, Printable(name), Said(why)})
+                            .c_str());
         } else {
             std::printf(zul::i18n::TrUtf8("zulctl", "%3zu  %-40s %3u event%s\n").c_str(), i + 1,
                         Printable(name).c_str(), entry.eventCount,

@@ -91,7 +91,16 @@ int RunImport(CliContext& context, int profile, const std::string& file) {
     }
     ProfileEditor& editor = session.Editor();
     editor.SelectProfile(profile);
+    editor.TakeNoticeTexts();  // what the mouse's own profiles gave is not this file's
     editor.LoadFromProFile(pro);
+    // What the file could not give as it is (a name cut, a macro the library
+    // lacks, a switch the profile cannot take), as the window says it.
+    nlohmann::json notices = nlohmann::json::array();
+    for (const UiText& notice : editor.TakeNoticeTexts()) {
+        std::printf("%s\n", Printable(Said(notice)).c_str());
+        notices.push_back(notice.Filled());  // data for scripts: in English
+    }
+    context.Result()["notices"] = std::move(notices);
     const ButtonControl firstButton = editor.Button(0);
     editor.PrepareApply();
     if (editor.Button(0) != firstButton) {

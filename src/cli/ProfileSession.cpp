@@ -136,6 +136,16 @@ int ProfileSession::Save(const DeviceProfileSet& set, bool activeOnly) {
                      "the profiles were not all written to the mouse (error %1); it may hold some "
                      "of the new values. Unplug it, plug it in again and run the command again."),
                  {std::to_string(ShownErrorNumber(result))}));
+        // The save sequence decided whether the desktop follows: say what it did.
+        if (applied >= 0 && pointerOk) {
+            PrintError(Fill(zul::i18n::TrUtf8("zulctl",
+                                              "the pointer settings of profile %1 (the active "
+                                              "one) were applied to %2 all the same."),
+                            {std::to_string(applied + 1), DesktopName(true)}));
+        } else {
+            PrintError(zul::i18n::TrUtf8("zulctl",
+                                         "the desktop's pointer settings were left as they were."));
+        }
         return kExitFailure;
     }
     if (!pointerOk) {
@@ -145,6 +155,9 @@ int ProfileSession::Save(const DeviceProfileSet& set, bool activeOnly) {
                                    "the pointer settings; they stay as they were. Check that you "
                                    "may write there and run the command again."),
                  {DesktopName(true)}));
+        if (const UiText why = pointer_->Refusal(); !why.empty()) {
+            PrintError(Said(why));
+        }
         return kExitDesktopRefused;
     }
     // Data for scripts: in English whatever the language.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "config/SettingsConversions.h"
+#include "device/UiText.h"
 
 namespace zul {
 
@@ -20,6 +21,9 @@ class PointerSettings {
     virtual bool SetWheelScrollLines(int lines) = 0;
     virtual bool SetDoubleClickTimeMs(int ms) = 0;
     virtual bool SetMouseParameters(const MouseParameters& parameters) = 0;
+    // Why the last refused value was refused, when the settings can say;
+    // empty otherwise.
+    virtual UiText Refusal() const { return {}; }
 };
 
 // Settings held in memory, for tests and for tools that must not touch the desktop.

@@ -152,6 +152,8 @@ class ProfileEditor {
     void ReadWindowsPointerSettings(PointerValue which);
     // Writes the profile's values to the desktop; false when one was refused.
     bool ApplyWindowsPointerSettings(const DeviceProfileSet& set, int profileIndex);
+    // Why the desktop refused the last value it refused, when it can say.
+    UiText PointerRefusal() const { return pointer_.Refusal(); }
 
     // --- Profile files ---
     ProFileContents SaveToProFile();

@@ -3,6 +3,7 @@
 
 #include "device/UiText.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "device/FileSystem.h"
 #include "device/UiText.h"
@@ -66,9 +68,11 @@ const char* KindName(std::filesystem::file_type type) {
     }
 }
 
-// The name that `path` stands for once the links at its end that belong to
-// the user running the program are followed, and what is there. A link of
-// another user is not followed: `foreignLink` names it.
+// The name that `path` stands for once its links are followed, and what is
+// there. A link at the end is followed only when it is the running user's; a
+// link among the folders also when it is root's (/home on another disk). A
+// link of anybody else is not followed: `foreignLink` names it. Without
+// links on the way, `target` is `path` as given.
 struct Resolved {
     std::filesystem::path target;
     std::filesystem::file_status status;
@@ -76,30 +80,78 @@ struct Resolved {
     std::error_code error;
 };
 
-Resolved FollowOwnLinks(const std::filesystem::path& path) {
+bool MayFollow(FileSystem::LinkOwner owner, bool atTheEnd) {
+    return owner == FileSystem::LinkOwner::kRunningUser ||
+           (!atTheEnd && owner == FileSystem::LinkOwner::kAdministrator);
+}
+
+// `wholePathIsFolders`: the last name is a folder too (the rule for folders).
+Resolved FollowOwnLinks(const std::filesystem::path& path, bool wholePathIsFolders = false) {
     Resolved out{path, {}, {}, {}};
-    for (int links = 0;; ++links) {
-        out.status = std::filesystem::symlink_status(out.target, out.error);
-        if (out.status.type() == std::filesystem::file_type::not_found) {
+    std::vector<std::filesystem::path> rest;
+    for (const auto& part : path.relative_path()) {
+        rest.push_back(part);
+    }
+    std::reverse(rest.begin(), rest.end());  // the next name at the back
+    std::filesystem::path walked = path.root_path();
+    bool followed = false;
+    int links = 0;
+    while (!rest.empty()) {
+        const std::filesystem::path part = std::move(rest.back());
+        rest.pop_back();
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        if (part == "..") {
+            // Nothing walked so far is a link: the folder above is the real one.
+            const bool up = !walked.relative_path().empty() && walked.filename() != "..";
+            walked = up ? walked.parent_path() : walked / part;
+            continue;
+        }
+        const std::filesystem::path here = walked / part;
+        const auto status = std::filesystem::symlink_status(here, out.error);
+        if (status.type() == std::filesystem::file_type::not_found) {
             out.error.clear();
         }
-        if (out.error || !std::filesystem::is_symlink(out.status)) {
+        if (out.error) {
+            out.target = here;
             return out;
         }
-        if (links == kMaxLinks) {
+        if (!std::filesystem::is_symlink(status)) {
+            walked = here;
+            continue;
+        }
+        if (++links > kMaxLinks) {
             out.error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
             return out;
         }
-        if (!CurrentFileSystem().IsOwnLink(out.target)) {
-            out.foreignLink = out.target;
+        const bool atTheEnd = rest.empty() && !wholePathIsFolders;
+        if (!MayFollow(CurrentFileSystem().OwnerOfLink(here), atTheEnd)) {
+            out.foreignLink = here;
+            out.target = here;
             return out;
         }
-        const std::filesystem::path next = std::filesystem::read_symlink(out.target, out.error);
+        const std::filesystem::path next = std::filesystem::read_symlink(here, out.error);
         if (out.error) {
+            out.target = here;
             return out;
         }
-        out.target = next.is_absolute() ? next : out.target.parent_path() / next;
+        followed = true;
+        if (next.is_absolute()) {
+            walked = next.root_path();
+        }
+        const std::filesystem::path inside = next.relative_path();
+        const std::vector<std::filesystem::path> parts(inside.begin(), inside.end());
+        rest.insert(rest.end(), parts.rbegin(), parts.rend());
     }
+    if (followed) {
+        out.target = walked;
+    }
+    out.status = std::filesystem::symlink_status(out.target, out.error);
+    if (out.status.type() == std::filesystem::file_type::not_found) {
+        out.error.clear();
+    }
+    return out;
 }
 
 // Creates a temporary beside `path` that no other writer has; exclusive
@@ -245,6 +297,48 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
     }
     error = why.Filled();
     return false;
+}
+
+bool MakeFolders(const std::filesystem::path& folder, UiText& error) {
+    const Resolved resolved = FollowOwnLinks(folder, true);
+    if (!resolved.foreignLink.empty()) {
+        error = {ZUL_TEXT("core",
+                          "%1 is a symbolic link of another user, which is not followed; "
+                          "nothing was written. Remove the link or choose another file"),
+                 {resolved.foreignLink.string()}};
+        return false;
+    }
+    if (resolved.error) {
+        error = {ZUL_TEXT("core", "cannot look at %1: %2"),
+                 {resolved.target.string(), resolved.error.message()}};
+        return false;
+    }
+    std::filesystem::path made = resolved.target.root_path();
+    for (const auto& part : resolved.target.relative_path()) {
+        made /= part;
+        std::error_code ec;
+        const auto status = std::filesystem::status(made, ec);
+        if (std::filesystem::is_directory(status)) {
+            continue;
+        }
+        errno = 0;
+        if (status.type() != std::filesystem::file_type::not_found) {
+            errno = ENOTDIR;
+        } else if (CurrentFileSystem().CreateFolder(made) || errno == EEXIST) {
+            // Another program may have made it meanwhile: a folder is all we need.
+            if (std::filesystem::is_directory(made, ec)) {
+                continue;
+            }
+            errno = ENOTDIR;
+        }
+        error = SystemError(ZUL_TEXT("core", "cannot make the folder %1: %2"), made, errno);
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path ForeignLinkOnTheWay(const std::filesystem::path& folder) {
+    return FollowOwnLinks(folder, true).foreignLink;
 }
 
 bool IsTemporaryFileName(const std::filesystem::path& name) {

@@ -42,6 +42,16 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
                  const CommitHook& beforeCommit = {},
                  NewFileAccess access = NewFileAccess::kEveryone);
 
+// Makes `folder` and each missing folder above it, every new one for the
+// user alone (0700), as the program's own folders are made. Links on the way
+// are followed as ReplaceFile follows them. True when `folder` is a folder at
+// the end; else `error` says why.
+bool MakeFolders(const std::filesystem::path& folder, UiText& error);
+
+// The link of another user on the way to `folder` (the folder itself
+// included), which neither reads nor writes follow; empty when there is none.
+std::filesystem::path ForeignLinkOnTheWay(const std::filesystem::path& folder);
+
 // The temporaries of ReplaceFile: "." + (the start of) the file's name + "."
 // + 12 hex digits + ".tmp".
 bool IsTemporaryFileName(const std::filesystem::path& name);

@@ -2,7 +2,8 @@
 // What only the operating system can do for the file store (FileStore.h):
 // create a file that must not exist without following a link, open a file
 // for reading without following a link or waiting for a writer, tell whose a
-// link is, and push files and folders to the disk. The platform installs its
+// link is, make a folder for the user alone, and push files and folders to
+// the disk. The platform installs its
 // own at start (platform::InstallFileSystem); without one, the standard
 // library's stands in: it cannot tell whose a link is, so it follows none,
 // and it does not flush to the disk.
@@ -41,8 +42,16 @@ class FileSystem {
     // however it answers) from one that could not be opened.
     virtual std::unique_ptr<OpenFile> OpenRegular(const std::filesystem::path& path,
                                                   bool& notRegular) = 0;
-    // Whether the link `path` itself belongs to the user running the program.
-    virtual bool IsOwnLink(const std::filesystem::path& path) = 0;
+    // Whose the link `path` itself is.
+    enum class LinkOwner {
+        kRunningUser,    // the user running the program
+        kAdministrator,  // root: only root could have put it there
+        kOtherUser,      // anybody else, or nobody can tell
+    };
+    virtual LinkOwner OwnerOfLink(const std::filesystem::path& path) = 0;
+    // Makes the folder `path` (its parent must exist) that only its owner may
+    // enter: 0700, less the umask. Fails (EEXIST) when anything is there.
+    virtual bool CreateFolder(const std::filesystem::path& path) = 0;
     virtual bool SyncFolder(const std::filesystem::path& folder) = 0;
 };
 

@@ -104,11 +104,15 @@ std::error_code SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceP
     const int active = set.activeProfile >= 0 && set.activeProfile < static_cast<int>(kProfileCount)
                            ? set.activeProfile
                            : 0;
+    // The profiles as the mouse holds them now decide about the desktop:
+    // after a failed profile write the mouse may not hold what the desktop
+    // would be set to. The active-profile command's own result does not.
+    const bool profilesWritten = !firstFailure;
     KeepFirstFailure(firstFailure, WriteActiveProfile(link, static_cast<std::uint8_t>(active)));
     if (link.goneError) {
         return link.goneError;  // the desktop keeps its settings: nothing was saved
     }
-    if (link.open != 0 && applyPointer) {
+    if (profilesWritten && link.open != 0 && applyPointer) {
         applyPointer(set, active);
     }
     KeepFirstFailure(firstFailure, SendSaveEnd(link));
@@ -135,7 +139,9 @@ std::error_code SaveActiveProfile(HidDeviceLink& link, Clock& clock, const Devic
     if (link.goneError) {
         return link.goneError;
     }
-    if (!firstFailure && link.open != 0 && applyPointer) {
+    // No profile was written: as in the full save, the active-profile
+    // command's own result does not keep the desktop from following.
+    if (link.open != 0 && applyPointer) {
         applyPointer(set, set.activeProfile);
     }
     KeepFirstFailure(firstFailure, SendSaveEnd(link));

@@ -32,10 +32,13 @@ using ApplyPointerCallback = std::function<void(const DeviceProfileSet& set, int
 
 // Save-begin and a 2 s pause; per profile the name (only when not empty),
 // the three blocks and the button macros; the active profile, the pointer
-// settings of that profile while the link is open, and save-end. No failure
-// stops the sequence but a failed save-begin (the mouse would refuse every
-// write) and a mouse that is gone, which end it at once (and leave the
-// desktop alone). Returns success, the error that said the mouse is gone,
+// settings of that profile, and save-end. No failure stops the sequence but
+// a failed save-begin (the mouse would refuse every write) and a mouse that
+// is gone, which end it at once (and leave the desktop alone). The pointer
+// settings go to applyPointer while the link is open and every write before
+// the active profile was taken, whatever the active-profile command's
+// result: the one rule for both programs, which learn from the call whether
+// the desktop changed. Returns success, the error that said the mouse is gone,
 // or the result of the first failed command (DeviceErrc::kLinkNotOpen when
 // the link is not open and nothing was sent).
 std::error_code SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
@@ -45,7 +48,8 @@ std::error_code SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceP
 // the mouse takes: the active-profile command inside its save bracket
 // (save-begin, the 2 s pause, the active profile, save-end); no profile is
 // written. The pointer settings of that profile (from `set`) go to
-// applyPointer while the link is open, as in the full save. Returns as
+// applyPointer while the link is open, whatever the active-profile
+// command's result, as in the full save. Returns as
 // SaveAllProfiles does.
 std::error_code SaveActiveProfile(HidDeviceLink& link, Clock& clock, const DeviceProfileSet& set,
                                   const ApplyPointerCallback& applyPointer);

@@ -79,7 +79,16 @@ class StandardFileSystem final : public FileSystem {
         return file == nullptr ? nullptr : std::make_unique<StandardFile>(file, path);
     }
 
-    bool IsOwnLink(const std::filesystem::path&) override { return false; }
+    LinkOwner OwnerOfLink(const std::filesystem::path&) override { return LinkOwner::kOtherUser; }
+    bool CreateFolder(const std::filesystem::path& path) override {
+        std::error_code ec;
+        if (!std::filesystem::create_directory(path, ec)) {
+            errno = ec ? ec.value() : EEXIST;
+            return false;
+        }
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
+        return true;
+    }
     bool SyncFolder(const std::filesystem::path&) override { return true; }
 };
 

@@ -6,6 +6,7 @@
 
 #include "device/Cp1252.h"
 #include "device/FileStore.h"
+#include "device/UiText.h"
 
 namespace zul {
 
@@ -35,9 +36,12 @@ MacroLibrary::MacroLibrary(std::filesystem::path folder) : folder_(std::move(fol
 }
 
 bool MacroLibrary::EnsureFolder() const {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    return std::filesystem::is_directory(folder_, error);
+    UiText ignored;
+    return EnsureFolder(ignored);
+}
+
+bool MacroLibrary::EnsureFolder(UiText& error) const {
+    return MakeFolders(folder_, error);
 }
 
 bool MacroLibrary::ValidIndex(int set, std::size_t index) const {
@@ -82,6 +86,11 @@ bool MacroLibrary::EnumerateMacroFiles(int set) {
         return false;
     }
     entries_.clear();
+    // A folder reached through another user's link is not listed: its files
+    // would not be read anyway.
+    if (!ForeignLinkOnTheWay(folder_).empty()) {
+        return false;
+    }
     // Temporaries of a writer that was killed (a `zulctl macro write` cut
     // short) go; a young one may be another writer's at work.
     RemoveStaleTemporaries(folder_);
@@ -249,14 +258,17 @@ bool MacroLibrary::SaveModifiedEntries() {
         return true;
     }
     bool allWritten = true;
+    // A fresh account has no macro folder yet: the first save makes it.
+    UiText folderError;
+    const bool folderMade = EnsureFolder(folderError);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         MacroEntry& entry = entries_[i];
         if (!entry.modified) {
             continue;
         }
         const std::filesystem::path file = MacroFilePath(0, i);
-        UiText reason;
-        if (WriteMacroFile(file, entry, reason, commitHook_)) {
+        UiText reason = folderError;
+        if (folderMade && WriteMacroFile(file, entry, reason, commitHook_)) {
             entry.modified = false;
             if (entry.fileName.empty()) {
                 entry.fileName = entry.name;

@@ -26,8 +26,10 @@ class MacroLibrary {
     // `folder` is the MacroSet folder; nothing touches the disk until used.
     explicit MacroLibrary(std::filesystem::path folder);
 
-    // Creates the folder when missing; false when it cannot be made.
+    // Creates the folder (and the program's folder above it) when missing,
+    // for the user alone; false, with the reason, when it cannot be made.
     bool EnsureFolder() const;
+    bool EnsureFolder(UiText& error) const;
     const std::filesystem::path& Folder() const { return folder_; }
 
     // Every `set` argument: only set 0, the MacroSet folder itself, exists.

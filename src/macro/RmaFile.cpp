@@ -121,19 +121,49 @@ bool IsValidMacroName(std::u16string_view name) {
     });
 }
 
-RmaParse ParseMacroFile(const std::uint8_t* data, std::size_t size, MacroEntry& entry) {
+namespace {
+
+// A version word from a file, as a message may show it: printable ASCII, short.
+std::string ShownVersion(std::u16string_view version) {
+    std::string shown;
+    for (const char16_t c : version.substr(0, 16)) {
+        shown += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    }
+    return "\"" + shown + "\"";
+}
+
+}  // namespace
+
+RmaParse ParseMacroFile(const std::uint8_t* data, std::size_t size, MacroEntry& entry,
+                        UiText* why) {
+    const auto ignored = [why](UiText reason) {
+        if (why != nullptr) {
+            *why = std::move(reason);
+        }
+        return RmaParse::kIgnored;
+    };
     ByteReader reader(data, size);
     std::u16string tag;
     std::u16string version;
-    if (!reader.ReadString(tag) || tag != kRmaTag || !reader.ReadString(version) ||
-        !VersionAccepted(version)) {
-        return RmaParse::kIgnored;
+    if (!reader.ReadString(tag) || tag != kRmaTag) {
+        return ignored({ZUL_TEXT("core", "it is no macro file (its tag is foreign)"), {}});
+    }
+    if (!reader.ReadString(version)) {
+        return ignored({ZUL_TEXT("core", "it ends early"), {}});
+    }
+    if (!VersionAccepted(version)) {
+        return ignored({ZUL_TEXT("core", "its version %1 is not one this program reads (up to %2)"),
+                        {ShownVersion(version), std::to_string(kRmaVersion)}});
     }
     std::u16string name;
     reader.ReadString(name);
     const std::uint32_t count = reader.Read(2);
-    if (reader.Failed() || count > kMaxMacroEvents) {
-        return RmaParse::kIgnored;
+    if (reader.Failed()) {
+        return ignored({ZUL_TEXT("core", "it ends early"), {}});
+    }
+    if (count > kMaxMacroEvents) {
+        return ignored({ZUL_TEXT("core", "it says %1 events, more than a macro holds (%2)"),
+                        {std::to_string(count), std::to_string(kMaxMacroEvents)}});
     }
     MacroEvents events{};
     TimeOffsets offsets{};
@@ -144,7 +174,8 @@ RmaParse ParseMacroFile(const std::uint8_t* data, std::size_t size, MacroEntry& 
         offsets[i] = static_cast<TimeOffset>(reader.Read(2));
     }
     if (reader.Failed()) {
-        return RmaParse::kIgnored;
+        return ignored({ZUL_TEXT("core", "it ends early: it says %1 events but holds fewer"),
+                        {std::to_string(count)}});
     }
     // An inner name that could not be a file name keeps the file's own name.
     if (IsValidMacroName(name)) {
@@ -173,19 +204,28 @@ std::vector<std::uint8_t> SerializeMacroFile(const MacroEntry& entry) {
     return out;
 }
 
-bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaParse* parse) {
+bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaParse* parse,
+                   UiText* why) {
     std::string bytes;
     const FileRead read = ReadWholeFile(path, kMaxFileBytes, bytes);
     if (read == FileRead::kCannotOpen) {
+        if (why != nullptr) {
+            *why = FileReadText(read, kMaxFileBytes);
+        }
         return false;
     }
     // A file far larger than any macro file is not one: it is ignored.
     RmaParse result = RmaParse::kIgnored;
     if (read == FileRead::kOk) {
         result = ParseMacroFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
-                                entry);
-    } else if (read == FileRead::kNotRegularFile || read == FileRead::kForeignLink) {
-        result = RmaParse::kRefused;
+                                entry, why);
+    } else {
+        if (read == FileRead::kNotRegularFile || read == FileRead::kForeignLink) {
+            result = RmaParse::kRefused;
+        }
+        if (why != nullptr) {
+            *why = FileReadText(read, kMaxFileBytes);
+        }
     }
     if (parse != nullptr) {
         *parse = result;

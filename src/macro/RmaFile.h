@@ -37,13 +37,17 @@ enum class RmaParse {
 };
 
 // Reads a file's bytes into `entry`. Nothing is read past `size`. The inner
-// name replaces the entry's name only when it is a valid name.
-RmaParse ParseMacroFile(const std::uint8_t* data, std::size_t size, MacroEntry& entry);
+// name replaces the entry's name only when it is a valid name. `why`
+// (optional) says why a file was ignored.
+RmaParse ParseMacroFile(const std::uint8_t* data, std::size_t size, MacroEntry& entry,
+                        UiText* why = nullptr);
 std::vector<std::uint8_t> SerializeMacroFile(const MacroEntry& entry);
 
 // False only when the file cannot be opened; an ignored file leaves the entry
-// unchanged and still counts as read. `parse` (optional) tells which.
-bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaParse* parse = nullptr);
+// unchanged and still counts as read. `parse` (optional) tells which, and
+// `why` (optional) why a file was not read or ignored.
+bool ReadMacroFile(const std::filesystem::path& path, MacroEntry& entry, RmaParse* parse = nullptr,
+                   UiText* why = nullptr);
 
 // Called after the temporary file has been written and before it replaces
 // the old one; returning false stands for a write that died there.

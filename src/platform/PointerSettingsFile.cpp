@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "device/FileStore.h"
+#include "device/UiText.h"
 #include "platform/Paths.h"
 
 namespace zul::platform {
@@ -53,36 +54,58 @@ void ReadInt(GKeyFile* file, const char* key, int& value) {
 }
 
 // The file as it is, to read a key or to change some keys and keep the others
-// (the pointer values and the program's language share it); empty when
-// missing or unreadable.
-KeyFilePtr LoadForChange(const std::filesystem::path& path) {
+// (the pointer values and the program's language share it): empty when
+// missing. A file that is there but cannot be read or is no key file is not
+// for us to overwrite: null, and `why` says what is wrong with it.
+KeyFilePtr LoadForChange(const std::filesystem::path& path, UiText& why) {
     KeyFilePtr file(g_key_file_new());
+    std::error_code missing;
+    if (std::filesystem::symlink_status(path, missing).type() ==
+        std::filesystem::file_type::not_found) {
+        return file;
+    }
     std::string text;
-    if (ReadWholeFile(path, kMaxSettingsFileBytes, text) == FileRead::kOk) {
-        text = WithGroup(text);
-        if (!g_key_file_load_from_data(file.get(), text.data(), text.size(),
-                                       G_KEY_FILE_KEEP_COMMENTS, nullptr)) {
-            file.reset(g_key_file_new());
-        }
+    if (const FileRead read = ReadWholeFile(path, kMaxSettingsFileBytes, text);
+        read != FileRead::kOk) {
+        why = {ZUL_TEXT("core",
+                        "the settings file %1 %2; it is left as it is and the pointer settings "
+                        "were not applied. Check the file and its permissions"),
+               {path.string(), DescribeFileRead(read, kMaxSettingsFileBytes)}};
+        return nullptr;
+    }
+    text = WithGroup(text);
+    GError* error = nullptr;
+    if (!g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_KEEP_COMMENTS,
+                                   &error)) {
+        why = {ZUL_TEXT("core",
+                        "the settings file %1 is damaged (%2); it is left as it is and the "
+                        "pointer settings were not applied. Mend or remove the file"),
+               {path.string(), error != nullptr ? error->message : ""}};
+        g_clear_error(&error);
+        return nullptr;
     }
     return file;
 }
 
-bool StoreKeyFile(const std::filesystem::path& path, GKeyFile* file) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+bool StoreKeyFile(const std::filesystem::path& path, GKeyFile* file, UiText& why) {
+    if (!MakeFolders(path.parent_path(), why)) {
+        return false;
+    }
     gsize length = 0;
     gchar* data = g_key_file_to_data(file, &length, nullptr);
     const std::string text(data, length);
     g_free(data);
-    std::string ignored;
-    return ReplaceFile(path, text, ignored);
+    return ReplaceFile(path, text, why);
 }
 
 }  // namespace
 
 std::string ReadProgramLanguage(const std::filesystem::path& path) {
-    const KeyFilePtr file = LoadForChange(path);
+    UiText ignored;
+    const KeyFilePtr file = LoadForChange(path, ignored);
+    if (!file) {
+        return {};
+    }
     gchar* value = g_key_file_get_string(file.get(), kProgramGroup, "language", nullptr);
     if (value == nullptr) {
         return {};
@@ -93,13 +116,17 @@ std::string ReadProgramLanguage(const std::filesystem::path& path) {
 }
 
 bool StoreProgramLanguage(const std::filesystem::path& path, const std::string& language) {
-    const KeyFilePtr file = LoadForChange(path);
+    UiText why;
+    const KeyFilePtr file = LoadForChange(path, why);
+    if (!file) {
+        return false;
+    }
     if (language.empty()) {
         g_key_file_remove_key(file.get(), kProgramGroup, "language", nullptr);
     } else {
         g_key_file_set_string(file.get(), kProgramGroup, "language", language.c_str());
     }
-    return StoreKeyFile(path, file.get());
+    return StoreKeyFile(path, file.get(), why);
 }
 
 FilePointerSettings::FilePointerSettings(std::filesystem::path path) : path_(std::move(path)) {}
@@ -126,7 +153,11 @@ FilePointerSettings::Values FilePointerSettings::Load() const {
 }
 
 bool FilePointerSettings::Store(const Values& values) const {
-    const KeyFilePtr file = LoadForChange(path_);
+    refusal_ = {};
+    const KeyFilePtr file = LoadForChange(path_, refusal_);
+    if (!file) {
+        return false;
+    }
     g_key_file_set_integer(file.get(), kGroup, "mouse-speed", values.speed);
     g_key_file_set_integer(file.get(), kGroup, "wheel-lines", values.wheelLines);
     g_key_file_set_integer(file.get(), kGroup, "double-click-ms", values.doubleClickMs);
@@ -137,7 +168,7 @@ bool FilePointerSettings::Store(const Values& values) const {
         file.get(), nullptr, nullptr,
         " Pointer settings of the Quorvane Zul profiles; wheel-lines -1 scrolls by pages.",
         nullptr);
-    return StoreKeyFile(path_, file.get());
+    return StoreKeyFile(path_, file.get(), refusal_);
 }
 
 bool FilePointerSettings::SetMouseSpeed(int speed) {

@@ -24,6 +24,8 @@ class FilePointerSettings final : public PointerSettings {
     bool SetDoubleClickTimeMs(int ms) override;
     bool SetMouseParameters(const MouseParameters& parameters) override;
 
+    UiText Refusal() const override { return refusal_; }
+
     const std::filesystem::path& Path() const { return path_; }
 
   private:
@@ -36,9 +38,12 @@ class FilePointerSettings final : public PointerSettings {
     // A missing or unreadable file gives the defaults; unknown keys and values
     // that are not numbers are skipped.
     Values Load() const;
+    // Refused when the file is there but cannot be read or is damaged: what
+    // it holds besides the values (the program's language) is not lost.
     bool Store(const Values& values) const;
 
     std::filesystem::path path_;
+    mutable UiText refusal_;
 };
 
 // The language chosen in the Options section, kept in the same file (key

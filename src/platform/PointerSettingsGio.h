@@ -44,6 +44,7 @@ class GioPointerSettings final : public PointerSettings {
     bool SetWheelScrollLines(int lines) override { return wheelFile_.SetWheelScrollLines(lines); }
     bool SetDoubleClickTimeMs(int ms) override;
     bool SetMouseParameters(const MouseParameters& parameters) override;
+    UiText Refusal() const override { return wheelFile_.Refusal(); }
 
   private:
     GioPointerSettings(const ZulPointerModule& module, ZulPointerGnome* gnome,
@@ -78,6 +79,7 @@ class DesktopPointerSettings final : public PointerSettings {
     bool SetMouseSpeed(int speed) override { return Chosen().SetMouseSpeed(speed); }
     bool SetWheelScrollLines(int lines) override { return Chosen().SetWheelScrollLines(lines); }
     bool SetDoubleClickTimeMs(int ms) override { return Chosen().SetDoubleClickTimeMs(ms); }
+    UiText Refusal() const override { return Chosen().Refusal(); }
     bool SetMouseParameters(const MouseParameters& parameters) override {
         return Chosen().SetMouseParameters(parameters);
     }

@@ -101,10 +101,19 @@ class PosixFileSystem final : public FileSystem {
         return file;
     }
 
-    bool IsOwnLink(const std::filesystem::path& path) override {
+    LinkOwner OwnerOfLink(const std::filesystem::path& path) override {
         struct stat info {};
-        return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) &&
-               info.st_uid == ::geteuid();
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return LinkOwner::kOtherUser;
+        }
+        if (info.st_uid == ::geteuid()) {
+            return LinkOwner::kRunningUser;
+        }
+        return info.st_uid == 0 ? LinkOwner::kAdministrator : LinkOwner::kOtherUser;
+    }
+
+    bool CreateFolder(const std::filesystem::path& path) override {
+        return ::mkdir(path.c_str(), 0700) == 0;
     }
 
     bool SyncFolder(const std::filesystem::path& folder) override {

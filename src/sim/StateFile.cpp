@@ -30,9 +30,13 @@ void KeepStateFile(VirtualMouse& mouse, const std::string& path,
                    std::function<void(const std::string&)> onError) {
     mouse.SetStoreHook([path, onError = std::move(onError)](const MouseState& state) {
         std::string error;
-        if (!SaveStateFile(path, state, error) && onError) {
+        if (SaveStateFile(path, state, error)) {
+            return true;
+        }
+        if (onError) {
             onError(error);
         }
+        return false;
     });
 }
 

@@ -24,7 +24,9 @@ bool SaveStateFile(const std::string& path, const MouseState& state, std::string
 // Keeps the file in step with the mouse: written each time the mouse stores
 // what it took (VirtualMouse::SetStoreHook), so that a program killed at any
 // moment leaves the file as a mouse pulled out at that moment would be. A
-// write that fails is told through `onError` with the reason.
+// write that fails is told through `onError` with the reason, and the mouse
+// answers the command that was to be kept with a failure, as a mouse whose
+// flash failed: the save that sent it fails.
 void KeepStateFile(VirtualMouse& mouse, const std::string& path,
                    std::function<void(const std::string&)> onError);
 

@@ -255,8 +255,7 @@ std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* pa
             return kDeviceOk;
         case CMD_SAVE_END:
             inSave_ = false;
-            StoreLocked();
-            return kDeviceOk;
+            return StoreLocked() ? kDeviceOk : kDeviceStoreFailed;
         case CMD_WRITE_PROFILE_BLOCK:
         case CMD_READ_PROFILE_BLOCK: {
             const int block = payload[0];
@@ -284,8 +283,7 @@ std::uint16_t VirtualMouse::Execute(std::uint8_t command, const std::uint8_t* pa
             }
             // Exactly the bytes given; the rest of the area stays as it was.
             std::memcpy(state_.names[profile].data() + offset, payload + 7, length);
-            StoreLocked();
-            return kDeviceOk;
+            return StoreLocked() ? kDeviceOk : kDeviceStoreFailed;
         }
         case CMD_READ_PROFILE_NAME: {
             const int profile = payload[1];
@@ -468,10 +466,8 @@ MouseState VirtualMouse::StoredStateLocked() const {
     return stored;
 }
 
-void VirtualMouse::StoreLocked() {
-    if (storeHook_) {
-        storeHook_(StoredStateLocked());
-    }
+bool VirtualMouse::StoreLocked() {
+    return !storeHook_ || storeHook_(StoredStateLocked());
 }
 
 void VirtualMouse::SetStoreHook(StoreHook hook) {

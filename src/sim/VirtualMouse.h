@@ -41,7 +41,8 @@ enum DeviceStatusWord : std::uint16_t {
     kDeviceBadAccessCode = 0x0003,
     kDeviceBadArgument = 0x0004,
     kDeviceUnknownCommand = 0x0005,
-    kDeviceNotInSave = 0x0006,  // a profile write outside save-begin .. save-end
+    kDeviceNotInSave = 0x0006,    // a profile write outside save-begin .. save-end
+    kDeviceStoreFailed = 0x0007,  // the mouse took the command but could not keep it
 };
 
 struct ReportRecord {
@@ -109,8 +110,11 @@ class VirtualMouse {
     // the mouse), at each point where a real mouse has written its flash: at
     // save-end, after each name write, after the last packet of each macro
     // block, when a firmware download starts (the old image is erased) and
-    // when it has taken a good image. Not on other calls.
-    using StoreHook = std::function<void(const MouseState&)>;
+    // when it has taken a good image. Not on other calls. A hook that could
+    // not keep the state returns false: the mouse then answers the save-end,
+    // name write or macro block that was to be kept with kDeviceStoreFailed,
+    // as a mouse whose flash failed.
+    using StoreHook = std::function<bool(const MouseState&)>;
     void SetStoreHook(StoreHook hook);
     void SetFirmware(FirmwareVersion version);
 
@@ -155,7 +159,8 @@ class VirtualMouse {
     // Brings the mouse back once its replug time has come.
     void ReplugIfDueLocked();
     MouseState StoredStateLocked() const;
-    void StoreLocked();
+    // False when the hook could not keep the state.
+    bool StoreLocked();
 
     mutable std::mutex mutex_;
     // Holds the grid of call deadlines (due_); taken before mutex_, never inside it.

@@ -45,10 +45,8 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
             state_.macroBlocks[key].assign(length, 0);
             macroWriteKey_ = key;
             nextMacroPacket_ = 0;
-            if (length == 0) {
-                StoreLocked();  // an empty block is whole at once
-            }
-            return kDeviceOk;
+            // An empty block is whole at once.
+            return length != 0 || StoreLocked() ? kDeviceOk : kDeviceStoreFailed;
         }
         case CMD_WRITE_MACRO_DATA: {
             const auto found = state_.macroBlocks.find(macroWriteKey_);
@@ -69,10 +67,8 @@ std::uint16_t VirtualMouse::ExecuteMacro(std::uint8_t command, const std::uint8_
             nextMacroPacket_ = index + 1;
             const std::size_t count = std::min(kMacroUploadPacketBytes, block.size() - offset);
             std::copy_n(payload + 2, count, block.begin() + static_cast<std::ptrdiff_t>(offset));
-            if (offset + count == block.size()) {
-                StoreLocked();  // the block is whole
-            }
-            return kDeviceOk;
+            // The block is whole: kept now.
+            return offset + count != block.size() || StoreLocked() ? kDeviceOk : kDeviceStoreFailed;
         }
         case CMD_READ_MACRO_HEADER: {
             std::tuple<int, int, int> key;

@@ -3,6 +3,8 @@
 // failure was reported as success.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "ZulctlFixture.h"
@@ -197,8 +199,6 @@ TEST_F(DataFaults, OneProfileOfJsonDumpFedBackThroughSetChangesNothing) {
     EXPECT_EQ(after["profiles"][3]["settings"], profile2["settings"]);
 }
 
-}  // namespace
-
 // The flash reads the version where it decides on it, and judges the upgrade
 // by the version the mouse reported before anything was sent.
 TEST_F(DataFaults, FlashShowsTheRealVersionsAndSeesAnImageThatDidNotTake) {
@@ -224,3 +224,109 @@ TEST_F(DataFaults, FlashShowsTheRealVersionsAndSeesAnImageThatDidNotTake) {
         << failed.err;
     EXPECT_EQ(State()["firmware"], nlohmann::json({1, 4, 1}));
 }
+
+// A settings file that is there but cannot be read (larger than any settings
+// file) or is damaged is not rewritten from the defaults: what it holds
+// beside the pointer values (the program's language) stays, and the command
+// says why the desktop part was not applied, with status 4.
+TEST_F(DataFaults, ASettingsFileThatCannotBeReadIsLeftAsItWas) {
+    const std::string kept = "[Program]\nlanguage=de\n\n[Pointer]\ndouble-click-ms=550\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"damaged", kept + "this line is no key\n", "is damaged"},
+        {"too large to be one", kept + "#" + std::string(70 * 1024, 'x') + "\n",
+         "is larger than any such file"},
+    };
+    const auto file = dir_ / "config" / "Quorvane Zul" / "pointer.conf";
+    std::filesystem::create_directories(file.parent_path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        const Outcome set = Sim("set wheel=9 double-click=8");
+        EXPECT_EQ(set.exitCode, 4) << set.out << set.err;
+        EXPECT_EQ(PointerFile(), c.text);
+        EXPECT_NE(set.err.find(c.said), std::string::npos) << set.err;
+        EXPECT_NE(set.err.find("it is left as it is and the pointer settings were not applied"),
+                  std::string::npos)
+            << set.err;
+        // The mouse took the profiles all the same.
+        EXPECT_EQ(Backup()["profiles"][0]["wheelLines"], 9);
+    }
+}
+
+// macro list shows a damaged file as damaged, with the reason, not as a
+// macro of 0 events; a good one as before.
+TEST_F(DataFaults, MacroListSaysWhichFilesAreDamagedAndWhy) {
+    ASSERT_EQ(Zulctl("macro write Fire.rma Fire 0x001E@0 0x801E@50").exitCode, 0);
+    const auto good = MacroFolder() / "Fire.rma";
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(bytes.size(), 10u);
+    std::ofstream(MacroFolder() / "Cut.rma", std::ios::binary) << bytes.substr(0, bytes.size() - 3);
+    std::ofstream(MacroFolder() / "Alien.rma", std::ios::binary) << "not a macro at all";
+
+    const Outcome list = Zulctl("macro list");
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_NE(list.out.find("Fire"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("2 events"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("Cut is damaged or unreadable: it ends early"), std::string::npos)
+        << list.out;
+    EXPECT_NE(list.out.find("Alien is damaged or unreadable: it is no macro file"),
+              std::string::npos)
+        << list.out;
+    EXPECT_EQ(list.out.find("0 events"), std::string::npos) << list.out;
+
+    const Outcome json = Zulctl("macro list --json");
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    std::map<std::string, std::string> unreadable;
+    for (const auto& line : nlohmann::json::parse(json.out)) {
+        unreadable[line["name"]] = line.value("unreadable", "");
+    }
+    EXPECT_EQ(unreadable["Fire"], "");
+    EXPECT_NE(unreadable["Cut"].find("it ends early"), std::string::npos) << json.out;
+    EXPECT_NE(unreadable["Alien"].find("no macro file"), std::string::npos) << json.out;
+}
+
+// profile import says what the file could not give as it is, as the window
+// does: a name cut, a macro the library lacks, Steadix switched off.
+TEST_F(DataFaults, ImportSaysWhatTheFileCouldNotGive) {
+    ASSERT_EQ(Zulctl("macro write Ghost.rma Ghost 0x001E@0 0x801E@50").exitCode, 0);
+    ASSERT_EQ(Sim("set --profile 2 button4=macro:Ghost").exitCode, 0);
+    const auto file = dir_ / "p2.pro";
+    ASSERT_EQ(Sim("profile export 2 " + Quote(file)).exitCode, 0);
+    std::filesystem::remove(MacroFolder() / "Ghost.rma");
+    // The name element (FF FE FF, its length, UTF-16LE) becomes a long name,
+    // and the file switches Steadix off.
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    ASSERT_EQ(bytes.substr(0, 3), "\xFF\xFE\xFF");
+    const std::size_t oldLength = static_cast<unsigned char>(bytes[3]);
+    const std::string longName = "A name far too long for the mouse";
+    std::string name = "\xFF\xFE\xFF" + std::string(1, static_cast<char>(longName.size()));
+    for (const char c : longName) {
+        name += c;
+        name += '\0';
+    }
+    bytes.replace(0, 4 + 2 * oldLength, name);
+    // Element 16, "jitter correction disabled", the 15th number after the name.
+    bytes[name.size() + 14 * 4] = 1;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    const Outcome import = Sim("profile import 3 " + Quote(file));
+    EXPECT_EQ(import.exitCode, 0) << import.err;
+    for (const char* said :
+         {"is cut to its first 11 characters", "Ghost", "switches Quorvane Steadix off"}) {
+        EXPECT_NE(import.out.find(said), std::string::npos) << said << "\n" << import.out;
+    }
+    const Outcome json = Sim("--json profile import 3 " + Quote(file));
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    const nlohmann::json notices = nlohmann::json::parse(json.out)["notices"];
+    ASSERT_EQ(notices.size(), 3u) << json.out;
+}
+
+}  // namespace

@@ -192,6 +192,51 @@ TEST_F(ProfileSequences, ConditionsAndFailuresNeverStopTheSequence) {
     EXPECT_EQ(commands.back(), CMD_SAVE_END);
 }
 
+// One rule for the desktop, in the sequence: it follows after the
+// active-profile command whatever that command's result, unless a write
+// before it failed; then the mouse may not hold what the desktop would be
+// set to. The activate-only save has no earlier write.
+TEST_F(ProfileSequences, TheDesktopFollowsUnlessAnEarlierWriteFailed) {
+    struct Case {
+        const char* name;
+        std::uint8_t failing;  // the command that fails every attempt; 0 for none
+        bool activeOnly;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"a whole save", 0, false, true},
+        {"a profile block refused", CMD_WRITE_PROFILE_BLOCK, false, false},
+        {"a name refused", CMD_WRITE_PROFILE_NAME, false, false},
+        {"the active profile refused", CMD_SET_ACTIVE_PROFILE, false, true},
+        {"save-end refused", CMD_SAVE_END, false, true},
+        {"activate only, refused", CMD_SET_ACTIVE_PROFILE, true, true},
+    };
+    Connect();
+    test::FillDistinctSet(*set);
+    set->activeProfile = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mouse.ClearFaults();
+        mouse.ClearLog();
+        if (c.failing != 0) {
+            mouse.InjectFault(sim::FaultKind::kDeviceStatus, 1000, c.failing);
+        }
+        std::vector<int> applied;
+        const ApplyPointerCallback apply = [&](const DeviceProfileSet&, int index) {
+            applied.push_back(index);
+        };
+        const std::error_code result = c.activeOnly ? SaveActiveProfile(Link(), clock, *set, apply)
+                                                    : SaveAllProfiles(Link(), clock, *set, apply);
+        EXPECT_EQ(static_cast<bool>(result), c.failing != 0);
+        EXPECT_EQ(applied, c.follows ? std::vector<int>{2} : std::vector<int>{});
+        // The mouse got the active profile and the save-end in any case.
+        const auto commands = CommandBytes(mouse);
+        EXPECT_NE(std::find(commands.begin(), commands.end(), CMD_SET_ACTIVE_PROFILE),
+                  commands.end());
+        EXPECT_EQ(commands.back(), CMD_SAVE_END);
+    }
+}
+
 // Unplugged in the middle: the sequence stops at the first call that finds
 // the mouse gone, instead of retrying every command and macro slot (which
 // costs about 68,000 HID calls and a minute of pauses). `after` is the number

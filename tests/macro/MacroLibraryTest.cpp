@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "TempFolder.h"
 #include "macro/MacroLibrary.h"
@@ -268,6 +269,37 @@ TEST_F(MacroLibraryTest, EnsureFolderCreatesTheMacroFolder) {
     EXPECT_TRUE(nested.EnsureFolder());
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Quorvane Zul" / "MacroSet"));
     EXPECT_EQ(nested.EntryCount(0), 0u);
+}
+
+// A fresh account has neither the program's folder nor the macro folder: the
+// first save makes both, for the user alone, and the macro is written.
+TEST_F(MacroLibraryTest, TheFirstSaveMakesTheMissingFoldersForTheUserAlone) {
+    const auto program = folder.Path() / "Quorvane Zul";
+    MacroLibrary fresh(program / "MacroSet");
+    MacroEntry fire;
+    fire.name = u"Fire";
+    fire.eventCount = 2;
+    fire.events[0] = 0x1E;
+    fire.events[1] = 0x801E;
+    ASSERT_TRUE(fresh.InsertEntryAt(0, 0, fire));
+    EXPECT_TRUE(fresh.SaveModifiedEntries());
+    EXPECT_TRUE(fresh.SaveFailures().empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(program / "MacroSet" / "Fire.rma"));
+    using std::filesystem::perms;
+    for (const auto& made : {program, program / "MacroSet"}) {
+        EXPECT_EQ(std::filesystem::status(made).permissions() & perms::all, perms::owner_all)
+            << made;
+    }
+    // A file in the way of the folder is said, and the entry stays to save.
+    const auto blocked = folder.Path() / "blocked";
+    std::ofstream(blocked) << "x";
+    MacroLibrary nowhere(blocked / "MacroSet");
+    ASSERT_TRUE(nowhere.InsertEntryAt(0, 0, fire));
+    EXPECT_FALSE(nowhere.SaveModifiedEntries());
+    ASSERT_EQ(nowhere.SaveFailures().size(), 1u);
+    EXPECT_NE(nowhere.SaveFailures()[0].reason.Filled().find("cannot make the folder"),
+              std::string::npos)
+        << nowhere.SaveFailures()[0].reason.Filled();
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <string>
@@ -17,6 +19,7 @@
 #include "config/ProFile.h"
 #include "device/FileStore.h"
 #include "device/FileSystem.h"
+#include "macro/MacroLibrary.h"
 #include "macro/RmaFile.h"
 #include "macro/TempFolder.h"
 #include "platform/FileLock.h"
@@ -212,6 +215,101 @@ TEST_F(FileTrapsTest, ReadsRefuseAFifoAtOnce) {
         ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
         EXPECT_TRUE(WithoutWaiting(name, [&] { return kind.refused(name); }));
         EXPECT_TRUE(fs::is_fifo(fs::symlink_status(name)));
+    }
+}
+
+// The platform's file system, but for the links named here, which it takes
+// for another user's: what `lchown` to somebody else does, without root.
+class OtherUsersLinks final : public FileSystem {
+  public:
+    explicit OtherUsersLinks(std::vector<fs::path> theirs)
+        : platform_(CurrentFileSystem()), theirs_(std::move(theirs)) {}
+    std::unique_ptr<OpenFile> CreateNew(const fs::path& path, fs::perms permissions) override {
+        return platform_.CreateNew(path, permissions);
+    }
+    std::unique_ptr<OpenFile> OpenRegular(const fs::path& path, bool& notRegular) override {
+        return platform_.OpenRegular(path, notRegular);
+    }
+    LinkOwner OwnerOfLink(const fs::path& path) override {
+        return std::find(theirs_.begin(), theirs_.end(), path) != theirs_.end()
+                   ? LinkOwner::kOtherUser
+                   : platform_.OwnerOfLink(path);
+    }
+    bool CreateFolder(const fs::path& path) override { return platform_.CreateFolder(path); }
+    bool SyncFolder(const fs::path& folder) override { return platform_.SyncFolder(folder); }
+
+  private:
+    FileSystem& platform_;
+    std::vector<fs::path> theirs_;
+};
+
+// A folder on the way replaced by another user's link to their folder: the
+// macro library neither lists, reads nor writes there, and no file of ours
+// goes through it; an own link on the way is followed as before.
+TEST_F(FileTrapsTest, FoldersReplacedByAnotherUsersLinkAreRefused) {
+    struct Case {
+        const char* what;
+        const char* link;  // below the data folder, made a link to their folder
+        bool theirs;
+    };
+    const Case cases[] = {
+        {"the macro folder", "Quorvane Zul/MacroSet", true},
+        {"the program's folder", "Quorvane Zul", true},
+        {"the macro folder, an own link", "Quorvane Zul/MacroSet", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        const fs::path data = folder.Path() / "data";
+        const fs::path program = data / "Quorvane Zul";
+        const fs::path macros = program / "MacroSet";
+        const fs::path them = folder.Path() / "theirs";
+        fs::create_directories(them / "MacroSet");
+        fs::create_directories(fs::path(data / c.link).parent_path());
+        // Their folder holds a macro of theirs, wherever the link points in.
+        const fs::path target = c.link == std::string("Quorvane Zul") ? them : them / "MacroSet";
+        std::ofstream(target /
+                      (c.link == std::string("Quorvane Zul") ? "MacroSet/Fire.rma" : "Fire.rma"))
+            << "keep";
+        fs::create_symlink(target, data / c.link);
+        OtherUsersLinks system(c.theirs ? std::vector<fs::path>{data / c.link}
+                                        : std::vector<fs::path>{});
+        InstallFileSystem(&system);
+
+        MacroLibrary library(macros);
+        EXPECT_EQ(library.EntryCount(0), c.theirs ? 0u : 1u);
+        MacroEntry fire;
+        fire.name = u"Fire";
+        RmaParse parse = RmaParse::kRead;
+        ASSERT_TRUE(ReadMacroFile(macros / "Fire.rma", fire, &parse));
+        EXPECT_EQ(parse, c.theirs ? RmaParse::kRefused : RmaParse::kIgnored);
+
+        MacroEntry burst;
+        burst.name = u"Burst";
+        burst.eventCount = 1;
+        burst.events[0] = 0x1E;
+        ASSERT_TRUE(library.InsertEntryAt(0, library.EntryCount(0), burst));
+        EXPECT_EQ(library.SaveModifiedEntries(), !c.theirs);
+        std::string error;
+        // Any file written through the link, the settings file's way.
+        EXPECT_EQ(ReplaceFile(data / c.link / "pointer.conf", "x", error), !c.theirs);
+        if (c.theirs) {
+            ASSERT_EQ(library.SaveFailures().size(), 1u);
+            EXPECT_NE(
+                library.SaveFailures()[0].reason.Filled().find("symbolic link of another user"),
+                std::string::npos)
+                << library.SaveFailures()[0].reason.Filled();
+            EXPECT_NE(error.find("symbolic link of another user"), std::string::npos) << error;
+            // Their folders are as they were: one macro of theirs, untouched.
+            EXPECT_EQ(test::traps::Text(them / "MacroSet/Fire.rma"), "keep");
+            EXPECT_EQ(test::FileNames(them / "MacroSet"), std::vector<std::string>{"Fire.rma"});
+            EXPECT_FALSE(fs::exists(target / "pointer.conf"));
+        } else {
+            EXPECT_TRUE(fs::is_regular_file(them / "MacroSet/Burst.rma"));
+            EXPECT_TRUE(fs::is_symlink(data / c.link));
+        }
+        InstallFileSystem(nullptr);
+        platform::InstallFileSystem();
     }
 }
 

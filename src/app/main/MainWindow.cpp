@@ -16,7 +16,9 @@
 #include "app/main/TabOrder.h"
 #include "device/BuildConfig.h"
 #include "device/ProcessFlags.h"
+#include "device/UiText.h"
 #include "i18n/Translations.h"
+#include "macro/MacroLibrary.h"
 #include "skin/GuiDispatch.h"
 #include "skin/HoverHelp.h"
 #include "skin/SkinButton.h"
@@ -106,6 +108,12 @@ bool MainWindow::OnInitDialog() {
                      library_.LastError().toLocal8Bit().constData());
         exitStatus_ = 1;
         return false;
+    }
+    // The program's folder and its macro folder are made at start when
+    // missing (a fresh account has neither); a folder that cannot be made is
+    // said again by the first macro saved into it.
+    if (UiText why; !macros_.EnsureFolder(why)) {
+        std::fprintf(stderr, "%s\n", why.Filled().c_str());
     }
     BuildControls();
     connectTimer_.start();

@@ -322,6 +322,8 @@ class MainWindow final : public skin::SkinWidget<QDialog>, public SectionHost, p
     std::error_code loadResult_;
     std::error_code saveResult_;
     bool pointerRefused_ = false;
+    bool pointerApplied_ = false;  // the save let the desktop follow
+    UiText pointerRefusal_;
     bool saveStarted_ = false;
     bool quitRequested_ = false;
 

@@ -37,6 +37,10 @@ const char* const kUnappliedText =
     QT_TRANSLATE_NOOP("MainWindow",
                       "Your Zul Mouse does not have these changes yet: %1.\n"
                       "Apply them, discard them and close, or go back to the window?");
+const char* const kPointerFollowed = QT_TRANSLATE_NOOP(
+    "MainWindow", "The pointer settings of the active profile were applied to the desktop.");
+const char* const kPointerLeft =
+    QT_TRANSLATE_NOOP("MainWindow", "The desktop's pointer settings were left as they were.");
 
 }  // namespace
 
@@ -267,6 +271,8 @@ void MainWindow::Apply() {
     waiting_->SetProfiles(editor_.Set());
     saveResult_.clear();
     pointerRefused_ = false;
+    pointerApplied_ = false;
+    pointerRefusal_ = {};
     saveStarted_ = false;
     if (linkWorker_->Busy()) {
         // The presence poll has the link: the save starts once it has ended.
@@ -371,9 +377,17 @@ void MainWindow::FinishApply() {
     if (!saveStarted_ || !shown) {
         ShowMessage(i18n::Tr("Waiting", kSavingTitle), i18n::Tr("MainWindow", kNothingSaved));
     } else if (saveResult_) {
-        ShowMessage(i18n::Tr("Waiting", kSavingTitle), i18n::Tr("MainWindow", kNotAllSaved));
+        // Whether the desktop changed all the same (the save sequence decides).
+        const char* desktop = pointerApplied_ && !pointerRefused_ ? kPointerFollowed : kPointerLeft;
+        ShowMessage(i18n::Tr("Waiting", kSavingTitle), i18n::Tr("MainWindow", kNotAllSaved) +
+                                                           QLatin1Char('\n') +
+                                                           i18n::Tr("MainWindow", desktop));
     } else if (pointerRefused_) {
-        ShowMessage(i18n::Tr("Waiting", kSavingTitle), i18n::Tr("MainWindow", kPointerRefused));
+        QString text = i18n::Tr("MainWindow", kPointerRefused);
+        if (!pointerRefusal_.empty()) {
+            text += QLatin1Char('\n') + i18n::Tr(pointerRefusal_);
+        }
+        ShowMessage(i18n::Tr("Waiting", kSavingTitle), text);
     }
     // What APPLY changed on its own (the left-click guard, a macro that could
     // not stay) is said once the save is over.

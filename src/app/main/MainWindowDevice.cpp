@@ -205,16 +205,16 @@ void MainWindow::ShowDeviceMessage(const UiText& text, const char* caption) {
     ShowMessage(i18n::Tr("core", caption), i18n::Tr(text));
 }
 
-void MainWindow::ApplyPointerSettings(const DeviceProfileSet& /*set*/, int /*index*/) {
-    // The desktop follows only a save the mouse took whole: ProfilesSaved applies.
+void MainWindow::ApplyPointerSettings(const DeviceProfileSet& set, int index) {
+    // The save sequence decides whether the desktop follows (as it does for
+    // zulctl); the window says afterwards whether it did.
+    pointerApplied_ = true;
+    pointerRefused_ = !editor_.ApplyWindowsPointerSettings(set, index);
+    pointerRefusal_ = pointerRefused_ ? editor_.PointerRefusal() : UiText{};
 }
 
 void MainWindow::ProfilesSaved(std::error_code result) {
     saveResult_ = result;
-    // The window stayed disabled through the save: the editor's set is the one saved.
-    if (!result) {
-        pointerRefused_ = !ApplyPointerSettingsAfterSave(editor_, editor_.Set(), result);
-    }
 }
 
 }  // namespace zul::app

@@ -65,17 +65,26 @@ struct Devices {
     // save at the end, as a real mouse is: a zulctl on the same file waits.
     std::unique_ptr<platform::FileLock> stateLock;
     bool quit = false;  // the user quit waiting for the state file
+    // The virtual mouse could not keep its state at the end (a full disk):
+    // the run lost what it changed, and the program does not end with success.
+    bool stateLost = false;
 
-    ~Devices() {
+    // Writes the virtual mouse's state a last time; false when it was lost.
+    bool KeepState() {
         trace.reset();
         base.reset();
         if (mouse && !stateFile.empty()) {
             std::string error;
             if (!sim::SaveStateFile(stateFile, mouse->StoredState(), error)) {
                 SayOnStderr(CannotSaveMouse(error));
+                stateLost = true;
             }
+            stateFile.clear();
         }
+        return !stateLost;
     }
+
+    ~Devices() { KeepState(); }
 };
 
 // `signals`: a signal while the program waits for the state file ends the wait.
@@ -115,6 +124,8 @@ bool MakeDevices(const ShellOptions& options, Devices& devices, platform::Signal
         if (!options.simulateFile.empty()) {
             // What the mouse stores reaches the file at once, as a real mouse
             // keeps it: a kill or a logout after APPLY loses nothing.
+            // One that cannot be kept fails the command that was to be kept,
+            // so APPLY says it failed.
             sim::KeepStateFile(*devices.mouse, options.simulateFile, [](const std::string& error) {
                 SayOnStderr(CannotSaveMouse(error));
             });
@@ -345,6 +356,9 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
         window.exec();
         status = window.ExitStatus();
         instance.SetHandlers({}, {});
+    }
+    if (!devices.KeepState() && status == 0) {
+        status = 1;
     }
     return status;
 }

@@ -60,6 +60,9 @@ inline std::vector<char> ReadBytes(const std::filesystem::path& path) {
 inline std::vector<std::pair<std::string, std::vector<char>>> Snapshot(
     const std::filesystem::path& folder) {
     std::vector<std::pair<std::string, std::vector<char>>> files;
+    if (!std::filesystem::exists(folder)) {
+        return files;  // no folder yet: nothing saved
+    }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         files.emplace_back(entry.path().filename().string(), ReadBytes(entry.path()));
     }
@@ -81,8 +84,8 @@ class FakeWindow final : public QWidget {
 
 class FakeHost final : public SectionHost {
   public:
+    // No macro folder: the editor's first save makes it, as for a new owner.
     FakeHost() : macroFolder_(folder_.Path() / "MacroSet"), library_(macroFolder_) {
-        library_.EnsureFolder();
         section_.SetClock(clock);
         section_.Create(*this);
         section_.SetShown(true);
@@ -118,6 +121,8 @@ class FakeHost final : public SectionHost {
             entry.offsets[i] = i < offsets.size() ? offsets[i] : 0;
         }
         entry.eventCount = static_cast<std::uint16_t>(events.size());
+        // A macro the owner had before: its folder is there.
+        std::filesystem::create_directories(macroFolder_);
         WriteMacroFile(macroFolder_ / (std::string(name.begin(), name.end()) + ".rma"), entry);
     }
 

@@ -136,8 +136,8 @@ class EndToEndTests : public QObject {
         sim::VirtualBackend backend(mouse);
         FakeClock clock;
         MemoryPointerSettings pointer;
+        // No macro folder yet: the window makes it at its start, as for a new owner.
         MacroLibrary macros(folder.Path() / "MacroSet");
-        macros.EnsureFolder();
         FirmwareTransfer transfer(clock);
         RecordingServices services;
         DeviceLibrary library(QStringList{QStringLiteral(ZUL_APP_DIR)});

@@ -16,10 +16,13 @@
 #include "app/main/RenameEdit.h"
 #include "app/wait/UpgradeDialog.h"
 #include "device/ProfileSet.h"
+#include "platform/PointerSettingsFile.h"
+#include "sim/StateFile.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinComboBox.h"
 #include "skin/SkinMessageBox.h"
 #include "skin/SkinStyle.h"
+#include "support/FullDisk.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
 
@@ -30,6 +33,11 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 constexpr int kReadyMs = 10000;
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
 
 Bytes LoadCommands() {
     Bytes expected{CMD_GET_FIRMWARE_VERSION, CMD_GET_ACTIVE_PROFILE};
@@ -554,6 +562,59 @@ class MainWindowTest : public QObject {
                                  kReadyMs);
         QVERIFY(rig.services.Said(QStringLiteral("\"Left Click\" again")));
         QCOMPARE(rig.window->Editor().Button(0).text, std::u16string(u"Left Click"));
+    }
+
+    // The virtual mouse's state on a full disk: the mouse cannot keep what
+    // APPLY sent, and the window says the save failed (and that the desktop
+    // was left alone) instead of showing success; the file keeps the old state.
+    void applyOnAFullDiskSaysItFailed() {
+        WindowRig rig;
+        const std::string stateFile = rig.data.filePath(QStringLiteral("mouse.json")).toStdString();
+        std::string error;
+        QVERIFY(sim::SaveStateFile(stateFile, rig.mouse.StoredState(), error));
+        const QByteArray before = ReadAll(QString::fromStdString(stateFile));
+        QStringList said;
+        sim::KeepStateFile(rig.mouse, stateFile, [&said](const std::string& why) {
+            said << QString::fromStdString(why);
+        });
+        StartReady(rig);
+        const test::FullDisk full(rig.data.path().toStdString());
+        rig.window->Editor().SetSlider(Slider::kCpi1, 1234);
+        Click(rig.window->Button(app::kIdApply));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->isEnabled() && rig.window->Waiting() == nullptr,
+                                 kReadyMs);
+        QVERIFY2(rig.services.Said(QStringLiteral("Not every setting reached your Zul Mouse")),
+                 qPrintable(rig.services.messages.join(QLatin1Char('\n'))));
+        QVERIFY(rig.services.Said(QStringLiteral("pointer settings were left as they were")));
+        QVERIFY(!said.isEmpty());
+        QVERIFY2(said.front().contains(QStringLiteral("No space left on device")),
+                 qPrintable(said.front()));
+        QCOMPARE(ReadAll(QString::fromStdString(stateFile)), before);
+        QCOMPARE(rig.pointer.writes, 0);
+    }
+
+    // A settings file that is there but damaged is not rewritten by APPLY:
+    // the window says the desktop did not take the pointer settings, and why.
+    void applyLeavesADamagedSettingsFileAsItWas() {
+        WindowRig rig;
+        const QString path = rig.data.filePath(QStringLiteral("pointer.conf"));
+        const QByteArray damaged =
+            "[Program]\nlanguage=de\n[Pointer]\ndouble-click-ms=550\nthis line is no key\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        platform::FilePointerSettings settings(path.toStdString());
+        rig.pointerOverride = &settings;
+        StartReady(rig);
+        Click(rig.window->Button(app::kIdApply));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->isEnabled() && rig.window->Waiting() == nullptr,
+                                 kReadyMs);
+        QVERIFY2(rig.services.Said(QStringLiteral("the desktop did not accept")),
+                 qPrintable(rig.services.messages.join(QLatin1Char('\n'))));
+        QVERIFY(rig.services.Said(QStringLiteral("is damaged")));
+        QCOMPARE(ReadAll(path), damaged);
     }
 
     void sectionsSwitchBackgroundsAndTheAdvicePanel() {

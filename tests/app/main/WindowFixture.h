@@ -82,9 +82,10 @@ struct WindowRig {
     bool Start() {
         Clock& windowClock = windowClockOverride != nullptr ? *windowClockOverride : clock;
         HidBackend& windowBackend = backendOverride != nullptr ? *backendOverride : backend;
+        PointerSettings& windowPointer = pointerOverride != nullptr ? *pointerOverride : pointer;
         window = std::make_unique<app::MainWindow>(
-            app::MainWindowParts{windowBackend, windowClock, pointer, macros, transfer, services,
-                                 library, app::MakeMainWindowSections});
+            app::MainWindowParts{windowBackend, windowClock, windowPointer, macros, transfer,
+                                 services, library, app::MakeMainWindowSections});
         if (!window->OnInitDialog()) {
             return false;
         }
@@ -112,6 +113,8 @@ struct WindowRig {
     // The window's backend when set (one that wraps `backend`).
     HidBackend* backendOverride = nullptr;
     MemoryPointerSettings pointer;
+    // The window's pointer settings when set (`pointer` otherwise).
+    PointerSettings* pointerOverride = nullptr;
     MacroLibrary macros{data.filePath(QStringLiteral("MacroSet")).toStdString()};
     FirmwareTransfer transfer{clock};
     RecordingServices services;

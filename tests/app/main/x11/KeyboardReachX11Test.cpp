@@ -507,7 +507,8 @@ class KeyboardReachX11Test : public QObject {
         XKeyboard keyboard;
         QVERIFY(keyboard.Ok());
         WindowRig rig;
-        QVERIFY(rig.macros.EnsureFolder());
+        StartReady(rig);
+        // The window made its macro folder at start; a macro is put there.
         MacroEntry burst;
         burst.name = u"Burst";
         burst.events[0] = 0x1E;
@@ -515,7 +516,6 @@ class KeyboardReachX11Test : public QObject {
         burst.offsets[1] = 80;
         burst.eventCount = 2;
         QVERIFY(WriteMacroFile(rig.macros.Folder() / "Burst.rma", burst));
-        StartReady(rig);
         auto* combo = ById<skin::SkinComboBox>(rig.window.get(), app::kIdFirstButtonCombo + 3);
         QVERIFY(TabTo(keyboard, combo));
         const auto openMenu = [] {
