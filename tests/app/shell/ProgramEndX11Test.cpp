@@ -207,8 +207,8 @@ class ProgramEndX11Test : public QObject {
     }
 
     // A mouse that stops answering after the window is ready: CANCEL ends
-    // the program at once, whether a call of it takes a millisecond (the
-    // presence poll then runs 2,100 of them) or ten seconds.
+    // the program at once, whether a call of it takes 5 ms (the presence
+    // poll then runs 2,100 of them: 10 s) or ten seconds.
     void cancelEndsTheProgramWhateverTheMouseDoes_data() {
         QTest::addColumn<QString>("callMs");
         QTest::addColumn<QString>("silentAfter");
@@ -216,8 +216,8 @@ class ProgramEndX11Test : public QObject {
         // A fresh mouse's start takes 24 commands: the first presence poll
         // meets silence; after 10, the load does, and its window's close
         // button is what there is to press.
-        QTest::addRow("CANCEL, 1 ms a call")
-            << QStringLiteral("1") << QStringLiteral("24") << false;
+        QTest::addRow("CANCEL, 5 ms a call")
+            << QStringLiteral("5") << QStringLiteral("24") << false;
         QTest::addRow("CANCEL, 10 s a call")
             << QStringLiteral("10000") << QStringLiteral("24") << false;
         QTest::addRow("the load's close button, 10 s a call")
