@@ -20,9 +20,6 @@ DeviceWatcher::DeviceWatcher(HidBackend& backend, Callback callback, WatchSource
 
 DeviceWatcher::~DeviceWatcher() {
     Stop();
-    if (background_.joinable()) {
-        background_.join();
-    }
 }
 
 void DeviceWatcher::PollOnce() {
@@ -32,35 +29,6 @@ void DeviceWatcher::PollOnce() {
     for (const DeviceChange& change : changes_) {
         callback_(change);
     }
-}
-
-bool DeviceWatcher::PollInBackground() {
-    {
-        std::lock_guard lock(stopMutex_);
-        if (stopping_ || backgroundBusy_) {
-            return false;
-        }
-        backgroundWanted_ = true;
-        backgroundBusy_ = true;
-        if (!background_.joinable()) {
-            background_ = std::thread([this] {
-                std::unique_lock lock(stopMutex_);
-                for (;;) {
-                    stopSignal_.wait(lock, [this] { return stopping_ || backgroundWanted_; });
-                    if (stopping_) {
-                        return;
-                    }
-                    backgroundWanted_ = false;
-                    lock.unlock();
-                    PollOnce();
-                    lock.lock();
-                    backgroundBusy_ = false;
-                }
-            });
-        }
-    }
-    stopSignal_.notify_all();
-    return true;
 }
 
 void DeviceWatcher::HandleMonitorEvents() {

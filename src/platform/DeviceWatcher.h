@@ -43,11 +43,6 @@ class DeviceWatcher {
 
     // One enumeration on the caller's thread; the callback runs before it returns.
     void PollOnce();
-    // One enumeration on a thread of the watcher's own (an enumeration reads
-    // the system's device tree, which a window's thread must not wait for);
-    // the callback runs on that thread. False, and nothing starts, while the
-    // one asked for before still runs. Not used together with Start.
-    bool PollInBackground();
 
     // For callers that run their own loop: the callback runs on the caller's
     // thread before it returns. With udev, enumerates once if the monitor has
@@ -81,10 +76,6 @@ class DeviceWatcher {
     bool stopping_ = false;
     int wakeFd_ = -1;  // wakes the monitor's thread to stop
     std::thread thread_;
-    // PollInBackground's thread, started at its first use (under stopMutex_).
-    bool backgroundWanted_ = false;
-    bool backgroundBusy_ = false;
-    std::thread background_;
 };
 
 }  // namespace zul::platform

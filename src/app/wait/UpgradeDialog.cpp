@@ -123,13 +123,8 @@ void UpgradeDialog::showEvent(QShowEvent* event) {
     StyleWords();
     if (!watcher_) {
         // What is present now is the starting point; only changes count.
-        // The watcher enumerates on a thread of its own; what it saw is
-        // handed to the flow here, on the drive timer.
         watcher_ = std::make_unique<platform::DeviceWatcher>(
-            connection_.Backend(), [this](const DeviceChange& change) {
-                const std::lock_guard lock(changesMutex_);
-                changes_.push_back(change);
-            });
+            connection_.Backend(), [this](const DeviceChange& change) { flow_.Deliver(change); });
         nextWatchMs_ = connection_.GetClock().NowMs() + kDeviceWatchIntervalMs;
         driveTimer_.start(kUpgradeDriveMs);
     }
@@ -138,18 +133,9 @@ void UpgradeDialog::showEvent(QShowEvent* event) {
 
 void UpgradeDialog::Drive() {
     const std::uint64_t now = connection_.GetClock().NowMs();
-    if (watcher_ && flow_.Registered() && now >= nextWatchMs_ && watcher_->PollInBackground()) {
+    if (watcher_ && flow_.Registered() && now >= nextWatchMs_) {
         nextWatchMs_ = now + kDeviceWatchIntervalMs;
-    }
-    {
-        const std::lock_guard lock(changesMutex_);
-        seenChanges_.swap(changes_);
-    }
-    if (!seenChanges_.empty()) {
-        for (const DeviceChange& change : seenChanges_) {
-            flow_.Deliver(change);
-        }
-        seenChanges_.clear();
+        watcher_->PollOnce();
         Sync();
     }
     flow_.FireDueTimers();

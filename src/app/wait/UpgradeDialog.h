@@ -10,11 +10,8 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 #include "skin/SkinMessageBox.h"
-#include "upgrade/DeviceWatch.h"
 #include "upgrade/UpgradeFlow.h"
 
 namespace zul {
@@ -83,11 +80,6 @@ class UpgradeDialog final : public skin::SkinMessageBox {
     UpgradeFlow flow_;
     std::unique_ptr<platform::DeviceWatcher> watcher_;
     std::uint64_t nextWatchMs_ = 0;
-    // What the watcher's thread saw, waiting for the drive timer; and the
-    // drive timer's own copy (kept, so that a delivery allocates nothing new).
-    std::mutex changesMutex_;
-    std::vector<DeviceChange> changes_;
-    std::vector<DeviceChange> seenChanges_;
     skin::SkinProgressBar* bar_ = nullptr;
     skin::SkinButton* ok_ = nullptr;
     int shownChanges_ = -1;
