@@ -1118,6 +1118,22 @@ Qts eigene Optionen (-platform, -display, -style und die anderen) gehen an Qt.
         <source>waiting for another program that uses the same state file (%1)</source>
         <translation>Warten auf ein anderes Programm, das dieselbe Zustandsdatei verwendet (%1)</translation>
     </message>
+    <message>
+        <source>The program&apos;s resource library (its pictures and words) could not be opened: %1</source>
+        <translation>Die Ressourcenbibliothek des Programms (seine Bilder und Texte) ließ sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>the mouse does not answer; the program ends without waiting for it</source>
+        <translation>die Maus antwortet nicht; das Programm endet, ohne auf sie zu warten</translation>
+    </message>
+    <message>
+        <source>%1: it is not a running copy; starting anyway</source>
+        <translation>%1: es ist kein laufendes Exemplar; das Programm startet trotzdem</translation>
+    </message>
+    <message>
+        <source>%1: it is not a running copy; its place is taken</source>
+        <translation>%1: es ist kein laufendes Exemplar; sein Platz wird übernommen</translation>
+    </message>
 </context>
 <context>
     <name>Sections</name>
@@ -3175,6 +3191,14 @@ Ziehen Sie die Maus ab, stecken Sie sie wieder ein und führen Sie &apos;zulctl 
     <message>
         <source>the desktop&apos;s pointer settings were left as they were.</source>
         <translation>die Zeigereinstellungen des Desktops blieben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>the mouse went away while profile %2 was being made the active one (%1); it may still have the profile it had, and the desktop was left alone. Plug it in again and run the command again.</source>
+        <translation>die Maus ist verschwunden, während Profil %2 zum aktiven gemacht wurde (%1); sie kann noch das bisherige aktive Profil haben, und der Desktop blieb unverändert. Stecken Sie sie wieder ein und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>profile %2 could not be made the active one (error %1); the mouse may still have the profile it had. Unplug it, plug it in again and run the command again.</source>
+        <translation>Profil %2 ließ sich nicht zum aktiven machen (Fehler %1); die Maus kann noch das bisherige aktive Profil haben. Ziehen Sie sie ab, stecken Sie sie wieder ein und führen Sie den Befehl erneut aus.</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,17 @@ int ProfileSession::Save(const DeviceProfileSet& set, bool activeOnly) {
         activeOnly
             ? zul::SaveActiveProfile(context_.Connection().Link(), context_.GetClock(), set, apply)
             : SaveAllProfiles(context_.Connection().Link(), context_.GetClock(), set, apply);
+    // Said as what the command was doing: all five profiles, or only which
+    // one is active.
+    if (IsDeviceGone(result) && activeOnly) {
+        PrintError(Fill(
+            zul::i18n::TrUtf8("zulctl",
+                              "the mouse went away while profile %2 was being made the active "
+                              "one (%1); it may still have the profile it had, and the desktop "
+                              "was left alone. Plug it in again and run the command again."),
+            {result.message(), std::to_string(set.activeProfile + 1)}));
+        return kExitFailure;
+    }
     if (IsDeviceGone(result)) {
         PrintError(
             Fill(zul::i18n::TrUtf8("zulctl",
@@ -127,6 +138,15 @@ int ProfileSession::Save(const DeviceProfileSet& set, bool activeOnly) {
                                    "may hold some of the new values, and the desktop was left "
                                    "alone. Plug it in again and run the command again."),
                  {result.message()}));
+        return kExitFailure;
+    }
+    if (result && activeOnly) {
+        PrintError(Fill(
+            zul::i18n::TrUtf8("zulctl",
+                              "profile %2 could not be made the active one (error %1); the mouse "
+                              "may still have the profile it had. Unplug it, plug it in again and "
+                              "run the command again."),
+            {std::to_string(ShownErrorNumber(result)), std::to_string(set.activeProfile + 1)}));
         return kExitFailure;
     }
     if (result) {

@@ -37,6 +37,10 @@ struct LinkFlags {
     std::atomic<std::uint8_t> unplugRequested{0};
     // The mouse took new firmware; the next connect tick opens the link again.
     std::atomic<std::uint8_t> firmwareUpgraded{0};
+    // The program is ending: an exchange stops before its next HID call and
+    // every later command fails at once, so that a mouse that does not
+    // answer cannot hold the end up. Never cleared.
+    std::atomic<std::uint8_t> abandoned{0};
 };
 
 struct HidDeviceLink : HidInterfaceRecord {

@@ -24,6 +24,16 @@ bool MarkGone(HidDeviceLink& link, const std::error_code& error) {
     return true;
 }
 
+// The program is ending: the link fails as a gone one does, with
+// ECANCELED; true when it is.
+bool Abandoned(HidDeviceLink& link) {
+    if (link.flags.abandoned.load(std::memory_order_relaxed) == 0) {
+        return false;
+    }
+    link.goneError = std::make_error_code(std::errc::operation_canceled);
+    return true;
+}
+
 bool ReplyCheckFails(const HidDeviceLink& link, const std::uint8_t* report) {
     return link.flags.replyCheckDisabled.load(std::memory_order_relaxed) == 0 &&
            !FrameCheckMatches(report);
@@ -87,7 +97,7 @@ std::error_code SendCommand(HidDeviceLink* link, std::uint8_t command, const std
     if (link == nullptr || link->open == 0 || link->backend == nullptr) {
         return DeviceErrc::kLinkNotOpen;
     }
-    if (link->goneError) {
+    if (link->goneError || Abandoned(*link)) {
         return link->goneError;
     }
     HidBackend& hid = *link->backend;
@@ -132,6 +142,9 @@ std::error_code SendCommand(HidDeviceLink* link, std::uint8_t command, const std
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         link->transactionOk = 0;
         link->sendStatus = kStatusOk;
+        if (Abandoned(*link)) {
+            return link->goneError;
+        }
         if (const std::error_code error =
                 SystemError(hid.WriteFeature(link->handle, out.data(), kReportSize))) {
             result = error;
@@ -148,6 +161,9 @@ std::error_code SendCommand(HidDeviceLink* link, std::uint8_t command, const std
             link->gotAcknowledge = link->exchangeOk = 0;
             link->replyStatus = kStatusOk;
             in.fill(0);
+            if (Abandoned(*link)) {
+                return link->goneError;
+            }
             if (const std::error_code error =
                     SystemError(hid.ReadFeature(link->handle, in.data(), kReportSize))) {
                 result = error;
@@ -184,6 +200,9 @@ std::error_code SendCommand(HidDeviceLink* link, std::uint8_t command, const std
                 link->gotData = link->exchangeOk = 0;
                 link->replyStatus = kStatusOk;
                 in.fill(0);
+                if (Abandoned(*link)) {
+                    return link->goneError;
+                }
                 if (const std::error_code error =
                         SystemError(hid.ReadFeature(link->handle, in.data(), kReportSize))) {
                     result = error;
@@ -226,6 +245,9 @@ std::error_code SendCommand(HidDeviceLink* link, std::uint8_t command, const std
             out[2] = CMD_ACKNOWLEDGE;
             out[3] = in[3];
             SealFrame(out.data());
+            if (Abandoned(*link)) {
+                return link->goneError;
+            }
             if (const std::error_code error =
                     SystemError(hid.WriteFeature(link->handle, out.data(), kReportSize))) {
                 result = error;

@@ -55,6 +55,18 @@ std::uint32_t GetWord(const std::uint8_t* in) {
            static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
 }
 
+// The user at the other end of a local socket; false when the kernel does not say.
+bool PeerUser(int fd, uid_t& user) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
+        size != sizeof credentials) {
+        return false;
+    }
+    user = credentials.uid;
+    return true;
+}
+
 int MillisecondsLeft(Steady::time_point deadline) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now());
@@ -186,6 +198,7 @@ void InstanceListener::Run() {
         std::size_t have = 0;
         std::array<std::uint8_t, kMaxPendingBytes> out{};
         std::size_t pending = 0;
+        int unanswered = 0;  // words that asked for no answer (the raise)
     };
     std::vector<Client> clients;
     clients.reserve(kMaxClients);
@@ -219,8 +232,15 @@ void InstanceListener::Run() {
                 continue;
             }
             client.have = 0;
+            // A word without an answer costs the running copy work on its
+            // GUI thread (the raise): one per client, a second drops it
+            // before it is handed on.
+            if (client.unanswered >= kMaxUnansweredWords) {
+                return false;
+            }
             const std::optional<std::uint32_t> reply = answer_(GetWord(client.word.data()));
             if (!reply) {
+                ++client.unanswered;
                 continue;
             }
             // A client that asks without reading its answers is not kept waiting on.
@@ -281,6 +301,12 @@ void InstanceListener::Run() {
                 if (fd < 0) {
                     break;
                 }
+                // Only this user's own programs are listened to.
+                uid_t user = 0;
+                if (!PeerUser(fd, user) || user != ::geteuid()) {
+                    ::close(fd);
+                    continue;
+                }
                 if (clients.size() == static_cast<std::size_t>(kMaxClients)) {
                     ::close(clients.front().fd);
                     clients.erase(clients.begin());
@@ -299,7 +325,8 @@ void InstanceListener::Run() {
 // --- InstanceConnection ---
 
 std::unique_ptr<InstanceConnection> InstanceConnection::Connect(const std::filesystem::path& socket,
-                                                                std::chrono::milliseconds wait) {
+                                                                std::chrono::milliseconds wait,
+                                                                std::string* refused) {
     sockaddr_un address{};
     if (!MakeAddress(socket, address)) {
         return nullptr;
@@ -311,6 +338,19 @@ std::unique_ptr<InstanceConnection> InstanceConnection::Connect(const std::files
             return nullptr;
         }
         if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            // What listens there must be this user's: another user's program
+            // would be told to end this copy, and asked to come forward.
+            uid_t user = 0;
+            const bool known = PeerUser(fd, user);
+            if (!known || user != ::geteuid()) {
+                ::close(fd);
+                if (refused != nullptr) {
+                    *refused = socket.string() + " is held by " +
+                               (known ? "user " + std::to_string(user) : "an unknown user") +
+                               ", not by this user";
+                }
+                return nullptr;
+            }
             return std::unique_ptr<InstanceConnection>(new InstanceConnection(fd));
         }
         const int error = errno;

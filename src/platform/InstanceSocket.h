@@ -34,14 +34,17 @@ std::filesystem::path PrivateRuntimeFolder(const std::string& prefix, std::strin
 using InstanceAnswer = std::function<std::optional<std::uint32_t>(std::uint32_t request)>;
 
 // Listens on a local socket and answers each request word with the word
-// `answer` gives (none when it gives none), on a thread of its own. Replies
-// are bounded: a client that sends without reading is dropped once
-// kMaxPendingBytes of its answers wait, and when kMaxClients are connected
-// the oldest is dropped for a new one.
+// `answer` gives (none when it gives none), on a thread of its own, to this
+// user's programs only. What a client costs is bounded: one that sends
+// without reading is dropped once kMaxPendingBytes of its answers wait, one
+// that sends more than kMaxUnansweredWords words without an answer (the
+// raise) is dropped before `answer` sees the extra one, and when kMaxClients
+// are connected the oldest is dropped for a new one.
 class InstanceListener {
   public:
     static constexpr int kMaxClients = 8;
     static constexpr std::size_t kMaxPendingBytes = 64;
+    static constexpr int kMaxUnansweredWords = 1;
 
     // Removes what is at `socket` (the caller holds the lock that makes this
     // right) and listens there. Null with `error` set when it cannot.
@@ -69,9 +72,11 @@ class InstanceListener {
 class InstanceConnection {
   public:
     // Connects, trying again while nothing listens yet, for up to `wait`.
-    // Null when no connection was made.
+    // Null when no connection was made, or when what listens belongs to
+    // another user (its credentials, SO_PEERCRED): `refused` then says so.
     static std::unique_ptr<InstanceConnection> Connect(const std::filesystem::path& socket,
-                                                       std::chrono::milliseconds wait);
+                                                       std::chrono::milliseconds wait,
+                                                       std::string* refused = nullptr);
     ~InstanceConnection();
     InstanceConnection(const InstanceConnection&) = delete;
     InstanceConnection& operator=(const InstanceConnection&) = delete;

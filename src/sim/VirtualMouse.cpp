@@ -38,7 +38,7 @@ void VirtualMouse::Wait() {
     std::chrono::microseconds latency;
     {
         std::lock_guard lock(mutex_);
-        latency = latency_;
+        latency = SilentLocked() ? silentCallTime_ : latency_;
     }
     if (latency.count() <= 0) {
         return;
@@ -98,6 +98,13 @@ int VirtualMouse::SetFeature(int interfaceNumber, const std::uint8_t* report, st
         return EINVAL;
     }
     const std::uint8_t type = report[2];
+    if (type != CMD_ACKNOWLEDGE && silentAfter_ >= 0 && commands_ >= silentAfter_) {
+        silent_ = true;
+    }
+    if (silent_) {
+        Record(true, report);
+        return 0;  // taken, and never answered
+    }
     if (type != CMD_ACKNOWLEDGE) {
         const int key = type << 8 | report[3];
         if (key != lastCommandKey_) {
@@ -139,6 +146,11 @@ int VirtualMouse::GetFeature(int interfaceNumber, std::uint8_t* report, std::siz
     }
     if (size != kReportSize) {
         return EINVAL;
+    }
+    if (SilentLocked()) {
+        std::memset(report, 0, kReportSize);
+        Record(false, report);
+        return 0;
     }
     // Faulty reads return a spoiled copy and leave the reply waiting.
     std::array<std::uint8_t, kReportSize> reply = pendingCount_ > 0 ? pending_[0] : last_;
@@ -333,11 +345,19 @@ void VirtualMouse::ClearFaults() {
     std::lock_guard lock(mutex_);
     faults_.clear();
     unplugAfter_ = -1;
+    silentAfter_ = -1;
+    silent_ = false;
 }
 
 void VirtualMouse::UnplugAfterCommands(int k) {
     std::lock_guard lock(mutex_);
     unplugAfter_ = commands_ + k;
+}
+
+void VirtualMouse::SilentAfterCommands(int k, std::chrono::microseconds callTime) {
+    std::lock_guard lock(mutex_);
+    silentAfter_ = commands_ + k;
+    silentCallTime_ = callTime;
 }
 
 void VirtualMouse::Unplug() {
@@ -389,6 +409,8 @@ void VirtualMouse::PlugLocked() {
     inSave_ = false;
     pendingCount_ = 0;
     unplugAfter_ = -1;
+    silentAfter_ = -1;
+    silent_ = false;
 }
 
 bool VirtualMouse::Present() {

@@ -75,6 +75,11 @@ class VirtualMouse {
     void ClearFaults();
     // The mouse goes away when the host sends a command after the first `k`.
     void UnplugAfterCommands(int k);
+    // The mouse stops answering once the host has sent `k` more commands: it
+    // takes every report written and gives back empty ones (no reply, ever),
+    // each call taking `callTime` (a USB request left to its timeout), until
+    // it is plugged in again.
+    void SilentAfterCommands(int k, std::chrono::microseconds callTime = {});
     void Unplug();
     void Plug();
     // From now on the mouse comes back `ms` after each time it goes away
@@ -158,6 +163,9 @@ class VirtualMouse {
     void PlugLocked();
     // Brings the mouse back once its replug time has come.
     void ReplugIfDueLocked();
+    // The host sent a command beyond the first silentAfter_: nothing is
+    // answered any more (until the mouse is plugged in again).
+    bool SilentLocked() const { return silent_; }
     MouseState StoredStateLocked() const;
     // False when the hook could not keep the state.
     bool StoreLocked();
@@ -171,6 +179,9 @@ class VirtualMouse {
     bool greeted_ = false;
     bool inSave_ = false;
     int unplugAfter_ = -1;
+    int silentAfter_ = -1;  // commands_ after which the mouse answers no more; -1: answers
+    bool silent_ = false;
+    std::chrono::microseconds silentCallTime_{0};
     int commands_ = 0;
     // Exchanges begun (a command frame unlike the one before) and the last
     // command frame's command byte and sequence number.

@@ -387,4 +387,23 @@ TEST_F(ZulctlTest, AnInterruptedFlashIsDoneAgainAndKeepsTheProfiles) {
     EXPECT_EQ(Sim("name 2").out, "Sniper\n");
 }
 
+// The mouse pulled out while profile activate makes a profile the active
+// one (at the save's start, at the active profile's command, at its end): the
+// error says what the command was doing, not that profiles were written.
+TEST_F(ZulctlTest, AMousePulledDuringActivateSaysWhatWasBeingDone) {
+    ASSERT_EQ(Sim("info").exitCode, 0);
+    // The greeting, two version reads and profile 2's first block come first.
+    for (const char* unplugAfter : {"4", "5", "6"}) {
+        SCOPED_TRACE(unplugAfter);
+        setenv("ZUL_SIM_UNPLUG_AFTER", unplugAfter, 1);
+        const Outcome cut = Sim("profile activate 2");
+        unsetenv("ZUL_SIM_UNPLUG_AFTER");
+        EXPECT_EQ(cut.exitCode, 1) << cut.out << cut.err;
+        EXPECT_NE(cut.err.find("the mouse went away while profile 2 was being made the active one"),
+                  std::string::npos)
+            << cut.err;
+        EXPECT_EQ(cut.err.find("profiles were written"), std::string::npos) << cut.err;
+    }
+}
+
 }  // namespace

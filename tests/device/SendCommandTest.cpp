@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "device/Commands.h"
 #include "device/FrameCheck.h"
@@ -162,6 +164,47 @@ TEST_F(SendCommandTest, SilentMouseCostsExactly100TimesOneWriteAndTwentyReads) {
     EXPECT_EQ(Send(CMD_SAVE_END), DeviceErrc::kNoAnswer);
     EXPECT_EQ(mouse.HidCalls() - before, 100 * (1 + 20));
     EXPECT_EQ(Link().replyStatus, kStatusWrongReportType);
+}
+
+// A mouse that falls silent after its first commands (as ZUL_SIM_SILENT_AFTER
+// makes it): the command it was given before is answered whole, the next one
+// costs the full count of calls and fails; a replug brings the mouse back.
+TEST_F(SendCommandTest, AMouseFallenSilentAnswersNothingUntilPluggedInAgain) {
+    Connect();
+    mouse.SilentAfterCommands(1);
+    FirmwareVersion version;
+    EXPECT_EQ(ReadFirmwareVersion(Link(), version), std::error_code());
+    const long before = mouse.HidCalls();
+    EXPECT_EQ(Send(CMD_SAVE_END), DeviceErrc::kNoAnswer);
+    EXPECT_EQ(mouse.HidCalls() - before, 100 * (1 + 20));
+    mouse.Unplug();
+    mouse.Plug();
+    Connect();
+    EXPECT_EQ(ReadFirmwareVersion(Link(), version), std::error_code());
+}
+
+// The program is ending: an exchange stops before its next HID call and
+// every later command fails at once, with nothing sent.
+TEST_F(SendCommandTest, AnAbandonedLinkStopsBeforeItsNextCall) {
+    Connect();
+    mouse.InjectFault(FaultKind::kSilence, 1'000'000);
+    // Abandoned by another thread while the exchange waits for an answer.
+    long callsWhenAbandoned = -1;
+    std::thread ender([&] {
+        while (mouse.HidCalls() < 50) {
+            std::this_thread::yield();
+        }
+        callsWhenAbandoned = mouse.HidCalls();
+        Link().flags.abandoned = 1;
+    });
+    mouse.SetLatency(std::chrono::microseconds(200));
+    const std::error_code cut = Send(CMD_SAVE_END);
+    ender.join();
+    EXPECT_EQ(cut, std::errc::operation_canceled);
+    EXPECT_LE(mouse.HidCalls() - callsWhenAbandoned, 2);
+    const long calls = mouse.HidCalls();
+    EXPECT_EQ(Send(CMD_GET_ACTIVE_PROFILE), std::errc::operation_canceled);
+    EXPECT_EQ(mouse.HidCalls(), calls);
 }
 
 struct FailureCase {

@@ -14,6 +14,7 @@
 #include "app/main/OptionsSection.h"
 #include "app/main/RenameEdit.h"
 #include "app/main/TabOrder.h"
+#include "app/main/WindowsAbove.h"
 #include "device/BuildConfig.h"
 #include "device/ProcessFlags.h"
 #include "device/UiText.h"
@@ -779,6 +780,13 @@ void MainWindow::EndProgram(int status) {
     connectTimer_.stop();
     presenceTimer_.stop();
     followUpTimer_.stop();
+    // Outside a save, no exchange under way holds the end up: a mouse that
+    // does not answer is not waited for. (A save ends first: the window
+    // refuses to close while it runs.)
+    if (Flags().saveInProgress == 0) {
+        connection_.Link().flags.abandoned = 1;
+    }
+    CloseWindowsAbove(*this);
     done(status == 0 ? QDialog::Accepted : QDialog::Rejected);
 }
 

@@ -96,6 +96,19 @@ void MainWindow::StartProfileLoad() {
     // Where a read fails, the initial values stay.
     waiting_->SetProfiles(editor_.Set());
     waiting_->SetStateByte(stateByte_);
+    // The load's window closed by its owner (its close button, Escape, a
+    // signal) before the profiles were read: the window below cannot be used
+    // without them, and a mouse that does not answer may hold the load for
+    // minutes, so the program ends as CANCEL does.
+    connect(
+        waiting_.get(), &QDialog::finished, this,
+        [this] {
+            if (waiting_ != nullptr && !waiting_->ProfileWorkDone() &&
+                Flags().initialLoadDone == 0) {
+                EndProgram(0);
+            }
+        },
+        Qt::QueuedConnection);
     waiting_->StartWaitingWorkers();
 }
 

@@ -19,6 +19,7 @@
 #include "app/main/WindowPointerSettings.h"
 #include "app/shell/Bench.h"
 #include "app/shell/Diagnostics.h"
+#include "app/shell/EndDeadline.h"
 #include "app/shell/SignalEnd.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/StateLockWait.h"
@@ -73,6 +74,12 @@ struct Devices {
     bool KeepState() {
         trace.reset();
         base.reset();
+        SaveState();
+    }
+
+    // What the virtual mouse stored, to its file (safe while a HID call of
+    // another thread waits: the mouse's state has a lock of its own).
+    void SaveState() const {
         if (mouse && !stateFile.empty()) {
             std::string error;
             if (!sim::SaveStateFile(stateFile, mouse->StoredState(), error)) {
@@ -89,11 +96,12 @@ struct Devices {
 
 // `signals`: a signal while the program waits for the state file ends the wait.
 bool MakeDevices(const ShellOptions& options, Devices& devices, platform::SignalPipe* signals) {
+    const bool boxes = options.bench.empty();
     if (options.simulate) {
         sim::MouseState state = sim::MouseState::Defaults();
         sim::SimEnvironment environment;
         if (std::string error; !sim::ReadSimEnvironment(environment, error)) {
-            SayOnStderr(QString::fromStdString(error));
+            SayStartFailure(QString::fromStdString(error), boxes);
             return false;
         }
         if (!options.simulateFile.empty()) {
@@ -103,9 +111,13 @@ bool MakeDevices(const ShellOptions& options, Devices& devices, platform::Signal
                 return signals != nullptr && !signals->Take().empty();
             });
             if (!devices.stateLock) {
-                SayOnStderr(quit ? QString::fromStdString(error)
-                                 : i18n::Tr("Program", "cannot lock the virtual mouse: %1")
-                                       .arg(QString::fromStdString(error)));
+                if (quit) {
+                    SayOnStderr(QString::fromStdString(error));
+                } else {
+                    SayStartFailure(i18n::Tr("Program", "cannot lock the virtual mouse: %1")
+                                        .arg(QString::fromStdString(error)),
+                                    boxes);
+                }
                 devices.quit = quit;
                 return false;
             }
@@ -114,8 +126,9 @@ bool MakeDevices(const ShellOptions& options, Devices& devices, platform::Signal
             QFileInfo::exists(QString::fromStdString(options.simulateFile))) {
             std::string error;
             if (!sim::LoadStateFile(options.simulateFile, state, error)) {
-                SayOnStderr(i18n::Tr("Program", "cannot load the virtual mouse: %1")
-                                .arg(QString::fromStdString(error)));
+                SayStartFailure(i18n::Tr("Program", "cannot load the virtual mouse: %1")
+                                    .arg(QString::fromStdString(error)),
+                                boxes);
                 return false;
             }
         }
@@ -169,7 +182,7 @@ bool SavePicture(const QPixmap& picture, const QString& file) {
                            error)) {
         return true;
     }
-    SayOnStderr(
+    SayStartFailure(
         i18n::Tr("Program", "cannot write %1: %2").arg(file, QString::fromStdString(error)));
     return false;
 }
@@ -218,7 +231,8 @@ QPixmap ScreenPicture(MainWindow& window) {
 
 // The hidden picture options: wait for the ready window, photograph it (and
 // its sections), and end.
-void ArmScreenshots(const ShellOptions& options, MainWindow& window) {
+// `failed` is set when a picture could not be written.
+void ArmScreenshots(const ShellOptions& options, MainWindow& window, bool& failed) {
     if (options.screenshotFile.empty() && options.screenshotFolder.empty()) {
         return;
     }
@@ -230,14 +244,16 @@ void ArmScreenshots(const ShellOptions& options, MainWindow& window) {
         bool taken = false;
     };
     auto start = std::make_shared<Start>();
-    QObject::connect(poll, &QTimer::timeout, &window, [&window, options, poll, start] {
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, &failed, options, poll, start] {
         const QString folder = QString::fromStdString(options.screenshotFolder);
         if (!folder.isEmpty() && !start->asked && window.Waiting() != nullptr &&
             window.Waiting()->isVisible()) {
             start->asked = true;
             // Let the waiting window paint before the picture is taken.
-            QTimer::singleShot(300, &window, [&window, folder, start] {
-                SavePicture(ScreenPicture(window), QDir(folder).filePath("start.png"));
+            QTimer::singleShot(300, &window, [&window, &failed, folder, start] {
+                if (!SavePicture(ScreenPicture(window), QDir(folder).filePath("start.png"))) {
+                    failed = true;
+                }
                 start->taken = true;
             });
         }
@@ -281,6 +297,8 @@ void ArmScreenshots(const ShellOptions& options, MainWindow& window) {
                      ok;
             }
         }
+        // A picture not written fails the run (the reason was said).
+        failed = failed || !ok;
         window.done(ok ? QDialog::Accepted : QDialog::Rejected);
     });
     poll->start(kReadyPollMs);
@@ -331,11 +349,20 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
                                 transfer,         services,       library,  MakeMainWindowSections};
     int status = 0;
     {
+        // Destroyed after the window, whose workers it gives their time.
+        std::optional<EndDeadline> deadline;
         MainWindow window(parts);
         instance.SetHandlers(
             [&window](quint32 request) { return window.OnInstanceRequest(request); },
             [&window] { window.BringToFront(); });
         if (!window.OnInitDialog()) {
+            // Said on standard error in its fixed words; a start from the
+            // menu sees it too.
+            ShowStartFailureBox(i18n::Tr("Program",
+                                         "The program's resource library (its pictures and "
+                                         "words) could not be opened: %1")
+                                    .arg(library.LastError()),
+                                options.bench.empty());
             return window.ExitStatus();
         }
         // From here a signal ends the program as CANCEL does, and so does a
@@ -349,13 +376,29 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
         }
         const WindowLossWatch windowLoss(
             [&signalEnd] { signalEnd->EndAsCancel("a window was destroyed by the desktop"); });
-        ArmScreenshots(options, window);
+        bool picturesFailed = false;
+        ArmScreenshots(options, window, picturesFailed);
         if (!options.bench.empty()) {
             ArmBench(options.bench, window, devices.mouse.get(), start);
         }
         window.exec();
         status = window.ExitStatus();
+        if (status == 0 && picturesFailed) {
+            status = 1;
+        }
         instance.SetHandlers({}, {});
+        // The windows have closed: the program ends within kEndLimit, whatever
+        // the mouse does with a call under way.
+        deadline.emplace(
+            kEndLimit,
+            [&devices, &instance] {
+                SayOnStderr(i18n::Tr("Program",
+                                     "the mouse does not answer; the program ends without "
+                                     "waiting for it"));
+                devices.SaveState();
+                instance.RemoveSocket();
+            },
+            status);
     }
     if (!devices.KeepState() && status == 0) {
         status = 1;

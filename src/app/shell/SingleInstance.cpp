@@ -117,8 +117,9 @@ SingleInstance::Outcome SingleInstance::Start() {
     bool busy = false;
     std::string error;
     lock_ = platform::FileLock::TryAcquire(socket, busy, error);
+    std::string refused;
     if (!lock_ && busy) {
-        auto connection = platform::InstanceConnection::Connect(socket, kConnectWait);
+        auto connection = platform::InstanceConnection::Connect(socket, kConnectWait, &refused);
         const std::optional<std::uint32_t> answer =
             connection ? connection->Ask(kInstanceRequest, kAnswerWait) : std::nullopt;
         if (answer) {
@@ -129,10 +130,13 @@ SingleInstance::Outcome SingleInstance::Start() {
             connection->Tell(kRaiseRequest);
             return Outcome::kRaised;
         }
-        note_ = i18n::Tr("Program",
-                         "another process holds %1 but nothing answered on %2: it is not a "
-                         "running copy; starting anyway")
-                    .arg(QFile::decodeName(lockFile.c_str()), name_);
+        note_ = refused.empty()
+                    ? i18n::Tr("Program",
+                               "another process holds %1 but nothing answered on %2: it is not a "
+                               "running copy; starting anyway")
+                          .arg(QFile::decodeName(lockFile.c_str()), name_)
+                    : i18n::Tr("Program", "%1: it is not a running copy; starting anyway")
+                          .arg(QString::fromStdString(refused));
         return Outcome::kNotAnswering;
     }
     if (!lock_) {
@@ -142,7 +146,8 @@ SingleInstance::Outcome SingleInstance::Start() {
     }
     // Something listens without the lock: a copy of a version without it is
     // asked; what does not answer as a running copy has its place taken.
-    if (auto connection = platform::InstanceConnection::Connect(socket, milliseconds{0})) {
+    if (auto connection =
+            platform::InstanceConnection::Connect(socket, milliseconds{0}, &refused)) {
         const std::optional<std::uint32_t> answer = connection->Ask(kInstanceRequest, kAnswerWait);
         if (answer == kInstanceAnswer) {
             HandOverToken(name_);
@@ -154,14 +159,22 @@ SingleInstance::Outcome SingleInstance::Start() {
                          "the program that listened on %1 did not answer as a running copy: it is "
                          "not one; its place is taken")
                     .arg(name_);
+    } else if (!refused.empty()) {
+        note_ = i18n::Tr("Program", "%1: it is not a running copy; its place is taken")
+                    .arg(QString::fromStdString(refused));
     }
     listener_ = platform::InstanceListener::Listen(
         socket,
         [this](std::uint32_t request) -> std::optional<std::uint32_t> {
             if (request == kRaiseRequest) {
+                // However many copies ask at once, one raise waits at a time.
+                if (raisePending_.exchange(true)) {
+                    return std::nullopt;
+                }
                 QMetaObject::invokeMethod(
                     this,
                     [this] {
+                        raisePending_ = false;
                         Raise raise;
                         {
                             const std::lock_guard<std::mutex> hold(mutex_);
@@ -188,6 +201,14 @@ SingleInstance::Outcome SingleInstance::Start() {
 quint32 SingleInstance::AnswerRequest(quint32 request) {
     const std::lock_guard<std::mutex> hold(mutex_);
     return answer_ ? answer_(request) : 0;
+}
+
+void SingleInstance::RemoveSocket() const {
+    if (listener_) {
+        std::error_code ignored;
+        std::filesystem::remove(std::filesystem::path(QFile::encodeName(name_).toStdString()),
+                                ignored);
+    }
 }
 
 void SingleInstance::SetHandlers(Answer answer, Raise raise) {

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,6 +59,9 @@ class SingleInstance final : public QObject {
     const QString& Note() const { return note_; }
     // How this copy answers; until set, every request is answered with 0.
     void SetHandlers(Answer answer, Raise raise);
+    // Removes the socket this copy listens on, for a process that ends
+    // without its destructors (any thread).
+    void RemoveSocket() const;
 
   private:
     quint32 AnswerRequest(quint32 request);
@@ -68,6 +72,8 @@ class SingleInstance final : public QObject {
     std::mutex mutex_;
     Answer answer_;
     Raise raise_;
+    // A raise is queued for the GUI thread and has not run yet.
+    std::atomic<bool> raisePending_{false};
     QString note_;
 };
 

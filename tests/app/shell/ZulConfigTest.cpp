@@ -3,8 +3,13 @@
 // a second copy is answered and brings the first forward; a socket left by a
 // crashed copy does not stop a start (in process against the real main window,
 // and with zul-config itself).
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QProcess>
 #include <QtTest>
@@ -14,6 +19,7 @@
 #include "../main/WindowFixture.h"
 #include "app/shell/SingleInstance.h"
 #include "platform/FileLock.h"
+#include "platform/InstanceSocket.h"
 #include "support/PrivateHome.h"
 
 namespace zul::test {
@@ -138,6 +144,146 @@ class ZulConfigTest : public QObject {
         QCOMPARE(second.outcome.load(), Outcome::kStarting);
         QCoreApplication::processEvents();
         QCOMPARE(raised, 0);
+    }
+
+    // A client that floods the socket with raise requests: one raise for it,
+    // then it is dropped; the window's thread is not held up by it and the
+    // copy goes on answering.
+    void aRaiseFloodIsBounded() {
+        app::SingleInstance first(Name());
+        QCOMPARE(first.Start(), Outcome::kFirst);
+        QWidget window;
+        window.show();
+        int raised = 0;
+        first.SetHandlers(
+            [](quint32 request) {
+                return request == app::kInstanceRequest ? app::kInstanceAnswer : quint32{0};
+            },
+            [&] {
+                ++raised;
+                window.raise();
+                window.activateWindow();
+            });
+        // The longest time the window's thread went without a tick.
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout,
+                [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        std::atomic<bool> flooded{false};
+        std::atomic<qint64> sent{0};
+        const QByteArray socket = QFile::encodeName(Name());
+        std::thread flood([&] {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, socket.constData(),
+                        static_cast<std::size_t>(socket.size()));
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+                std::vector<quint32> raises(4096, qToLittleEndian(app::kRaiseRequest));
+                constexpr qint64 kFlood = qint64{4} << 20;
+                while (sent < kFlood) {
+                    const ssize_t n = ::send(fd, raises.data(), raises.size() * 4, MSG_NOSIGNAL);
+                    if (n <= 0) {
+                        break;  // hung up on
+                    }
+                    sent += n;
+                }
+            }
+            ::close(fd);
+            flooded = true;
+        });
+        sinceTick.start();
+        tick.start(10);
+        QTRY_VERIFY_WITH_TIMEOUT(flooded.load(), 30000);
+        QTest::qWait(300);  // what was queued has run
+        tick.stop();
+        flood.join();
+        QVERIFY2(longestGap < 100, qPrintable(QStringLiteral("%1 ms").arg(longestGap)));
+        QCOMPARE(raised, 1);
+        QVERIFY2(sent < (qint64{4} << 20), qPrintable(QString::number(sent.load())));
+        // Still answering, at once.
+        QElapsedTimer asked;
+        asked.start();
+        auto connection = platform::InstanceConnection::Connect(socket.toStdString(),
+                                                                std::chrono::milliseconds{0});
+        QVERIFY(connection);
+        QCOMPARE(connection->Ask(app::kInstanceRequest, std::chrono::milliseconds{100}),
+                 std::optional<std::uint32_t>(app::kInstanceAnswer));
+        QVERIFY(asked.elapsed() < 100);
+    }
+
+    // Another user's program at the socket's place answers as a running copy
+    // would: it is not trusted, with the lock free (its place is taken) and
+    // with the lock held (this copy starts anyway).
+    void anotherUsersListenerIsNotTrusted_data() {
+        QTest::addColumn<bool>("lockHeld");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("lock free") << false << Outcome::kFirst;
+        QTest::newRow("lock held") << true << Outcome::kNotAnswering;
+    }
+    void anotherUsersListenerIsNotTrusted() {
+        QFETCH(bool, lockHeld);
+        QFETCH(Outcome, outcome);
+        if (::geteuid() != 0) {
+            QSKIP("only root can run a listener as another user");
+        }
+        // A folder the other user may reach and write to, as a shared one would be.
+        QTemporaryDir folder(QStringLiteral("/tmp/zul-shared-XXXXXX"));
+        QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777)));
+        const QString socket = folder.filePath(QStringLiteral("QuorvaneZul_UI"));
+        const QByteArray path = QFile::encodeName(socket);
+        const QByteArray lockPath = path + ".lock";
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Only system calls from here: the other user's listener, which
+            // answers every request as a running copy does.
+            ::close(ready[0]);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                ::_exit(2);
+            }
+            if (lockHeld) {
+                const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT, 0666);
+                if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
+                    ::_exit(3);
+                }
+            }
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+            if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+                ::chmod(path.constData(), 0777) != 0 || ::listen(fd, 8) != 0) {
+                ::_exit(4);
+            }
+            (void)!::write(ready[1], "1", 1);
+            for (;;) {
+                const int client = ::accept(fd, nullptr, nullptr);
+                if (client < 0) {
+                    continue;
+                }
+                unsigned char word[4];
+                while (::recv(client, word, 4, MSG_WAITALL) == 4) {
+                    const std::uint32_t answer = qToLittleEndian(app::kInstanceAnswer);
+                    (void)!::send(client, &answer, 4, MSG_NOSIGNAL);
+                }
+                ::close(client);
+            }
+        }
+        ::close(ready[1]);
+        char started = 0;
+        const bool listening = ::read(ready[0], &started, 1) == 1;
+        ::close(ready[0]);
+        app::SingleInstance instance(socket);
+        const Outcome got = listening ? instance.Start() : Outcome::kRaised;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        QVERIFY(listening);
+        QCOMPARE(got, outcome);
+        QVERIFY2(instance.Note().contains(QStringLiteral("user 65534")),
+                 qPrintable(instance.Note()));
     }
 
     void aStaleSocketDoesNotStopAStart() {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the skin tests that need a real X server on a private Xvfb display,
 # with a private home and runtime folder.
-#   run_x11_tests.sh <skin_x11_tests>
+#   run_x11_tests.sh <skin_x11_tests> [its arguments]
 # ZUL_X11_SCREEN gives another screen than 1280x1024x24.
 set -eu
 if ! command -v xvfb-run >/dev/null 2>&1; then
@@ -15,4 +15,4 @@ chmod 700 "$private/runtime"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 env -u WAYLAND_DISPLAY HOME="$private" XDG_RUNTIME_DIR="$private/runtime" TMPDIR="$private" \
     xvfb-run -a -s "-screen 0 ${ZUL_X11_SCREEN:-1280x1024x24}" \
-    timeout 120 env QT_QPA_PLATFORM=xcb "$1"
+    timeout 120 env QT_QPA_PLATFORM=xcb "$@"
