@@ -3,23 +3,29 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "device/Commands.h"
 #include "device/SendCommand.h"
-#include "device/WireBytes.h"
+#include "device/WireStructs.h"
 #include "upgrade/FirmwareResource.h"
 
 namespace zul {
 
 namespace {
 
-void BuildStartPayload(const FirmwareImage& image, std::uint8_t* payload) {
-    payload[0] = 1;
-    PutLe16(&payload[1], kFirmwareImageSize);
-    PutLe16(&payload[3], kFirmwarePacketCount);
-    payload[7] = 1;
-    PutLe16(&payload[8], image.imageCrc);
+using Payload = std::array<std::uint8_t, kPayloadSize>;
+
+void BuildStartPayload(const FirmwareImage& image, Payload& payload) {
+    using Start = wire::FirmwareStartRequest;
+    Start::Kind::Put(payload, 1);
+    Start::ImageSize::Put(payload, kFirmwareImageSize);
+    Start::PacketCount::Put(payload, kFirmwarePacketCount);
+    Start::Flag::Put(payload, 1);
+    Start::ImageCrc::Put(payload, image.imageCrc);
 }
+
+static_assert(kFirmwarePacketSize == wire::FirmwareDataRequest::Data::kWidth);
 
 }  // namespace
 
@@ -43,8 +49,8 @@ int FirmwareTransfer::SendFirmwareImage(HidDeviceLink* link, FirmwareProgressSin
     }
 
     // One staging area, zeroed before each command; nothing is allocated per packet.
-    std::array<std::uint8_t, kPayloadSize> payload{};
-    BuildStartPayload(image, payload.data());
+    Payload payload{};
+    BuildStartPayload(image, payload);
     if (SendCommand(link, CMD_FIRMWARE_START, payload.data(), payload.size())) {
         return 0;
     }
@@ -52,10 +58,11 @@ int FirmwareTransfer::SendFirmwareImage(HidDeviceLink* link, FirmwareProgressSin
 
     for (std::size_t index = 0; index < kFirmwarePacketCount; ++index) {
         payload.fill(0);
-        PutLe16(&payload[0], static_cast<unsigned>(index));
+        wire::FirmwareDataRequest::Index::Put(payload, static_cast<unsigned>(index));
         const std::size_t count =
             index + 1 < kFirmwarePacketCount ? kFirmwarePacketSize : kFirmwareLastPacketSize;
-        std::copy_n(image.Data() + index * kFirmwarePacketSize, count, payload.begin() + 2);
+        std::copy_n(image.Data() + index * kFirmwarePacketSize, count,
+                    wire::FirmwareDataRequest::Data::In(std::span(payload)).begin());
         if (SendCommand(link, CMD_FIRMWARE_DATA, payload.data(), payload.size())) {
             return 0;
         }

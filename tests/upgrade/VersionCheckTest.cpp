@@ -160,7 +160,7 @@ TEST_F(VersionCheckTest, FailedReadOffersNothing) {
 TEST_F(VersionCheckTest, LinkErrorAfterExchangeIsLeftToTheCaller) {
     Connect({1, 4, 1});
     connection.Link().replyStatus = kStatusWrongSequence;
-    EXPECT_TRUE(EvaluateFirmwareVersion(connection.Link(), state, host));
+    EXPECT_TRUE(EvaluateFirmwareVersion(connection.Link(), {1, 4, 1}, state, host));
     EXPECT_TRUE(host.published.empty());
     EXPECT_FALSE(state.preUpgradeCaptured);
 }
