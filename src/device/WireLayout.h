@@ -86,4 +86,16 @@ constexpr bool Disjoint() {
     return true;
 }
 
+namespace detail {
+// Both byte orders put and take what they say, at build time.
+constexpr bool ByteOrdersHold() {
+    std::array<std::uint8_t, 4> bytes{};
+    Layout<4>::Le16<0>::Put(bytes, 0x1234);
+    Layout<4>::Be16<2>::Put(bytes, 0x1234);
+    return bytes[0] == 0x34 && bytes[1] == 0x12 && bytes[2] == 0x12 && bytes[3] == 0x34 &&
+           Layout<4>::Le16<0>::Get(bytes) == 0x1234 && Layout<4>::Be16<2>::Get(bytes) == 0x1234;
+}
+static_assert(ByteOrdersHold());
+}  // namespace detail
+
 }  // namespace zul::wire
