@@ -36,6 +36,8 @@ struct FirmwareVersionReply {
     using Minor = FrameBytes::U8<5>;
     using Patch = FrameBytes::U8<6>;
 };
+static_assert(Disjoint<FirmwareVersionReply::Major, FirmwareVersionReply::Minor,
+                       FirmwareVersionReply::Patch>());
 struct ActiveProfileReply {
     using Index = FrameBytes::U8<4>;
 };
