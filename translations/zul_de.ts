@@ -2169,6 +2169,62 @@ Drücken Sie OK, um fortzufahren.</translation>
         <source>the settings file %1 is damaged (%2); it is left as it is and the pointer settings were not applied. Mend or remove the file</source>
         <translation>die Einstellungsdatei %1 ist beschädigt (%2); sie bleibt, wie sie ist, und die Zeigereinstellungen wurden nicht übernommen. Reparieren oder entfernen Sie die Datei</translation>
     </message>
+    <message>
+        <source>the mouse&apos;s link is not open</source>
+        <translation>die Verbindung zur Maus ist nicht offen</translation>
+    </message>
+    <message>
+        <source>the command is not one the mouse takes</source>
+        <translation>die Maus kennt diesen Befehl nicht</translation>
+    </message>
+    <message>
+        <source>the mouse did not answer</source>
+        <translation>die Maus hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>the mouse&apos;s reply had a wrong check value</source>
+        <translation>die Antwort der Maus hatte einen falschen Prüfwert</translation>
+    </message>
+    <message>
+        <source>the mouse&apos;s reply had a wrong sequence number</source>
+        <translation>die Antwort der Maus hatte eine falsche Folgenummer</translation>
+    </message>
+    <message>
+        <source>the mouse refused the command</source>
+        <translation>die Maus hat den Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>the mouse reported a value that does not exist</source>
+        <translation>die Maus hat einen Wert gemeldet, den es nicht gibt</translation>
+    </message>
+    <message>
+        <source>unknown device error</source>
+        <translation>unbekannter Gerätefehler</translation>
+    </message>
+    <message>
+        <source>the mouse went away</source>
+        <translation>die Maus ist verschwunden</translation>
+    </message>
+    <message>
+        <source>system error %1 (%2)</source>
+        <translation>Systemfehler %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this program carries no firmware image</source>
+        <translation>dieses Programm enthält kein Firmware-Abbild</translation>
+    </message>
+    <message>
+        <source>the firmware image, line %1: %2</source>
+        <translation>das Firmware-Abbild, Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the start of the transfer: %1</source>
+        <translation>der Beginn der Übertragung: %1</translation>
+    </message>
+    <message>
+        <source>packet %1 of %2: %3</source>
+        <translation>Paket %1 von %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>zulctl</name>
@@ -3199,6 +3255,10 @@ Ziehen Sie die Maus ab, stecken Sie sie wieder ein und führen Sie &apos;zulctl 
     <message>
         <source>profile %2 could not be made the active one (error %1); the mouse may still have the profile it had. Unplug it, plug it in again and run the command again.</source>
         <translation>Profil %2 ließ sich nicht zum aktiven machen (Fehler %1); die Maus kann noch das bisherige aktive Profil haben. Ziehen Sie sie ab, stecken Sie sie wieder ein und führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>the firmware upgrade failed at %1. Unplug the mouse, plug it in again and run &apos;zulctl firmware flash&apos; again.</source>
+        <translation>das Firmware-Upgrade ist gescheitert bei %1. Ziehen Sie die Maus ab, stecken Sie sie wieder ein und führen Sie &apos;zulctl firmware flash&apos; erneut aus.</translation>
     </message>
 </context>
 </TS>

@@ -134,7 +134,8 @@ int RunInfo(CliContext& context) {
     FirmwareVersion version;
     const std::error_code versionResult = ReadFirmwareVersion(link, version);
     std::uint8_t active = 0;
-    const std::error_code activeResult = ReadActiveProfile(link, active);
+    std::uint8_t reported = 0;
+    const std::error_code activeResult = ReadActiveProfile(link, active, reported);
     const VersionTexts texts = FormatVersionTexts(version);
     const std::string software = texts.software;
     const std::string firmware = !versionResult ? texts.firmware.substr(1) : "unknown";
@@ -165,7 +166,7 @@ int RunInfo(CliContext& context) {
                             "Active profile:   unknown (the mouse reported profile %u, which does "
                             "not exist)\n")
                             .c_str(),
-                        link.input[4] + 1u);
+                        reported + 1u);
         } else {
             std::fputs(zul::i18n::TrUtf8("zulctl",
                                          "Active profile:   unknown (the mouse did not answer)\n")

@@ -50,6 +50,44 @@ std::string Plain(const std::string& dialogText) {
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
+std::string TranslatedCore(const char* text) {
+    return zul::i18n::TrUtf8("core", text);
+}
+
+// The transfer's failure for --json: where it stopped and the error it kept.
+nlohmann::ordered_json TransferFailureJson(const FirmwareTransferFailure& failure) {
+    using Step = FirmwareTransferFailure::Step;
+    const char* step = "none";
+    switch (failure.step) {
+        case Step::kNone:
+            break;
+        case Step::kNoFirmware:
+            step = "no-firmware";
+            break;
+        case Step::kImage:
+            step = "image";
+            break;
+        case Step::kStart:
+            step = "start";
+            break;
+        case Step::kPacket:
+            step = "packet";
+            break;
+    }
+    nlohmann::ordered_json json = {{"step", step}};
+    if (failure.step == Step::kPacket) {
+        json["packet"] = failure.packet + 1;
+        json["packets"] = kFirmwarePacketCount;
+    }
+    if (failure.error) {
+        json["error"] = {{"category", failure.error.category().name()},
+                         {"value", failure.error.value()},
+                         {"message", failure.error.message()}};
+    }
+    json["text"] = DescribeTransferFailure(failure);
+    return json;
+}
+
 // `question` is said in the program's language; "y" and "yes" count in
 // every language, and the language's own words too.
 bool AskYesNo(const std::string& question) {
@@ -255,6 +293,7 @@ class TerminalHost final : public VersionCheckHost {
         flow.Accept();
         Drive(flow, watcher);
         succeeded_ = flow.Succeeded();
+        transferFailure_ = flow.TransferFailure();
         if (flow.OkButtonVisible()) {
             flow.PressOk();
         }
@@ -263,6 +302,7 @@ class TerminalHost final : public VersionCheckHost {
 
     bool Succeeded() const { return succeeded_; }
     bool DialogRan() const { return dialogRan_; }
+    const FirmwareTransferFailure& TransferFailure() const { return transferFailure_; }
 
   private:
     void Drive(UpgradeFlow& flow, platform::DeviceWatcher& watcher) {
@@ -318,6 +358,10 @@ class TerminalHost final : public VersionCheckHost {
         const std::string label =
             alert ? zul::i18n::TrUtf8("core", flow.Caption().c_str()) + ": " : std::string();
         std::printf("%s%s\n", label.c_str(), Plain(flow.Text()).c_str());
+        if (flow.State() == UpgradeState::kFinished && flow.TransferFailure().Failed()) {
+            std::printf("%s\n",
+                        DescribeTransferFailure(flow.TransferFailure(), TranslatedCore).c_str());
+        }
     }
 
     // With the virtual mouse, zulctl plays the owner who unplugs the mouse when asked.
@@ -353,6 +397,7 @@ class TerminalHost final : public VersionCheckHost {
     FirmwareTransfer transfer_;
     bool succeeded_ = false;
     bool dialogRan_ = false;
+    FirmwareTransferFailure transferFailure_;
 };
 
 int RunFlash(CliContext& context, bool yes) {
@@ -404,6 +449,16 @@ int RunFlash(CliContext& context, bool yes) {
     }
     if (!checked && !host.Succeeded()) {
         std::fputs(zul::i18n::TrUtf8("zulctl", "The firmware was not upgraded.\n").c_str(), stdout);
+        return kExitFailure;
+    }
+    if (const FirmwareTransferFailure& failure = host.TransferFailure(); failure.Failed()) {
+        // The image did not get across: say where it stopped and why.
+        context.Result()["transfer-failure"] = TransferFailureJson(failure);
+        PrintError(Fill(zul::i18n::TrUtf8("zulctl",
+                                          "the firmware upgrade failed at %1. Unplug the mouse, "
+                                          "plug it in again and run 'zulctl firmware flash' "
+                                          "again."),
+                        {DescribeTransferFailure(failure, TranslatedCore)}));
         return kExitFailure;
     }
     FirmwareVersion after;

@@ -3,17 +3,22 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <utility>
 
 #include "device/BuildConfig.h"
 #include "device/Cp1252.h"
 #include "device/SendCommand.h"
-#include "device/WireBytes.h"
+#include "device/WireStructs.h"
 
 namespace zul {
 
 namespace {
 
 using Staging = std::array<std::uint8_t, kPayloadSize>;
+static_assert(kPayloadSize == wire::kPayloadBytes);
+static_assert(kProfileBlockBytes == wire::ProfileBlockRequest::Bytes::kWidth);
+static_assert(kNamePieceBytes == wire::ProfileNameRequest::Piece::kWidth);
 
 std::error_code SendZeroPayload(HidDeviceLink& link, std::uint8_t command) {
     const Staging staging{};
@@ -27,8 +32,6 @@ std::error_code SendAccessCode(HidDeviceLink& link, std::uint8_t command) {
     return SendCommand(&link, command, staging.data(), config::kDeviceAccessCode.size() + 1);
 }
 
-constexpr std::size_t kNameReplyFirst = 7;
-constexpr std::size_t kNameReplyLast = 62;
 constexpr std::size_t kNameCollectLimit = 55;
 constexpr std::size_t kNameShownBytes = 11;
 
@@ -45,26 +48,36 @@ std::error_code SendUpgradeHandshake(HidDeviceLink& link) {
 std::error_code ReadFirmwareVersion(HidDeviceLink& link, FirmwareVersion& version) {
     const std::error_code result = SendZeroPayload(link, CMD_GET_FIRMWARE_VERSION);
     if (!result) {
-        version = {link.input[4], link.input[5], link.input[6]};
+        using Reply = wire::FirmwareVersionReply;
+        version = {static_cast<std::uint8_t>(Reply::Major::Get(link.input)),
+                   static_cast<std::uint8_t>(Reply::Minor::Get(link.input)),
+                   static_cast<std::uint8_t>(Reply::Patch::Get(link.input))};
     }
     return result;
 }
 
 std::error_code ReadActiveProfile(HidDeviceLink& link, std::uint8_t& profileIndex) {
+    std::uint8_t reported = 0;
+    return ReadActiveProfile(link, profileIndex, reported);
+}
+
+std::error_code ReadActiveProfile(HidDeviceLink& link, std::uint8_t& profileIndex,
+                                  std::uint8_t& reported) {
     const std::error_code result = SendZeroPayload(link, CMD_GET_ACTIVE_PROFILE);
     if (result) {
         return result;
     }
-    if (link.input[4] > kMaxProfileIndex) {
+    reported = static_cast<std::uint8_t>(wire::ActiveProfileReply::Index::Get(link.input));
+    if (reported > kMaxProfileIndex) {
         return DeviceErrc::kValueOutOfRange;
     }
-    profileIndex = link.input[4];
+    profileIndex = reported;
     return {};
 }
 
 std::error_code WriteActiveProfile(HidDeviceLink& link, std::uint8_t profileIndex) {
     Staging staging{};
-    staging[0] = profileIndex;
+    wire::ActiveProfileRequest::Index::Put(staging, profileIndex);
     return SendCommand(&link, CMD_SET_ACTIVE_PROFILE, staging.data(), staging.size());
 }
 
@@ -78,22 +91,25 @@ std::error_code SendSaveEnd(HidDeviceLink& link) {
 
 std::error_code WriteProfileBlock(HidDeviceLink& link, std::uint8_t block,
                                   std::uint8_t profileIndex, const ProfileBlockBytes& bytes) {
+    using Request = wire::ProfileBlockRequest;
     Staging staging{};
-    staging[0] = block;
-    staging[1] = profileIndex;
-    std::copy(bytes.begin(), bytes.end(), staging.begin() + 2);
+    Request::Block::Put(staging, block);
+    Request::Profile::Put(staging, profileIndex);
+    std::ranges::copy(bytes, Request::Bytes::In(std::span(staging)).begin());
     return SendCommand(&link, CMD_WRITE_PROFILE_BLOCK, staging.data(), staging.size());
 }
 
 std::error_code ReadProfileBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profileIndex,
                                  ProfileBlockBytes& bytes) {
+    using Request = wire::ProfileBlockRequest;
     Staging staging{};
-    staging[0] = block;
-    staging[1] = profileIndex;
+    Request::Block::Put(staging, block);
+    Request::Profile::Put(staging, profileIndex);
     const std::error_code result =
         SendCommand(&link, CMD_READ_PROFILE_BLOCK, staging.data(), staging.size());
     if (!result) {
-        std::copy_n(link.input.begin() + 6, bytes.size(), bytes.begin());
+        std::ranges::copy(wire::ProfileBlockReply::Block::In(std::span(std::as_const(link.input))),
+                          bytes.begin());
     }
     return result;
 }
@@ -114,11 +130,13 @@ std::error_code WriteProfileName(HidDeviceLink& link, std::uint8_t profileIndex,
     std::error_code result;
     for (std::size_t offset = 0; offset < length; offset += kNamePieceBytes) {
         const std::size_t piece = std::min(kNamePieceBytes, length - offset);
+        using Request = wire::ProfileNameRequest;
         Staging staging{};
-        staging[1] = profileIndex;
-        PutLe16(&staging[3], static_cast<unsigned>(offset));
-        PutLe16(&staging[5], static_cast<unsigned>(piece));
-        std::copy_n(ansi.begin() + static_cast<std::ptrdiff_t>(offset), piece, staging.begin() + 7);
+        Request::Profile::Put(staging, profileIndex);
+        Request::Offset::Put(staging, static_cast<unsigned>(offset));
+        Request::Length::Put(staging, static_cast<unsigned>(piece));
+        std::copy_n(ansi.begin() + static_cast<std::ptrdiff_t>(offset), piece,
+                    Request::Piece::In(std::span(staging)).begin());
         KeepFirstFailure(
             result, SendCommand(&link, CMD_WRITE_PROFILE_NAME, staging.data(), staging.size()));
     }
@@ -132,18 +150,19 @@ std::error_code ReadProfileName(HidDeviceLink& link, std::uint8_t profileIndex,
     std::size_t count = 0;
     std::error_code result;
     for (;;) {
+        using Request = wire::ProfileNameRequest;
         Staging staging{};
-        staging[1] = profileIndex;
-        const std::size_t offset = 2 * count;
-        PutLe16(&staging[3], static_cast<unsigned>(offset));
+        Request::Profile::Put(staging, profileIndex);
+        Request::Offset::Put(staging, static_cast<unsigned>(2 * count));
         result = SendCommand(&link, CMD_READ_PROFILE_NAME, staging.data(), staging.size());
         if (result) {
             break;
         }
         bool stopped = false;
-        for (std::size_t i = kNameReplyFirst; i + 1 <= kNameReplyLast; i += 2) {
-            const std::uint8_t a = link.input[i];
-            const std::uint8_t b = link.input[i + 1];
+        const auto pairs = wire::ProfileNameReply::Pairs::In(std::span(std::as_const(link.input)));
+        for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+            const std::uint8_t a = pairs[i];
+            const std::uint8_t b = pairs[i + 1];
             if ((a == 0 && b == 0) || (a == 0xFF && b == 0xFF) || count >= kNameCollectLimit) {
                 stopped = true;
                 break;

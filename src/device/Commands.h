@@ -37,6 +37,9 @@ std::error_code ReadFirmwareVersion(HidDeviceLink& link, FirmwareVersion& versio
 // A reply naming a profile index above 4 is not taken: kValueOutOfRange, and
 // `profileIndex` is left as it was.
 std::error_code ReadActiveProfile(HidDeviceLink& link, std::uint8_t& profileIndex);
+// The same; `reported` is the index the mouse gave, also when it is out of range.
+std::error_code ReadActiveProfile(HidDeviceLink& link, std::uint8_t& profileIndex,
+                                  std::uint8_t& reported);
 std::error_code WriteActiveProfile(HidDeviceLink& link, std::uint8_t profileIndex);
 std::error_code SendSaveBegin(HidDeviceLink& link);
 std::error_code SendSaveEnd(HidDeviceLink& link);

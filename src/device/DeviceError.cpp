@@ -3,6 +3,8 @@
 
 #include <cerrno>
 
+#include "device/UiText.h"
+
 namespace zul {
 
 namespace {
@@ -11,28 +13,44 @@ class DeviceErrorCategory final : public std::error_category {
   public:
     const char* name() const noexcept override { return "zul-device"; }
 
-    std::string message(int value) const override {
-        switch (static_cast<DeviceErrc>(value)) {
-            case DeviceErrc::kLinkNotOpen:
-                return "the mouse's link is not open";
-            case DeviceErrc::kCommandRefused:
-                return "the command is not one the mouse takes";
-            case DeviceErrc::kNoAnswer:
-                return "the mouse did not answer";
-            case DeviceErrc::kBadCheckValue:
-                return "the mouse's reply had a wrong check value";
-            case DeviceErrc::kWrongSequence:
-                return "the mouse's reply had a wrong sequence number";
-            case DeviceErrc::kDeviceRefused:
-                return "the mouse refused the command";
-            case DeviceErrc::kValueOutOfRange:
-                return "the mouse reported a value that does not exist";
-        }
-        return "unknown device error";
-    }
+    std::string message(int value) const override;
 };
 
+const char* DeviceErrcText(DeviceErrc error) {
+    switch (error) {
+        case DeviceErrc::kLinkNotOpen:
+            return ZUL_TEXT("core", "the mouse's link is not open");
+        case DeviceErrc::kCommandRefused:
+            return ZUL_TEXT("core", "the command is not one the mouse takes");
+        case DeviceErrc::kNoAnswer:
+            return ZUL_TEXT("core", "the mouse did not answer");
+        case DeviceErrc::kBadCheckValue:
+            return ZUL_TEXT("core", "the mouse's reply had a wrong check value");
+        case DeviceErrc::kWrongSequence:
+            return ZUL_TEXT("core", "the mouse's reply had a wrong sequence number");
+        case DeviceErrc::kDeviceRefused:
+            return ZUL_TEXT("core", "the mouse refused the command");
+        case DeviceErrc::kValueOutOfRange:
+            return ZUL_TEXT("core", "the mouse reported a value that does not exist");
+    }
+    return ZUL_TEXT("core", "unknown device error");
+}
+
+std::string DeviceErrorCategory::message(int value) const {
+    return DeviceErrcText(static_cast<DeviceErrc>(value));
+}
+
 }  // namespace
+
+const char* DeviceErrorText(const std::error_code& error) {
+    if (IsDeviceGone(error)) {
+        return ZUL_TEXT("core", "the mouse went away");
+    }
+    if (error.category() == DeviceCategory()) {
+        return DeviceErrcText(static_cast<DeviceErrc>(error.value()));
+    }
+    return nullptr;
+}
 
 const std::error_category& DeviceCategory() {
     static const DeviceErrorCategory category;

@@ -36,6 +36,11 @@ int ShownErrorNumber(const std::error_code& error);
 // errors (a busy or stalled mouse) are retried.
 bool IsDeviceGone(const std::error_code& error);
 
+// What `error` says in words, marked for translation (the English is the
+// category's message): "the mouse went away" for a mouse that is gone, the
+// DeviceErrc texts; null for other system errors, whose message() is theirs.
+const char* DeviceErrorText(const std::error_code& error);
+
 // Sequences that go on after a failed exchange report the first failure.
 inline void KeepFirstFailure(std::error_code& firstFailure, const std::error_code& result) {
     if (!firstFailure) {

@@ -2,6 +2,9 @@
 #include "device/FrameCheck.h"
 
 #include <array>
+#include <span>
+
+#include "device/WireStructs.h"
 
 namespace zul {
 
@@ -55,15 +58,18 @@ std::uint16_t FrameCheckValue(const std::uint8_t* data, std::size_t length, bool
     return Reverse16(value);
 }
 
+// The check value covers frame bytes 1 to 62: all but the report id and itself.
+constexpr std::size_t kCheckedFrom = wire::Frame::ReportId::kEnd;
+constexpr std::size_t kCheckedBytes = wire::Frame::CheckValue::kOffset - kCheckedFrom;
+
 void SealFrame(std::uint8_t* frame) {
-    const std::uint16_t check = FrameCheckValue(frame + 1, 62, true);
-    frame[63] = static_cast<std::uint8_t>(check & 0xFF);
-    frame[64] = static_cast<std::uint8_t>(check >> 8);
+    wire::Frame::CheckValue::Put(std::span<std::uint8_t, kReportSize>(frame, kReportSize),
+                                 FrameCheckValue(frame + kCheckedFrom, kCheckedBytes, true));
 }
 
 bool FrameCheckMatches(const std::uint8_t* frame) {
-    const std::uint16_t check = FrameCheckValue(frame + 1, 62, true);
-    return frame[63] == (check & 0xFF) && frame[64] == (check >> 8);
+    return wire::Frame::CheckValue::Get(std::span<const std::uint8_t, kReportSize>(
+               frame, kReportSize)) == FrameCheckValue(frame + kCheckedFrom, kCheckedBytes, true);
 }
 
 }  // namespace zul

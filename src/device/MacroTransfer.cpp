@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
+#include <utility>
 
 #include "device/Commands.h"
 #include "device/SendCommand.h"
-#include "device/WireBytes.h"
+#include "device/WireStructs.h"
 #include "macro/KeyTables.h"
 
 namespace zul {
@@ -94,12 +96,13 @@ void TakeUnits(const BlockBuffer& buffer, std::array<Unit, N>& field) {
 std::error_code SendMacroBlock(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile,
                                std::uint8_t slot, const std::uint8_t* data, std::size_t length) {
     const std::size_t packets = (length + kMacroUploadPacketBytes - 1) / kMacroUploadPacketBytes;
+    using Header = wire::MacroHeaderRequest;
     Payload payload{};
-    payload[0] = block;
-    PutLe16(&payload[1], static_cast<unsigned>(length));
-    PutLe16(&payload[3], static_cast<unsigned>(packets));
-    payload[5] = profile;
-    payload[7] = slot;
+    Header::Block::Put(payload, block);
+    Header::Length::Put(payload, static_cast<unsigned>(length));
+    Header::Packets::Put(payload, static_cast<unsigned>(packets));
+    Header::Profile::Put(payload, profile);
+    Header::Slot::Put(payload, slot);
     if (const std::error_code result =
             SendCommand(&link, CMD_WRITE_MACRO_HEADER, payload.data(), payload.size())) {
         return result;
@@ -108,8 +111,9 @@ std::error_code SendMacroBlock(HidDeviceLink& link, std::uint8_t block, std::uin
         const std::size_t offset = k * kMacroUploadPacketBytes;
         const std::size_t count = std::min(kMacroUploadPacketBytes, length - offset);
         payload.fill(0);
-        PutLe16(&payload[0], static_cast<unsigned>(k));
-        std::copy_n(data + offset, count, payload.begin() + 2);
+        wire::MacroDataRequest::Index::Put(payload, static_cast<unsigned>(k));
+        std::copy_n(data + offset, count,
+                    wire::MacroDataRequest::Data::In(std::span(payload)).begin());
         if (const std::error_code result =
                 SendCommand(&link, CMD_WRITE_MACRO_DATA, payload.data(), payload.size())) {
             return result;
@@ -121,15 +125,16 @@ std::error_code SendMacroBlock(HidDeviceLink& link, std::uint8_t block, std::uin
 // The block's byte length as the mouse announces it; 0 when the header failed.
 std::error_code ReadBlockLength(HidDeviceLink& link, std::uint8_t block, std::uint8_t profile,
                                 std::uint8_t slot, std::uint16_t& length) {
+    using Header = wire::MacroHeaderRequest;
     Payload payload{};
-    payload[0] = block;
-    payload[5] = profile;
-    payload[7] = slot;
+    Header::Block::Put(payload, block);
+    Header::Profile::Put(payload, profile);
+    Header::Slot::Put(payload, slot);
     length = 0;
     const std::error_code result =
         SendCommand(&link, CMD_READ_MACRO_HEADER, payload.data(), payload.size());
     if (!result) {
-        length = static_cast<std::uint16_t>((link.input[5] << 8) | link.input[6]);
+        length = static_cast<std::uint16_t>(wire::MacroHeaderReply::Length::Get(link.input));
     }
     return result;
 }
@@ -149,8 +154,8 @@ std::error_code ReadBlockData(HidDeviceLink& link, std::uint16_t length, std::si
         const std::size_t remainder = length - offset;
         const std::size_t ask = std::min(remainder, kMacroDownloadPacketBytes);
         Payload payload{};
-        PutLe16(&payload[0], static_cast<unsigned>(k));
-        payload[2] = static_cast<std::uint8_t>(ask);
+        wire::MacroReadRequest::Index::Put(payload, static_cast<unsigned>(k));
+        wire::MacroReadRequest::Wanted::Put(payload, static_cast<unsigned>(ask));
         const std::error_code result =
             SendCommand(&link, CMD_READ_MACRO_DATA, payload.data(), payload.size());
         if (result) {
@@ -161,7 +166,8 @@ std::error_code ReadBlockData(HidDeviceLink& link, std::uint16_t length, std::si
             continue;
         }
         const std::size_t copy = std::min(ask, capacity - offset);
-        std::copy_n(link.input.begin() + 4, copy, buffer.begin() + offset);
+        std::copy_n(wire::MacroDataReply::Data::In(std::span(std::as_const(link.input))).begin(),
+                    copy, buffer.begin() + offset);
     }
     return firstFailure;
 }

@@ -2,6 +2,9 @@
 #include "device/ProfileBlocks.h"
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
+#include <utility>
 
 #include "device/WireBytes.h"
 
@@ -9,114 +12,198 @@ namespace zul {
 
 namespace {
 
-// Block bytes start at frame byte 6.
-constexpr std::size_t kFirstFrameByte = 6;
-
-void PutByte(ProfileBlockBytes& bytes, std::size_t frameByte, std::uint8_t value) {
-    bytes[frameByte - kFirstFrameByte] = value;
+// A plain field: record.*Part.*Member, as many bytes as the member holds.
+template <auto Part, auto Member>
+constexpr ProfileField Plain(std::uint8_t frameByte, const char* name) {
+    using Value = std::remove_cvref_t<decltype(std::declval<ProfileRecord&>().*Part.*Member)>;
+    static_assert(std::is_integral_v<Value> && sizeof(Value) <= 2);
+    return {
+        frameByte,
+        sizeof(Value),
+        1,
+        false,
+        name,
+        [](const ProfileRecord& r, std::size_t) -> unsigned { return r.*Part.*Member; },
+        [](ProfileRecord& r, std::size_t, unsigned v) { r.*Part.*Member = static_cast<Value>(v); }};
 }
 
-void PutWord(ProfileBlockBytes& bytes, std::size_t frameByte, std::uint16_t value) {
-    PutLe16(&bytes[frameByte - kFirstFrameByte], value);
+// A constant the mouse is sent and that reading does not examine.
+template <unsigned Value>
+constexpr ProfileField Constant(std::uint8_t frameByte, const char* name) {
+    return {frameByte,
+            1,
+            1,
+            false,
+            name,
+            [](const ProfileRecord&, std::size_t) -> unsigned { return Value; },
+            [](ProfileRecord&, std::size_t, unsigned) {}};
 }
 
-std::uint8_t GetByte(const ProfileBlockBytes& bytes, std::size_t frameByte) {
-    return bytes[frameByte - kFirstFrameByte];
-}
-
-std::uint16_t GetWord(const ProfileBlockBytes& bytes, std::size_t frameByte) {
-    return GetLe16(&bytes[frameByte - kFirstFrameByte]);
-}
-
-constexpr std::size_t kCpiWordsByte = 7;
-constexpr std::size_t kSlotCodesByte = 7;
-constexpr std::size_t kHandednessByte = 23;
 constexpr std::size_t kHandednessSlot = 8;
+
+constexpr std::array kSettingsFields = {
+    Plain<&ProfileRecord::settings, &SettingsBlock::enhancePointerPrecision>(
+        6, "enhance pointer precision"),
+    Plain<&ProfileRecord::buttons, &ButtonBlock::fixedD>(7, "fixed value D"),
+    Plain<&ProfileRecord::settings, &SettingsBlock::fixedA>(8, "fixed value A"),
+    Plain<&ProfileRecord::settings, &SettingsBlock::fixedB>(9, "fixed value B"),
+    Plain<&ProfileRecord::settings, &SettingsBlock::reportRate>(10, "report rate"),
+    Plain<&ProfileRecord::buttons, &ButtonBlock::fixedE>(12, "fixed word E"),
+    Plain<&ProfileRecord::buttons, &ButtonBlock::wheelLines>(14, "wheel lines"),
+    Plain<&ProfileRecord::buttons, &ButtonBlock::doubleClickLevel>(15, "double-click level"),
+    Plain<&ProfileRecord::settings, &SettingsBlock::accelerationEnabled>(
+        16, "hardware acceleration enabled"),
+    Plain<&ProfileRecord::settings, &SettingsBlock::accelerationPercent>(
+        17, "hardware acceleration percent"),
+    Plain<&ProfileRecord::settings, &SettingsBlock::pointerNotch>(18, "pointer notch"),
+    Plain<&ProfileRecord::settings, &SettingsBlock::angleSnapping>(19, "angle snapping"),
+    Plain<&ProfileRecord::settings, &SettingsBlock::jitterCorrection>(20, "jitter correction"),
+    Plain<&ProfileRecord::settings, &SettingsBlock::lcdBrightness>(21, "LCD brightness"),
+    Plain<&ProfileRecord::settings, &SettingsBlock::lcdContrast>(22, "LCD contrast"),
+};
+
+constexpr std::array kCpiFields = {
+    ProfileField{
+        6, 1, 1, false, "CPI level count",
+        [](const ProfileRecord& r, std::size_t) -> unsigned { return r.buttons.cpiLevelCount; },
+        // The record has room for seven words; a larger count must
+        // not run past them.
+        [](ProfileRecord& r, std::size_t, unsigned v) {
+            r.buttons.cpiLevelCount =
+                static_cast<std::uint8_t>(std::min<unsigned>(v, kCpiLevelCount));
+        }},
+    // All seven go out; only the first `count` are taken.
+    ProfileField{
+        7, 2, kCpiLevelCount, false, "CPI levels",
+        [](const ProfileRecord& r, std::size_t i) -> unsigned { return r.buttons.cpiLevels[i]; },
+        [](ProfileRecord& r, std::size_t i, unsigned v) {
+            if (i < r.buttons.cpiLevelCount) {
+                r.buttons.cpiLevels[i] = static_cast<std::uint16_t>(v);
+            }
+        }},
+};
+
+constexpr std::array kButtonsFields = {
+    Constant<kSlotCountOnWire>(6, "slot count"),
+    ProfileField{7, 2, kButtonSlotCount, false, "function codes",
+                 [](const ProfileRecord& r, std::size_t i) -> unsigned {
+                     return r.buttons.slots[i].functionCode;
+                 },
+                 [](ProfileRecord& r, std::size_t i, unsigned v) {
+                     const auto code = static_cast<std::uint16_t>(v);
+                     r.buttons.slots[i].functionCode = code;
+                     if (code != 0) {
+                         r.codeCopies[i] = code;
+                     }
+                 }},
+    // The low byte of slot 8's code, where the mouse reads the handedness:
+    // written after the codes, and read after them to put 13 back.
+    ProfileField{7 + 2 * kHandednessSlot, 1, 1, true, "handedness",
+                 [](const ProfileRecord& r, std::size_t) -> unsigned {
+                     return r.buttons.leftHanded != 0 ? kLeftHandedMarker : kRightHandedMarker;
+                 },
+                 [](ProfileRecord& r, std::size_t, unsigned v) {
+                     r.buttons.leftHanded = v == kLeftHandedMarker ? 1 : 0;
+                     if (r.buttons.leftHanded != 0) {
+                         std::uint16_t& code = r.buttons.slots[kHandednessSlot].functionCode;
+                         code = static_cast<std::uint16_t>((code & 0xFF00) | kRightHandedMarker);
+                         r.codeCopies[kHandednessSlot] = code;
+                     }
+                 }},
+};
+
+constexpr std::size_t End(const ProfileField& f) {
+    return f.frameByte + std::size_t{f.width} * f.count;
+}
+
+// Every field inside frame bytes 6..62, each value of its width, and no two
+// fields on the same bytes unless the later one says it overlays.
+template <std::size_t N>
+constexpr bool WellFormed(const std::array<ProfileField, N>& fields) {
+    for (std::size_t a = 0; a < N; ++a) {
+        const ProfileField& f = fields[a];
+        if (f.frameByte < kProfileBlockFirstByte ||
+            End(f) > kProfileBlockFirstByte + kProfileBlockBytes ||
+            (f.width != 1 && f.width != 2) || f.count == 0 || f.toWire == nullptr ||
+            f.fromWire == nullptr) {
+            return false;
+        }
+        for (std::size_t b = 0; b < a; ++b) {
+            const bool meet = fields[b].frameByte < End(f) && f.frameByte < End(fields[b]);
+            if (meet && !f.overlays) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+static_assert(WellFormed(kSettingsFields));
+static_assert(WellFormed(kCpiFields));
+static_assert(WellFormed(kButtonsFields));
 
 }  // namespace
 
-void EncodeSettingsBlock(const ProfileRecord& record, ProfileBlockBytes& bytes) {
+std::span<const ProfileField> ProfileBlockFields(std::uint8_t block) {
+    switch (block) {
+        case kSettingsBlockNumber:
+            return kSettingsFields;
+        case kCpiBlockNumber:
+            return kCpiFields;
+        case kButtonsBlockNumber:
+            return kButtonsFields;
+        default:
+            return {};
+    }
+}
+
+void EncodeProfileBlock(std::uint8_t block, const ProfileRecord& record, ProfileBlockBytes& bytes) {
     bytes.fill(0);
-    const SettingsBlock& s = record.settings;
-    const ButtonBlock& b = record.buttons;
-    PutByte(bytes, 6, s.enhancePointerPrecision);
-    PutByte(bytes, 7, b.fixedD);
-    PutByte(bytes, 8, s.fixedA);
-    PutByte(bytes, 9, s.fixedB);
-    PutWord(bytes, 10, s.reportRate);
-    PutWord(bytes, 12, b.fixedE);
-    PutByte(bytes, 14, b.wheelLines);
-    PutByte(bytes, 15, b.doubleClickLevel);
-    PutByte(bytes, 16, s.accelerationEnabled);
-    PutByte(bytes, 17, s.accelerationPercent);
-    PutByte(bytes, 18, s.pointerNotch);
-    PutByte(bytes, 19, s.angleSnapping);
-    PutByte(bytes, 20, s.jitterCorrection);
-    PutByte(bytes, 21, s.lcdBrightness);
-    PutByte(bytes, 22, s.lcdContrast);
+    for (const ProfileField& field : ProfileBlockFields(block)) {
+        for (std::size_t i = 0; i < field.count; ++i) {
+            const unsigned value = field.toWire(record, i);
+            std::uint8_t* at = &bytes[field.frameByte - kProfileBlockFirstByte + i * field.width];
+            if (field.width == 2) {
+                PutLe16(at, value);
+            } else {
+                *at = static_cast<std::uint8_t>(value);
+            }
+        }
+    }
+}
+
+void DecodeProfileBlock(std::uint8_t block, const ProfileBlockBytes& bytes, ProfileRecord& record) {
+    for (const ProfileField& field : ProfileBlockFields(block)) {
+        for (std::size_t i = 0; i < field.count; ++i) {
+            const std::uint8_t* at =
+                &bytes[field.frameByte - kProfileBlockFirstByte + i * field.width];
+            field.fromWire(record, i, field.width == 2 ? GetLe16(at) : *at);
+        }
+    }
+}
+
+void EncodeSettingsBlock(const ProfileRecord& record, ProfileBlockBytes& bytes) {
+    EncodeProfileBlock(kSettingsBlockNumber, record, bytes);
 }
 
 void EncodeCpiBlock(const ProfileRecord& record, ProfileBlockBytes& bytes) {
-    bytes.fill(0);
-    PutByte(bytes, 6, record.buttons.cpiLevelCount);
-    for (std::size_t i = 0; i < kCpiLevelCount; ++i) {
-        PutWord(bytes, kCpiWordsByte + 2 * i, record.buttons.cpiLevels[i]);
-    }
+    EncodeProfileBlock(kCpiBlockNumber, record, bytes);
 }
 
 void EncodeButtonsBlock(const ProfileRecord& record, ProfileBlockBytes& bytes) {
-    bytes.fill(0);
-    PutByte(bytes, 6, kSlotCountOnWire);
-    for (std::size_t s = 0; s < kButtonSlotCount; ++s) {
-        PutWord(bytes, kSlotCodesByte + 2 * s, record.buttons.slots[s].functionCode);
-    }
-    // Byte 23 is the low byte of slot 8's code; the mouse reads handedness there.
-    PutByte(bytes, kHandednessByte,
-            record.buttons.leftHanded != 0 ? kLeftHandedMarker : kRightHandedMarker);
+    EncodeProfileBlock(kButtonsBlockNumber, record, bytes);
 }
 
 void DecodeSettingsBlock(const ProfileBlockBytes& bytes, ProfileRecord& record) {
-    SettingsBlock& s = record.settings;
-    ButtonBlock& b = record.buttons;
-    s.enhancePointerPrecision = GetByte(bytes, 6);
-    b.fixedD = GetByte(bytes, 7);
-    s.fixedA = GetByte(bytes, 8);
-    s.fixedB = GetByte(bytes, 9);
-    s.reportRate = GetWord(bytes, 10);
-    b.fixedE = GetWord(bytes, 12);
-    b.wheelLines = GetByte(bytes, 14);
-    b.doubleClickLevel = GetByte(bytes, 15);
-    s.accelerationEnabled = GetByte(bytes, 16);
-    s.accelerationPercent = GetByte(bytes, 17);
-    s.pointerNotch = GetByte(bytes, 18);
-    s.angleSnapping = GetByte(bytes, 19);
-    s.jitterCorrection = GetByte(bytes, 20);
-    s.lcdBrightness = GetByte(bytes, 21);
-    s.lcdContrast = GetByte(bytes, 22);
+    DecodeProfileBlock(kSettingsBlockNumber, bytes, record);
 }
 
 void DecodeCpiBlock(const ProfileBlockBytes& bytes, ProfileRecord& record) {
-    // The record has room for seven words; a larger count must not run past them.
-    const std::size_t taken = std::min<std::size_t>(GetByte(bytes, 6), kCpiLevelCount);
-    record.buttons.cpiLevelCount = static_cast<std::uint8_t>(taken);
-    for (std::size_t i = 0; i < taken; ++i) {
-        record.buttons.cpiLevels[i] = GetWord(bytes, kCpiWordsByte + 2 * i);
-    }
+    DecodeProfileBlock(kCpiBlockNumber, bytes, record);
 }
 
 void DecodeButtonsBlock(const ProfileBlockBytes& bytes, ProfileRecord& record) {
-    const bool leftHanded = GetByte(bytes, kHandednessByte) == kLeftHandedMarker;
-    record.buttons.leftHanded = leftHanded ? 1 : 0;
-    for (std::size_t s = 0; s < kButtonSlotCount; ++s) {
-        std::uint16_t code = GetWord(bytes, kSlotCodesByte + 2 * s);
-        if (s == kHandednessSlot && leftHanded) {
-            code = static_cast<std::uint16_t>((code & 0xFF00) | kRightHandedMarker);
-        }
-        record.buttons.slots[s].functionCode = code;
-        if (code != 0) {
-            record.codeCopies[s] = code;
-        }
-    }
+    DecodeProfileBlock(kButtonsBlockNumber, bytes, record);
 }
 
 }  // namespace zul

@@ -7,16 +7,6 @@
 
 namespace zul {
 
-namespace {
-
-using Encoder = void (*)(const ProfileRecord&, ProfileBlockBytes&);
-using Decoder = void (*)(const ProfileBlockBytes&, ProfileRecord&);
-
-constexpr Encoder kEncoders[] = {EncodeSettingsBlock, EncodeCpiBlock, EncodeButtonsBlock};
-constexpr Decoder kDecoders[] = {DecodeSettingsBlock, DecodeCpiBlock, DecodeButtonsBlock};
-
-}  // namespace
-
 std::error_code LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t stateByte,
                                 DeviceProfileSet& set, const MessageCallback& message) {
     if (link.open == 0 || stateByte != kStateLoadingProfiles) {
@@ -37,7 +27,7 @@ std::error_code LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t 
 
     ProfileBlockBytes bytes{};
     for (std::size_t p = 0; p < kProfileCount; ++p) {
-        for (std::uint8_t block = 1; block <= 3; ++block) {
+        for (std::uint8_t block = 1; block <= kProfileBlockCount; ++block) {
             const std::error_code result =
                 ReadProfileBlock(link, block, static_cast<std::uint8_t>(p), bytes);
             KeepFirstFailure(firstFailure, result);
@@ -45,7 +35,7 @@ std::error_code LoadAllProfiles(HidDeviceLink& link, Clock& clock, std::uint8_t 
                 return result;
             }
             if (!result) {
-                kDecoders[block - 1](bytes, set.profiles[p]);
+                DecodeProfileBlock(block, bytes, set.profiles[p]);
             }
         }
     }
@@ -91,8 +81,8 @@ std::error_code SaveAllProfiles(HidDeviceLink& link, Clock& clock, const DeviceP
         const auto index = static_cast<std::uint8_t>(p);
         // WriteProfileName sends nothing for an empty name.
         KeepFirstFailure(firstFailure, WriteProfileName(link, index, FieldText(record.name)));
-        for (std::uint8_t block = 1; block <= 3; ++block) {
-            kEncoders[block - 1](record, bytes);
+        for (std::uint8_t block = 1; block <= kProfileBlockCount; ++block) {
+            EncodeProfileBlock(block, record, bytes);
             KeepFirstFailure(firstFailure, WriteProfileBlock(link, block, index, bytes));
         }
         KeepFirstFailure(firstFailure, UploadButtonMacros(link, index, record.buttons.slots));
@@ -151,9 +141,10 @@ std::error_code SaveActiveProfile(HidDeviceLink& link, Clock& clock, const Devic
 std::error_code ReadProfileSettings(HidDeviceLink& link, std::uint8_t profileIndex,
                                     ProfileRecord& record) {
     ProfileBlockBytes bytes{};
-    const std::error_code result = ReadProfileBlock(link, 1, profileIndex, bytes);
+    const std::error_code result =
+        ReadProfileBlock(link, kSettingsBlockNumber, profileIndex, bytes);
     if (!result) {
-        kDecoders[0](bytes, record);
+        DecodeProfileBlock(kSettingsBlockNumber, bytes, record);
     }
     return result;
 }

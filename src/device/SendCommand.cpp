@@ -2,10 +2,11 @@
 #include "device/SendCommand.h"
 
 #include <algorithm>
-#include <cstring>
+#include <span>
 
 #include "device/CommandBytes.h"
 #include "device/FrameCheck.h"
+#include "device/WireStructs.h"
 
 namespace zul {
 
@@ -114,8 +115,8 @@ std::error_code SendCommand(HidDeviceLink* link, std::uint8_t command, const std
     // command still advances the counter.
     link->sequence = NextSequence(link->sequence);
     const std::uint8_t sequence = link->sequence;
-    out[2] = command;
-    out[3] = sequence;
+    wire::Frame::Command::Put(out, command);
+    wire::Frame::Sequence::Put(out, sequence);
 
     switch (ClassifyCommand(command)) {
         case CommandKind::kRefused:
@@ -130,7 +131,8 @@ std::error_code SendCommand(HidDeviceLink* link, std::uint8_t command, const std
         link->sequence = 0;
     }
     if (payload != nullptr) {
-        std::memcpy(out.data() + 4, payload, std::min(length, kPayloadSize));
+        std::copy_n(payload, std::min(length, kPayloadSize),
+                    wire::Frame::Payload::In(std::span(out)).begin());
     }
     SealFrame(out.data());
 
@@ -173,15 +175,15 @@ std::error_code SendCommand(HidDeviceLink* link, std::uint8_t command, const std
                 }
                 continue;
             }
-            if (in[2] != CMD_ACKNOWLEDGE) {
+            if (wire::Frame::Command::Get(in) != CMD_ACKNOWLEDGE) {
                 link->replyStatus = kStatusWrongReportType;
                 continue;
             }
             if (ReplyCheckFails(*link, in.data())) {
                 link->replyStatus = kStatusBadCheckValue;
-            } else if (in[3] != sequence) {
+            } else if (wire::Frame::Sequence::Get(in) != sequence) {
                 link->replyStatus = kStatusWrongSequence;
-            } else if (in[4] != 0 || in[5] != 0) {
+            } else if (wire::Frame::DeviceStatus::Get(in) != 0) {
                 link->replyStatus = kStatusDeviceStatus;
             } else {
                 result.clear();
@@ -212,13 +214,13 @@ std::error_code SendCommand(HidDeviceLink* link, std::uint8_t command, const std
                     }
                     break;
                 }
-                if (in[2] != CMD_DATA) {
+                if (wire::Frame::Command::Get(in) != CMD_DATA) {
                     link->replyStatus = kStatusWrongReportType;
                     continue;
                 }
                 if (ReplyCheckFails(*link, in.data())) {
                     link->replyStatus = kStatusBadCheckValue;
-                } else if (in[3] != dataSequence) {
+                } else if (wire::Frame::Sequence::Get(in) != dataSequence) {
                     link->replyStatus = kStatusWrongSequence;
                 } else {
                     result.clear();
@@ -242,8 +244,8 @@ std::error_code SendCommand(HidDeviceLink* link, std::uint8_t command, const std
     if (finalAckOwed) {
         for (int tries = 0; tries < kMaxFinalAckWrites; ++tries) {
             out.fill(0);
-            out[2] = CMD_ACKNOWLEDGE;
-            out[3] = in[3];
+            wire::Frame::Command::Put(out, CMD_ACKNOWLEDGE);
+            wire::Frame::Sequence::Put(out, wire::Frame::Sequence::Get(in));
             SealFrame(out.data());
             if (Abandoned(*link)) {
                 return link->goneError;

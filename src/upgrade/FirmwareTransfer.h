@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "device/Clock.h"
 #include "device/HidDeviceLink.h"
@@ -27,6 +29,30 @@ class FirmwareProgressSink {
 
 inline constexpr std::uint32_t kFirmwareStartWaitMs = 1000;
 
+// Why the last transfer failed, kept from the exchange that failed to the
+// message that tells it.
+struct FirmwareTransferFailure {
+    enum class Step {
+        kNone,        // the transfer did not fail (or has not run)
+        kNoFirmware,  // no firmware text to build the image from
+        kImage,       // the image could not be built: nothing was sent
+        kStart,       // the start command was not acknowledged
+        kPacket,      // data packet `packet` was not acknowledged
+    };
+    Step step = Step::kNone;
+    std::error_code error;   // kStart, kPacket: the exchange's result
+    std::size_t packet = 0;  // kPacket: its index, 0 to 574
+    HexParseResult parse;    // kImage: where and why the parse stopped
+
+    bool Failed() const { return step != Step::kNone; }
+};
+
+// The failure in words, each text of the core put through `translate`
+// (null: the English): "packet 312 of 575: the mouse went away".
+using TranslateText = std::string (*)(const char* text);
+std::string DescribeTransferFailure(const FirmwareTransferFailure& failure,
+                                    TranslateText translate = nullptr);
+
 class FirmwareTransfer {
   public:
     // Takes the firmware from resource 3000.
@@ -41,6 +67,9 @@ class FirmwareTransfer {
     // 2 while a transfer to the mouse runs (and after it failed), 0 after success.
     int UpgradeTarget() const { return upgradeTarget_; }
     bool MouseUpgradeAttempted() const { return mouseUpgradeAttempted_ != 0; }
+    // Why the last call failed; Step::kNone after a success. Read it once the
+    // call has returned (after the worker that made it has been joined).
+    const FirmwareTransferFailure& Failure() const { return failure_; }
     // The image of the last call (valid once a call has built one).
     const FirmwareImage& Image() const { return *image_; }
 
@@ -54,6 +83,7 @@ class FirmwareTransfer {
     Clock& clock_;
     std::optional<std::string_view> hexText_;
     std::unique_ptr<FirmwareImage> image_;
+    FirmwareTransferFailure failure_;
     std::atomic<int> upgradeTarget_{0};
     std::atomic<int> mouseUpgradeAttempted_{0};
     HexLineSink sink_ = nullptr;

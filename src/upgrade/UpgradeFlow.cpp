@@ -195,6 +195,8 @@ void UpgradeFlow::OnDownloadPollTick() {
         state_ = UpgradeState::kUnplugRequested;
         StartTimer(restartPoll_, kRestartPollMs);
     } else {
+        // The worker has been joined: what it kept of the failure is ours to read.
+        transferFailure_ = transfer_.Failure();
         Finish(false);
         return;
     }

@@ -114,6 +114,9 @@ class UpgradeFlow final : public FirmwareProgressSink {
     bool WorkerStarted() const { return workerStarted_; }
     bool DownloadRunning() const { return downloadRunning_ != 0; }
     int DownloadResult() const { return downloadResult_; }
+    // Why the image transfer failed, when the flow finished because of it
+    // (Step::kNone otherwise): the windows and zulctl show it under the text.
+    const FirmwareTransferFailure& TransferFailure() const { return transferFailure_; }
 
   private:
     struct Timer {
@@ -179,6 +182,7 @@ class UpgradeFlow final : public FirmwareProgressSink {
     bool workerStarted_ = false;
     std::atomic<int> downloadRunning_{0};
     std::atomic<int> downloadResult_{0};
+    FirmwareTransferFailure transferFailure_;
     // A removal that came while the worker used the link, handled after it.
     std::string deferredRemoval_;
 

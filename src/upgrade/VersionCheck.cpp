@@ -29,12 +29,9 @@ std::string StatusLine(const FirmwareVersion& firmware) {
     return text;
 }
 
-bool ReadVersionReply(HidDeviceLink& link) {
-    if (link.open == 0) {
-        return false;
-    }
-    FirmwareVersion ignored;
-    return !ReadFirmwareVersion(link, ignored);
+// The version the mouse gives now; false when the link is not open or the exchange fails.
+bool ReadVersionReply(HidDeviceLink& link, FirmwareVersion& version) {
+    return link.open != 0 && !ReadFirmwareVersion(link, version);
 }
 
 }  // namespace
@@ -69,18 +66,18 @@ UpgradePromptSetup MakeUpgradePrompt() {
 
 bool QueryFirmwareVersion(HidDeviceLink& link, FirmwareVersionState& state,
                           VersionCheckHost& host) {
-    if (!ReadVersionReply(link)) {
+    FirmwareVersion device;
+    if (!ReadVersionReply(link, device)) {
         return false;
     }
-    return EvaluateFirmwareVersion(link, state, host);
+    return EvaluateFirmwareVersion(link, device, state, host);
 }
 
-bool EvaluateFirmwareVersion(HidDeviceLink& link, FirmwareVersionState& state,
-                             VersionCheckHost& host) {
+bool EvaluateFirmwareVersion(HidDeviceLink& link, const FirmwareVersion& device,
+                             FirmwareVersionState& state, VersionCheckHost& host) {
     if (link.sendStatus != 0 || link.replyStatus != 0) {
         return true;  // the caller already deals with the failed exchange
     }
-    const FirmwareVersion device{link.input[4], link.input[5], link.input[6]};
     if (!state.preUpgradeCaptured) {
         state.preUpgrade = device;
         state.preUpgradeCaptured = true;
@@ -99,8 +96,7 @@ bool EvaluateFirmwareVersion(HidDeviceLink& link, FirmwareVersionState& state,
         host.PostQuit();
         return false;
     }
-    if (ReadVersionReply(link)) {
-        const FirmwareVersion upgraded{link.input[4], link.input[5], link.input[6]};
+    if (FirmwareVersion upgraded; ReadVersionReply(link, upgraded)) {
         state.texts.statusLine = StatusLine(upgraded);
         host.PublishVersionTexts(state.texts);
         host.RepaintTitle();

@@ -77,9 +77,10 @@ class VersionCheckHost {
 // fails, else the result of EvaluateFirmwareVersion.
 bool QueryFirmwareVersion(HidDeviceLink& link, FirmwareVersionState& state, VersionCheckHost& host);
 
-// Decides on the version in the link's last reply. False only when the
-// upgrade was declined or its dialog ended without the final OK.
-bool EvaluateFirmwareVersion(HidDeviceLink& link, FirmwareVersionState& state,
-                             VersionCheckHost& host);
+// Decides on `device`, the version the mouse just gave on `link` (whose
+// status codes still describe that exchange). False only when the upgrade
+// was declined or its dialog ended without the final OK.
+bool EvaluateFirmwareVersion(HidDeviceLink& link, const FirmwareVersion& device,
+                             FirmwareVersionState& state, VersionCheckHost& host);
 
 }  // namespace zul

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // zulctl end to end: the built binary, run as an owner runs it.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdio>
@@ -404,6 +406,35 @@ TEST_F(ZulctlTest, AMousePulledDuringActivateSaysWhatWasBeingDone) {
             << cut.err;
         EXPECT_EQ(cut.err.find("profiles were written"), std::string::npos) << cut.err;
     }
+}
+
+// The mouse pulled out during the packets: zulctl says at which packet and
+// why, in its error and under --json with the error it kept.
+TEST_F(ZulctlTest, AnInterruptedFlashSaysWhichPacketAndWhy) {
+    ASSERT_EQ(Sim("info").exitCode, 0);
+    SetStateFirmware(state_, 1, 4, 1);
+    setenv("ZUL_SIM_UNPLUG_AFTER", "300", 1);
+    const Outcome cut = Zulctl("--simulate=" + state_ + " --json firmware flash --yes");
+    unsetenv("ZUL_SIM_UNPLUG_AFTER");
+    EXPECT_EQ(cut.exitCode, 1) << cut.out << cut.err;
+    const auto result = nlohmann::json::parse(cut.out);
+    ASSERT_TRUE(result.contains("transfer-failure")) << cut.out;
+    const auto& failure = result["transfer-failure"];
+    EXPECT_EQ(failure["step"], "packet");
+    const int packet = failure["packet"].get<int>();
+    EXPECT_GE(packet, 1);
+    EXPECT_LE(packet, 575);
+    EXPECT_EQ(failure["packets"], 575);
+    EXPECT_EQ(failure["error"]["category"], "generic");
+    EXPECT_EQ(failure["error"]["value"], ENODEV);
+    const std::string said = "packet " + std::to_string(packet) + " of 575: the mouse went away";
+    EXPECT_EQ(failure["text"], said);
+    EXPECT_NE(result["messages"].dump().find(said), std::string::npos) << cut.out;
+    EXPECT_NE(cut.err.find("the firmware upgrade failed at " + said), std::string::npos) << cut.err;
+    // The progress stopped at the packets the mouse took before it went.
+    EXPECT_NE(result["messages"].dump().find(std::to_string(packet - 1) + "/575"),
+              std::string::npos)
+        << cut.out;
 }
 
 }  // namespace

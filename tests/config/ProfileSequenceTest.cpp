@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "ProfileTestSupport.h"
 #include "config/ProfileCompare.h"
@@ -379,6 +382,59 @@ TEST(ProfileBlocks, SettingsBlockFieldsSitAtTheirFrameBytes) {
     record->settings.fixedC = 0;
     EXPECT_EQ(read->settings, record->settings);
     EXPECT_EQ(read->buttons.wheelLines, 255);
+}
+
+// Through each block's table: a value taken from the wire into the record by
+// a field goes back out at exactly that field's bytes, little-endian, and
+// nowhere else; names are unique within a block.
+TEST(ProfileBlocks, EveryFieldOfTheTablesGoesBackWhereItCameFrom) {
+    for (std::uint8_t block = 1; block <= kProfileBlockCount; ++block) {
+        const auto fields = ProfileBlockFields(block);
+        ASSERT_FALSE(fields.empty());
+        std::set<std::string> names;
+        for (const ProfileField& field : fields) {
+            EXPECT_TRUE(names.insert(field.name).second)
+                << "block " << int{block} << ": " << field.name << " twice";
+            for (std::size_t i = 0; i < field.count; ++i) {
+                SCOPED_TRACE(::testing::Message()
+                             << "block " << int{block} << ", " << field.name << " [" << i << "]");
+                // A count field first, so that counted values are taken.
+                auto record = std::make_unique<ProfileRecord>();
+                record->buttons.cpiLevelCount = kCpiLevelCount;
+                const unsigned value = field.width == 2 ? 0x2A51u + i : 0x25u + i;
+                field.fromWire(*record, i, value);
+                ProfileBlockBytes bytes{};
+                EncodeProfileBlock(block, *record, bytes);
+                const std::size_t at = field.frameByte + i * field.width - kProfileBlockFirstByte;
+                // Constants and the handedness marker have values of their
+                // own; a byte that a later field overlays is that field's.
+                if (field.toWire(*record, i) == value) {
+                    for (std::size_t k = 0; k < field.width; ++k) {
+                        const bool overlaid = std::any_of(
+                            fields.begin(), fields.end(), [&](const ProfileField& other) {
+                                const std::size_t from = other.frameByte - kProfileBlockFirstByte;
+                                return other.overlays && &other != &field && at + k >= from &&
+                                       at + k < from + std::size_t{other.width} * other.count;
+                            });
+                        if (!overlaid) {
+                            EXPECT_EQ(bytes[at + k], (value >> (8 * k)) & 0xFF) << "byte " << k;
+                        }
+                    }
+                }
+                auto empty = std::make_unique<ProfileRecord>();
+                empty->buttons.cpiLevelCount = kCpiLevelCount;
+                ProfileBlockBytes plain{};
+                EncodeProfileBlock(block, *empty, plain);
+                for (std::size_t b = 0; b < bytes.size(); ++b) {
+                    if (b < at || b >= at + field.width) {
+                        EXPECT_EQ(bytes[b], plain[b])
+                            << "frame byte " << b + kProfileBlockFirstByte << " changed";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(ProfileBlockFields(4).empty());
 }
 
 }  // namespace

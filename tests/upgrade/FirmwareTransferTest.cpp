@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "device/Commands.h"
@@ -131,6 +135,88 @@ TEST_F(FirmwareTransferTest, FailedPacketStopsTheTransferAtOnce) {
     // that found the mouse gone: no retries for a mouse that is not there.
     EXPECT_EQ(mouse.HidCalls() - callsBefore, 11 * 2 + 1);
     EXPECT_EQ(transfer.UpgradeTarget(), 2);
+}
+
+// A failed transfer keeps the error of the exchange that failed and where it
+// stopped, and says both: pulled out at packet 312 (after the start command
+// and packets 1 to 311), refused at the start, silent at one packet held for
+// all its attempts, and an image that cannot be built.
+TEST_F(FirmwareTransferTest, FailureKeepsItsCauseAndPacket) {
+    using Step = FirmwareTransferFailure::Step;
+    struct Case {
+        const char* name;
+        std::function<void(sim::VirtualMouse&)> fault;
+        std::string hex;  // empty: the firmware this build carries
+        Step step;
+        std::size_t packet;
+        std::error_code error;
+        std::size_t commandsTaken;
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {"unplugged at packet 312", [](sim::VirtualMouse& m) { m.UnplugAfterCommands(1 + 311); },
+         "", Step::kPacket, 311, std::make_error_code(std::errc::no_such_device), 1 + 311,
+         "packet 312 of 575: the mouse went away"},
+        {"start refused",
+         [](sim::VirtualMouse& m) {
+             m.InjectFault(sim::FaultKind::kDeviceStatus, 1000, CMD_FIRMWARE_START);
+         },
+         "", Step::kStart, 0, DeviceErrc::kDeviceRefused, 1,
+         "the start of the transfer: the mouse refused the command"},
+        {"packet 1 unanswered",
+         [](sim::VirtualMouse& m) { m.InjectFaultAtExchange(sim::FaultKind::kSilence, 1); }, "",
+         Step::kPacket, 0, DeviceErrc::kNoAnswer, 2, "packet 1 of 575: the mouse did not answer"},
+        {"no end record",
+         [](sim::VirtualMouse&) {},
+         HexData(0, Bytes(16, 1)),
+         Step::kImage,
+         0,
+         {},
+         0,
+         "the firmware image, line 1: no end-of-file record (every line must end with CR LF)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mouse.ClearFaults();
+        Connect({1, 4, 1});
+        c.fault(mouse);
+        std::unique_ptr<FirmwareTransfer> transfer =
+            c.hex.empty() ? std::make_unique<FirmwareTransfer>(clock)
+                          : std::make_unique<FirmwareTransfer>(clock, c.hex);
+        EXPECT_EQ(transfer->SendFirmwareImage(&connection.Link(), &progress), 0);
+        const FirmwareTransferFailure& failure = transfer->Failure();
+        EXPECT_EQ(failure.step, c.step);
+        EXPECT_EQ(failure.error, c.error) << failure.error.message();
+        if (c.step == Step::kPacket) {
+            EXPECT_EQ(failure.packet, c.packet);
+        }
+        EXPECT_EQ(DescribeTransferFailure(failure), c.said);
+        // The mouse saw the commands up to the one the failure names, and
+        // nothing after it (a resent frame counted once).
+        std::set<std::pair<int, int>> seen;
+        for (const auto& frame : HostCommands()) {
+            if (frame[2] == CMD_FIRMWARE_START || frame[2] == CMD_FIRMWARE_DATA) {
+                seen.insert(
+                    {frame[2], frame[2] == CMD_FIRMWARE_DATA ? frame[4] | frame[5] << 8 : -1});
+            }
+        }
+        EXPECT_EQ(seen.size(), c.commandsTaken);
+        mouse.Plug();
+    }
+}
+
+// A transfer that succeeds after one that failed leaves no failure behind.
+TEST_F(FirmwareTransferTest, SuccessClearsTheLastFailure) {
+    Connect({1, 4, 1});
+    FirmwareTransfer transfer(clock);
+    mouse.UnplugAfterCommands(5);
+    ASSERT_EQ(transfer.SendFirmwareImage(&connection.Link(), &progress), 0);
+    ASSERT_TRUE(transfer.Failure().Failed());
+    mouse.Plug();
+    Connect({1, 4, 1});
+    ASSERT_EQ(transfer.SendFirmwareImage(&connection.Link(), &progress), 1);
+    EXPECT_FALSE(transfer.Failure().Failed());
+    EXPECT_EQ(DescribeTransferFailure(transfer.Failure()), "");
 }
 
 // Sends an image by hand, announcing `crc`; the result of the last packet.

@@ -174,6 +174,8 @@ TEST_F(UpgradeFlowTest, SameVersionAfterRestartFails) {
     ExpectFinished(false);
     EXPECT_EQ(CountCommands(CMD_UPGRADE_HANDSHAKE), 0);
     EXPECT_EQ(flow->MouseCounter(), 2);
+    // The image got across: the failure is not the transfer's.
+    EXPECT_FALSE(flow->TransferFailure().Failed());
 }
 
 TEST_F(UpgradeFlowTest, DecliningStartsNoWorker) {
@@ -205,6 +207,23 @@ TEST_F(UpgradeFlowTest, FailedDownloadOutsideOldFirmwareFails) {
     RunFor(1000);
     ExpectFinished(false);
     EXPECT_EQ(flow->DownloadResult(), 0);
+}
+
+// The mouse pulled out part-way: the finished dialog knows at which packet
+// and why, while the removal the watcher saw changes nothing of that.
+TEST_F(UpgradeFlowTest, MousePulledMidTransferKeepsPacketAndCause) {
+    Start({1, 4, 1});
+    mouse.UnplugAfterCommands(1 + 311);
+    flow->Accept();
+    RunFor(5000);
+    ExpectFinished(false);
+    EXPECT_EQ(flow->Progress(), 311);
+    const FirmwareTransferFailure& failure = flow->TransferFailure();
+    EXPECT_EQ(failure.step, FirmwareTransferFailure::Step::kPacket);
+    EXPECT_EQ(failure.packet, 311u);
+    EXPECT_TRUE(IsDeviceGone(failure.error)) << failure.error.message();
+    EXPECT_EQ(DescribeTransferFailure(failure), "packet 312 of 575: the mouse went away");
+    EXPECT_EQ(CountCommands(CMD_FIRMWARE_DATA), 311);
 }
 
 TEST_F(UpgradeFlowTest, OldFirmwareAsksToUnplugAndReconnect) {

@@ -157,10 +157,26 @@ TEST_F(VersionCheckTest, FailedReadOffersNothing) {
     EXPECT_FALSE(QueryFirmwareVersion(connection.Link(), state, host));
 }
 
+// The decision is on the version the caller read, not on whatever report the
+// link happens to hold: here the link's last reply says 1.4.2, the version
+// given is 1.4.1, and the upgrade is offered.
+TEST_F(VersionCheckTest, DecidesOnTheVersionItIsGiven) {
+    Connect({1, 4, 2});
+    FirmwareVersion current;
+    ASSERT_EQ(ReadFirmwareVersion(connection.Link(), current), std::error_code());
+    ASSERT_EQ(current, (FirmwareVersion{1, 4, 2}));
+    host.dialogResult = kUpgradeDeclineCode;
+    EXPECT_FALSE(EvaluateFirmwareVersion(connection.Link(), {1, 4, 1}, state, host));
+    EXPECT_EQ(host.dialogs, 1);
+    ASSERT_EQ(host.published.size(), 1u);
+    EXPECT_EQ(host.published[0].statusLine, "SW 1.4.2 | FW 1.4.1");
+    EXPECT_EQ(state.preUpgrade, (FirmwareVersion{1, 4, 1}));
+}
+
 TEST_F(VersionCheckTest, LinkErrorAfterExchangeIsLeftToTheCaller) {
     Connect({1, 4, 1});
     connection.Link().replyStatus = kStatusWrongSequence;
-    EXPECT_TRUE(EvaluateFirmwareVersion(connection.Link(), state, host));
+    EXPECT_TRUE(EvaluateFirmwareVersion(connection.Link(), {1, 4, 1}, state, host));
     EXPECT_TRUE(host.published.empty());
     EXPECT_FALSE(state.preUpgradeCaptured);
 }

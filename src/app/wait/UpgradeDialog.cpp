@@ -227,6 +227,17 @@ void UpgradeDialog::Sync() {
     if (flow_.ChangeCount() != shownChanges_) {
         shownChanges_ = flow_.ChangeCount();
         shownText_ = DisplayText(i18n::TrUtf8("core", flow_.Text().c_str()));
+        if (flow_.State() == UpgradeState::kFinished && flow_.TransferFailure().Failed()) {
+            // Where the transfer stopped and why, in place of the text's
+            // first blank line, so that the box holds it.
+            if (shownText_.startsWith(QLatin1Char('\n'))) {
+                shownText_.remove(0, 1);
+            }
+            shownText_ += QLatin1Char('\n') + QString::fromStdString(DescribeTransferFailure(
+                                                  flow_.TransferFailure(), [](const char* text) {
+                                                      return i18n::TrUtf8("core", text);
+                                                  }));
+        }
         shownCaption_ = i18n::Tr("core", flow_.Caption().c_str());
         SetText(shownText_);
         SetCaption(shownCaption_);

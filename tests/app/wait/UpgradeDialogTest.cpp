@@ -204,5 +204,38 @@ TEST_F(UpgradeWindowTest, TransferRefusesEscapeAndEnterAndEndsWithOneOk) {
     EXPECT_EQ(HostCommands(CMD_UPGRADE_HANDSHAKE).size(), 1u);
 }
 
+// The mouse pulled out at packet 312: the finished window says so under its
+// failure text, whole and above the separator, and the bar stopped there.
+TEST_F(UpgradeWindowTest, PulledMouseIsToldWithItsPacketAndCause) {
+    UpgradeDialog upgrade(&owner, MakeUpgradePrompt(), connection, transfer, versions);
+    mouse.UnplugAfterCommands(1 + 311);
+    UpgradeUser user(clock, UpgradeAnswer::kAccept);
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { user.Act(upgrade); });
+    timer.start(5);
+    const int result = upgrade.exec();
+    timer.stop();
+
+    EXPECT_EQ(result, kUpgradeDialogOk);
+    EXPECT_FALSE(upgrade.Flow().Succeeded());
+    ASSERT_FALSE(user.texts.empty());
+    const QString shown = user.texts.back();
+    EXPECT_TRUE(shown.startsWith(DisplayText(kUpgradeFailureText).mid(1))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\npacket 312 of 575: the mouse went away")))
+        << shown.toStdString();
+    ASSERT_NE(upgrade.ProgressBar(), nullptr);
+    EXPECT_EQ(upgrade.ProgressBar()->Pos(), 311);
+    EXPECT_EQ(HostCommands(CMD_FIRMWARE_DATA).size(), 311u);
+
+    upgrade.show();
+    QApplication::processEvents();
+    const QStringList lines = upgrade.TextLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("packet 312 of 575: the mouse went away"));
+    const int plainHeight = skin::LoadBitmap(skin::res::kMessageBoxBackground).height();
+    EXPECT_LT(upgrade.TextRect().bottom(), 100 + upgrade.height() - plainHeight);
+    SavePicture(upgrade.grab().toImage(), "upgrade-failed-transfer.png");
+}
+
 }  // namespace
 }  // namespace zul::app::test
