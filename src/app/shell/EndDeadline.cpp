@@ -6,7 +6,7 @@
 
 namespace zul::app {
 
-EndDeadline::EndDeadline(std::chrono::milliseconds limit, std::function<void()> lastSteps,
+EndDeadline::EndDeadline(std::chrono::milliseconds limit, std::function<bool()> lastSteps,
                          int status)
     : thread_([this, limit, lastSteps = std::move(lastSteps), status] {
           std::unique_lock lock(mutex_);
@@ -14,10 +14,10 @@ EndDeadline::EndDeadline(std::chrono::milliseconds limit, std::function<void()> 
               return;
           }
           // Held to the end: the orderly end, should it come now, waits here.
-          lastSteps();
+          const bool kept = lastSteps();
           std::fflush(stdout);
           std::fflush(stderr);
-          std::_Exit(status);
+          std::_Exit(kept || status != 0 ? status : 1);
       }) {}
 
 EndDeadline::~EndDeadline() {

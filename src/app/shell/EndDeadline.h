@@ -23,8 +23,9 @@ inline constexpr std::chrono::milliseconds kEndLimit{500};
 class EndDeadline {
   public:
     // `lastSteps` runs on the deadline's thread, only when `limit` passes
-    // before the deadline is destroyed; the process then ends with `status`.
-    EndDeadline(std::chrono::milliseconds limit, std::function<void()> lastSteps, int status);
+    // before the deadline is destroyed; the process then ends with `status`,
+    // or with 1 when `lastSteps` says something was lost (false).
+    EndDeadline(std::chrono::milliseconds limit, std::function<bool()> lastSteps, int status);
     // The orderly end has come: nothing more happens. (If the limit has just
     // passed, this waits for the process to leave.)
     ~EndDeadline();

@@ -74,21 +74,25 @@ struct Devices {
     bool KeepState() {
         trace.reset();
         base.reset();
-        SaveState();
+        if (!SaveState()) {
+            stateLost = true;
+        }
+        stateFile.clear();
+        return !stateLost;
     }
 
     // What the virtual mouse stored, to its file (safe while a HID call of
-    // another thread waits: the mouse's state has a lock of its own).
-    void SaveState() const {
+    // another thread waits: the mouse's state has a lock of its own); false
+    // when it could not be kept.
+    bool SaveState() const {
         if (mouse && !stateFile.empty()) {
             std::string error;
             if (!sim::SaveStateFile(stateFile, mouse->StoredState(), error)) {
                 SayOnStderr(CannotSaveMouse(error));
-                stateLost = true;
+                return false;
             }
-            stateFile.clear();
         }
-        return !stateLost;
+        return true;
     }
 
     ~Devices() { KeepState(); }
@@ -395,8 +399,9 @@ int RunProgram(const ShellOptions& options, std::chrono::steady_clock::time_poin
                 SayOnStderr(i18n::Tr("Program",
                                      "the mouse does not answer; the program ends without "
                                      "waiting for it"));
-                devices.SaveState();
+                const bool kept = devices.SaveState();
                 instance.RemoveSocket();
+                return kept;
             },
             status);
     }
