@@ -225,7 +225,9 @@ class FreshAccountX11Test : public QObject {
             QTRY_VERIFY(!emulation.empty());
             QVERIFY2(first.services.messages.isEmpty(),
                      qPrintable(first.services.messages.join(QLatin1Char('\n'))));
-            QTRY_COMPARE(buttons->Combo(4)->SelectedText(), QString::fromStdU16String(emulation));
+            // The drop-down shows the keys typed; the profile keeps the library's name.
+            QTRY_COMPARE(buttons->Combo(4)->SelectedText(), QStringLiteral("C"));
+            QCOMPARE(first.window->Editor().Button(4).text, emulation);
 
             // SAVE into the home, then APPLY.
             app::SetFileDialogRunner(
@@ -249,7 +251,8 @@ class FreshAccountX11Test : public QObject {
         app::ButtonsSection* buttons = again.Buttons();
         QVERIFY(buttons != nullptr);
         QCOMPARE(buttons->Combo(3)->SelectedText(), QStringLiteral("Burst"));
-        QCOMPARE(buttons->Combo(4)->SelectedText(), QString::fromStdU16String(emulation));
+        QCOMPARE(buttons->Combo(4)->SelectedText(), QStringLiteral("C"));
+        QCOMPARE(again.window->Editor().Button(4).text, emulation);
         const int burst = [&] {
             again.macros.EntryCount(0);
             return again.macros.FindEntry(u"Burst");
@@ -270,7 +273,8 @@ class FreshAccountX11Test : public QObject {
         again.window->Button(app::kIdLoad)->Click();
         app::SetFileDialogRunner({});
         QTRY_COMPARE(buttons->Combo(3)->SelectedText(), QStringLiteral("Burst"));
-        QCOMPARE(buttons->Combo(4)->SelectedText(), QString::fromStdU16String(emulation));
+        QCOMPARE(buttons->Combo(4)->SelectedText(), QStringLiteral("C"));
+        QCOMPARE(again.window->Editor().Button(4).text, emulation);
         QVERIFY2(again.services.messages.isEmpty(),
                  qPrintable(again.services.messages.join(QLatin1Char('\n'))));
         // Profile 2 took the file's name too (the caption profile 1 had when saved).
