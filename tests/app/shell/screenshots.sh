@@ -7,8 +7,8 @@
 set -eu
 program=$1
 out=$2
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "xvfb-run is missing: install the xvfb package (scripts/install-deps does)" >&2
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "Xvfb is missing: install the xvfb package (scripts/install-deps does)" >&2
     exit 1
 fi
 mkdir -p "$out"
@@ -20,7 +20,7 @@ chmod 700 "$private/runtime"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$private" XDG_RUNTIME_DIR="$private/runtime" \
     XDG_DATA_HOME="$private/data" XDG_CONFIG_HOME="$private/config" TMPDIR="$private" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$(dirname "$0")/../../support/private_xvfb.sh" "1280x1024x24" \
     timeout 60 env QT_QPA_PLATFORM=xcb "$program" --simulate --simulate-latency=5 \
     --screenshots="$out" \
     --screenshot="$out/main-window.png"

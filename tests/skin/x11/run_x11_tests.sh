@@ -4,8 +4,8 @@
 #   run_x11_tests.sh <skin_x11_tests> [its arguments]
 # ZUL_X11_SCREEN gives another screen than 1280x1024x24.
 set -eu
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "xvfb-run is missing: install the xvfb package (scripts/install-deps does)" >&2
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "Xvfb is missing: install the xvfb package (scripts/install-deps does)" >&2
     exit 1
 fi
 private=$(mktemp -d)
@@ -14,5 +14,5 @@ mkdir -p "$private/runtime"
 chmod 700 "$private/runtime"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 env -u WAYLAND_DISPLAY HOME="$private" XDG_RUNTIME_DIR="$private/runtime" TMPDIR="$private" \
-    xvfb-run -a -s "-screen 0 ${ZUL_X11_SCREEN:-1280x1024x24}" \
+    "$(dirname "$0")/../../support/private_xvfb.sh" "${ZUL_X11_SCREEN:-1280x1024x24}" \
     timeout 120 env QT_QPA_PLATFORM=xcb "$@"

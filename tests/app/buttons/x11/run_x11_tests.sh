@@ -9,5 +9,5 @@ mkdir -p "$private/runtime" "$2"
 chmod 700 "$private/runtime"
 env -u WAYLAND_DISPLAY HOME="$private" XDG_RUNTIME_DIR="$private/runtime" TMPDIR="$private" \
     ZUL_SCREENSHOTS="$2" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$(dirname "$0")/../../../support/private_xvfb.sh" "1280x1024x24" \
     timeout 120 env QT_QPA_PLATFORM=xcb "$1"

@@ -40,8 +40,8 @@ if [ "${4:-}" = "--inner" ]; then
     exit $status
 fi
 
-command -v xvfb-run >/dev/null 2>&1 ||
-    { echo "xvfb-run is missing: install the xvfb package (scripts/install-deps does)" >&2; exit 1; }
+command -v Xvfb >/dev/null 2>&1 ||
+    { echo "Xvfb is missing: install the xvfb package (scripts/install-deps does)" >&2; exit 1; }
 command -v dbus-run-session >/dev/null 2>&1 ||
     skip "dbus-run-session is missing: no session bus can start (the dbus package)"
 [ -n "$launcher" ] ||
@@ -54,5 +54,5 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME Q
 env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS \
     HOME="$private" XDG_RUNTIME_DIR="$private/runtime" XDG_DATA_HOME="$private/data" \
     XDG_CONFIG_HOME="$private/config" TMPDIR="$private" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$(dirname "$0")/../../../support/private_xvfb.sh" "1280x1024x24" \
     dbus-run-session -- sh "$0" "$program" "$zulctl" "$client" --inner
