@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QRegion>
 #include <QString>
 #include <QTemporaryDir>
@@ -17,6 +16,8 @@
 #include <QtTest>
 #include <functional>
 #include <vector>
+
+#include "support/RunCommand.h"
 
 namespace zul::test {
 
@@ -30,13 +31,14 @@ inline QColor DesktopColour() {
 // The compositor's picture of its output, or a null image with the reason.
 inline QImage CompositorPicture(QString& error) {
     const QTemporaryDir folder;
-    QProcess shooter;
-    shooter.setWorkingDirectory(folder.path());
-    shooter.start(QStringLiteral("weston-screenshooter"), {});
-    if (!shooter.waitForFinished(10000) || shooter.exitStatus() != QProcess::NormalExit ||
-        shooter.exitCode() != 0) {
-        error = QStringLiteral("weston-screenshooter failed: %1 %2")
-                    .arg(shooter.errorString(), QString::fromLocal8Bit(shooter.readAll()));
+    // popen, not QProcess: Qt's own fork (clone) trips ThreadSanitizer's
+    // runtime, under which the GUI tests also run.
+    const CliRun shooter =
+        RunCommand("cd '" + folder.path().toStdString() + "' && weston-screenshooter 2>&1");
+    if (shooter.exitCode != 0) {
+        error = QStringLiteral("weston-screenshooter failed (status %1): %2")
+                    .arg(shooter.exitCode)
+                    .arg(QString::fromStdString(shooter.output));
         return {};
     }
     const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);

@@ -40,6 +40,20 @@ namespace {
 // What a reader takes to read a box before pressing its OK.
 constexpr int kReadingMs = 3000;
 
+// The window's end may wait on a silent poll's worker no more than this. A
+// ThreadSanitizer build runs everything several times slower: it gets a wider
+// bound, still far under the 2 s the end once waited.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZUL_UNDER_TSAN 1
+#endif
+#endif
+#ifdef ZUL_UNDER_TSAN
+constexpr qint64 kEndWaitMs = 400;
+#else
+constexpr qint64 kEndWaitMs = 100;
+#endif
+
 // The window as the program builds it, with the real message boxes.
 struct Program {
     Program() { Flags().Reset(); }
@@ -345,7 +359,7 @@ class ProgramEndX11Test : public QObject {
         ending.start();
         program.window.reset();
         const qint64 took = ending.elapsed();
-        QVERIFY2(took < 100, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QVERIFY2(took < kEndWaitMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
     }
 };
 
