@@ -18,6 +18,14 @@ DeviceWatcher::DeviceWatcher(HidBackend& backend, Callback callback, WatchSource
     }
 }
 
+DeviceWatcher::DeviceWatcher(HidBackend& backend, Callback callback, OnRequest,
+                             std::function<void()> afterPoll)
+    : watch_(backend, false), callback_(std::move(callback)), afterPoll_(std::move(afterPoll)) {
+    // The first enumeration is the starting point.
+    pollWanted_ = true;
+    thread_ = std::thread([this] { RunOnRequest(); });
+}
+
 DeviceWatcher::~DeviceWatcher() {
     Stop();
 }
@@ -92,6 +100,35 @@ void DeviceWatcher::Stop() {
     if (wakeFd_ >= 0) {
         close(wakeFd_);
         wakeFd_ = -1;
+    }
+}
+
+void DeviceWatcher::RequestPoll() {
+    {
+        std::lock_guard lock(stopMutex_);
+        if (stopping_ || pollWanted_) {
+            return;
+        }
+        pollWanted_ = true;
+    }
+    stopSignal_.notify_all();
+}
+
+void DeviceWatcher::RunOnRequest() {
+    std::unique_lock lock(stopMutex_);
+    for (;;) {
+        stopSignal_.wait(lock, [this] { return stopping_ || pollWanted_; });
+        if (stopping_) {
+            return;
+        }
+        pollWanted_ = false;
+        lock.unlock();
+        PollOnce();
+        pollsMade_.fetch_add(1, std::memory_order_release);
+        if (afterPoll_) {
+            afterPoll_();
+        }
+        lock.lock();
     }
 }
 

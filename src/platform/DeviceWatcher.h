@@ -5,6 +5,7 @@
 // enumeration is polled at most 250 ms apart. Works with any HidBackend.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,14 @@ class DeviceWatcher {
     // The interfaces present now are the starting point; they are not reported.
     DeviceWatcher(HidBackend& backend, Callback callback,
                   WatchSource source = WatchSource::kSystem);
+    // For a window's thread, which must not wait for the system's device
+    // tree: a thread of the watcher's own, started at once, takes the
+    // starting point and then enumerates once whenever RequestPoll asks. The
+    // callback runs on that thread, and `afterPoll` (when given) after each
+    // enumeration's changes. Not used together with PollOnce, Check or Start.
+    struct OnRequest {};
+    DeviceWatcher(HidBackend& backend, Callback callback, OnRequest,
+                  std::function<void()> afterPoll = {});
     ~DeviceWatcher();  // stops the thread
     DeviceWatcher(const DeviceWatcher&) = delete;
     DeviceWatcher& operator=(const DeviceWatcher&) = delete;
@@ -54,11 +63,20 @@ class DeviceWatcher {
     // Watches on a thread of its own; the callback runs on that thread. The
     // interval applies to polling only. Check and Start are not used together.
     void Start(unsigned intervalMs = kDeviceWatchIntervalMs);
+    // Joins the thread: waits for an enumeration that runs to end.
     void Stop();
+
+    // Asks the OnRequest thread for one more enumeration; while one asked
+    // for has not begun yet, asking again adds nothing. Any thread.
+    void RequestPoll();
+    // How many enumerations the OnRequest thread has made, the starting
+    // point's included; the changes of each are reported before it counts.
+    std::uint64_t PollsMade() const { return pollsMade_.load(std::memory_order_acquire); }
 
   private:
     void RunPolling(unsigned intervalMs);
     void RunMonitor();
+    void RunOnRequest();
     // Reads the monitor's waiting events; on any, reports the nodes removed
     // and enumerates once.
     void HandleMonitorEvents();
@@ -74,6 +92,9 @@ class DeviceWatcher {
     std::mutex stopMutex_;
     std::condition_variable stopSignal_;
     bool stopping_ = false;
+    bool pollWanted_ = false;  // for the OnRequest thread, under stopMutex_
+    std::function<void()> afterPoll_;
+    std::atomic<std::uint64_t> pollsMade_{0};
     int wakeFd_ = -1;  // wakes the monitor's thread to stop
     std::thread thread_;
 };

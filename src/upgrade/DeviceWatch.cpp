@@ -14,8 +14,11 @@ std::string LowerAscii(std::string text) {
     return text;
 }
 
-DeviceWatch::DeviceWatch(HidBackend& backend) : backend_(backend) {
-    Snapshot(present_);
+DeviceWatch::DeviceWatch(HidBackend& backend, bool startNow) : backend_(backend) {
+    if (startNow) {
+        Snapshot(present_);
+        started_ = true;
+    }
 }
 
 bool DeviceWatch::Snapshot(std::set<std::string>& paths) {
@@ -31,6 +34,13 @@ bool DeviceWatch::Snapshot(std::set<std::string>& paths) {
 }
 
 void DeviceWatch::Poll(std::vector<DeviceChange>& changes) {
+    if (!started_) {
+        // The starting point, as the constructor takes it: a failed
+        // enumeration leaves nothing present.
+        Snapshot(present_);
+        started_ = true;
+        return;
+    }
     std::set<std::string> now;
     if (!Snapshot(now)) {
         return;

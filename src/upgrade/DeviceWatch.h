@@ -23,7 +23,9 @@ struct DeviceChange {
 class DeviceWatch {
   public:
     // Takes the first enumeration as what is present; it reports nothing.
-    explicit DeviceWatch(HidBackend& backend);
+    // With `startNow` false, that enumeration is the first Poll's instead,
+    // made on whatever thread polls.
+    explicit DeviceWatch(HidBackend& backend, bool startNow = true);
 
     // Enumerates once and appends what changed since the last poll: removals
     // first, then arrivals. A failed enumeration changes nothing.
@@ -40,6 +42,7 @@ class DeviceWatch {
 
     HidBackend& backend_;
     std::set<std::string> present_;
+    bool started_ = false;
     std::vector<HidDeviceInfo> scratch_;
 };
 

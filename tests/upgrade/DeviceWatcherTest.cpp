@@ -2,6 +2,10 @@
 // The platform watcher delivers the device watch's changes through its callback.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/DeviceWatcher.h"
@@ -59,6 +63,59 @@ TEST(DeviceWatcherTest, StopsItsThread) {
         watcher.Stop();  // a second stop is harmless
         watcher.Start(10);
     }  // the destructor stops a running thread
+}
+
+// On request, the watcher's own thread takes the starting point at once
+// (reporting nothing for it) and enumerates once per request after it; the
+// changes of an enumeration are reported before it counts as made.
+TEST(DeviceWatcherTest, OnRequestEnumeratesOnItsOwnThread) {
+    sim::VirtualMouse mouse;
+    sim::VirtualBackend backend(mouse);
+    std::mutex mutex;
+    std::vector<DeviceChange> seen;
+    std::atomic<int> afterPolls{0};
+    std::atomic<bool> offCaller{true};
+    const std::thread::id caller = std::this_thread::get_id();
+    platform::DeviceWatcher watcher(
+        backend,
+        [&](const DeviceChange& c) {
+            offCaller = offCaller && std::this_thread::get_id() != caller;
+            const std::lock_guard lock(mutex);
+            seen.push_back(c);
+        },
+        platform::DeviceWatcher::OnRequest{}, [&] { ++afterPolls; });
+    const auto waitFor = [&](std::uint64_t polls) {
+        for (int i = 0; i < 5000 && watcher.PollsMade() < polls; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return watcher.PollsMade() == polls;
+    };
+    ASSERT_TRUE(waitFor(1)) << "the starting point";
+    mouse.Unplug();  // after the starting point: a removal
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_TRUE(seen.empty());
+    }
+    watcher.RequestPoll();
+    ASSERT_TRUE(waitFor(2));
+    {
+        const std::lock_guard lock(mutex);
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_FALSE(seen[0].arrived);
+    }
+    mouse.Plug();
+    watcher.RequestPoll();
+    ASSERT_TRUE(waitFor(3));
+    {
+        const std::lock_guard lock(mutex);
+        ASSERT_EQ(seen.size(), 6u);
+        EXPECT_TRUE(seen[5].arrived);
+    }
+    EXPECT_TRUE(offCaller);
+    watcher.Stop();  // joins: the last enumeration's afterPoll has run
+    EXPECT_EQ(afterPolls.load(), 3);
+    watcher.RequestPoll();  // after the stop: nothing runs, nothing waits
+    EXPECT_EQ(watcher.PollsMade(), 3u);
 }
 
 }  // namespace

@@ -113,6 +113,15 @@ UpgradeDialog::UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup,
                 std::max(setup.fontHeight, skin::kTextHeight),
                 std::max(setup.fontWeight, skin::kWeightNormal));
     SetTextMargins(kTextSide, kTextTop, kTextSide, kTextBottom);
+    // What is present now is the starting point; only changes count. The
+    // watcher's thread takes it at once and enumerates again whenever the
+    // drive timer asks; what it sees comes to this thread.
+    watcher_ = std::make_unique<platform::DeviceWatcher>(
+        connection_.Backend(),
+        [this](const DeviceChange& change) {
+            dispatch_.Post([this, change] { OnDeviceChange(change); });
+        },
+        platform::DeviceWatcher::OnRequest{}, [this] { dispatch_.Post([this] { OnPolled(); }); });
     Sync();
 }
 
@@ -138,10 +147,8 @@ void UpgradeDialog::StyleWords() {
 void UpgradeDialog::showEvent(QShowEvent* event) {
     skin::SkinMessageBox::showEvent(event);
     StyleWords();
-    if (!watcher_) {
-        // What is present now is the starting point; only changes count.
-        watcher_ = std::make_unique<platform::DeviceWatcher>(
-            connection_.Backend(), [this](const DeviceChange& change) { flow_.Deliver(change); });
+    if (!driving_) {
+        driving_ = true;
         nextWatchMs_ = connection_.GetClock().NowMs() + kDeviceWatchIntervalMs;
         driveTimer_.start(kUpgradeDriveMs);
     }
@@ -157,17 +164,41 @@ void UpgradeDialog::resizeEvent(QResizeEvent* event) {
 
 void UpgradeDialog::Drive() {
     const std::uint64_t now = connection_.GetClock().NowMs();
-    if (watcher_ && flow_.Registered() && now >= nextWatchMs_) {
+    if (flow_.Registered() && now >= nextWatchMs_) {
         nextWatchMs_ = now + kDeviceWatchIntervalMs;
-        watcher_->PollOnce();
-        Sync();
+        watcher_->RequestPoll();
     }
     flow_.FireDueTimers();
     Sync();
     EndWhenFlowEnded();
 }
 
+void UpgradeDialog::OnDeviceChange(const DeviceChange& change) {
+    if (!flow_.Registered()) {
+        return;
+    }
+    flow_.Deliver(change);
+    Sync();
+    EndWhenFlowEnded();
+}
+
+void UpgradeDialog::OnPolled() {
+    if (startingPointTaken_) {
+        return;
+    }
+    startingPointTaken_ = true;
+    if (acceptWaiting_) {
+        acceptWaiting_ = false;
+        flow_.Accept();
+    }
+    Sync();
+    EndWhenFlowEnded();
+}
+
 bool UpgradeDialog::Busy() const {
+    if (acceptWaiting_) {
+        return true;
+    }
     if (flow_.DeviceStepPending()) {
         return true;
     }
@@ -183,9 +214,21 @@ bool UpgradeDialog::Busy() const {
 void UpgradeDialog::OnButton(int slot) {
     switch (slot) {
         case 0:
+            if (acceptWaiting_) {
+                return;
+            }
+            if (!startingPointTaken_) {
+                // The transfer ends in the mouse's restart: the watcher must
+                // know it present before that can begin (see OnPolled).
+                acceptWaiting_ = true;
+                break;
+            }
             flow_.Accept();
             break;
         case 1:
+            if (acceptWaiting_) {
+                return;
+            }
             flow_.Decline();
             break;
         case 2:
@@ -245,7 +288,7 @@ void UpgradeDialog::Sync() {
     for (int slot = 0; slot < 2; ++slot) {
         if (skin::SkinButton* button = Button(slot)) {
             button->setVisible(flow_.PromptButtonsVisible());
-            button->setEnabled(flow_.PromptButtonsVisible());
+            button->setEnabled(flow_.PromptButtonsVisible() && !acceptWaiting_);
         }
     }
     if (flow_.ProgressVisible() && bar_ == nullptr && isVisible()) {

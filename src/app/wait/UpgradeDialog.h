@@ -2,8 +2,9 @@
 // The upgrade window: the skinned message box over the upgrade flow. It shows
 // the prompt, and once accepted the transfer's progress, the restart of the
 // mouse and the outcome with a single OK button. It runs on the GUI thread;
-// the flow's own worker sends the image, and the window follows the flow's
-// state on its timer.
+// the flow's own worker sends the image, the device watcher's own thread
+// enumerates the devices, and the window follows the flow's state on its
+// timer and hands the watcher's changes to the flow.
 #pragma once
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "skin/GuiDispatch.h"
 #include "skin/SkinMessageBox.h"
 #include "upgrade/UpgradeFlow.h"
 
@@ -41,7 +43,8 @@ class UpgradeDialog final : public skin::SkinMessageBox {
     // at connection; `versions` the version before the upgrade.
     UpgradeDialog(QWidget* owner, const UpgradePromptSetup& setup, DeviceConnection& connection,
                   FirmwareTransfer& transfer, const FirmwareVersionState& versions);
-    // Waits for the transfer's worker; nothing is terminated.
+    // Waits for the transfer's worker and the device watcher's thread;
+    // nothing is terminated.
     ~UpgradeDialog() override;
 
     UpgradeFlow& Flow() { return flow_; }
@@ -50,6 +53,11 @@ class UpgradeDialog final : public skin::SkinMessageBox {
     // The text as the window shows it (line ends as line feeds).
     const QString& ShownText() const { return shownText_; }
     const QString& ShownCaption() const { return shownCaption_; }
+    // The upgrade was chosen before the watcher had taken its starting point:
+    // it begins once that is taken, so that the mouse's restart is seen to
+    // take it away. Meanwhile the prompt's buttons are disabled and nothing
+    // ends the window.
+    bool AcceptWaiting() const { return acceptWaiting_; }
 
     // Follows the flow once: device changes, due timers, texts, buttons and
     // progress. Runs on the window's timer.
@@ -78,11 +86,19 @@ class UpgradeDialog final : public skin::SkinMessageBox {
     // Every button's word in one bold size that fits the widest.
     void StyleWords();
     void EndWhenFlowEnded();
+    // On the GUI thread, from the watcher's thread.
+    void OnDeviceChange(const DeviceChange& change);
+    void OnPolled();
 
     DeviceConnection& connection_;
     UpgradeFlow flow_;
+    // Carries the watcher's changes to the GUI thread; outlives the watcher.
+    skin::GuiDispatch dispatch_;
     std::unique_ptr<platform::DeviceWatcher> watcher_;
     std::uint64_t nextWatchMs_ = 0;
+    bool driving_ = false;
+    bool startingPointTaken_ = false;
+    bool acceptWaiting_ = false;
     skin::SkinProgressBar* bar_ = nullptr;
     skin::SkinButton* ok_ = nullptr;
     int shownChanges_ = -1;

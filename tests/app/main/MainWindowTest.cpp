@@ -87,6 +87,9 @@ class UpgradeUser : public QObject {
         }
         UpgradeFlow& flow = dialog->Flow();
         if (flow.State() == UpgradeState::kPrompt) {
+            if (dialog->AcceptWaiting()) {
+                return;  // chosen; it begins once the device watcher is ready
+            }
             ++prompts;
             Click(dialog->Button(accept_ ? 0 : 1));
         } else if (flow.State() == UpgradeState::kFinished) {

@@ -41,6 +41,9 @@ class UpgradeOwner : public QObject {
             texts << text;
         }
         if (flow.State() == UpgradeState::kPrompt) {
+            if (dialog->AcceptWaiting()) {
+                return;  // chosen; it begins once the device watcher is ready
+            }
             ++prompts;
             QTest::mouseClick(dialog->Button(0), Qt::LeftButton, {}, QPoint(5, 5));
         } else if (flow.State() == UpgradeState::kFinished) {

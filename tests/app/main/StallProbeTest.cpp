@@ -9,7 +9,10 @@
 #include <QElapsedTimer>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "WindowFixture.h"
@@ -59,6 +62,37 @@ class StallProbe : public QObject {
     qint64 longest_ = 0;
 };
 
+// A system whose device enumeration takes long (a busy udev, many devices),
+// once `slow` is set; everything else as the mouse answers.
+class SlowEnumeration final : public HidBackend {
+  public:
+    explicit SlowEnumeration(HidBackend& base) : base_(base) {}
+    int Enumerate(std::vector<HidDeviceInfo>& out) override {
+        if (slow) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        }
+        return base_.Enumerate(out);
+    }
+    int Open(const std::string& path, HidOpenFlags flags, HidHandle& handle) override {
+        return base_.Open(path, flags, handle);
+    }
+    int GetInfo(HidHandle handle, HidAttributes& attributes, HidCapabilities& caps) override {
+        return base_.GetInfo(handle, attributes, caps);
+    }
+    int WriteFeature(HidHandle handle, const std::uint8_t* report, std::size_t size) override {
+        return base_.WriteFeature(handle, report, size);
+    }
+    int ReadFeature(HidHandle handle, std::uint8_t* report, std::size_t size) override {
+        return base_.ReadFeature(handle, report, size);
+    }
+    void Close(HidHandle handle) override { base_.Close(handle); }
+    std::string LastError() const override { return base_.LastError(); }
+    std::atomic<bool> slow{false};
+
+  private:
+    HidBackend& base_;
+};
+
 // Accepts the upgrade and presses OK at its end, from inside its modal run.
 class UpgradeAcceptor : public QObject {
   public:
@@ -71,6 +105,9 @@ class UpgradeAcceptor : public QObject {
             }
             const UpgradeFlow& flow = dialog->Flow();
             if (flow.State() == UpgradeState::kPrompt) {
+                if (onPrompt) {
+                    onPrompt();
+                }
                 QTest::mouseClick(dialog->Button(0), Qt::LeftButton, {}, QPoint(5, 5));
             } else if (flow.State() == UpgradeState::kFinished) {
                 succeeded = flow.Succeeded();
@@ -80,12 +117,13 @@ class UpgradeAcceptor : public QObject {
         timer_.start();
     }
     bool succeeded = false;
+    std::function<void()> onPrompt;
 
   private:
     QTimer timer_;
 };
 
-enum class Path { kLoad, kSave, kUpgrade, kConnect, kPresence };
+enum class Path { kLoad, kSave, kUpgrade, kUpgradeSlowEnumeration, kConnect, kPresence };
 
 std::ptrdiff_t Count(const std::vector<std::uint8_t>& commands, std::uint8_t command) {
     return std::count(commands.begin(), commands.end(), command);
@@ -104,6 +142,7 @@ class StallProbeTest : public QObject {
         QTest::addRow("load, a read silent") << Path::kLoad;
         QTest::addRow("save, a write silent") << Path::kSave;
         QTest::addRow("upgrade, restart and access code") << Path::kUpgrade;
+        QTest::addRow("upgrade, a slow device enumeration") << Path::kUpgradeSlowEnumeration;
         QTest::addRow("connect, greeting silent") << Path::kConnect;
         QTest::addRow("presence, poll silent") << Path::kPresence;
     }
@@ -111,16 +150,24 @@ class StallProbeTest : public QObject {
     void theGuiThreadNeverWaitsOnTheMouse() {
         QFETCH(Path, path);
         sim::MouseState state = sim::MouseState::Defaults();
-        if (path == Path::kUpgrade) {
+        const bool slowEnumeration = path == Path::kUpgradeSlowEnumeration;
+        if (path == Path::kUpgrade || slowEnumeration) {
             state.firmware = {1, 4, 1};
         }
         WindowRig rig(state);
         rig.windowClockOverride = &DefaultClock();
         rig.mouse.SetClock(DefaultClock());
-        rig.mouse.SetRestartDelayMs(500);
+        // The restart outlasts a slow enumeration, so that the watcher sees it.
+        rig.mouse.SetRestartDelayMs(slowEnumeration ? 4000 : 500);
+        SlowEnumeration slowBackend(rig.backend);
+        if (slowEnumeration) {
+            rig.backendOverride = &slowBackend;
+        }
         rig.mouse.SetLatency(std::chrono::milliseconds(1));
         std::unique_ptr<StallProbe> probe;
         UpgradeAcceptor acceptor;
+        // Slow from the upgrade window on: its watcher enumerates every 250 ms.
+        acceptor.onPrompt = [&slowBackend] { slowBackend.slow = true; };
         switch (path) {
             case Path::kLoad:
                 // Exchanges 0-2 greet and check; the fourth block read is silent.
@@ -144,6 +191,7 @@ class StallProbeTest : public QObject {
                 QVERIFY(rig.services.Said(QStringLiteral("Not every setting")));
                 break;
             case Path::kUpgrade:
+            case Path::kUpgradeSlowEnumeration:
                 probe = std::make_unique<StallProbe>();
                 rig.mouse.CountCallsFrom(std::this_thread::get_id());
                 QVERIFY(rig.Start());

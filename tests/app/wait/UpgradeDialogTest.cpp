@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 #include "WaitTestSupport.h"
@@ -23,6 +25,59 @@ void SavePicture(const QImage& image, const char* name) {
     ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
     EXPECT_TRUE(image.save(folder.filePath(QString::fromLatin1(name))));
 }
+
+// The system's device enumeration held until the test lets it go (a busy
+// udev), while held; everything else as the mouse answers.
+class HeldEnumeration final : public HidBackend {
+  public:
+    explicit HeldEnumeration(HidBackend& base) : base_(base) {}
+    ~HeldEnumeration() override { Release(); }
+    void Hold() {
+        const std::lock_guard lock(mutex_);
+        holding_ = true;
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(mutex_);
+            holding_ = false;
+        }
+        opened_.notify_all();
+    }
+    // Enumerations that have begun while held.
+    int Held() const {
+        const std::lock_guard lock(mutex_);
+        return held_;
+    }
+    int Enumerate(std::vector<HidDeviceInfo>& out) override {
+        {
+            std::unique_lock lock(mutex_);
+            held_ += holding_ ? 1 : 0;
+            opened_.wait(lock, [this] { return !holding_; });
+        }
+        return base_.Enumerate(out);
+    }
+    int Open(const std::string& path, HidOpenFlags flags, HidHandle& handle) override {
+        return base_.Open(path, flags, handle);
+    }
+    int GetInfo(HidHandle handle, HidAttributes& attributes, HidCapabilities& caps) override {
+        return base_.GetInfo(handle, attributes, caps);
+    }
+    int WriteFeature(HidHandle handle, const std::uint8_t* report, std::size_t size) override {
+        return base_.WriteFeature(handle, report, size);
+    }
+    int ReadFeature(HidHandle handle, std::uint8_t* report, std::size_t size) override {
+        return base_.ReadFeature(handle, report, size);
+    }
+    void Close(HidHandle handle) override { base_.Close(handle); }
+    std::string LastError() const override { return base_.LastError(); }
+
+  private:
+    HidBackend& base_;
+    mutable std::mutex mutex_;
+    std::condition_variable opened_;
+    bool holding_ = false;
+    int held_ = 0;
+};
 
 class UpgradeWindowTest : public WaitWindowTest {
   protected:
@@ -235,6 +290,60 @@ TEST_F(UpgradeWindowTest, PulledMouseIsToldWithItsPacketAndCause) {
     const int plainHeight = skin::LoadBitmap(skin::res::kMessageBoxBackground).height();
     EXPECT_LT(upgrade.TextRect().bottom(), 100 + upgrade.height() - plainHeight);
     SavePicture(upgrade.grab().toImage(), "upgrade-failed-transfer.png");
+}
+
+// The window's device watcher enumerates on a thread of its own. UPGRADE
+// pressed before it has taken its starting point waits for it (the buttons
+// disabled, nothing ends the window, nothing sent to the mouse), so that the
+// mouse's restart at the transfer's end is seen as it leaving: once the
+// enumeration comes back, the upgrade runs through to its single OK.
+TEST_F(UpgradeWindowTest, UpgradeChosenBeforeTheWatcherIsReadyWaitsForIt) {
+    connection.Disconnect();
+    HeldEnumeration held(backend);
+    DeviceConnection link(held, clock);
+    ASSERT_TRUE(link.ConnectAndLoad(false, true, 0));
+    mouse.ClearLog();
+    held.Hold();
+    {
+        UpgradeDialog upgrade(&owner, MakeUpgradePrompt(), link, transfer, versions);
+        upgrade.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return held.Held() == 1; }, 10000));
+        UpgradeUser::Click(upgrade.Button(0));
+        QApplication::processEvents();
+        EXPECT_TRUE(upgrade.AcceptWaiting());
+        EXPECT_EQ(upgrade.Flow().State(), UpgradeState::kPrompt);
+        EXPECT_FALSE(upgrade.Flow().WorkerStarted());
+        for (int slot = 0; slot < 2; ++slot) {
+            EXPECT_TRUE(upgrade.Button(slot)->isVisible());
+            EXPECT_FALSE(upgrade.Button(slot)->isEnabled()) << slot;
+        }
+        QTest::keyClick(&upgrade, Qt::Key_Escape);
+        upgrade.reject();
+        EXPECT_TRUE(upgrade.isVisible());
+        EXPECT_FALSE(upgrade.Flow().Ended());
+        EXPECT_TRUE(HostCommands().empty()) << "nothing sent before the starting point";
+
+        held.Release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !upgrade.AcceptWaiting(); }, 10000));
+        EXPECT_EQ(upgrade.Flow().State(), UpgradeState::kDownloading);
+        UpgradeUser user(clock, UpgradeAnswer::kAccept);
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { user.Act(upgrade); });
+        timer.start(5);
+        // A missed removal would leave the window waiting for the restart.
+        QTimer::singleShot(60000, &upgrade, [&] { upgrade.done(-1); });
+        const int result = upgrade.exec();
+        timer.stop();
+        EXPECT_EQ(result, kUpgradeDialogOk);
+        EXPECT_TRUE(upgrade.Flow().Succeeded());
+        EXPECT_EQ(user.prompts, 0);
+        EXPECT_NE(std::find(user.texts.begin(), user.texts.end(), DisplayText(kUpgradeRestartText)),
+                  user.texts.end());
+        EXPECT_EQ(HostCommands(CMD_FIRMWARE_DATA).size(), 575u);
+        EXPECT_EQ(HostCommands(CMD_UPGRADE_HANDSHAKE).size(), 1u);
+        EXPECT_EQ(mouse.State().firmware, (FirmwareVersion{1, 4, 2}));
+    }
 }
 
 }  // namespace

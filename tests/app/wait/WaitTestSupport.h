@@ -103,7 +103,9 @@ class UpgradeUser {
     void Act(UpgradeDialog& dialog) {
         UpgradeFlow& flow = dialog.Flow();
         Note(dialog);
-        if (flow.State() == UpgradeState::kPrompt) {
+        // An upgrade chosen before the window's device watcher has its
+        // starting point waits for it: the prompt is not answered twice.
+        if (flow.State() == UpgradeState::kPrompt && !dialog.AcceptWaiting()) {
             ++prompts;
             if (answer_ == UpgradeAnswer::kAccept) {
                 Click(dialog.Button(0));
