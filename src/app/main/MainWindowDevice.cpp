@@ -51,7 +51,14 @@ void MainWindow::OnConnectTimer() {
         case ConnectTick::kUpgradeReopened:
             return;
         case ConnectTick::kConnect:
-            linkWorker_->Start(kJobGreet);
+            // While the load's window lives its workers own the link: an
+            // upgrade closes and reopens it on a worker of its own, with the
+            // busy flags clear in between, and a greeting then would race it.
+            if (waiting_ == nullptr) {
+                linkWorker_->Start(kJobGreet);
+            } else {
+                CheckFirstLoad();
+            }
             return;
         case ConnectTick::kCheckFirstLoad:
             CheckFirstLoad();
