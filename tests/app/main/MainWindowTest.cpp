@@ -22,6 +22,7 @@
 #include "skin/SkinComboBox.h"
 #include "skin/SkinMessageBox.h"
 #include "skin/SkinStyle.h"
+#include "support/ForwardingBackend.h"
 #include "support/FullDisk.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
@@ -106,10 +107,10 @@ class UpgradeUser : public QObject {
 
 // The virtual mouse's backend, holding the given occurrence of one command
 // until the test lets it go (a worker's: the GUI thread's requests pass).
-class HeldCommandBackend final : public HidBackend {
+class HeldCommandBackend final : public ForwardingBackend {
   public:
     HeldCommandBackend(HidBackend& inner, std::uint8_t command, int occurrence)
-        : inner_(inner), command_(command), occurrence_(occurrence) {}
+        : ForwardingBackend(inner), command_(command), occurrence_(occurrence) {}
 
     void Release() {
         std::lock_guard lock(mutex_);
@@ -121,13 +122,6 @@ class HeldCommandBackend final : public HidBackend {
         return holding_;
     }
 
-    int Enumerate(std::vector<HidDeviceInfo>& out) override { return inner_.Enumerate(out); }
-    int Open(const std::string& path, HidOpenFlags flags, HidHandle& handle) override {
-        return inner_.Open(path, flags, handle);
-    }
-    int GetInfo(HidHandle handle, HidAttributes& attributes, HidCapabilities& caps) override {
-        return inner_.GetInfo(handle, attributes, caps);
-    }
     int WriteFeature(HidHandle handle, const std::uint8_t* report, std::size_t size) override {
         if (size > 2 && report[2] == command_ && std::this_thread::get_id() != gui_ &&
             ++seen_ == occurrence_) {
@@ -136,16 +130,10 @@ class HeldCommandBackend final : public HidBackend {
             changed_.wait(lock, [this] { return released_; });
             holding_ = false;
         }
-        return inner_.WriteFeature(handle, report, size);
+        return base_.WriteFeature(handle, report, size);
     }
-    int ReadFeature(HidHandle handle, std::uint8_t* report, std::size_t size) override {
-        return inner_.ReadFeature(handle, report, size);
-    }
-    void Close(HidHandle handle) override { inner_.Close(handle); }
-    std::string LastError() const override { return inner_.LastError(); }
 
   private:
-    HidBackend& inner_;
     const std::uint8_t command_;
     const int occurrence_;
     std::atomic<int> seen_{0};

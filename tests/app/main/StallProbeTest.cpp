@@ -18,6 +18,7 @@
 #include "WindowFixture.h"
 #include "app/wait/UpgradeDialog.h"
 #include "skin/SkinButton.h"
+#include "support/ForwardingBackend.h"
 #include "support/PrivateHome.h"
 #include "upgrade/UpgradeFlow.h"
 
@@ -64,33 +65,16 @@ class StallProbe : public QObject {
 
 // A system whose device enumeration takes long (a busy udev, many devices),
 // once `slow` is set; everything else as the mouse answers.
-class SlowEnumeration final : public HidBackend {
+class SlowEnumeration final : public ForwardingBackend {
   public:
-    explicit SlowEnumeration(HidBackend& base) : base_(base) {}
+    using ForwardingBackend::ForwardingBackend;
     int Enumerate(std::vector<HidDeviceInfo>& out) override {
         if (slow) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1200));
         }
         return base_.Enumerate(out);
     }
-    int Open(const std::string& path, HidOpenFlags flags, HidHandle& handle) override {
-        return base_.Open(path, flags, handle);
-    }
-    int GetInfo(HidHandle handle, HidAttributes& attributes, HidCapabilities& caps) override {
-        return base_.GetInfo(handle, attributes, caps);
-    }
-    int WriteFeature(HidHandle handle, const std::uint8_t* report, std::size_t size) override {
-        return base_.WriteFeature(handle, report, size);
-    }
-    int ReadFeature(HidHandle handle, std::uint8_t* report, std::size_t size) override {
-        return base_.ReadFeature(handle, report, size);
-    }
-    void Close(HidHandle handle) override { base_.Close(handle); }
-    std::string LastError() const override { return base_.LastError(); }
     std::atomic<bool> slow{false};
-
-  private:
-    HidBackend& base_;
 };
 
 // Accepts the upgrade and presses OK at its end, from inside its modal run.

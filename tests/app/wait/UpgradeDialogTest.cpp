@@ -14,6 +14,7 @@
 #include "skin/SkinImages.h"
 #include "skin/SkinResourceIds.h"
 #include "skin/SkinStyle.h"
+#include "support/ForwardingBackend.h"
 #include "upgrade/VersionCheck.h"
 
 namespace zul::app::test {
@@ -28,9 +29,9 @@ void SavePicture(const QImage& image, const char* name) {
 
 // The system's device enumeration held until the test lets it go (a busy
 // udev), while held; everything else as the mouse answers.
-class HeldEnumeration final : public HidBackend {
+class HeldEnumeration final : public zul::test::ForwardingBackend {
   public:
-    explicit HeldEnumeration(HidBackend& base) : base_(base) {}
+    using zul::test::ForwardingBackend::ForwardingBackend;
     ~HeldEnumeration() override { Release(); }
     void Hold() {
         const std::lock_guard lock(mutex_);
@@ -56,23 +57,8 @@ class HeldEnumeration final : public HidBackend {
         }
         return base_.Enumerate(out);
     }
-    int Open(const std::string& path, HidOpenFlags flags, HidHandle& handle) override {
-        return base_.Open(path, flags, handle);
-    }
-    int GetInfo(HidHandle handle, HidAttributes& attributes, HidCapabilities& caps) override {
-        return base_.GetInfo(handle, attributes, caps);
-    }
-    int WriteFeature(HidHandle handle, const std::uint8_t* report, std::size_t size) override {
-        return base_.WriteFeature(handle, report, size);
-    }
-    int ReadFeature(HidHandle handle, std::uint8_t* report, std::size_t size) override {
-        return base_.ReadFeature(handle, report, size);
-    }
-    void Close(HidHandle handle) override { base_.Close(handle); }
-    std::string LastError() const override { return base_.LastError(); }
 
   private:
-    HidBackend& base_;
     mutable std::mutex mutex_;
     std::condition_variable opened_;
     bool holding_ = false;
